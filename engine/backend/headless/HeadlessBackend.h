@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/backend/Backend.h"
+
+namespace engine {
+
+// No window, no audio device: every frame lasts exactly frameLength, so runs repeat exactly.
+class HeadlessBackend final : public Backend {
+ public:
+  explicit HeadlessBackend(double frameLength) : frameLength_(frameLength) {}
+  bool headless() const override { return true; }
+  void PumpEvents(Engine&) override {}
+  double FrameSeconds() override { return frameLength_; }
+  void Present(Engine&) override {}
+
+ private:
+  double frameLength_;
+};
+
+}  // namespace engine

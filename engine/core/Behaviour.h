@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Message.h"
+#include "engine/core/MethodTable.h"
+
+namespace engine {
+
+class Collider2D;
+class Collision2D;
+
+// Base of every game component. All hooks are optional; see the engine's lifecycle rules:
+// Awake and OnEnable run inside Instantiate/AddComponent when the object is active; Start runs
+// once before the first FixedUpdate or Update; per-frame hooks run only while the behaviour is
+// enabled and its object active; contact, trigger and visibility hooks reach disabled ones too.
+class Behaviour : public Component {
+ public:
+  Behaviour() = default;
+  Behaviour(const Behaviour& other);
+  ~Behaviour() override;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  bool IsBehaviour() const override { return true; }
+
+  // Lower runs first; within one order, creation order.
+  virtual int ExecutionOrder() const { return 0; }
+  // The methods this class lets the game call by name.
+  virtual const MethodTable& Methods() const { return MethodTable::Empty(); }
+
+  // Calls a registered method after delay seconds of game time (frozen at time scale 0),
+  // also while this behaviour is disabled or its object inactive.
+  void Invoke(std::string_view method, float delay);
+  void InvokeRepeating(std::string_view method, float delay, float repeatRate);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view method);
+  bool IsInvoking() const;
+  bool IsInvoking(std::string_view method) const;
+
+  // Lifecycle hooks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Physics hooks, delivered after each physics step.
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnTriggerStay2D(Collider2D&) {}
+  virtual void OnTriggerExit2D(Collider2D&) {}
+
+  // Visibility to any camera, computed each frame before drawing.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+
+  // Application and scene notifications.
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationFocus(bool) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnLevelWasLoaded(int) {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+
+  bool enabled_ = true;
+  // Lifecycle bookkeeping, owned by World.
+  bool awoken_ = false;
+  bool enableCalled_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  int executionOrder_ = 0;
+  uint64_t creationSeq_ = 0;
+};
+
+}  // namespace engine

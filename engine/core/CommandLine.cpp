@@ -1,0 +1,100 @@
+#include "engine/core/CommandLine.h"
+
+#include <charconv>
+
+namespace engine {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && ptr == s.data() + s.size();
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: ashcrondel [switches]\n"
+         "  --headless          no window and no audio device\n"
+         "  --frames N          stop after N frames\n"
+         "  --seed S            seed of the random stream (default 1)\n"
+         "  --data DIR          persistent data folder\n"
+         "  --screen WxH        screen size in pixels (default 1280x720)\n"
+         "  --input FILE        scripted input: [{\"frame\": N, \"down\"|\"up\": KEYNAME}]\n"
+         "  --dump FILE         write every object as JSON at exit\n"
+         "  --log FILE          write every log line with its level\n"
+         "  --screenshot FILE   write a PNG of the last frame\n"
+         "  --console \"A;B\"     developer-console lines to run once the first room shows\n"
+         "  --platform TAG      add a platform marker object (IS_ANDROID, ...)\n"
+         "  --help              this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--frames") {
+      long long n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, n) || n < 0) {
+        error = "--frames needs a whole number of frames, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.frames = n;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, cl.seed)) {
+        error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.seedGiven = true;
+    } else if (a == "--data") {
+      if (!value(cl.dataDir)) return std::nullopt;
+    } else if (a == "--screen") {
+      if (!value(v)) return std::nullopt;
+      size_t x = v.find('x');
+      int w = 0;
+      int h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+          !ParseNumber(v.substr(x + 1), h) || w < 16 || h < 16 || w > 16384 || h > 16384) {
+        error = "--screen needs WIDTHxHEIGHT such as 1280x720, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.screenWidth = w;
+      cl.screenHeight = h;
+    } else if (a == "--input") {
+      if (!value(cl.inputFile)) return std::nullopt;
+    } else if (a == "--dump") {
+      if (!value(cl.dumpFile)) return std::nullopt;
+    } else if (a == "--log") {
+      if (!value(cl.logFile)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(cl.screenshotFile)) return std::nullopt;
+    } else if (a == "--console") {
+      if (!value(cl.console)) return std::nullopt;
+    } else if (a == "--platform") {
+      if (!value(v)) return std::nullopt;
+      cl.platformMarkers.push_back(v);
+    } else {
+      error = "unknown switch '" + a + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  return cl;
+}
+
+}  // namespace engine

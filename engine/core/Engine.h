@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/EngineModule.h"
+#include "engine/input/InputState.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/math/RandomStream.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/time/InvokeScheduler.h"
+#include "engine/time/TimeState.h"
+
+namespace engine {
+
+struct EngineConfig {
+  bool headless = true;
+  uint32_t seed = 1;
+  // Persistent data folder; empty means the default (ASHCRONDEL_DATA, XDG, home).
+  std::string dataDir;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+  // Length of one headless frame.
+  double frameLength = 1.0 / 60.0;
+};
+
+// The one engine instance: owns the world, clocks, scenes, templates, input and modules, and
+// runs the frame loop. Static engine facades (Time, Input, Random ...) read Current().
+class Engine {
+ public:
+  explicit Engine(EngineConfig config, std::unique_ptr<Backend> backend = nullptr);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+
+  // Builds the scene with build index 0 (or the given one) at once.
+  void StartScene(int buildIndex = 0);
+  // One whole frame of the loop.
+  void Frame();
+  // Runs frames until count frames ran or the application quits.
+  void RunFrames(long long count);
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  void SetScript(ScriptedInput script) { script_ = std::move(script); }
+  // Sends application pause and focus notifications to every live behaviour.
+  void NotifyApplicationPause(bool paused);
+  void NotifyApplicationFocus(bool focused);
+
+  template <class M>
+  M* AddModule(std::unique_ptr<M> module) {
+    M* raw = module.get();
+    modules_.push_back(std::move(module));
+    return raw;
+  }
+
+  const EngineConfig& config() const { return config_; }
+  World& world() { return world_; }
+  TimeState& time() { return time_; }
+  InvokeScheduler& invokes() { return invokes_; }
+  SceneManager& scenes() { return scenes_; }
+  Resources& resources() { return resources_; }
+  RandomStream& random() { return random_; }
+  InputState& input() { return input_; }
+  Backend& backend() { return *backend_; }
+
+ private:
+  void LoadSceneNow(int buildIndex);
+
+  EngineConfig config_;
+  std::unique_ptr<Backend> backend_;
+  TimeState time_;
+  RandomStream random_;
+  InputState input_;
+  std::optional<ScriptedInput> script_;
+  InvokeScheduler invokes_;
+  SceneManager scenes_;
+  Resources resources_;
+  std::vector<std::unique_ptr<EngineModule>> modules_;
+  // Declared last so objects go before the modules and registries they use.
+  World world_;
+  Engine* previous_ = nullptr;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

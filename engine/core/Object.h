@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Object;
+
+// The shared record behind every Ref<T>: the object it names, or null once that object is
+// gone. Reference counts are plain integers because everything runs on the main thread.
+struct RefBlock {
+  Object* target = nullptr;
+  uint32_t refs = 0;
+
+  static void Acquire(RefBlock* b) {
+    if (b) ++b->refs;
+  }
+  static void Release(RefBlock* b) {
+    if (b && --b->refs == 0) delete b;
+  }
+};
+
+// Base of everything the engine owns and game code refers to: game objects and components.
+class Object {
+ public:
+  Object();
+  // A copy made while an object tree is being instantiated takes over the handle block that
+  // the instantiation reserved for it, so references inside the copied tree land on the copy.
+  Object(const Object& other);
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  uint64_t GetInstanceID() const { return instanceId_; }
+  RefBlock* refBlock() const { return block_; }
+  // True from Destroy() until the object is actually removed at the end of the frame.
+  bool IsDestroying() const { return destroying_; }
+
+  // Removes the object at the end of the frame (or after delay seconds of game time).
+  // Destroying twice is harmless.
+  static void Destroy(Object* obj, float delay = 0.0f);
+  // Keeps the object's whole tree alive across scene loads.
+  static void DontDestroyOnLoad(Object* obj);
+
+ protected:
+  friend class World;
+  bool destroying_ = false;
+
+ private:
+  RefBlock* block_;
+  uint64_t instanceId_;
+};
+
+}  // namespace engine

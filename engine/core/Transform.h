@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// Position, rotation and scale of an object, relative to its parent. World values are
+// computed through the parent chain on demand. A negative x scale means facing left.
+class Transform final : public Component {
+  ENGINE_COMPONENT(Transform)
+
+ public:
+  Transform() = default;
+  // Copies keep the local pose; the copy's parent and children are set by Instantiate.
+  Transform(const Transform& other);
+
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 local);
+
+  Quaternion rotation() const;
+  void SetRotation(Quaternion world);
+  Quaternion localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion local);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
+
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 scale);
+  // World scale, ignoring any skew a rotated parent would add.
+  Vector3 lossyScale() const;
+
+  Vector3 right() const { return rotation() * Vector3::right(); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+
+  Transform* parent() const { return parent_; }
+  // Keeps the world pose unless worldPositionStays is false.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root() const;
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  // A child by name or by a relative path "A/B"; inactive children count.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* other) const;
+  int GetSiblingIndex() const;
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const {
+    return Quaternion::Inverse(rotation()) * world;
+  }
+
+  void Translate(Vector3 delta) { SetPosition(position() + delta); }
+  void Rotate(Vector3 eulerDeg) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg)); }
+  // Points +Z at the target, +Y towards worldUp.
+  void LookAt(Vector3 target, Vector3 worldUp = Vector3::up());
+
+  void DumpFields(Fields& f) const override;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void NotifyScaleChanged();
+  void NotifyParentChanged();
+
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::one();
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace engine

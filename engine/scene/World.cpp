@@ -1,0 +1,506 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_set>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/CloneContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+bool RunsBefore(int orderA, uint64_t seqA, int orderB, uint64_t seqB) {
+  return orderA != orderB ? orderA < orderB : seqA < seqB;
+}
+
+void Preorder(GameObject* go, const std::function<void(GameObject*)>& fn) {
+  fn(go);
+  // Copy: a callback may re-parent.
+  std::vector<Transform*> children = go->transform()->children();
+  for (Transform* child : children) Preorder(child->gameObject(), fn);
+}
+
+void ReserveTree(CloneContext& ctx, const GameObject* go) {
+  ctx.Reserve(go);
+  for (const auto& c : go->components()) ctx.Reserve(c.get());
+  for (Transform* child : go->transform()->children()) ReserveTree(ctx, child->gameObject());
+}
+
+}  // namespace
+
+World::World() = default;
+
+World::~World() { ClearAll(); }
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+  bool isTemplate = buildingTemplate() || (parent && parent->isTemplate());
+  std::unique_ptr<GameObject> owned(new GameObject(std::move(name), isTemplate));
+  GameObject* go = owned.get();
+  if (isTemplate) {
+    templates_.push_back(std::move(owned));
+  } else {
+    RegisterObject(std::move(owned));
+  }
+  if (parent) go->transform()->SetParent(parent->transform(), false);
+  return go;
+}
+
+void World::RegisterObject(std::unique_ptr<GameObject> go) {
+  go->creationSeq_ = nextSeq_++;
+  go->registeredInWorld_ = true;
+  byTag_[go->tag_].push_back(go.get());
+  objects_.push_back(std::move(go));
+}
+
+GameObject* World::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                               Transform* parent, bool usePose) {
+  if (!original) {
+    LogError("The Object you want to instantiate is null.");
+    return nullptr;
+  }
+  if (original->dead_) return nullptr;
+  if (parent && parent->gameObject()->isTemplate()) {
+    LogError("Cannot instantiate under a template: " + original->name());
+    return nullptr;
+  }
+
+  std::vector<GameObject*> made;
+  {
+    CloneContext ctx;
+    ReserveTree(ctx, original);
+    std::function<GameObject*(const GameObject*, GameObject*)> copy =
+        [&](const GameObject* src, GameObject* parentCopy) -> GameObject* {
+      std::unique_ptr<GameObject> owned(new GameObject(*src, false));
+      GameObject* go = owned.get();
+      for (const auto& c : src->components()) {
+        if (c->IsDestroying()) continue;
+        std::unique_ptr<Component> clone = c->Clone();
+        clone->gameObject_ = go;
+        if (c.get() == src->transform()) go->transform_ = static_cast<Transform*>(clone.get());
+        go->components_.push_back(std::move(clone));
+      }
+      if (parentCopy) {
+        go->transform_->parent_ = parentCopy->transform_;
+        parentCopy->transform_->children_.push_back(go->transform_);
+      }
+      RegisterObject(std::move(owned));
+      made.push_back(go);
+      for (Transform* child : src->transform()->children()) {
+        if (!child->gameObject()->IsDestroying()) copy(child->gameObject(), go);
+      }
+      return go;
+    };
+    copy(original, nullptr);
+  }
+
+  GameObject* root = made.front();
+  root->name_ = original->name() + "(Clone)";
+  Transform* t = root->transform_;
+  if (parent) {
+    t->parent_ = parent;
+    parent->children_.push_back(t);
+  }
+  if (usePose) {
+    t->SetPosition(position);
+    t->SetRotation(rotation);
+  }
+  // Without a pose, the copy keeps the original's local pose under its new parent.
+
+  for (GameObject* go : made) {
+    GameObject* p = go->parent();
+    go->activeInHierarchy_ = go->activeSelf_ && (!p || p->activeInHierarchy_);
+  }
+  for (GameObject* go : made) {
+    for (const auto& c : go->components_) {
+      c->OnAttached();
+      if (c->IsBehaviour()) RegisterBehaviour(static_cast<Behaviour*>(c.get()));
+    }
+  }
+  for (GameObject* go : made) {
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      Component* c = go->components_[i].get();
+      if (c->IsBehaviour()) RefreshBehaviour(static_cast<Behaviour*>(c));
+    }
+  }
+  return root;
+}
+
+void World::OnComponentAdded(Component* c) {
+  c->OnAttached();
+  if (!c->IsBehaviour()) return;
+  auto* b = static_cast<Behaviour*>(c);
+  RegisterBehaviour(b);
+  RefreshBehaviour(b);
+}
+
+void World::RegisterBehaviour(Behaviour* b) {
+  b->creationSeq_ = nextSeq_++;
+  b->executionOrder_ = b->ExecutionOrder();
+  newBehaviours_.push_back(b);
+}
+
+void World::Defer(GameObject* go) {
+  if (go->deferredQueued_) return;
+  go->deferredQueued_ = true;
+  deferred_.push_back(go);
+}
+
+void World::EndDeferredLifecycle() {
+  if (--deferDepth_ > 0) return;
+  // Objects made while deferring wake in creation order.
+  std::vector<GameObject*> pending;
+  pending.swap(deferred_);
+  std::sort(pending.begin(), pending.end(),
+            [](GameObject* a, GameObject* b) { return a->creationSeq_ < b->creationSeq_; });
+  std::vector<Ref<GameObject>> refs(pending.begin(), pending.end());
+  for (const Ref<GameObject>& r : refs) {
+    GameObject* go = r.get();
+    if (!go) continue;
+    go->deferredQueued_ = false;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      Component* c = go->components_[i].get();
+      if (c->IsBehaviour()) RefreshBehaviour(static_cast<Behaviour*>(c));
+    }
+  }
+}
+
+void World::RefreshBehaviour(Behaviour* b) {
+  GameObject* go = b->gameObject();
+  if (go->isTemplate_ || go->dead_ || b->IsDestroying()) return;
+  if (deferDepth_ > 0) {
+    Defer(go);
+    return;
+  }
+  if (go->activeInHierarchy_ && !b->awoken_) {
+    b->awoken_ = true;
+    b->Awake();
+  }
+  bool shouldBeOn = go->activeInHierarchy_ && b->enabled_ && !b->IsDestroying();
+  if (shouldBeOn && !b->enableCalled_) {
+    b->enableCalled_ = true;
+    b->OnEnable();
+    if (!b->started_ && !b->startQueued_) {
+      b->startQueued_ = true;
+      pendingStarts_.push_back(b);
+    }
+  } else if (!shouldBeOn && b->enableCalled_) {
+    b->enableCalled_ = false;
+    b->OnDisable();
+  }
+}
+
+void World::RefreshTree(GameObject* root) {
+  std::vector<GameObject*> changed;
+  Preorder(root, [&](GameObject* go) {
+    GameObject* p = go->parent();
+    bool now = go->activeSelf_ && (!p || p->activeInHierarchy_);
+    if (now != go->activeInHierarchy_) {
+      go->activeInHierarchy_ = now;
+      changed.push_back(go);
+    }
+  });
+  if (root->isTemplate_) return;
+  std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
+  for (const Ref<GameObject>& r : refs) {
+    GameObject* go = r.get();
+    if (!go) continue;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      Component* c = go->components_[i].get();
+      if (c->IsBehaviour()) RefreshBehaviour(static_cast<Behaviour*>(c));
+    }
+  }
+}
+
+void World::OnActiveChanged(GameObject* go) { RefreshTree(go); }
+
+void World::OnEnabledChanged(Behaviour* b) { RefreshBehaviour(b); }
+
+void World::OnParentChanged(GameObject* go) { RefreshTree(go); }
+
+void World::OnTagChanged(GameObject* go, const std::string& oldTag) {
+  auto& from = byTag_[oldTag];
+  from.erase(std::remove(from.begin(), from.end(), go), from.end());
+  auto& to = byTag_[go->tag_];
+  auto at = std::upper_bound(to.begin(), to.end(), go, [](GameObject* a, GameObject* b) {
+    return a->creationSeq_ < b->creationSeq_;
+  });
+  to.insert(at, go);
+}
+
+void World::RunPendingStarts() {
+  // Starts may create behaviours whose own Starts join the queue; run until it is empty.
+  for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+    Behaviour* b = pendingStarts_[i];
+    if (!b) continue;
+    b->startQueued_ = false;
+    if (b->started_ || b->IsDestroying() || !b->isActiveAndEnabled()) continue;
+    b->started_ = true;
+    b->Start();
+  }
+  pendingStarts_.clear();
+}
+
+void World::MergeNewBehaviours() {
+  if (newBehaviours_.empty()) return;
+  auto before = [](const Behaviour* a, const Behaviour* b) {
+    return RunsBefore(a->executionOrder_, a->creationSeq_, b->executionOrder_,
+                      b->creationSeq_);
+  };
+  std::stable_sort(newBehaviours_.begin(), newBehaviours_.end(), before);
+  std::vector<Behaviour*> merged;
+  merged.reserve(behaviours_.size() + newBehaviours_.size());
+  std::merge(behaviours_.begin(), behaviours_.end(), newBehaviours_.begin(), newBehaviours_.end(),
+             std::back_inserter(merged), before);
+  behaviours_.swap(merged);
+  newBehaviours_.clear();
+}
+
+template <class Fn>
+void World::RunPass(Fn&& fn) {
+  MergeNewBehaviours();
+  // Behaviours made during the pass wait in newBehaviours_, so indices stay stable; nothing
+  // is freed before the end of the frame.
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b->started_ || !b->enabled_ || b->IsDestroying()) continue;
+    if (!b->gameObject()->activeInHierarchy_) continue;
+    fn(b);
+  }
+}
+
+void World::RunFixedUpdate() {
+  RunPass([](Behaviour* b) { b->FixedUpdate(); });
+}
+void World::RunUpdate() {
+  RunPass([](Behaviour* b) { b->Update(); });
+}
+void World::RunLateUpdate() {
+  RunPass([](Behaviour* b) { b->LateUpdate(); });
+}
+
+std::vector<Behaviour*> World::AllBehaviours() const {
+  std::vector<Behaviour*> all = behaviours_;
+  all.insert(all.end(), newBehaviours_.begin(), newBehaviours_.end());
+  return all;
+}
+
+void World::MarkDestroying(GameObject* go) {
+  go->destroying_ = true;
+  for (const auto& c : go->components_) c->destroying_ = true;
+  for (Transform* child : go->transform_->children()) MarkDestroying(child->gameObject());
+}
+
+void World::Destroy(Object* obj, float delay) {
+  if (!obj || obj->destroying_) return;
+  if (delay > 0.0f) {
+    delayed_.push_back({now_ + delay, Ref<Object>(obj)});
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    if (go->isTemplate_) {
+      LogError("Destroying templates is not permitted: " + go->name());
+      return;
+    }
+    MarkDestroying(go);
+  } else if (auto* c = dynamic_cast<Component*>(obj)) {
+    if (dynamic_cast<Transform*>(c)) {
+      LogError("Can't destroy Transform component of '" + c->gameObject()->name() +
+               "'. Destroy the game object instead.");
+      return;
+    }
+    if (c->gameObject()->isTemplate_) return;
+    c->destroying_ = true;
+  }
+  destroyQueue_.emplace_back(obj);
+}
+
+void World::KeepAcrossLoads(Object* obj) {
+  GameObject* go = dynamic_cast<GameObject*>(obj);
+  if (!go) {
+    if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+  }
+  if (!go || go->isTemplate_) return;
+  go->transform_->root()->gameObject()->keptAcrossLoads_ = true;
+}
+
+void World::RunDestroyCallbacks(GameObject* go) {
+  std::vector<Transform*> children = go->transform_->children();
+  for (Transform* child : children) RunDestroyCallbacks(child->gameObject());
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    if (!c->IsBehaviour()) continue;
+    auto* b = static_cast<Behaviour*>(c);
+    if (b->enableCalled_) {
+      b->enableCalled_ = false;
+      b->OnDisable();
+    }
+    if (b->awoken_) {
+      b->awoken_ = false;
+      b->OnDestroy();
+    }
+  }
+}
+
+void World::Forget(const std::vector<Behaviour*>& dying) {
+  if (dying.empty()) return;
+  std::unordered_set<Behaviour*> set(dying.begin(), dying.end());
+  auto gone = [&](Behaviour* b) { return set.count(b) > 0; };
+  std::erase_if(behaviours_, gone);
+  std::erase_if(newBehaviours_, gone);
+  for (Behaviour*& b : pendingStarts_) {
+    if (b && gone(b)) b = nullptr;
+  }
+}
+
+void World::DestroyNow(GameObject* go) {
+  RunDestroyCallbacks(go);
+  std::vector<Behaviour*> dying;
+  std::vector<GameObject*> tree;
+  Preorder(go, [&](GameObject* o) {
+    tree.push_back(o);
+    for (const auto& c : o->components_) {
+      if (c->IsBehaviour()) dying.push_back(static_cast<Behaviour*>(c.get()));
+    }
+  });
+  Forget(dying);
+  if (Transform* p = go->transform_->parent_) {
+    auto& siblings = p->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), go->transform_), siblings.end());
+    go->transform_->parent_ = nullptr;
+  }
+  for (GameObject* o : tree) {
+    auto& list = byTag_[o->tag_];
+    list.erase(std::remove(list.begin(), list.end(), o), list.end());
+    o->dead_ = true;
+    o->deferredQueued_ = false;
+  }
+  std::erase_if(deferred_, [](GameObject* o) { return o->dead_; });
+}
+
+void World::DestroyComponentNow(Component* c) {
+  GameObject* go = c->gameObject();
+  if (c->IsBehaviour()) {
+    auto* b = static_cast<Behaviour*>(c);
+    if (b->enableCalled_) {
+      b->enableCalled_ = false;
+      b->OnDisable();
+    }
+    if (b->awoken_) {
+      b->awoken_ = false;
+      b->OnDestroy();
+    }
+    Forget({b});
+  }
+  auto& list = go->components_;
+  auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void World::ProcessDestroyed(double now) {
+  now_ = now;
+  if (!delayed_.empty()) {
+    std::vector<DelayedDestroy> due;
+    std::vector<DelayedDestroy> later;
+    for (DelayedDestroy& d : delayed_) (d.time <= now ? due : later).push_back(std::move(d));
+    delayed_.swap(later);
+    for (DelayedDestroy& d : due) {
+      if (Object* o = d.target.get()) Destroy(o, 0.0f);
+    }
+  }
+  bool anyObject = false;
+  // Callbacks may destroy more; keep going until the queue is empty.
+  while (!destroyQueue_.empty()) {
+    std::vector<Ref<Object>> queue;
+    queue.swap(destroyQueue_);
+    for (const Ref<Object>& r : queue) {
+      Object* o = r.get();
+      if (!o) continue;
+      if (auto* go = dynamic_cast<GameObject*>(o)) {
+        if (!go->dead_) {
+          DestroyNow(go);
+          anyObject = true;
+        }
+      } else if (auto* c = dynamic_cast<Component*>(o)) {
+        if (!c->gameObject()->dead_) DestroyComponentNow(c);
+      }
+    }
+  }
+  if (anyObject) std::erase_if(objects_, [](const auto& o) { return o->dead_; });
+}
+
+void World::ClearScene() {
+  std::vector<GameObject*> roots;
+  for (const auto& o : objects_) {
+    if (!o->parent() && !o->keptAcrossLoads_ && !o->dead_) roots.push_back(o.get());
+  }
+  for (GameObject* r : roots) Destroy(r, 0.0f);
+  ProcessDestroyed(now_);
+}
+
+void World::ClearAll() {
+  for (const auto& o : objects_) o->keptAcrossLoads_ = false;
+  ClearScene();
+  delayed_.clear();
+  // Whatever is left (objects made by OnDestroy callbacks) goes without callbacks.
+  objects_.clear();
+  behaviours_.clear();
+  newBehaviours_.clear();
+  pendingStarts_.clear();
+  byTag_.clear();
+  templates_.clear();
+}
+
+GameObject* World::Find(std::string_view path) const {
+  bool rooted = !path.empty() && path.front() == '/';
+  if (rooted) path.remove_prefix(1);
+  std::vector<std::string_view> parts;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    parts.push_back(path.substr(0, slash));
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  if (parts.empty()) return nullptr;
+  for (const auto& o : objects_) {
+    if (o->dead_ || o->destroying_ || !o->activeInHierarchy_) continue;
+    if (o->name_ != parts.back()) continue;
+    const GameObject* at = o.get();
+    bool match = true;
+    for (size_t i = parts.size() - 1; i-- > 0;) {
+      at = at->parent();
+      if (!at || at->name_ != parts[i]) {
+        match = false;
+        break;
+      }
+    }
+    if (match && rooted && at->parent()) match = false;
+    if (match) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  auto it = byTag_.find(std::string(tag));
+  if (it == byTag_.end()) return nullptr;
+  for (GameObject* go : it->second) {
+    if (go->activeInHierarchy_ && !go->destroying_) return go;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  auto it = byTag_.find(std::string(tag));
+  if (it == byTag_.end()) return out;
+  for (GameObject* go : it->second) {
+    if (go->activeInHierarchy_ && !go->destroying_) out.push_back(go);
+  }
+  return out;
+}
+
+}  // namespace engine

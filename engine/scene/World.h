@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Object;
+class Transform;
+
+// Owns every live game object and runs the object lifecycle: Awake/OnEnable/Start, the
+// per-frame passes in execution order, end-of-frame destruction and scene clearing.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  GameObject* CreateObject(std::string name, GameObject* parent);
+  // Deep-copies a template or a live object; references inside the copied tree point at the
+  // copies. The copy is live, named original + "(Clone)", and awake before this returns.
+  GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                          Transform* parent, bool usePose);
+  void Destroy(Object* obj, float delay);
+  // Game time now, for delayed destruction.
+  void SetClock(double now) { now_ = now; }
+  void KeepAcrossLoads(Object* obj);
+
+  // While a template is being built, every object made is a template (no lifecycle).
+  void BeginTemplateBuild() { ++templateBuildDepth_; }
+  void EndTemplateBuild() { --templateBuildDepth_; }
+  bool buildingTemplate() const { return templateBuildDepth_ > 0; }
+  // While a scene is being built, Awake/OnEnable wait until the builder returns, then run in
+  // creation order, so the builder can set every field first.
+  void BeginDeferredLifecycle() { ++deferDepth_; }
+  void EndDeferredLifecycle();
+
+  // Called by GameObject/Behaviour when state changes.
+  void OnComponentAdded(Component* c);
+  void OnActiveChanged(GameObject* go);
+  void OnEnabledChanged(Behaviour* b);
+  void OnParentChanged(GameObject* go);
+  void OnTagChanged(GameObject* go, const std::string& oldTag);
+
+  // Frame passes.
+  void RunPendingStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  // Due delayed destructions, then everything destroyed this frame.
+  void ProcessDestroyed(double now);
+  // Destroys every object not kept across loads (scene change), with their callbacks.
+  void ClearScene();
+  // Destroys everything (engine shutdown).
+  void ClearAll();
+
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  GameObject* Find(std::string_view path) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // Every live behaviour in execution order (for messages that go to all).
+  std::vector<Behaviour*> AllBehaviours() const;
+  size_t behaviourCount() const { return behaviours_.size(); }
+
+ private:
+  void RegisterObject(std::unique_ptr<GameObject> go);
+  void Activate(GameObject* go);
+  void RefreshBehaviour(Behaviour* b);
+  void RefreshTree(GameObject* go);
+  void RegisterBehaviour(Behaviour* b);
+  void MergeNewBehaviours();
+  void DestroyNow(GameObject* go);
+  void RunDestroyCallbacks(GameObject* go);
+  void DestroyComponentNow(Component* c);
+  void Forget(const std::vector<Behaviour*>& dying);
+  void MarkDestroying(GameObject* go);
+  void Defer(GameObject* go);
+  template <class Fn>
+  void RunPass(Fn&& fn);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Behaviour*> behaviours_;     // sorted by (execution order, creation)
+  std::vector<Behaviour*> newBehaviours_;  // merged into behaviours_ between passes
+  std::vector<Behaviour*> pendingStarts_;
+  std::vector<GameObject*> deferred_;
+  std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+
+  struct DelayedDestroy {
+    double time;
+    Ref<Object> target;
+  };
+  std::vector<DelayedDestroy> delayed_;
+  std::vector<Ref<Object>> destroyQueue_;
+  std::vector<std::unique_ptr<GameObject>> templates_;
+  bool compactNeeded_ = false;
+  int templateBuildDepth_ = 0;
+  int deferDepth_ = 0;
+  uint64_t nextSeq_ = 0;
+  double now_ = 0.0;
+};
+
+}  // namespace engine

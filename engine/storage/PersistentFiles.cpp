@@ -1,0 +1,172 @@
+#include "engine/storage/PersistentFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kDataFolderVariable = "ASHCRONDEL_DATA";
+constexpr const char* kAppFolderName = "ashcrondel";
+
+std::string SystemError(std::string_view what, const std::string& path, int error) {
+  std::string text(what);
+  text += " ";
+  text += path;
+  text += ": ";
+  text += std::strerror(error);
+  return text;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// mkdir -p: answers 0 or the errno of the first step that failed.
+int MakeFolders(const std::string& path) {
+  if (path.empty()) return ENOENT;
+  for (size_t pos = 1; pos <= path.size(); ++pos) {
+    if (pos != path.size() && path[pos] != '/') continue;
+    const std::string prefix = path.substr(0, pos);
+    if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return errno;
+  }
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno;
+  return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+}
+
+bool WriteFully(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Makes the rename itself durable; a folder that refuses to be synced (some file systems do)
+// is not worth failing a save over.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string ResolvePersistentDataPath(const std::string& overrideDir) {
+  std::string path = overrideDir;
+  if (path.empty()) {
+    const char* data = std::getenv(kDataFolderVariable);
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (data && *data) {
+      path = data;
+    } else if (xdg && *xdg) {
+      path = std::string(xdg) + "/" + kAppFolderName;
+    } else {
+      path = std::string(home && *home ? home : ".") + "/.local/share/" + kAppFolderName;
+    }
+  }
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  if (const int error = MakeFolders(path); error != 0) {
+    LogWarning(SystemError("Could not create the data folder", path, error));
+  }
+  return path;
+}
+
+StorageResult<void> Files::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {
+  // The temporary name starts with a dot and carries a random suffix, so it never collides
+  // with a real file and readers, which only open exact names, never see it.
+  std::string temp = FolderOf(path) + "/." + NameOf(path) + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return StorageResult<void>::Failure(SystemError("Could not write", path, errno));
+
+  auto fail = [&](int error, bool open) {
+    if (open) ::close(fd);
+    ::unlink(temp.c_str());
+    return StorageResult<void>::Failure(SystemError("Could not write", path, error));
+  };
+  if (!WriteFully(fd, bytes.data(), bytes.size())) return fail(errno, true);
+  if (::fsync(fd) != 0) return fail(errno, true);
+  // mkstemp makes the file private; saves are ordinary user files.
+  if (::fchmod(fd, 0644) != 0) return fail(errno, true);
+  if (::close(fd) != 0) return fail(errno, false);
+  if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno, false);
+  SyncFolder(FolderOf(path));
+  return {};
+}
+
+StorageResult<std::vector<uint8_t>> Files::ReadAllBytes(const std::string& path) {
+  using Result = StorageResult<std::vector<uint8_t>>;
+  // Non-blocking so that a pipe or device at the path is refused instead of waited on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return Result::Failure(SystemError("Could not read", path, errno));
+  struct stat info {};
+  const int statError = ::fstat(fd, &info) == 0 ? 0 : errno;
+  if (statError != 0 || !S_ISREG(info.st_mode)) {
+    const int error = statError ? statError : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    return Result::Failure(SystemError("Could not read", path, error));
+  }
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(info.st_size));
+  uint8_t chunk[1 << 16];  // chosen: a save file fits in a few reads
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      return Result::Failure(SystemError("Could not read", path, error));
+    }
+    if (got == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+StorageResult<void> Files::WriteAllText(const std::string& path, std::string_view text) {
+  return WriteAllBytes(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+StorageResult<std::string> Files::ReadAllText(const std::string& path) {
+  StorageResult<std::vector<uint8_t>> bytes = ReadAllBytes(path);
+  if (!bytes) return StorageResult<std::string>::Failure(bytes.error());
+  return std::string(bytes->begin(), bytes->end());
+}
+
+bool Files::Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+StorageResult<bool> Files::Delete(const std::string& path) {
+  if (::unlink(path.c_str()) == 0) return true;
+  if (errno == ENOENT) return false;
+  return StorageResult<bool>::Failure(SystemError("Could not delete", path, errno));
+}
+
+}  // namespace engine

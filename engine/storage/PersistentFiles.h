@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/StorageResult.h"
+
+namespace engine {
+
+// The folder every durable file of the game lives in: overrideDir when given (the --data
+// switch, tests), else $ASHCRONDEL_DATA, else $XDG_DATA_HOME/ashcrondel, else
+// ~/.local/share/ashcrondel. The folder is created (with its parents) when missing; a folder
+// that cannot be created is logged and its path answered all the same, so the first write
+// reports the reason.
+std::string ResolvePersistentDataPath(const std::string& overrideDir);
+
+// Whole-file reads and writes. A write goes to a temporary file in the target's folder, is
+// flushed and synced, then renamed over the target, so a crash or a full disk leaves either
+// the old file or the new one, never half of either. Errors come back with the system's
+// description.
+class Files {
+ public:
+  static StorageResult<void> WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);
+  static StorageResult<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
+  static StorageResult<void> WriteAllText(const std::string& path, std::string_view text);
+  static StorageResult<std::string> ReadAllText(const std::string& path);
+
+  // True when a regular file (or a link to one) is at the path.
+  static bool Exists(const std::string& path);
+  // Answers true when a file was deleted, false when there was none.
+  static StorageResult<bool> Delete(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,268 @@
+#include "engine/storage/PrefsStore.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PersistentFiles.h"
+#include "engine/storage/Utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kHeader =
+    "# Ashcrondel preferences: one entry a line, its type (int, float or string), its key\n"
+    "# and its value.\n";
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+void AppendQuoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (size_t pos = 0; pos < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[pos]);
+    switch (c) {
+      case '"': out += "\\\""; ++pos; continue;
+      case '\\': out += "\\\\"; ++pos; continue;
+      case '\n': out += "\\n"; ++pos; continue;
+      case '\r': out += "\\r"; ++pos; continue;
+      case '\t': out += "\\t"; ++pos; continue;
+      default: break;
+    }
+    // Readable text (including non-ASCII) stays as it is; control bytes and bytes that are
+    // not UTF-8 are written as \xHH so that any byte string comes back unchanged.
+    const size_t length = c >= 0x20 && c != 0x7F ? utf8::SequenceLengthAt(text, pos) : 0;
+    if (length == 0) {
+      out += "\\x";
+      out += kHexDigits[c >> 4];
+      out += kHexDigits[c & 0xF];
+      ++pos;
+    } else {
+      out.append(text.substr(pos, length));
+      pos += length;
+    }
+  }
+  out += '"';
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Reads one line of the file. Each step consumes from `rest`; failure leaves a reason.
+class LineParser {
+ public:
+  explicit LineParser(std::string_view line) : rest_(line) {}
+
+  bool Word(std::string_view& out) {
+    const size_t end = rest_.find(' ');
+    out = rest_.substr(0, end);
+    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end);
+    return !out.empty() || Fail("missing type");
+  }
+
+  bool Space() {
+    if (rest_.empty() || rest_.front() != ' ') return Fail("missing space");
+    while (!rest_.empty() && rest_.front() == ' ') rest_.remove_prefix(1);
+    return true;
+  }
+
+  bool Quoted(std::string& out) {
+    if (rest_.empty() || rest_.front() != '"') return Fail("missing opening quote");
+    rest_.remove_prefix(1);
+    while (!rest_.empty()) {
+      const char c = rest_.front();
+      rest_.remove_prefix(1);
+      if (c == '"') return true;
+      if (c != '\\') {
+        out += c;
+        continue;
+      }
+      if (rest_.empty()) break;
+      const char escaped = rest_.front();
+      rest_.remove_prefix(1);
+      switch (escaped) {
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'x': {
+          const int high = rest_.size() >= 2 ? HexValue(rest_[0]) : -1;
+          const int low = rest_.size() >= 2 ? HexValue(rest_[1]) : -1;
+          if (high < 0 || low < 0) return Fail("bad \\x escape");
+          out += static_cast<char>(high * 16 + low);
+          rest_.remove_prefix(2);
+          break;
+        }
+        default: return Fail("unknown escape");
+      }
+    }
+    return Fail("missing closing quote");
+  }
+
+  template <class T>
+  bool Number(T& out) {
+    const size_t end = rest_.find(' ');
+    const std::string_view token = rest_.substr(0, end);
+    const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), out);
+    if (token.empty() || ec != std::errc() || ptr != token.data() + token.size()) {
+      return Fail("bad number");
+    }
+    rest_.remove_prefix(token.size());
+    return true;
+  }
+
+  bool End() {
+    while (!rest_.empty() && (rest_.front() == ' ' || rest_.front() == '\r')) rest_.remove_prefix(1);
+    return rest_.empty() || Fail("unexpected text after the value");
+  }
+
+  const char* reason() const { return reason_; }
+
+ private:
+  bool Fail(const char* reason) {
+    reason_ = reason;
+    return false;
+  }
+
+  std::string_view rest_;
+  const char* reason_ = "";
+};
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::string folder) : path_(std::move(folder) + "/" + kFileName) {}
+
+std::string PrefsStore::Format(const std::map<std::string, Entry>& entries) {
+  std::string out(kHeader);
+  for (const auto& [key, entry] : entries) {
+    if (const auto* i = std::get_if<int32_t>(&entry)) {
+      out += "int ";
+      AppendQuoted(out, key);
+      out += ' ';
+      out += std::to_string(*i);
+    } else if (const auto* f = std::get_if<float>(&entry)) {
+      out += "float ";
+      AppendQuoted(out, key);
+      out += ' ';
+      char buffer[32];  // chosen: longer than any shortest float form
+      const auto result = std::to_chars(buffer, buffer + sizeof buffer, *f);
+      out.append(buffer, result.ptr);
+    } else {
+      out += "string ";
+      AppendQuoted(out, key);
+      out += ' ';
+      AppendQuoted(out, std::get<std::string>(entry));
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::optional<std::map<std::string, PrefsStore::Entry>> PrefsStore::Parse(const std::string& text,
+                                                                          std::string* error) {
+  std::map<std::string, Entry> entries;
+  size_t lineNumber = 0;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+
+    LineParser parser(line);
+    std::string_view type;
+    std::string key;
+    Entry entry;
+    bool ok = parser.Word(type) && parser.Space() && parser.Quoted(key) && parser.Space();
+    if (ok && type == "int") {
+      int32_t value = 0;
+      ok = parser.Number(value);
+      entry = value;
+    } else if (ok && type == "float") {
+      float value = 0;
+      ok = parser.Number(value);
+      entry = value;
+    } else if (ok && type == "string") {
+      std::string value;
+      ok = parser.Quoted(value);
+      entry = std::move(value);
+    } else if (ok) {
+      if (error) *error = "line " + std::to_string(lineNumber) + ": unknown type";
+      return std::nullopt;
+    }
+    if (!ok || !parser.End()) {
+      if (error) *error = "line " + std::to_string(lineNumber) + ": " + parser.reason();
+      return std::nullopt;
+    }
+    entries[std::move(key)] = std::move(entry);
+  }
+  return entries;
+}
+
+void PrefsStore::Load() {
+  entries_.clear();
+  if (!Files::Exists(path_)) return;
+  StorageResult<std::string> text = Files::ReadAllText(path_);
+  if (!text) {
+    LogWarning("Could not read the preferences (" + text.error() + "); starting with none.");
+    return;
+  }
+  std::string reason;
+  if (auto parsed = Parse(*text, &reason)) {
+    entries_ = std::move(*parsed);
+    return;
+  }
+  const std::string damaged = path_ + kDamagedSuffix;
+  std::string kept = "it is kept as " + damaged;
+  if (std::rename(path_.c_str(), damaged.c_str()) != 0) {
+    kept = std::string("it could not be moved aside: ") + std::strerror(errno);
+  }
+  LogWarning("The preferences file " + path_ + " is damaged (" + reason +
+             "); starting with no preferences, " + kept + ".");
+}
+
+bool PrefsStore::Save() const {
+  const StorageResult<void> written = Files::WriteAllText(path_, Format(entries_));
+  if (!written) LogWarning("Could not save the preferences: " + written.error());
+  return written.ok();
+}
+
+void PrefsStore::SetInt(const std::string& key, int32_t value) { entries_[key] = value; }
+void PrefsStore::SetFloat(const std::string& key, float value) { entries_[key] = value; }
+void PrefsStore::SetString(const std::string& key, const std::string& value) {
+  entries_[key] = value;
+}
+
+int32_t PrefsStore::GetInt(const std::string& key, int32_t defaultValue) const {
+  const auto it = entries_.find(key);
+  const auto* value = it == entries_.end() ? nullptr : std::get_if<int32_t>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+float PrefsStore::GetFloat(const std::string& key, float defaultValue) const {
+  const auto it = entries_.find(key);
+  const auto* value = it == entries_.end() ? nullptr : std::get_if<float>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+std::string PrefsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  const auto it = entries_.find(key);
+  const auto* value = it == entries_.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+bool PrefsStore::HasKey(const std::string& key) const { return entries_.count(key) > 0; }
+void PrefsStore::DeleteKey(const std::string& key) { entries_.erase(key); }
+void PrefsStore::DeleteAll() { entries_.clear(); }
+
+}  // namespace engine

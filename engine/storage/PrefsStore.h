@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// The preference store: ints, floats and strings by key, held in memory, read from the data
+// folder once by Load() and written only by Save().
+//
+// The file ("prefs.txt") is meant to be read by a person: one entry a line, its type, its key
+// and its value, keys and strings quoted and escaped so that any text survives:
+//   int "MusicVolumeLevel" 6
+//   float "MobileButtonsHorizontalPercentage" 0.25
+//   string "PreviousPlayerName1" "Zoë \"the bold\"\n"
+// Lines starting with '#' and empty lines are ignored.
+class PrefsStore {
+ public:
+  using Entry = std::variant<int32_t, float, std::string>;
+
+  static constexpr const char* kFileName = "prefs.txt";
+  // Where a file that could not be read is kept, beside the original.
+  static constexpr const char* kDamagedSuffix = ".damaged";
+
+  explicit PrefsStore(std::string folder);
+
+  // Replaces the contents with the file's. A missing file gives an empty store. A damaged
+  // file gives an empty store and a warning, and is moved aside to <name>.damaged so that
+  // the next Save() does not destroy what a person might still want to recover.
+  void Load();
+  // Writes every entry atomically. A failure is logged and answers false.
+  bool Save() const;
+
+  void SetInt(const std::string& key, int32_t value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  // An absent key, or a key holding another type, answers the default.
+  int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  const std::map<std::string, Entry>& entries() const { return entries_; }
+  const std::string& filePath() const { return path_; }
+
+  // The file text for a set of entries, and back; Parse answers nullopt and the reason for a
+  // text it cannot read.
+  static std::string Format(const std::map<std::string, Entry>& entries);
+  static std::optional<std::map<std::string, Entry>> Parse(const std::string& text,
+                                                           std::string* error);
+
+ private:
+  std::string path_;
+  std::map<std::string, Entry> entries_;
+};
+
+}  // namespace engine
