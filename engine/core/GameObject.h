@@ -99,6 +99,7 @@ class GameObject final : public Object {
 
 }  // namespace engine
 
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 
 namespace engine {

@@ -367,19 +367,17 @@ void World::DestroyNow(GameObject* go) {
       if (c->IsBehaviour()) dying.push_back(static_cast<Behaviour*>(c.get()));
     }
   });
-  Forget(dying);
+  dying_.insert(dying_.end(), dying.begin(), dying.end());
   if (Transform* p = go->transform_->parent_) {
     auto& siblings = p->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), go->transform_), siblings.end());
     go->transform_->parent_ = nullptr;
   }
   for (GameObject* o : tree) {
-    auto& list = byTag_[o->tag_];
-    list.erase(std::remove(list.begin(), list.end(), o), list.end());
+    deadTags_.insert(o->tag_);
     o->dead_ = true;
     o->deferredQueued_ = false;
   }
-  std::erase_if(deferred_, [](GameObject* o) { return o->dead_; });
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -430,7 +428,15 @@ void World::ProcessDestroyed(double now) {
       }
     }
   }
-  if (anyObject) std::erase_if(objects_, [](const auto& o) { return o->dead_; });
+  if (!anyObject) return;
+  // One sweep per frame rather than one per object: a room change destroys hundreds.
+  Forget(dying_);
+  dying_.clear();
+  auto dead = [](GameObject* o) { return o->dead_; };
+  for (const std::string& tag : deadTags_) std::erase_if(byTag_[tag], dead);
+  deadTags_.clear();
+  std::erase_if(deferred_, dead);
+  std::erase_if(objects_, [](const auto& o) { return o->dead_; });
 }
 
 void World::ClearScene() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -96,6 +97,9 @@ class World {
   std::vector<Behaviour*> pendingStarts_;
   std::vector<GameObject*> deferred_;
   std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+  // Gathered while destroying, swept once at the end of ProcessDestroyed.
+  std::vector<Behaviour*> dying_;
+  std::unordered_set<std::string> deadTags_;
 
   struct DelayedDestroy {
     double time;

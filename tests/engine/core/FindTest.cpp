@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/Harness.h"
+#include "tests/support/Recorder.h"
+
+using engine::GameObject;
+using testsupport::Recorder;
+
+namespace {
+
+class Special : public Recorder {
+  ENGINE_COMPONENT(Special)
+};
+
+class FindTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.engine().scenes().Register("Empty", [] {});
+    h.StartScene("Empty");
+  }
+  engine::testing::Harness h;
+};
+
+TEST_F(FindTest, FindByPathFromRootOrBySuffix) {
+  GameObject* hero = GameObject::Create("Hero");
+  GameObject* arm = GameObject::Create("Arm", hero);
+  GameObject::Create("Arm");  // another root with the same name
+  EXPECT_EQ(GameObject::Find("/Hero"), hero);
+  EXPECT_EQ(GameObject::Find("/Hero/Arm"), arm);
+  EXPECT_EQ(GameObject::Find("Hero/Arm"), arm);
+  EXPECT_EQ(GameObject::Find("/Arm")->parent(), nullptr);
+  EXPECT_EQ(GameObject::Find("/Arm/Hero"), nullptr);
+  hero->SetActive(false);
+  EXPECT_EQ(GameObject::Find("/Hero"), nullptr) << "inactive objects are not found";
+}
+
+TEST_F(FindTest, FindByTagSeesActiveObjectsInCreationOrder) {
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B");
+  GameObject* c = GameObject::Create("C");
+  c->SetTag("Hero");
+  a->SetTag("Hero");
+  b->SetTag("Hero");
+  EXPECT_EQ(GameObject::FindWithTag("Hero"), a);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Hero"), (std::vector<GameObject*>{a, b, c}));
+  a->SetActive(false);
+  EXPECT_EQ(GameObject::FindWithTag("Hero"), b);
+  b->SetTag("Untagged");
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Hero"), (std::vector<GameObject*>{c}));
+  GameObject::Destroy(c);
+  h.Step();
+  EXPECT_EQ(GameObject::FindWithTag("Hero"), nullptr);
+}
+
+TEST_F(FindTest, GetComponentFollowsInheritanceChildrenAndParents) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* mid = GameObject::Create("Mid", root);
+  GameObject* leaf = GameObject::Create("Leaf", mid);
+  auto* special = leaf->AddComponent<Special>();
+  auto* plain = root->AddComponent<Recorder>();
+
+  EXPECT_EQ(leaf->GetComponent<Recorder>(), special) << "a derived class answers for its base";
+  EXPECT_EQ(leaf->GetComponent<Special>(), special);
+  EXPECT_EQ(root->GetComponent<Special>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Special>(), special);
+  EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), special);
+  EXPECT_EQ(mid->GetComponentInParent<Recorder>(), plain);
+  EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 2u);
+
+  mid->SetActive(false);
+  EXPECT_EQ(root->GetComponentInChildren<Special>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Special>(true), special);
+}
+
+TEST_F(FindTest, ReparentingKeepsWorldPoseUnlessAskedNotTo) {
+  GameObject* parent = GameObject::Create("P");
+  parent->transform()->SetPosition({10, 0, 0});
+  parent->transform()->SetLocalScale({2, 2, 1});
+  GameObject* child = GameObject::Create("C");
+  child->transform()->SetPosition({12, 4, 0});
+
+  child->transform()->SetParent(parent->transform());
+  EXPECT_EQ(child->transform()->position(), engine::Vector3(12, 4, 0));
+  EXPECT_EQ(child->transform()->localPosition(), engine::Vector3(1, 2, 0));
+
+  GameObject* other = GameObject::Create("O");
+  other->transform()->SetLocalPosition({1, 1, 0});
+  other->transform()->SetParent(parent->transform(), false);
+  EXPECT_EQ(other->transform()->position(), engine::Vector3(12, 2, 0));
+}
+
+TEST_F(FindTest, ParentingUnderOwnChildIsRefused) {
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B", a);
+  a->transform()->SetParent(b->transform());
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_TRUE(h.LogContains("own child"));
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/Harness.h"
+#include "tests/support/Recorder.h"
+
+using engine::GameObject;
+using testsupport::Recorder;
+
+namespace {
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Recorder::Clear();
+    h.engine().scenes().Register("Empty", [] {});
+    h.StartScene("Empty");
+  }
+  std::vector<std::string>& journal() { return Recorder::Journal(); }
+  engine::testing::Harness h;
+};
+
+TEST_F(LifecycleTest, AwakeAndOnEnableRunInsideAddComponent) {
+  GameObject* go = GameObject::Create("A");
+  go->AddComponent<Recorder>();
+  EXPECT_EQ(journal(), (std::vector<std::string>{"R.Awake", "R.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectStaysDormantUntilActivated) {
+  GameObject* go = GameObject::Create("A");
+  go->SetActive(false);
+  auto* r = go->AddComponent<Recorder>();
+  h.Step(3);
+  EXPECT_TRUE(journal().empty());
+  go->SetActive(true);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"R.Awake", "R.OnEnable"}));
+  h.Step();
+  EXPECT_EQ(journal().back(), "R.FirstUpdate");
+  EXPECT_EQ(r->updates, 1);
+}
+
+TEST_F(LifecycleTest, StartRunsOnceAfterTheCreatorSetsUpBeforeFirstFixedUpdateAndUpdate) {
+  GameObject* go = GameObject::Create("A");
+  auto* r = go->AddComponent<Recorder>();
+  r->configured = 42;
+  h.Step(5);
+  EXPECT_EQ(r->seenAtStart, 42);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "R.Start"), 1);
+  auto start = std::find(journal().begin(), journal().end(), "R.Start");
+  auto fixed = std::find(journal().begin(), journal().end(), "R.FirstFixedUpdate");
+  auto update = std::find(journal().begin(), journal().end(), "R.FirstUpdate");
+  EXPECT_LT(start, fixed);
+  EXPECT_LT(start, update);
+}
+
+TEST_F(LifecycleTest, EnabledAndActiveChangesRunHooksAtOnce) {
+  GameObject* parent = GameObject::Create("P");
+  GameObject* child = GameObject::Create("C", parent);
+  auto* r = child->AddComponent<Recorder>();
+  journal().clear();
+
+  r->SetEnabled(false);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"R.OnDisable"}));
+  r->SetEnabled(true);
+  EXPECT_EQ(journal().back(), "R.OnEnable");
+
+  journal().clear();
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_EQ(journal(), (std::vector<std::string>{"R.OnDisable"}));
+  parent->SetActive(true);
+  EXPECT_EQ(journal().back(), "R.OnEnable");
+}
+
+TEST_F(LifecycleTest, PerFrameStepsRunOnlyWhileEnabledAndActive) {
+  GameObject* go = GameObject::Create("A");
+  auto* r = go->AddComponent<Recorder>();
+  h.Step(2);
+  r->SetEnabled(false);
+  h.Step(3);
+  EXPECT_EQ(r->updates, 2);
+  r->SetEnabled(true);
+  go->SetActive(false);
+  h.Step(3);
+  EXPECT_EQ(r->updates, 2);
+  go->SetActive(true);
+  h.Step(1);
+  EXPECT_EQ(r->updates, 3);
+  EXPECT_EQ(r->lateUpdates, 3);
+}
+
+template <int Order>
+class Ordered : public Recorder {
+  ENGINE_COMPONENT(Ordered)
+
+ public:
+  int ExecutionOrder() const override { return Order; }
+};
+
+TEST_F(LifecycleTest, ExecutionOrderThenCreationOrder) {
+  GameObject::Create("late")->AddComponent<Ordered<10>>()->label = "late";
+  GameObject::Create("mid1")->AddComponent<Ordered<0>>()->label = "mid1";
+  GameObject::Create("first")->AddComponent<Ordered<-5>>()->label = "first";
+  GameObject::Create("mid2")->AddComponent<Ordered<0>>()->label = "mid2";
+  journal().clear();
+  h.Step();
+  std::vector<std::string> updates;
+  for (const std::string& line : journal()) {
+    if (line.find("FirstUpdate") != std::string::npos) updates.push_back(line);
+  }
+  EXPECT_EQ(updates, (std::vector<std::string>{"first.FirstUpdate", "mid1.FirstUpdate",
+                                               "mid2.FirstUpdate", "late.FirstUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameChildrenFirst) {
+  GameObject* parent = GameObject::Create("P");
+  GameObject* child = GameObject::Create("C", parent);
+  parent->AddComponent<Recorder>()->label = "P";
+  child->AddComponent<Recorder>()->label = "C";
+  engine::Ref<GameObject> ref(parent);
+  h.Step();
+  journal().clear();
+
+  GameObject::Destroy(parent);
+  GameObject::Destroy(parent);  // twice is harmless
+  EXPECT_TRUE(ref);             // still there until the frame ends
+  EXPECT_TRUE(journal().empty());
+  h.Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"C.OnDisable", "C.OnDestroy", "P.OnDisable",
+                                                 "P.OnDestroy"}));
+  EXPECT_EQ(GameObject::Find("/P"), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
+  GameObject* go = GameObject::Create("A");
+  engine::Ref<GameObject> ref(go);
+  GameObject::Destroy(go, 0.5f);
+  h.StepSeconds(0.4f);
+  EXPECT_TRUE(ref);
+  h.StepSeconds(0.2f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, ComponentsCanBeAddedAndRemovedAtRunTime) {
+  GameObject* go = GameObject::Create("A");
+  h.Step();
+  auto* r = go->AddComponent<Recorder>();
+  engine::Ref<Recorder> ref(r);
+  h.Step();
+  EXPECT_EQ(r->updates, 1);
+  GameObject::Destroy(r);
+  h.Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  EXPECT_NE(GameObject::Find("/A"), nullptr);
+}
+
+TEST_F(LifecycleTest, SceneBuilderWakesObjectsAfterItSetsTheirFields) {
+  h.engine().scenes().Register("Built", [] {
+    auto* r = GameObject::Create("A")->AddComponent<Recorder>();
+    r->label = "configured";
+  });
+  h.engine().scenes().RequestLoad("Built");
+  h.Step();
+  EXPECT_EQ(journal().front(), "configured.Awake");
+}
+
+}  // namespace
