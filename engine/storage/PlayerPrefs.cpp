@@ -10,13 +10,19 @@ PrefsStore* boundStore = nullptr;
 
 }  // namespace
 
-void PlayerPrefs::Bind(PrefsStore* store) { boundStore = store; }
-PrefsStore* PlayerPrefs::Bound() { return boundStore; }
+void PlayerPrefs::Bind(PrefsStore* store) {
+  boundStore = store;
+}
+PrefsStore* PlayerPrefs::Bound() {
+  return boundStore;
+}
 
 void PlayerPrefs::SetInt(const std::string& key, int32_t value) {
   if (boundStore) boundStore->SetInt(key, value);
 }
-int32_t PlayerPrefs::GetInt(const std::string& key) { return GetInt(key, 0); }
+int32_t PlayerPrefs::GetInt(const std::string& key) {
+  return GetInt(key, 0);
+}
 int32_t PlayerPrefs::GetInt(const std::string& key, int32_t defaultValue) {
   return boundStore ? boundStore->GetInt(key, defaultValue) : defaultValue;
 }
@@ -24,7 +30,9 @@ int32_t PlayerPrefs::GetInt(const std::string& key, int32_t defaultValue) {
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
   if (boundStore) boundStore->SetFloat(key, value);
 }
-float PlayerPrefs::GetFloat(const std::string& key) { return GetFloat(key, 0.0f); }
+float PlayerPrefs::GetFloat(const std::string& key) {
+  return GetFloat(key, 0.0f);
+}
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
   return boundStore ? boundStore->GetFloat(key, defaultValue) : defaultValue;
 }
@@ -32,18 +40,24 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
   if (boundStore) boundStore->SetString(key, value);
 }
-std::string PlayerPrefs::GetString(const std::string& key) { return GetString(key, ""); }
+std::string PlayerPrefs::GetString(const std::string& key) {
+  return GetString(key, "");
+}
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
   return boundStore ? boundStore->GetString(key, defaultValue) : defaultValue;
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return boundStore && boundStore->HasKey(key); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+  return boundStore && boundStore->HasKey(key);
+}
 void PlayerPrefs::DeleteKey(const std::string& key) {
   if (boundStore) boundStore->DeleteKey(key);
 }
 void PlayerPrefs::DeleteAll() {
   if (boundStore) boundStore->DeleteAll();
 }
-bool PlayerPrefs::Save() { return boundStore && boundStore->Save(); }
+bool PlayerPrefs::Save() {
+  return boundStore && boundStore->Save();
+}
 
 }  // namespace engine

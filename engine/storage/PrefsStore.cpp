@@ -25,12 +25,28 @@ void AppendQuoted(std::string& out, std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[pos]);
     switch (c) {
-      case '"': out += "\\\""; ++pos; continue;
-      case '\\': out += "\\\\"; ++pos; continue;
-      case '\n': out += "\\n"; ++pos; continue;
-      case '\r': out += "\\r"; ++pos; continue;
-      case '\t': out += "\\t"; ++pos; continue;
-      default: break;
+      case '"':
+        out += "\\\"";
+        ++pos;
+        continue;
+      case '\\':
+        out += "\\\\";
+        ++pos;
+        continue;
+      case '\n':
+        out += "\\n";
+        ++pos;
+        continue;
+      case '\r':
+        out += "\\r";
+        ++pos;
+        continue;
+      case '\t':
+        out += "\\t";
+        ++pos;
+        continue;
+      default:
+        break;
     }
     // Readable text (including non-ASCII) stays as it is; control bytes and bytes that are
     // not UTF-8 are written as \xHH so that any byte string comes back unchanged.
@@ -88,11 +104,21 @@ class LineParser {
       const char escaped = rest_.front();
       rest_.remove_prefix(1);
       switch (escaped) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
         case 'x': {
           const int high = rest_.size() >= 2 ? HexValue(rest_[0]) : -1;
           const int low = rest_.size() >= 2 ? HexValue(rest_[1]) : -1;
@@ -101,7 +127,8 @@ class LineParser {
           rest_.remove_prefix(2);
           break;
         }
-        default: return Fail("unknown escape");
+        default:
+          return Fail("unknown escape");
       }
     }
     return Fail("missing closing quote");
@@ -120,7 +147,8 @@ class LineParser {
   }
 
   bool End() {
-    while (!rest_.empty() && (rest_.front() == ' ' || rest_.front() == '\r')) rest_.remove_prefix(1);
+    while (!rest_.empty() && (rest_.front() == ' ' || rest_.front() == '\r'))
+      rest_.remove_prefix(1);
     return rest_.empty() || Fail("unexpected text after the value");
   }
 
@@ -237,8 +265,12 @@ bool PrefsStore::Save() const {
   return written.ok();
 }
 
-void PrefsStore::SetInt(const std::string& key, int32_t value) { entries_[key] = value; }
-void PrefsStore::SetFloat(const std::string& key, float value) { entries_[key] = value; }
+void PrefsStore::SetInt(const std::string& key, int32_t value) {
+  entries_[key] = value;
+}
+void PrefsStore::SetFloat(const std::string& key, float value) {
+  entries_[key] = value;
+}
 void PrefsStore::SetString(const std::string& key, const std::string& value) {
   entries_[key] = value;
 }
@@ -261,8 +293,14 @@ std::string PrefsStore::GetString(const std::string& key, const std::string& def
   return value ? *value : defaultValue;
 }
 
-bool PrefsStore::HasKey(const std::string& key) const { return entries_.count(key) > 0; }
-void PrefsStore::DeleteKey(const std::string& key) { entries_.erase(key); }
-void PrefsStore::DeleteAll() { entries_.clear(); }
+bool PrefsStore::HasKey(const std::string& key) const {
+  return entries_.count(key) > 0;
+}
+void PrefsStore::DeleteKey(const std::string& key) {
+  entries_.erase(key);
+}
+void PrefsStore::DeleteAll() {
+  entries_.clear();
+}
 
 }  // namespace engine

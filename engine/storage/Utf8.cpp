@@ -1,6 +1,7 @@
 #include "engine/storage/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace engine::utf8 {
 
@@ -34,7 +35,15 @@ size_t SequenceLengthAt(std::string_view text, size_t pos) {
 
 bool IsValid(std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
-    // ASCII runs are the common case; skip them without the full check.
+    // ASCII runs are the common case; skip them eight bytes at a time.
+    if (text.size() - pos >= 8) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + pos, sizeof word);
+      if ((word & 0x8080808080808080ull) == 0) {
+        pos += 8;
+        continue;
+      }
+    }
     if (static_cast<uint8_t>(text[pos]) < 0x80) {
       ++pos;
       continue;

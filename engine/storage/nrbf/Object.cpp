@@ -1,0 +1,53 @@
+#include "engine/storage/nrbf/Object.h"
+
+#include <new>
+#include <utility>
+
+#include "engine/storage/nrbf/NodeArena.h"
+
+namespace engine::nrbf {
+
+static_assert(sizeof(Object) % alignof(Value) == 0, "an object's values follow it in memory");
+
+Object::Object(const ClassInfo& info, std::shared_ptr<const ClassInfo> keep, size_t count,
+               bool valueType)
+    : info_(&info), keep_(std::move(keep)), count_(count), valueType_(valueType) {}
+
+Object* Object::Allocate(const ClassInfo& info, std::shared_ptr<const ClassInfo> keep, size_t count,
+                         bool valueType, NodeArena* arena) {
+  void* memory = NodeArena::Take(arena, sizeof(Object) + count * sizeof(Value));
+  Object* object = new (memory) Object(info, std::move(keep), count, valueType);
+  object->arena_ = arena;
+  Value* values = object->Values();
+  for (size_t i = 0; i < count; ++i) new (values + i) Value();
+  return object;
+}
+
+void Object::Destroy(Object* object) {
+  Value* values = object->Values();
+  for (size_t i = object->count_; i > 0; --i) values[i - 1].~Value();
+  NodeArena* arena = object->arena_;
+  object->~Object();
+  NodeArena::Give(arena, object);
+}
+
+Value Object::Make(std::shared_ptr<const ClassInfo> info, std::vector<Value> values,
+                   bool valueType) {
+  const ClassInfo& described = *info;
+  Object* object = Allocate(described, std::move(info), values.size(), valueType, nullptr);
+  Value result = Value::Adopt(Value::Kind::Object, object);
+  for (size_t i = 0; i < values.size(); ++i) object->Values()[i] = std::move(values[i]);
+  return result;
+}
+
+Value Object::Make(const ClassInfo& info, size_t count, bool valueType, NodeArena& arena) {
+  return Value::Adopt(Value::Kind::Object, Allocate(info, nullptr, count, valueType, &arena));
+}
+
+const Value* Object::Find(std::string_view member) const {
+  const int index = info_->IndexOf(member);
+  if (index < 0 || static_cast<size_t>(index) >= count_) return nullptr;
+  return &Values()[static_cast<size_t>(index)];
+}
+
+}  // namespace engine::nrbf

@@ -1,0 +1,190 @@
+#include "engine/storage/PersistentFiles.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/engine/storage/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using testing_storage::TempFolder;
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  TempFolder folder_;
+};
+
+TEST_F(FilesTest, WriteThenReadGivesTheSameBytes) {
+  const std::string path = folder_.File("SavedSettings.curgen.ashcrondel");
+  std::vector<uint8_t> bytes;
+  for (int i = 0; i < 100000; ++i) bytes.push_back(static_cast<uint8_t>(i * 7));
+
+  ASSERT_TRUE(Files::WriteAllBytes(path, bytes).ok());
+  const auto read = Files::ReadAllBytes(path);
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_EQ(*read, bytes);
+  EXPECT_TRUE(Files::Exists(path));
+}
+
+TEST_F(FilesTest, WriteReplacesTheWholeOldContent) {
+  const std::string path = folder_.File("record");
+  ASSERT_TRUE(Files::WriteAllText(path, "a long first version of the record").ok());
+  ASSERT_TRUE(Files::WriteAllText(path, "short").ok());
+  EXPECT_EQ(*Files::ReadAllText(path), "short");
+  ASSERT_TRUE(Files::WriteAllText(path, "").ok());
+  EXPECT_EQ(*Files::ReadAllText(path), "");
+  // Only the file itself: no temporary file stays behind after a good write.
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"record"});
+}
+
+// A write that fails half way (here: the file-size limit stops it) must leave the previous
+// save exactly as it was, and clean up after itself.
+TEST_F(FilesTest, FailedWriteLeavesTheOldFileIntact) {
+  const std::string path = folder_.File("SavedGame_1Player.curgen.ashcrondel");
+  ASSERT_TRUE(Files::WriteAllText(path, "the old save").ok());
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;  // a new save bigger than this cannot be written
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto result = Files::WriteAllBytes(path, std::vector<uint8_t>(65536, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, oldHandler);
+
+  ASSERT_FALSE(result.ok());
+  EXPECT_NE(result.error().find(std::strerror(EFBIG)), std::string::npos) << result.error();
+  EXPECT_NE(result.error().find(path), std::string::npos) << result.error();
+  EXPECT_EQ(*Files::ReadAllText(path), "the old save");
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"SavedGame_1Player.curgen.ashcrondel"});
+}
+
+TEST_F(FilesTest, WriteIntoAMissingFolderAnswersTheSystemsReason) {
+  const std::string path = folder_.File("no such folder/record");
+  const auto result = Files::WriteAllText(path, "x");
+  ASSERT_FALSE(result.ok());
+  EXPECT_NE(result.error().find(std::strerror(ENOENT)), std::string::npos) << result.error();
+  EXPECT_FALSE(Files::Exists(path));
+}
+
+// What a crash in the middle of a write leaves: a temporary file beside the real one.
+TEST_F(FilesTest, LeftoverTemporaryFileIsIgnored) {
+  const std::string path = folder_.File("Challenges.curgen.ashcrondel");
+  {
+    std::ofstream leftover(folder_.File(".Challenges.curgen.ashcrondel.tmp-Ab12Cd"));
+    leftover << "half a save";
+  }
+  EXPECT_FALSE(Files::Exists(path));
+  EXPECT_FALSE(Files::ReadAllBytes(path).ok());
+
+  ASSERT_TRUE(Files::WriteAllText(path, "the real save").ok());
+  EXPECT_EQ(*Files::ReadAllText(path), "the real save");
+}
+
+TEST_F(FilesTest, ReadingAMissingFileAnswersTheSystemsReason) {
+  const auto result = Files::ReadAllBytes(folder_.File("absent"));
+  ASSERT_FALSE(result.ok());
+  EXPECT_NE(result.error().find(std::strerror(ENOENT)), std::string::npos) << result.error();
+}
+
+TEST_F(FilesTest, AFolderIsNeitherAFileNorReadable) {
+  std::filesystem::create_directory(folder_.File("sub"));
+  EXPECT_FALSE(Files::Exists(folder_.File("sub")));
+  const auto read = Files::ReadAllBytes(folder_.File("sub"));
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.error().find(std::strerror(EISDIR)), std::string::npos) << read.error();
+}
+
+TEST_F(FilesTest, DeleteSaysWhetherThereWasAFile) {
+  const std::string path = folder_.File("HighScoreList_KittensSacrificed_0.curgen.ashcrondel");
+  ASSERT_TRUE(Files::WriteAllBytes(path, Bytes("scores")).ok());
+
+  const auto first = Files::Delete(path);
+  ASSERT_TRUE(first.ok());
+  EXPECT_TRUE(*first);
+  EXPECT_FALSE(Files::Exists(path));
+
+  const auto second = Files::Delete(path);
+  ASSERT_TRUE(second.ok());
+  EXPECT_FALSE(*second);
+
+  std::filesystem::create_directory(folder_.File("sub"));
+  const auto folder = Files::Delete(folder_.File("sub"));
+  EXPECT_FALSE(folder.ok());
+  EXPECT_FALSE(folder.error().empty());
+}
+
+// The data folder depends on the environment; each case sets the variables it names and
+// clears the others.
+class DataPathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : kVariables) {
+      const char* value = std::getenv(name);
+      saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+      ::unsetenv(name);
+    }
+  }
+  void TearDown() override {
+    for (size_t i = 0; i < saved_.size(); ++i) {
+      if (saved_[i]) {
+        ::setenv(kVariables[i], saved_[i]->c_str(), 1);
+      } else {
+        ::unsetenv(kVariables[i]);
+      }
+    }
+  }
+
+  static constexpr const char* kVariables[] = {"ASHCRONDEL_DATA", "XDG_DATA_HOME", "HOME"};
+  std::vector<std::optional<std::string>> saved_;
+  TempFolder folder_;
+};
+
+TEST_F(DataPathTest, ChoosesTheFirstThatIsSetAndCreatesIt) {
+  struct Case {
+    const char* name;
+    std::string overrideDir, data, xdg, home;
+    std::string expected;
+  };
+  const std::string root = folder_.path();
+  const Case cases[] = {
+      {"override", root + "/cli", root + "/env", root + "/xdg", root, root + "/cli"},
+      {"ASHCRONDEL_DATA", "", root + "/env/", root + "/xdg", root, root + "/env"},
+      {"XDG_DATA_HOME", "", "", root + "/xdg", root, root + "/xdg/ashcrondel"},
+      {"HOME", "", "", "", root + "/home", root + "/home/.local/share/ashcrondel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto set = [](const char* name, const std::string& value) {
+      if (value.empty()) {
+        ::unsetenv(name);
+      } else {
+        ::setenv(name, value.c_str(), 1);
+      }
+    };
+    set("ASHCRONDEL_DATA", c.data);
+    set("XDG_DATA_HOME", c.xdg);
+    set("HOME", c.home);
+    EXPECT_EQ(ResolvePersistentDataPath(c.overrideDir), c.expected);
+    EXPECT_TRUE(std::filesystem::is_directory(c.expected));
+  }
+}
+
+}  // namespace
+}  // namespace engine

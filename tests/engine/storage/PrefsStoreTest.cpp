@@ -1,0 +1,213 @@
+#include "engine/storage/PrefsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PersistentFiles.h"
+#include "tests/engine/storage/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using testing_storage::TempFolder;
+
+class PrefsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LogSink::Get().Clear();
+    LogSink::Get().SetEchoToStderr(false);
+  }
+  void TearDown() override { LogSink::Get().SetEchoToStderr(true); }
+
+  // What a fresh start of the game would read back.
+  PrefsStore Reloaded() const {
+    PrefsStore store(folder_.path());
+    store.Load();
+    return store;
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(PrefsStoreTest, AbsentKeysReadTheirDefaults) {
+  PrefsStore store(folder_.path());
+  store.Load();
+  EXPECT_EQ(store.GetInt("MusicVolumeLevel"), 0);
+  EXPECT_EQ(store.GetFloat("MobileButtonsHorizontalPercentage"), 0.0f);
+  EXPECT_EQ(store.GetString("PreviousPlayerName1"), "");
+  EXPECT_EQ(store.GetInt("MusicVolumeLevel", 6), 6);
+  EXPECT_FALSE(store.HasKey("MusicVolumeLevel"));
+  EXPECT_TRUE(LogSink::Get().Lines().empty());
+}
+
+TEST_F(PrefsStoreTest, AKeyKeepsTheTypeItWasSetWith) {
+  PrefsStore store(folder_.path());
+  store.SetInt("enableMusic", -1);
+  store.SetFloat("scale", 0.5f);
+  store.SetString("name", "Ash");
+  ASSERT_TRUE(store.Save());
+
+  const PrefsStore read = Reloaded();
+  EXPECT_EQ(read.GetInt("enableMusic"), -1);
+  EXPECT_EQ(read.GetFloat("enableMusic", 9.0f), 9.0f);
+  EXPECT_EQ(read.GetString("enableMusic", "none"), "none");
+  EXPECT_EQ(read.GetFloat("scale"), 0.5f);
+  EXPECT_EQ(read.GetInt("scale", 7), 7);
+  EXPECT_EQ(read.GetString("name"), "Ash");
+}
+
+TEST_F(PrefsStoreTest, AnyTextRoundTripsAsKeyAndValue) {
+  const std::string texts[] = {
+      "",
+      "a = b",
+      "line one\nline two\r\n",
+      "\"quoted\" and \\backslashed\\",
+      "tab\there",
+      "Zoë, Ærø, Ünïcødé, 強い, 🐈",
+      std::string("nul\0byte", 8),
+      "\x01\x1f\x7f control",
+      "\xff\xfe not UTF-8 \xc3",
+      "# looks like a comment",
+      "  padded  ",
+      "int \"fake\" 5",
+  };
+  PrefsStore store(folder_.path());
+  int n = 0;
+  for (const std::string& text : texts) {
+    store.SetString(text, text);
+    store.SetString("value" + std::to_string(n++), text);
+  }
+  ASSERT_TRUE(store.Save());
+
+  const PrefsStore read = Reloaded();
+  EXPECT_EQ(read.entries(), store.entries());
+  n = 0;
+  for (const std::string& text : texts) {
+    EXPECT_EQ(read.GetString("value" + std::to_string(n++)), text);
+  }
+  EXPECT_TRUE(LogSink::Get().Lines().empty());
+}
+
+TEST_F(PrefsStoreTest, FloatsRoundTripExactly) {
+  const float values[] = {0.18f,
+                          -0.0f,
+                          1e-45f,
+                          std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(),
+                          123456789.0f};
+  PrefsStore store(folder_.path());
+  for (size_t i = 0; i < std::size(values); ++i) store.SetFloat("f" + std::to_string(i), values[i]);
+  store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+  ASSERT_TRUE(store.Save());
+
+  const PrefsStore read = Reloaded();
+  for (size_t i = 0; i < std::size(values); ++i) {
+    const float got = read.GetFloat("f" + std::to_string(i), 99.0f);
+    EXPECT_EQ(std::memcmp(&got, &values[i], sizeof got), 0) << values[i] << " read as " << got;
+  }
+  EXPECT_TRUE(std::isnan(read.GetFloat("nan")));
+}
+
+TEST_F(PrefsStoreTest, ThePersonReadableFileShowsTypeKeyAndValue) {
+  PrefsStore store(folder_.path());
+  store.SetInt("MusicVolumeLevel", 6);
+  store.SetFloat("FontScale", 1.5f);
+  store.SetString("PreviousPlayerName1", "Zoë \"Z\"");
+  ASSERT_TRUE(store.Save());
+
+  const auto text = Files::ReadAllText(folder_.File(PrefsStore::kFileName));
+  ASSERT_TRUE(text.ok());
+  EXPECT_NE(text->find("int \"MusicVolumeLevel\" 6\n"), std::string::npos) << *text;
+  EXPECT_NE(text->find("float \"FontScale\" 1.5\n"), std::string::npos) << *text;
+  EXPECT_NE(text->find("string \"PreviousPlayerName1\" \"Zoë \\\"Z\\\"\"\n"), std::string::npos)
+      << *text;
+}
+
+TEST_F(PrefsStoreTest, ChangesReachTheDiskOnlyOnSave) {
+  PrefsStore store(folder_.path());
+  store.SetInt("FinishedTutorial", 1);
+  EXPECT_FALSE(Reloaded().HasKey("FinishedTutorial"));
+  ASSERT_TRUE(store.Save());
+  EXPECT_TRUE(Reloaded().HasKey("FinishedTutorial"));
+
+  store.DeleteKey("FinishedTutorial");
+  EXPECT_FALSE(store.HasKey("FinishedTutorial"));
+  EXPECT_TRUE(Reloaded().HasKey("FinishedTutorial"));
+  store.SetInt("a", 1);
+  store.DeleteAll();
+  ASSERT_TRUE(store.Save());
+  EXPECT_TRUE(Reloaded().entries().empty());
+}
+
+TEST_F(PrefsStoreTest, LoadReplacesWhatWasInMemory) {
+  PrefsStore store(folder_.path());
+  store.SetInt("kept", 1);
+  ASSERT_TRUE(store.Save());
+  store.SetInt("unsaved", 2);
+  store.Load();
+  EXPECT_TRUE(store.HasKey("kept"));
+  EXPECT_FALSE(store.HasKey("unsaved"));
+}
+
+TEST_F(PrefsStoreTest, CommentsAndBlankLinesAreIgnored) {
+  ASSERT_TRUE(Files::WriteAllText(folder_.File(PrefsStore::kFileName),
+                                  "# written by hand\n\nint \"a\" 5\r\n\nstring \"b\"   \"x\"  \n")
+                  .ok());
+  const PrefsStore read = Reloaded();
+  EXPECT_EQ(read.GetInt("a"), 5);
+  EXPECT_EQ(read.GetString("b"), "x");
+  EXPECT_TRUE(LogSink::Get().Lines().empty());
+}
+
+TEST_F(PrefsStoreTest, SaveIntoAMissingFolderFailsWithAWarning) {
+  PrefsStore store(folder_.File("gone"));
+  store.SetInt("a", 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(LogSink::Get().Contains("Could not save the preferences"));
+}
+
+// A damaged file: the store starts empty, says so, and keeps the damaged file beside it so
+// that the next save does not destroy it.
+TEST_F(PrefsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+  const char* damages[] = {
+      "int \"a\" 5\nbool \"b\" 1\n",        // unknown type
+      "int \"a\" 5\nint \"b 6\n",           // unterminated key
+      "int \"a\" five\n",                   // not a number
+      "int \"a\" 99999999999\n",            // out of range
+      "float \"a\" 1.5f\n",                 // trailing letter
+      "string \"a\" \"x\" extra\n",         // text after the value
+      "string \"a\" \"bad \\q escape\"\n",  // unknown escape
+      "string \"a\" \"short \\x4\"\n",      // broken \x escape
+      "int \"a\"\n",                        // no value
+      "\x89PNG\r\n\x1a\n",                  // not our file at all
+  };
+  for (const char* damage : damages) {
+    SCOPED_TRACE(damage);
+    LogSink::Get().Clear();
+    const std::string path = folder_.File(PrefsStore::kFileName);
+    const std::string damagedPath = path + PrefsStore::kDamagedSuffix;
+    ASSERT_TRUE(Files::WriteAllText(path, damage).ok());
+
+    PrefsStore store = Reloaded();
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_EQ(LogSink::Get().Count("is damaged"), 1u);
+    ASSERT_EQ(LogSink::Get().Lines().size(), 1u);
+    EXPECT_EQ(LogSink::Get().Lines()[0].level, LogLevel::Warning);
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_EQ(*Files::ReadAllText(damagedPath), damage);
+
+    store.SetInt("fresh", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Reloaded().GetInt("fresh"), 1);
+    EXPECT_EQ(*Files::ReadAllText(damagedPath), damage);
+  }
+}
+
+}  // namespace
+}  // namespace engine
