@@ -1,0 +1,420 @@
+#include "engine/physics/PhysicsQuery.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_broad_phase.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_contact_manager.h>
+#include <box2d/b2_distance.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+using physics_detail::IsFinite;
+using physics_detail::ToB2;
+using physics_detail::ToVector2;
+
+// Longest cast we run (chosen): an "infinite" ray stops far beyond any room.
+constexpr float kMaxCastDistance = 100000.0f;
+// A first-hit ray that starts inside a collider keeps looking this far for a tie (chosen).
+constexpr float kStartInClip = 1e-6f;
+
+struct Filter {
+  uint32_t layers;
+  bool hitTriggers;
+  bool startInColliders;
+};
+
+Collider2D* Accept(const b2Fixture* f, const Filter& filter) {
+  if (f->IsSensor() && !filter.hitTriggers) return nullptr;
+  if (!((filter.layers >> physics_detail::FixtureLayer(*f)) & 1u)) return nullptr;
+  return physics_detail::ColliderOf(f);
+}
+
+// Box2D pads polygons and edges with a thin skin for the solver; queries use the true outline.
+float TrueRadius(const b2Shape* shape) {
+  return shape->GetType() == b2Shape::e_circle ? shape->m_radius
+                                               : shape->m_radius - b2_polygonRadius;
+}
+
+struct DistanceResult {
+  bool overlap;
+  b2Vec2 closest;  // on the fixture
+};
+
+DistanceResult Distance(const b2DistanceProxy& query, const b2Fixture* f, int32 child) {
+  b2DistanceInput input;
+  input.proxyA = query;
+  input.proxyB.Set(f->GetShape(), child);
+  input.proxyB.m_radius = TrueRadius(f->GetShape());
+  input.transformA.SetIdentity();
+  input.transformB = f->GetBody()->GetTransform();
+  input.useRadii = false;
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput out;
+  b2Distance(&out, &cache, &input);
+  return {out.distance <= input.proxyA.m_radius + input.proxyB.m_radius, out.pointB};
+}
+
+// Whether the circle (c, r) touches the fixture's true outline: the exact test, cheaper than GJK.
+bool CircleOverlaps(const b2Fixture* f, b2Vec2 c, float r) {
+  const b2Transform& xf = f->GetBody()->GetTransform();
+  const b2Shape* shape = f->GetShape();
+  switch (shape->GetType()) {
+    case b2Shape::e_circle: {
+      auto* circle = static_cast<const b2CircleShape*>(shape);
+      float reach = r + circle->m_radius;
+      return b2DistanceSquared(c, b2Mul(xf, circle->m_p)) <= reach * reach;
+    }
+    case b2Shape::e_polygon: {
+      // The face the centre is furthest outside of, then that face or one of its corners.
+      auto* polygon = static_cast<const b2PolygonShape*>(shape);
+      b2Vec2 local = b2MulT(xf, c);
+      float separation = -b2_maxFloat;
+      int32 face = 0;
+      for (int32 i = 0; i < polygon->m_count; ++i) {
+        float s = b2Dot(polygon->m_normals[i], local - polygon->m_vertices[i]);
+        if (s > r) return false;
+        if (s > separation) {
+          separation = s;
+          face = i;
+        }
+      }
+      if (separation <= 0.0f) return true;
+      const b2Vec2& v1 = polygon->m_vertices[face];
+      const b2Vec2& v2 = polygon->m_vertices[(face + 1) % polygon->m_count];
+      if (b2Dot(local - v1, v2 - v1) <= 0.0f) return b2DistanceSquared(local, v1) <= r * r;
+      if (b2Dot(local - v2, v1 - v2) <= 0.0f) return b2DistanceSquared(local, v2) <= r * r;
+      return true;
+    }
+    case b2Shape::e_edge: {
+      auto* edge = static_cast<const b2EdgeShape*>(shape);
+      b2Vec2 a = b2Mul(xf, edge->m_vertex1);
+      b2Vec2 e = b2Mul(xf, edge->m_vertex2) - a;
+      float t = b2Clamp(b2Dot(c - a, e) / b2Dot(e, e), 0.0f, 1.0f);
+      float reach = r + TrueRadius(shape);
+      return b2DistanceSquared(c, a + t * e) <= reach * reach;
+    }
+    default:
+      return false;
+  }
+}
+
+struct CastHit {
+  float t;
+  b2Vec2 point;
+  b2Vec2 normal;
+};
+
+void Keep(std::optional<CastHit>& best, const CastHit& hit) {
+  if (!best || hit.t < best->t) best = hit;
+}
+
+// Where a ray from o along unit d first reaches the circle (c, r), if within len.
+std::optional<float> RayCircle(b2Vec2 o, b2Vec2 d, float len, b2Vec2 c, float r) {
+  b2Vec2 m = o - c;
+  float b = b2Dot(m, d);
+  float cc = b2Dot(m, m) - r * r;
+  if (cc > 0.0f && b > 0.0f) return std::nullopt;
+  float disc = b * b - cc;
+  if (disc < 0.0f) return std::nullopt;
+  float t = -b - std::sqrt(disc);
+  if (t < 0.0f || t > len) return std::nullopt;
+  return t;
+}
+
+// A circle of radius r swept along a ray against the face (a, b) with outward unit normal n.
+void SweepFace(b2Vec2 o, b2Vec2 d, float len, float r, b2Vec2 a, b2Vec2 b, b2Vec2 n,
+               std::optional<CastHit>& best) {
+  float approach = b2Dot(d, n);
+  if (approach >= 0.0f) return;
+  b2Vec2 p1 = a + r * n;
+  float t = b2Dot(p1 - o, n) / approach;
+  if (t < 0.0f || t > len) return;
+  b2Vec2 e = b - a;
+  float s = b2Dot(o + t * d - p1, e) / b2Dot(e, e);
+  if (s < 0.0f || s > 1.0f) return;
+  Keep(best, {t, a + s * e, n});
+}
+
+void SweepCorner(b2Vec2 o, b2Vec2 d, float len, float r, b2Vec2 v, std::optional<CastHit>& best) {
+  if (std::optional<float> t = RayCircle(o, d, len, v, r)) {
+    b2Vec2 n = o + *t * d - v;
+    n.Normalize();
+    Keep(best, {*t, v, n});
+  }
+}
+
+// Exact sweep of a circle against one fixture shape, ignoring a start inside it.
+std::optional<CastHit> SweepCircle(const b2Fixture* f, b2Vec2 o, b2Vec2 d, float len, float r) {
+  const b2Transform& xf = f->GetBody()->GetTransform();
+  const b2Shape* shape = f->GetShape();
+  std::optional<CastHit> best;
+  switch (shape->GetType()) {
+    case b2Shape::e_circle: {
+      auto* circle = static_cast<const b2CircleShape*>(shape);
+      b2Vec2 c = b2Mul(xf, circle->m_p);
+      float reach = r + circle->m_radius;
+      if (std::optional<float> t = RayCircle(o, d, len, c, reach)) {
+        b2Vec2 n = o + *t * d - c;
+        n.Normalize();
+        best = CastHit{*t, c + circle->m_radius * n, n};
+      }
+      break;
+    }
+    case b2Shape::e_polygon: {
+      auto* polygon = static_cast<const b2PolygonShape*>(shape);
+      int32 count = polygon->m_count;
+      for (int32 i = 0; i < count; ++i) {
+        b2Vec2 a = b2Mul(xf, polygon->m_vertices[i]);
+        b2Vec2 b = b2Mul(xf, polygon->m_vertices[(i + 1) % count]);
+        SweepFace(o, d, len, r, a, b, b2Mul(xf.q, polygon->m_normals[i]), best);
+        SweepCorner(o, d, len, r, a, best);
+      }
+      break;
+    }
+    case b2Shape::e_edge: {
+      auto* edge = static_cast<const b2EdgeShape*>(shape);
+      b2Vec2 a = b2Mul(xf, edge->m_vertex1);
+      b2Vec2 b = b2Mul(xf, edge->m_vertex2);
+      float reach = r + TrueRadius(shape);
+      b2Vec2 n(b.y - a.y, a.x - b.x);
+      n.Normalize();
+      SweepFace(o, d, len, reach, a, b, n, best);
+      SweepFace(o, d, len, reach, b, a, -n, best);
+      SweepCorner(o, d, len, reach, a, best);
+      SweepCorner(o, d, len, reach, b, best);
+      break;
+    }
+    default:
+      break;
+  }
+  return best;
+}
+
+RaycastHit2D MakeHit(Collider2D* c, b2Vec2 point, b2Vec2 normal, b2Vec2 centroid, float t,
+                     float len) {
+  RaycastHit2D hit;
+  hit.point = ToVector2(point);
+  hit.normal = ToVector2(normal);
+  hit.centroid = ToVector2(centroid);
+  hit.distance = t;
+  hit.fraction = len > 0.0f ? t / len : 0.0f;
+  hit.collider = c;
+  hit.rigidbody = c->attachedRigidbody();
+  hit.transform = c->transform();
+  return hit;
+}
+
+}  // namespace
+
+const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Shape& shape,
+                                                      int layerMask,
+                                                      QueryTriggerInteraction triggers) {
+  colliders_.clear();
+  bool finite = IsFinite(shape.center) && std::isfinite(shape.radius) && IsFinite(shape.halfSize) &&
+                std::isfinite(shape.angleDegrees);
+  if (!finite) {
+    LogWarning(std::string("Physics2D.") + what + ": arguments must be finite; no hits.");
+    return colliders_;
+  }
+  if (shape.radius < 0.0f ||
+      (shape.kind == Shape::Kind::Box && (shape.halfSize.x <= 0.0f || shape.halfSize.y <= 0.0f))) {
+    LogWarning(std::string("Physics2D.") + what + ": size must be positive; no hits.");
+    return colliders_;
+  }
+
+  Filter filter{static_cast<uint32_t>(layerMask),
+                triggers == QueryTriggerInteraction::Collide ||
+                    (triggers == QueryTriggerInteraction::UseGlobal && world_.queriesHitTriggers()),
+                false};
+
+  // The query shape in world space, as a distance proxy (corners and a radius).
+  b2Vec2 corners[4];
+  b2DistanceProxy proxy;
+  b2AABB box;
+  b2Vec2 c = ToB2(shape.center);
+  if (shape.kind == Shape::Kind::Box) {
+    float a = shape.angleDegrees * Mathf::Deg2Rad;
+    b2Rot q(a);
+    b2Vec2 h = ToB2(shape.halfSize);
+    b2Vec2 local[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+    box.lowerBound = box.upperBound = c + b2Mul(q, local[0]);
+    for (int i = 0; i < 4; ++i) {
+      corners[i] = c + b2Mul(q, local[i]);
+      box.lowerBound = b2Min(box.lowerBound, corners[i]);
+      box.upperBound = b2Max(box.upperBound, corners[i]);
+    }
+    proxy.Set(corners, 4, 0.0f);
+  } else {
+    corners[0] = c;
+    proxy.Set(corners, 1, shape.radius);
+    b2Vec2 r(shape.radius, shape.radius);
+    box.lowerBound = c - r;
+    box.upperBound = c + r;
+  }
+
+  const b2BroadPhase& broadPhase = world_.box2d().GetContactManager().m_broadPhase;
+  struct Visitor {
+    bool QueryCallback(int32 proxyId) {
+      auto* fp = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+      Collider2D* collider = Accept(fp->fixture, filter);
+      if (!collider) return true;
+      bool hit;
+      switch (kind) {
+        case Shape::Kind::Point:
+          hit = fp->fixture->TestPoint(center);
+          break;
+        case Shape::Kind::Circle:
+          hit = CircleOverlaps(fp->fixture, center, radius);
+          break;
+        default:
+          hit = Distance(proxy, fp->fixture, fp->childIndex).overlap;
+          break;
+      }
+      if (hit) out.push_back(collider);
+      return true;
+    }
+    const b2BroadPhase& broadPhase;
+    const Filter& filter;
+    const b2DistanceProxy& proxy;
+    b2Vec2 center;
+    float radius;
+    Shape::Kind kind;
+    std::vector<Collider2D*>& out;
+  } visitor{broadPhase, filter, proxy, c, shape.radius, shape.kind, colliders_};
+  broadPhase.Query(&visitor, box);
+
+  std::sort(colliders_.begin(), colliders_.end(),
+            [](const Collider2D* a, const Collider2D* b) { return a->id_ < b->id_; });
+  colliders_.erase(std::unique(colliders_.begin(), colliders_.end()), colliders_.end());
+  return colliders_;
+}
+
+const std::vector<RaycastHit2D>& PhysicsQuery::Cast(const char* what, Vector2 origin, float radius,
+                                                    Vector2 direction, float distance,
+                                                    int layerMask, QueryTriggerInteraction triggers,
+                                                    bool firstOnly) {
+  hits_.clear();
+  if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(distance) || !std::isfinite(radius)) {
+    LogWarning(std::string("Physics2D.") + what + ": arguments must be finite; no hits.");
+    return hits_;
+  }
+  if (radius < 0.0f) {
+    LogWarning(std::string("Physics2D.") + what + ": radius must not be negative; no hits.");
+    return hits_;
+  }
+  Vector2 dir = direction.normalized();
+  float len = std::min(distance, kMaxCastDistance);
+  // Zero length: nothing is reached, not even what the cast starts in.
+  if (len <= 0.0f || dir.sqrMagnitude() == 0.0f) return hits_;
+
+  Filter filter{static_cast<uint32_t>(layerMask),
+                triggers == QueryTriggerInteraction::Collide ||
+                    (triggers == QueryTriggerInteraction::UseGlobal && world_.queriesHitTriggers()),
+                world_.queriesStartInColliders()};
+  b2Vec2 o = ToB2(origin);
+  b2Vec2 d = ToB2(dir);
+  const b2BroadPhase& broadPhase = world_.box2d().GetContactManager().m_broadPhase;
+
+  if (radius == 0.0f) {
+    struct Visitor {
+      float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        auto* fp = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        Collider2D* collider = Accept(fp->fixture, filter);
+        if (!collider) return input.maxFraction;
+        b2RayCastOutput out;
+        float fraction;
+        if (fp->fixture->RayCast(&out, input, fp->childIndex)) {
+          fraction = out.fraction;
+          hits.push_back(MakeHit(collider, o + (fraction * len) * d, out.normal,
+                                 o + (fraction * len) * d, fraction * len, len));
+        } else if (filter.startInColliders && fp->fixture->TestPoint(o)) {
+          fraction = 0.0f;
+          hits.push_back(MakeHit(collider, o, -d, o, 0.0f, len));
+        } else {
+          return input.maxFraction;
+        }
+        return firstOnly ? std::max(fraction, kStartInClip) : input.maxFraction;
+      }
+      const b2BroadPhase& broadPhase;
+      const Filter& filter;
+      b2Vec2 o;
+      b2Vec2 d;
+      float len;
+      bool firstOnly;
+      std::vector<RaycastHit2D>& hits;
+    } visitor{broadPhase, filter, o, d, len, firstOnly, hits_};
+    b2RayCastInput input;
+    input.p1 = o;
+    input.p2 = o + len * d;
+    input.maxFraction = 1.0f;
+    broadPhase.RayCast(&visitor, input);
+  } else {
+    b2Vec2 end = o + len * d;
+    b2Vec2 r(radius, radius);
+    b2AABB box;
+    box.lowerBound = b2Min(o, end) - r;
+    box.upperBound = b2Max(o, end) + r;
+    b2DistanceProxy start;
+    start.Set(&o, 1, radius);
+    struct Visitor {
+      bool QueryCallback(int32 proxyId) {
+        auto* fp = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        Collider2D* collider = Accept(fp->fixture, filter);
+        if (!collider) return true;
+        DistanceResult atStart = Distance(start, fp->fixture, fp->childIndex);
+        if (atStart.overlap) {
+          if (filter.startInColliders) hits.push_back(MakeHit(collider, o, -d, o, 0.0f, len));
+          return true;
+        }
+        if (std::optional<CastHit> h = SweepCircle(fp->fixture, o, d, len, radius)) {
+          hits.push_back(MakeHit(collider, h->point, h->normal, o + h->t * d, h->t, len));
+        }
+        return true;
+      }
+      const b2BroadPhase& broadPhase;
+      const Filter& filter;
+      const b2DistanceProxy& start;
+      b2Vec2 o;
+      b2Vec2 d;
+      float len;
+      float radius;
+      std::vector<RaycastHit2D>& hits;
+    } visitor{broadPhase, filter, start, o, d, len, radius, hits_};
+    broadPhase.Query(&visitor, box);
+  }
+
+  // Nearest first, ties in creation order; one hit per collider (its nearest shape).
+  std::sort(hits_.begin(), hits_.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->id_ < b.collider->id_;
+  });
+  size_t kept = 0;
+  for (size_t i = 0; i < hits_.size(); ++i) {
+    bool seen = std::any_of(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(kept),
+                            [&](const RaycastHit2D& h) { return h.collider == hits_[i].collider; });
+    if (!seen) hits_[kept++] = hits_[i];
+    if (firstOnly && kept == 1) break;
+  }
+  hits_.resize(kept);
+  return hits_;
+}
+
+}  // namespace engine

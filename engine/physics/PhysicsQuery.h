@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit2D.h"
+
+namespace engine {
+
+class Collider2D;
+class PhysicsWorld;
+
+// The queries behind Physics2D, run against the Box2D broad phase with the engine's layer masks.
+// Overlaps answer colliders in creation order; casts answer hits nearest first (ties in creation
+// order), one hit per collider. Results live in scratch buffers reused by the next query.
+class PhysicsQuery {
+ public:
+  struct Shape {
+    enum class Kind { Point, Circle, Box } kind = Kind::Point;
+    Vector2 center;
+    float radius = 0.0f;
+    Vector2 halfSize;
+    float angleDegrees = 0.0f;
+  };
+
+  explicit PhysicsQuery(PhysicsWorld& world) : world_(world) {}
+  PhysicsQuery(const PhysicsQuery&) = delete;
+  PhysicsQuery& operator=(const PhysicsQuery&) = delete;
+
+  // `what` names the query in warnings about bad input.
+  const std::vector<Collider2D*>& Overlap(const char* what, const Shape& shape, int layerMask,
+                                          QueryTriggerInteraction triggers);
+  // A ray when radius is 0, else a circle cast. With firstOnly at most one hit comes back.
+  const std::vector<RaycastHit2D>& Cast(const char* what, Vector2 origin, float radius,
+                                        Vector2 direction, float distance, int layerMask,
+                                        QueryTriggerInteraction triggers, bool firstOnly);
+
+ private:
+  PhysicsWorld& world_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<RaycastHit2D> hits_;
+};
+
+}  // namespace engine

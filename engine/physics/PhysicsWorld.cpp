@@ -1,0 +1,303 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <string>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_joint.h>
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+using physics_detail::ColliderOf;
+using physics_detail::ToB2;
+using physics_detail::ToVector2;
+
+bool ValidLayer(int layer) {
+  if (layer >= 0 && layer < PhysicsWorld::kLayerCount) return true;
+  LogError("Layer numbers must be between 0 and 31, got " + std::to_string(layer) + ".");
+  return false;
+}
+
+}  // namespace
+
+// Box2D's callbacks, all forwarded to the world that owns them.
+class PhysicsWorld::Listener final : public b2ContactListener,
+                                     public b2ContactFilter,
+                                     public b2DestructionListener {
+ public:
+  explicit Listener(PhysicsWorld& world) : world_(world) {}
+
+  void BeginContact(b2Contact* contact) override { world_.contacts_.OnBegin(contact); }
+  void EndContact(b2Contact* contact) override { world_.contacts_.OnEnd(contact); }
+
+  bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+    Collider2D* a = ColliderOf(fa);
+    Collider2D* b = ColliderOf(fb);
+    if (!a || !b) return false;
+    return world_.LayersCollide(physics_detail::FixtureLayer(*fa),
+                                physics_detail::FixtureLayer(*fb)) &&
+           !world_.GetIgnoreCollision(*a, *b);
+  }
+
+  void SayGoodbye(b2Joint* joint) override { world_.OnJointGone(joint); }
+  void SayGoodbye(b2Fixture* fixture) override { world_.OnFixtureGone(fixture); }
+
+ private:
+  PhysicsWorld& world_;
+};
+
+PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
+    : world_(std::make_unique<b2World>(ToB2(Physics2D::kDefaultGravity))),
+      listener_(std::make_unique<Listener>(*this)),
+      queries_(*this) {
+  world_->SetContactListener(listener_.get());
+  world_->SetContactFilter(listener_.get());
+  world_->SetDestructionListener(listener_.get());
+  world_->SetAllowSleeping(true);
+  b2BodyDef ground;
+  ground_ = world_->CreateBody(&ground);
+  layerMasks_.fill(0xFFFFFFFFu);
+  layerNames_[0] = "Default";
+  layerNames_[1] = "TransparentFX";
+  layerNames_[2] = "Ignore Raycast";
+  layerNames_[4] = "Water";
+  layerNames_[5] = "UI";
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components may outlive the module when the engine tears down in another order; they must
+  // forget their Box2D handles before the world that owns them goes.
+  for (Joint2D* j : joints_) j->Orphan();
+  for (Collider2D* c : colliders_) c->Orphan();
+  for (Rigidbody2D* rb : bodies_) rb->Orphan();
+  joints_.clear();
+  colliders_.clear();
+  bodies_.clear();
+  reattach_.clear();
+  world_->SetContactListener(nullptr);
+  world_->SetContactFilter(nullptr);
+  world_->SetDestructionListener(nullptr);
+  world_.reset();
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+  ProcessReattach();
+  stepping_ = true;
+  // Transforms moved by code since the last step move their bodies first (teleports).
+  for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt);
+  for (Collider2D* c : colliders_) c->BeforeStep();
+  for (Joint2D* j : joints_) j->BeforeStep();
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  ++stepCount_;
+  for (Rigidbody2D* rb : bodies_) rb->AfterStep();
+  stepping_ = false;
+  // Last: the callbacks run game code, which may add and remove anything.
+  contacts_.AfterStep();
+}
+
+void PhysicsWorld::EndFrame() {
+  ProcessReattach();
+}
+
+void PhysicsWorld::SyncTransforms() {
+  for (Rigidbody2D* rb : bodies_) rb->SyncPose();
+  for (Collider2D* c : colliders_) c->BeforeStep();
+}
+
+Vector2 PhysicsWorld::gravity() const {
+  return ToVector2(world_->GetGravity());
+}
+
+void PhysicsWorld::SetGravity(Vector2 gravity) {
+  if (!physics_detail::IsFinite(gravity)) {
+    LogWarning("Physics2D gravity must be finite; ignored.");
+    return;
+  }
+  world_->SetGravity(ToB2(gravity));
+  // Resting bodies would otherwise keep sleeping under the new pull.
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+    if (b->GetType() == b2_dynamicBody && b->IsSleepingAllowed()) b->SetAwake(true);
+  }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (!ValidLayer(layerA) || !ValidLayer(layerB)) return;
+  auto set = [&](int from, int to) {
+    uint32_t bit = 1u << to;
+    uint32_t& mask = layerMasks_[static_cast<size_t>(from)];
+    mask = ignore ? (mask & ~bit) : (mask | bit);
+  };
+  set(layerA, layerB);
+  set(layerB, layerA);
+  RefilterAll();
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  if (!ValidLayer(layerA) || !ValidLayer(layerB)) return false;
+  return !LayersCollide(layerA, layerB);
+}
+
+int PhysicsWorld::GetLayerCollisionMask(int layer) const {
+  if (!ValidLayer(layer)) return 0;
+  return static_cast<int>(layerMasks_[static_cast<size_t>(layer)]);
+}
+
+void PhysicsWorld::SetLayerCollisionMask(int layer, int mask) {
+  if (!ValidLayer(layer)) return;
+  for (int other = 0; other < kLayerCount; ++other) {
+    bool collide = (static_cast<uint32_t>(mask) >> other) & 1u;
+    uint32_t bitOther = 1u << other;
+    uint32_t bitLayer = 1u << layer;
+    uint32_t& mine = layerMasks_[static_cast<size_t>(layer)];
+    uint32_t& theirs = layerMasks_[static_cast<size_t>(other)];
+    mine = collide ? (mine | bitOther) : (mine & ~bitOther);
+    theirs = collide ? (theirs | bitLayer) : (theirs & ~bitLayer);
+  }
+  RefilterAll();
+}
+
+uint64_t PhysicsWorld::PairKey(const Collider2D& a, const Collider2D& b) {
+  uint32_t lo = std::min(a.id_, b.id_);
+  uint32_t hi = std::max(a.id_, b.id_);
+  return (static_cast<uint64_t>(lo) << 32) | hi;
+}
+
+void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+  if (&a == &b || a.id_ == 0 || b.id_ == 0) return;
+  uint64_t key = PairKey(a, b);
+  bool changed = ignore ? ignoredPairs_.insert(key).second : ignoredPairs_.erase(key) > 0;
+  if (!changed) return;
+  int delta = ignore ? 1 : -1;
+  a.ignoreCount_ += delta;
+  b.ignoreCount_ += delta;
+  for (b2Fixture* f : a.fixtures_) f->Refilter();
+  for (b2Fixture* f : b.fixtures_) f->Refilter();
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
+  if (a.ignoreCount_ == 0 || b.ignoreCount_ == 0) return false;
+  return ignoredPairs_.count(PairKey(a, b)) > 0;
+}
+
+void PhysicsWorld::ForgetIgnores(Collider2D& c) {
+  if (c.ignoreCount_ == 0) return;
+  // Partners keep a count that is now one too high: that only costs them a lookup.
+  std::erase_if(ignoredPairs_, [id = c.id_](uint64_t key) {
+    return static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id;
+  });
+  c.ignoreCount_ = 0;
+}
+
+void PhysicsWorld::RefilterAll() {
+  for (Collider2D* c : colliders_) {
+    for (b2Fixture* f : c->fixtures_) f->Refilter();
+  }
+}
+
+const std::string& PhysicsWorld::LayerName(int layer) const {
+  static const std::string kNone;
+  if (layer < 0 || layer >= kLayerCount) return kNone;
+  return layerNames_[static_cast<size_t>(layer)];
+}
+
+void PhysicsWorld::SetLayerName(int layer, std::string name) {
+  if (!ValidLayer(layer)) return;
+  layerNames_[static_cast<size_t>(layer)] = std::move(name);
+}
+
+int PhysicsWorld::LayerFromName(std::string_view name) const {
+  if (name.empty()) return -1;
+  for (int i = 0; i < kLayerCount; ++i) {
+    if (layerNames_[static_cast<size_t>(i)] == name) return i;
+  }
+  return -1;
+}
+
+void PhysicsWorld::WakeBodiesIn(Vector2 min, Vector2 max) {
+  struct Waker final : b2QueryCallback {
+    bool ReportFixture(b2Fixture* f) override {
+      b2Body* body = f->GetBody();
+      if (body->GetType() != b2_staticBody) body->SetAwake(true);
+      return true;
+    }
+  } waker;
+  b2AABB box;
+  box.lowerBound = ToB2(min);
+  box.upperBound = ToB2(max);
+  world_->QueryAABB(&waker, box);
+}
+
+void PhysicsWorld::OnJointGone(b2Joint* joint) {
+  if (auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)) j->JointGone();
+}
+
+void PhysicsWorld::OnFixtureGone(b2Fixture* fixture) {
+  // Colliders take their shapes off before a body goes; this only keeps a stray one honest.
+  if (Collider2D* c = ColliderOf(fixture)) std::erase(c->fixtures_, fixture);
+}
+
+// Registries are unordered sets in practice: removal swaps the last entry into the hole, which
+// keeps the order a pure function of what was added and removed, so runs repeat exactly.
+template <class T>
+void PhysicsWorld::AddTo(std::vector<T*>& list, T* item) {
+  item->registryIndex_ = list.size();
+  list.push_back(item);
+}
+
+template <class T>
+void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T* item) {
+  size_t index = item->registryIndex_;
+  if (index >= list.size() || list[index] != item) return;
+  list[index] = list.back();
+  list[index]->registryIndex_ = index;
+  list.pop_back();
+}
+
+void PhysicsWorld::Register(Rigidbody2D* rb) {
+  AddTo(bodies_, rb);
+}
+void PhysicsWorld::Unregister(Rigidbody2D* rb) {
+  RemoveFrom(bodies_, rb);
+}
+void PhysicsWorld::Register(Collider2D* c) {
+  c->id_ = nextColliderId_++;
+  AddTo(colliders_, c);
+}
+void PhysicsWorld::Unregister(Collider2D* c) {
+  RemoveFrom(colliders_, c);
+}
+void PhysicsWorld::Register(Joint2D* j) {
+  AddTo(joints_, j);
+}
+void PhysicsWorld::Unregister(Joint2D* j) {
+  RemoveFrom(joints_, j);
+}
+
+void PhysicsWorld::QueueReattach(Collider2D* c) {
+  reattach_.emplace_back(c);
+}
+
+void PhysicsWorld::ProcessReattach() {
+  if (reattach_.empty()) return;
+  std::vector<Ref<Collider2D>> pending;
+  pending.swap(reattach_);
+  for (const Ref<Collider2D>& r : pending) {
+    Collider2D* c = r.get();
+    if (c && !c->IsDestroying() && c->isActiveAndEnabled()) c->Attach();
+  }
+}
+
+}  // namespace engine

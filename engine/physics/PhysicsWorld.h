@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsQuery.h"
+
+class b2Body;
+class b2Fixture;
+class b2Joint;
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class Engine;
+class Joint2D;
+class Rigidbody2D;
+
+// The engine's 2D physics: owns the Box2D world and runs one Box2D step inside each fixed step.
+// Around the step it moves bodies whose transforms were moved by code (a teleport), applies the
+// forces gathered since the last step, and afterwards writes the poses of moving bodies back to
+// their transforms and hands out the contact callbacks. The layer collision matrix is our own
+// contact filter over 32 layers. Game code talks to Physics2D and the components, not to this.
+class PhysicsWorld final : public EngineModule {
+ public:
+  // Box2D's recommended solver iterations, also what game designers tune against (chosen):
+  // enough for stacks of loot and gibs to settle without jitter at a 0.02 s step.
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+  static constexpr int kLayerCount = 32;
+
+  // Components reach the world through Engine::Current(), like the facades do.
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void FixedStep(float dt) override;
+  void EndFrame() override;
+
+  Vector2 gravity() const;
+  void SetGravity(Vector2 gravity);
+
+  // The layer collision matrix: symmetric, everything collides until told otherwise. Changes
+  // take effect at the next step, also for pairs already touching.
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+  int GetLayerCollisionMask(int layer) const;
+  void SetLayerCollisionMask(int layer, int mask);
+  bool LayersCollide(int layerA, int layerB) const {
+    return (layerMasks_[static_cast<size_t>(layerA)] >> layerB) & 1u;
+  }
+
+  // Per-pair exceptions, kept until either collider is destroyed.
+  void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore);
+  bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const;
+
+  bool queriesHitTriggers() const { return queriesHitTriggers_; }
+  void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+  bool queriesStartInColliders() const { return queriesStartInColliders_; }
+  void SetQueriesStartInColliders(bool start) { queriesStartInColliders_ = start; }
+
+  // Layer names for LayerMask; the game fills in its own table.
+  const std::string& LayerName(int layer) const;
+  void SetLayerName(int layer, std::string name);
+  int LayerFromName(std::string_view name) const;
+
+  // Moves bodies to transforms moved by code now instead of at the next step, for queries that
+  // must see such a move in the same frame.
+  void SyncTransforms();
+
+  PhysicsQuery& queries() { return queries_; }
+  ContactTracker& contacts() { return contacts_; }
+  long long stepCount() const { return stepCount_; }
+
+  // Engine-internal: the Box2D world and a fixed body at the origin for joints to the world.
+  b2World& box2d() { return *world_; }
+  b2Body* groundBody() { return ground_; }
+  // Wakes sleeping bodies that touch the box, so a shape appearing or moving onto them is felt.
+  void WakeBodiesIn(Vector2 min, Vector2 max);
+
+ private:
+  friend class Collider2D;
+  friend class Joint2D;
+  friend class Rigidbody2D;
+  class Listener;
+
+  void Register(Rigidbody2D* rb);
+  void Unregister(Rigidbody2D* rb);
+  void Register(Collider2D* c);
+  void Unregister(Collider2D* c);
+  void Register(Joint2D* j);
+  void Unregister(Joint2D* j);
+  // A collider whose body went away is re-attached once the frame's destruction is over.
+  void QueueReattach(Collider2D* c);
+  void ProcessReattach();
+  void RefilterAll();
+  void ForgetIgnores(Collider2D& c);
+  static uint64_t PairKey(const Collider2D& a, const Collider2D& b);
+  void OnJointGone(b2Joint* joint);
+  void OnFixtureGone(b2Fixture* fixture);
+  template <class T>
+  static void AddTo(std::vector<T*>& list, T* item);
+  template <class T>
+  static void RemoveFrom(std::vector<T*>& list, T* item);
+
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Listener> listener_;
+  b2Body* ground_ = nullptr;
+  ContactTracker contacts_;
+  PhysicsQuery queries_;
+
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Joint2D*> joints_;
+  std::vector<Ref<Collider2D>> reattach_;
+
+  std::array<uint32_t, kLayerCount> layerMasks_;
+  std::array<std::string, kLayerCount> layerNames_;
+  std::unordered_set<uint64_t> ignoredPairs_;
+  bool queriesHitTriggers_ = true;
+  bool queriesStartInColliders_ = true;
+  uint32_t nextColliderId_ = 1;
+  long long stepCount_ = 0;
+  bool stepping_ = false;
+};
+
+}  // namespace engine

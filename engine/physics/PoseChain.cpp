@@ -1,0 +1,63 @@
+#include "engine/physics/PoseChain.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+// Exact comparison: the chain only asks whether anyone wrote a new value since the capture.
+bool Same(Vector3 a, Vector3 b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(Quaternion a, Quaternion b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+}  // namespace
+
+void PoseChain::Capture(const Transform* from, const Transform* stopAt) {
+  Clear();
+  for (const Transform* t = from; t && t != stopAt; t = t->parent()) {
+    Link link{t, t->localPosition(), t->localRotation()};
+    if (count_++ == 0) {
+      first_ = link;
+    } else {
+      parents_.push_back(link);
+    }
+  }
+}
+
+void PoseChain::RecaptureFirst() {
+  if (count_ == 0) return;
+  first_.position = first_.transform->localPosition();
+  first_.rotation = first_.transform->localRotation();
+}
+
+bool PoseChain::Moved(const Link& link) {
+  return !Same(link.position, link.transform->localPosition()) ||
+         !Same(link.rotation, link.transform->localRotation());
+}
+
+bool PoseChain::Changed() const {
+  if (count_ == 0) return false;
+  if (Moved(first_)) return true;
+  for (const Link& link : parents_) {
+    if (Moved(link)) return true;
+  }
+  return false;
+}
+
+Pose2D PoseChain::WorldPose(const Transform& t) {
+  Vector3 p = t.position();
+  return {{p.x, p.y}, Angle2D(t.rotation())};
+}
+
+float PoseChain::Angle2D(Quaternion q) {
+  Vector3 right = q * Vector3::right();
+  return std::atan2(right.y, right.x);
+}
+
+}  // namespace engine

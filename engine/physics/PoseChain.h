@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Transform;
+
+// A 2D pose in world space: position and a counter-clockwise angle in radians.
+struct Pose2D {
+  Vector2 position;
+  float angle = 0.0f;
+};
+
+// Remembers the local pose of a transform and of its ancestors, so a move made by code on the
+// object or on any parent is noticed with a few float compares per link instead of a world-pose
+// computation per body per step. Scale changes arrive as notifications and are not tracked here.
+class PoseChain {
+ public:
+  // Links from `from` up to, not including, `stopAt` (null: up to the root).
+  void Capture(const Transform* from, const Transform* stopAt);
+  // Refreshes the first link only, after the physics wrote the object's own pose.
+  void RecaptureFirst();
+  bool Changed() const;
+  void Clear() {
+    count_ = 0;
+    parents_.clear();
+  }
+
+  static Pose2D WorldPose(const Transform& t);
+  // The angle in the xy plane that the rotation turns the x axis to.
+  static float Angle2D(Quaternion q);
+
+ private:
+  struct Link {
+    const Transform* transform = nullptr;
+    Vector3 position;
+    Quaternion rotation;
+  };
+  static bool Moved(const Link& link);
+
+  // Most chains are one link (an object at the root, or a shape on its body's object), kept
+  // inline so the check per step touches only the transform.
+  Link first_;
+  std::vector<Link> parents_;
+  size_t count_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,328 @@
+#include "engine/physics/Collider2D.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "tests/engine/physics/PhysicsTest.h"
+
+using engine::GameObject;
+using engine::Rigidbody2D;
+using engine::RigidbodyType2D;
+using engine::Vector2;
+using physicstest::ContactRecorder;
+using Events = std::vector<std::string>;
+
+namespace {
+
+// A static trigger zone at the origin and a ball recorder on each side.
+class TriggerTest : public physicstest::PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    zone = Make("Zone", {0.0f, 0.0f});
+    zoneBox = Box(zone, {2.0f, 2.0f}, true);
+    zoneLog = Record(zone);
+  }
+  // A ball with no gravity, at rest unless given a velocity.
+  GameObject* Ball(Vector2 at, Vector2 velocity = {}) {
+    GameObject* ball = Make("Ball", at);
+    Circle(ball, 0.25f);
+    Drifter(ball, velocity);
+    ballLog = Record(ball);
+    return ball;
+  }
+
+  GameObject* zone = nullptr;
+  engine::BoxCollider2D* zoneBox = nullptr;
+  ContactRecorder* zoneLog = nullptr;
+  ContactRecorder* ballLog = nullptr;
+};
+
+TEST_F(TriggerTest, BallPassingThroughGetsEnterStaysThenExitOnBothSides) {
+  Ball({0.0f, 3.0f}, {0.0f, -5.0f});
+  StepFixed(60);
+  for (ContactRecorder* log : {ballLog, zoneLog}) {
+    std::string other = log == ballLog ? "Zone" : "Ball";
+    ASSERT_GE(log->events.size(), 3u);
+    EXPECT_EQ(log->events.front(), "TriggerEnter " + other);
+    EXPECT_EQ(log->events.back(), "TriggerExit " + other);
+    EXPECT_EQ(log->Changes(), (Events{"TriggerEnter " + other, "TriggerExit " + other}));
+    // Inside for 2.5 units at 0.1 per step, give or take the shapes' skins.
+    EXPECT_NEAR(log->Count("TriggerStay " + other), 24, 2);
+  }
+}
+
+TEST_F(TriggerTest, DisablingTheZoneEndsTheStayAtOnceAndEnablingStartsItAgain) {
+  Ball({0.0f, 0.0f});
+  StepFixed(3);
+  ASSERT_EQ(ballLog->Changes(), (Events{"TriggerEnter Zone"}));
+
+  zoneBox->SetEnabled(false);
+  EXPECT_EQ(ballLog->Changes(), (Events{"TriggerEnter Zone", "TriggerExit Zone"}));
+  EXPECT_EQ(zoneLog->Changes().back(), "TriggerExit Ball");
+  StepFixed(3);
+  EXPECT_EQ(ballLog->Changes().size(), 2u);
+
+  zoneBox->SetEnabled(true);
+  StepFixed();
+  EXPECT_EQ(ballLog->Changes().back(), "TriggerEnter Zone");
+}
+
+TEST_F(TriggerTest, DeactivatingTheBallTellsOnlyTheZone) {
+  GameObject* ball = Ball({0.0f, 0.0f});
+  StepFixed(2);
+  ball->SetActive(false);
+  EXPECT_EQ(zoneLog->Changes(), (Events{"TriggerEnter Ball", "TriggerExit Ball"}));
+  EXPECT_EQ(ballLog->Changes(), (Events{"TriggerEnter Zone"}));
+  StepFixed(2);
+  EXPECT_EQ(zoneLog->Changes().size(), 2u);
+}
+
+TEST_F(TriggerTest, DestroyingTheBallInsideSendsExitToTheZoneOnly) {
+  GameObject* ball = Ball({0.0f, 0.0f});
+  StepFixed(2);
+  engine::Object::Destroy(ball);
+  h.Step();
+  EXPECT_EQ(zoneLog->Changes(), (Events{"TriggerEnter Ball", "TriggerExit Ball"}));
+  StepFixed(3);
+  EXPECT_EQ(zoneLog->Changes().size(), 2u);
+  EXPECT_EQ(zoneLog->events.back(), "TriggerExit Ball");
+}
+
+TEST_F(TriggerTest, DestroyingTheZoneWhileInsideSendsExitToTheBall) {
+  Ball({0.0f, 0.0f});
+  StepFixed(2);
+  engine::Object::Destroy(zoneBox);
+  h.Step();
+  EXPECT_EQ(ballLog->Changes(), (Events{"TriggerEnter Zone", "TriggerExit Zone"}));
+  // The zone object lives on without its collider and still hears about it.
+  EXPECT_EQ(zoneLog->Changes(), (Events{"TriggerEnter Ball", "TriggerExit Ball"}));
+}
+
+TEST_F(TriggerTest, CallbacksReachDisabledBehaviours) {
+  Ball({0.0f, 0.0f});
+  ballLog->SetEnabled(false);
+  StepFixed(2);
+  EXPECT_EQ(ballLog->Changes(), (Events{"TriggerEnter Zone"}));
+  EXPECT_GE(ballLog->Count("TriggerStay Zone"), 1);
+}
+
+TEST_F(TriggerTest, ZoneMovedOntoASleepingBallReportsEntryAtTheNextStep) {
+  GameObject* ball = Ball({10.0f, 0.0f});
+  ball->GetComponent<Rigidbody2D>()->SetSleepMode(engine::RigidbodySleepMode2D::StartAwake);
+  StepFixed(60);
+  ASSERT_TRUE(ball->GetComponent<Rigidbody2D>()->IsSleeping());
+  zone->transform()->SetPosition({10.0f, 0.5f, 0.0f});
+  EXPECT_TRUE(ballLog->events.empty());
+  StepFixed();
+  EXPECT_EQ(ballLog->Changes(), (Events{"TriggerEnter Zone"}));
+}
+
+TEST_F(TriggerTest, BallPlacedInsideByItsTransformReportsEntryAtTheNextStep) {
+  GameObject* ball = Ball({10.0f, 0.0f});
+  StepFixed(3);
+  ball->transform()->SetPosition({0.5f, 0.5f, 0.0f});
+  StepFixed();
+  EXPECT_EQ(ballLog->Changes(), (Events{"TriggerEnter Zone"}));
+}
+
+TEST_F(TriggerTest, KinematicTriggerMovedByItsTransformFindsARestingBody) {
+  // A sweeping blade: a kinematic trigger the game moves by hand.
+  GameObject* blade = Make("Blade", {-10.0f, 0.0f});
+  Box(blade, {0.5f, 2.0f}, true);
+  Body(blade, RigidbodyType2D::Kinematic);
+  auto* bladeLog = Record(blade);
+  GameObject* crate = Make("Crate", {10.0f, 0.0f});
+  Box(crate, {1.0f, 1.0f});
+  Body(crate)->SetGravityScale(0.0f);
+  StepFixed(60);
+  blade->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+  StepFixed();
+  EXPECT_EQ(bladeLog->Changes(), (Events{"TriggerEnter Crate"}));
+}
+
+TEST_F(TriggerTest, ShapeRebuiltEveryStepKeepsItsStay) {
+  GameObject* ball = Ball({0.0f, 0.0f});
+  auto* circle = ball->GetComponent<engine::CircleCollider2D>();
+  for (int i = 0; i < 10; ++i) {
+    circle->SetRadius(0.25f + 0.01f * static_cast<float>(i));
+    StepFixed();
+  }
+  ball->transform()->SetLocalScale({1.5f, 1.5f, 1.0f});
+  StepFixed();
+  EXPECT_EQ(ballLog->Changes(), (Events{"TriggerEnter Zone"}));
+  EXPECT_EQ(ballLog->Count("TriggerStay Zone"), 10);
+}
+
+TEST_F(TriggerTest, SwitchingToSolidEndsTheTriggerAndStartsACollision) {
+  GameObject* ball = Ball({0.0f, 1.2f});
+  StepFixed(2);
+  zoneBox->SetIsTrigger(false);
+  EXPECT_EQ(ballLog->Changes(), (Events{"TriggerEnter Zone", "TriggerExit Zone"}));
+  ball->GetComponent<Rigidbody2D>()->SetVelocity({0.0f, -1.0f});
+  StepFixed(2);
+  EXPECT_EQ(ballLog->Changes().back(), "CollisionEnter Zone");
+}
+
+TEST_F(TriggerTest, AReceiverDestroyedByAnEarlierCallbackIsSkipped) {
+  // The ball's collider is older than the late zone's, so the ball hears first.
+  Ball({5.0f, 0.0f});
+  ballLog->destroyOtherOnEnter = true;
+  GameObject* late = Make("Late", {5.0f, 0.0f});
+  Box(late, {3.0f, 3.0f}, true);
+  Events lateHeard;
+  Record(late)->mirror = &lateHeard;
+  StepFixed();
+  // The destroyed zone says goodbye at the end of the frame, but never heard the enter.
+  EXPECT_EQ(ballLog->Changes(), (Events{"TriggerEnter Late", "TriggerExit Late"}));
+  EXPECT_TRUE(lateHeard.empty());
+  EXPECT_TRUE(zoneLog->events.empty());
+}
+
+TEST_F(TriggerTest, ExitRaisedInsideACallbackComesAfterTheEnter) {
+  Ball({0.0f, 0.0f});
+  ballLog->disableOwnCollidersOnEnter = true;
+  StepFixed();
+  EXPECT_EQ(zoneLog->Changes(), (Events{"TriggerEnter Ball", "TriggerExit Ball"}));
+  EXPECT_EQ(ballLog->Changes(), (Events{"TriggerEnter Zone", "TriggerExit Zone"}));
+}
+
+class CollisionTest : public physicstest::PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    ground = Make("Ground", {0.0f, 0.0f});
+    Box(ground, {10.0f, 1.0f});
+    groundLog = Record(ground);
+  }
+  GameObject* ground = nullptr;
+  ContactRecorder* groundLog = nullptr;
+};
+
+TEST_F(CollisionTest, LandingReportsTheContactPointNormalAndImpact) {
+  GameObject* crate = Make("Crate", {0.0f, 3.0f});
+  auto* crateBox = Box(crate, {1.0f, 1.0f});
+  Body(crate);
+  auto* crateLog = Record(crate);
+  StepFixed(60);
+
+  EXPECT_EQ(crateLog->Changes(), (Events{"CollisionEnter Ground"}));
+  // The crate stands on the ground's top face, y = 0.5, touching at two corners.
+  EXPECT_EQ(crateLog->contactCount, 2);
+  EXPECT_NEAR(crateLog->firstPoint.y, 0.5f, 0.02f);
+  EXPECT_NEAR(std::abs(crateLog->firstPoint.x), 0.5f, 0.02f);
+  EXPECT_NEAR(crateLog->firstNormal.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(crateLog->firstNormal.y, 1.0f, 1e-4f);
+  EXPECT_EQ(crateLog->collisionObject, ground);
+  EXPECT_EQ(crateLog->collisionOtherCollider, crateBox);
+  EXPECT_NEAR(groundLog->firstNormal.y, -1.0f, 1e-4f);
+  EXPECT_EQ(groundLog->collisionOtherCollider, ground->GetComponent<engine::BoxCollider2D>());
+  EXPECT_NEAR(crate->transform()->position().y, 1.0f, 0.02f);
+}
+
+TEST_F(CollisionTest, EnterCarriesTheImpactVelocity) {
+  GameObject* crate = Make("Crate", {0.0f, 3.0f});
+  Box(crate, {1.0f, 1.0f});
+  Body(crate);
+  auto* crateLog = Record(crate);
+  long long steps = 0;
+  while (crateLog->events.empty() && steps++ < 100) StepFixed();
+  // Fell about 2 units: some 6 units per second; the ground comes up at the crate.
+  EXPECT_GT(crateLog->relativeVelocity.y, 5.0f);
+  EXPECT_LT(groundLog->relativeVelocity.y, -5.0f);
+}
+
+TEST_F(CollisionTest, EdgeFloorHoldsFromBothSides) {
+  GameObject* floor = Make("Floor", {0.0f, 5.0f});
+  auto* edge = floor->AddComponent<engine::EdgeCollider2D>();
+  edge->SetPoints({{-2.0f, 0.0f}, {0.0f, -0.5f}, {2.0f, 0.0f}});
+  GameObject* above = Make("Above", {0.0f, 6.0f});
+  Circle(above, 0.25f);
+  Body(above);
+  GameObject* below = Make("Below", {0.0f, 4.0f});
+  Circle(below, 0.25f);
+  Body(below)->SetGravityScale(-1.0f);
+  StepFixed(100);
+  EXPECT_GT(above->transform()->position().y, 4.5f);
+  EXPECT_LT(below->transform()->position().y, 4.5f);
+  EXPECT_EQ(edge->shapeCount(), 2);
+}
+
+TEST_F(CollisionTest, ConcavePolygonIsSolidWhereItsOutlineIs) {
+  // An L: the notch at the top right stays open.
+  GameObject* l = Make("L", {0.0f, 0.0f});
+  auto* poly = l->AddComponent<engine::PolygonCollider2D>();
+  poly->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+  EXPECT_GE(poly->shapeCount(), 2);
+  EXPECT_TRUE(poly->OverlapPoint({0.5f, 1.5f}));
+  EXPECT_TRUE(poly->OverlapPoint({1.5f, 0.5f}));
+  EXPECT_FALSE(poly->OverlapPoint({1.5f, 1.5f}));
+  engine::Bounds b = poly->bounds();
+  EXPECT_NEAR(b.min().x, 0.0f, 1e-5f);
+  EXPECT_NEAR(b.max().y, 2.0f, 1e-5f);
+}
+
+TEST_F(CollisionTest, ChildColliderBelongsToTheBodyAbove) {
+  GameObject* cart = Make("Cart", {0.0f, 3.0f});
+  Rigidbody2D* rb = Body(cart);
+  GameObject* wheel = Make("Wheel", {1.0f, 2.5f}, cart);
+  auto* circle = Circle(wheel, 0.5f);
+  EXPECT_EQ(circle->attachedRigidbody(), rb);
+  StepFixed(60);
+  // The cart rests on its wheel, which rests on the ground.
+  EXPECT_NEAR(wheel->transform()->position().y, 1.0f, 0.05f);
+  EXPECT_NEAR(circle->bounds().min().y, 0.5f, 0.05f);
+
+  // Moving the wheel within the cart moves its shape.
+  wheel->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+  engine::Physics2D::SyncTransforms();
+  EXPECT_NEAR(circle->bounds().center.x, cart->transform()->position().x, 1e-3f);
+}
+
+TEST_F(CollisionTest, ScaleChangeRebuildsTheShape) {
+  GameObject* crate = Make("Crate", {0.0f, 5.0f});
+  auto* box = Box(crate, {1.0f, 1.0f});
+  EXPECT_NEAR(box->bounds().size().x, 1.0f, 1e-5f);
+  crate->transform()->SetLocalScale({-2.0f, 3.0f, 1.0f});
+  EXPECT_NEAR(box->bounds().size().x, 2.0f, 1e-5f);
+  EXPECT_NEAR(box->bounds().size().y, 3.0f, 1e-5f);
+  EXPECT_TRUE(box->OverlapPoint({0.9f, 6.4f}));
+}
+
+TEST_F(CollisionTest, BadSizesAreLoggedAndHarmless) {
+  GameObject* crate = Make("Crate", {0.0f, 3.0f});
+  auto* box = Box(crate, {0.0f, -1.0f});
+  Body(crate);
+  auto* circle = Circle(Make("Pebble", {3.0f, 3.0f}), -2.0f);
+  Body(circle->gameObject());
+  float nan = std::numeric_limits<float>::quiet_NaN();
+  box->SetOffset({nan, 0.0f});
+  auto* poly = Make("Shard", {6.0f, 3.0f})->AddComponent<engine::PolygonCollider2D>();
+  poly->SetPoints({{0, 0}, {1, 1}});
+  poly->SetPoints({{0, 0}, {nan, 1}, {1, 0}});
+  GameObject* flat = Make("Flat", {9.0f, 3.0f});
+  flat->transform()->SetLocalScale({0.0f, 1.0f, 1.0f});
+  auto* flatBox = Box(flat, {1.0f, 1.0f});
+  Body(flat);
+  StepFixed(60);
+
+  EXPECT_TRUE(h.LogContains("BoxCollider2D on Crate: size must be positive; clamped."));
+  EXPECT_TRUE(h.LogContains("CircleCollider2D on Pebble: radius must be positive; clamped."));
+  EXPECT_TRUE(h.LogContains("offset must be finite"));
+  EXPECT_TRUE(h.LogContains("a path needs at least three points"));
+  EXPECT_TRUE(h.LogContains("path points must be finite"));
+  EXPECT_TRUE(h.LogContains("BoxCollider2D on Flat: a shape is squashed to nothing"));
+  EXPECT_EQ(flatBox->shapeCount(), 0);
+  // Clamped shapes are slivers that still land on the ground.
+  EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.05f);
+  EXPECT_EQ(poly->shapeCount(), 0);
+}
+
+}  // namespace

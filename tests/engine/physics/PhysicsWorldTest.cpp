@@ -1,0 +1,192 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/Physics2D.h"
+#include "engine/time/Time.h"
+#include "tests/engine/physics/PhysicsTest.h"
+
+using engine::GameObject;
+using engine::Physics2D;
+using engine::Rigidbody2D;
+using engine::Vector2;
+using Events = std::vector<std::string>;
+
+namespace {
+
+constexpr int kMonsters = 8;
+constexpr int kGround = 9;
+
+class PhysicsWorldTest : public physicstest::PhysicsTest {
+ protected:
+  GameObject* Ground(int layer = 0) {
+    GameObject* g = Make("Ground", {0.0f, 0.0f});
+    g->SetLayer(layer);
+    Box(g, {20.0f, 1.0f});
+    return g;
+  }
+  GameObject* Crate(const std::string& name, float x, int layer = 0, float y = 2.0f) {
+    GameObject* go = Make(name, {x, y});
+    go->SetLayer(layer);
+    Box(go, {1.0f, 1.0f});
+    Body(go);
+    return go;
+  }
+};
+
+TEST_F(PhysicsWorldTest, LayersThatIgnoreEachOtherNeverTouch) {
+  Physics2D::IgnoreLayerCollision(kMonsters, kGround);
+  EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(kGround, kMonsters));
+  EXPECT_EQ(Physics2D::GetLayerCollisionMask(kMonsters) & (1 << kGround), 0);
+  Ground(kGround);
+  GameObject* ghost = Crate("Ghost", 0.0f, kMonsters);
+  auto* ghostLog = Record(ghost);
+  GameObject* crate = Crate("Crate", 3.0f, 0);
+  auto* crateLog = Record(crate);
+  StepFixed(50);
+  EXPECT_LT(ghost->transform()->position().y, -2.0f);
+  EXPECT_TRUE(ghostLog->events.empty());
+  EXPECT_NEAR(crate->transform()->position().y, 1.0f, 0.05f);
+  EXPECT_EQ(crateLog->Changes(), (Events{"CollisionEnter Ground"}));
+}
+
+TEST_F(PhysicsWorldTest, LayerChangeTakesEffectAtTheNextStep) {
+  Physics2D::IgnoreLayerCollision(kMonsters, 0);
+  Ground();
+  GameObject* crate = Crate("Crate", 0.0f);
+  auto* log = Record(crate);
+  StepFixed(50);
+  ASSERT_EQ(log->Changes(), (Events{"CollisionEnter Ground"}));
+  crate->SetLayer(kMonsters);
+  StepFixed();
+  EXPECT_EQ(log->Changes(), (Events{"CollisionEnter Ground", "CollisionExit Ground"}));
+  StepFixed(30);
+  EXPECT_LT(crate->transform()->position().y, 0.0f);
+}
+
+TEST_F(PhysicsWorldTest, MatrixChangedWhileTouchingSeparatesThePair) {
+  Ground(kGround);
+  GameObject* crate = Crate("Crate", 0.0f, kMonsters);
+  auto* log = Record(crate);
+  StepFixed(50);
+  Physics2D::SetLayerCollisionMask(kMonsters, ~(1 << kGround));
+  EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(kGround, kMonsters));
+  StepFixed(30);
+  EXPECT_EQ(log->Changes(), (Events{"CollisionEnter Ground", "CollisionExit Ground"}));
+  EXPECT_LT(crate->transform()->position().y, 0.0f);
+}
+
+TEST_F(PhysicsWorldTest, OnePairCanIgnoreEachOther) {
+  GameObject* ground = Ground();
+  GameObject* ghost = Crate("Ghost", 0.0f);
+  GameObject* crate = Crate("Crate", 3.0f);
+  auto* g = ghost->GetComponent<engine::Collider2D>();
+  auto* floor = ground->GetComponent<engine::Collider2D>();
+  Physics2D::IgnoreCollision(g, floor);
+  EXPECT_TRUE(Physics2D::GetIgnoreCollision(floor, g));
+  EXPECT_FALSE(Physics2D::GetIgnoreCollision(floor, crate->GetComponent<engine::Collider2D>()));
+  StepFixed(50);
+  EXPECT_LT(ghost->transform()->position().y, -2.0f);
+  EXPECT_NEAR(crate->transform()->position().y, 1.0f, 0.05f);
+}
+
+TEST_F(PhysicsWorldTest, BadLayerNumbersAreLoggedAndIgnored) {
+  Physics2D::IgnoreLayerCollision(32, 0);
+  Physics2D::IgnoreLayerCollision(-1, 0);
+  EXPECT_EQ(h.LogCount("Layer numbers must be between 0 and 31"), 2u);
+  for (int layer = 0; layer < 32; ++layer) EXPECT_EQ(Physics2D::GetLayerCollisionMask(layer), -1);
+}
+
+TEST_F(PhysicsWorldTest, GravityIsTheDefaultUntilSetAndWakesRestingBodies) {
+  EXPECT_EQ(Physics2D::gravity(), Vector2(0.0f, -9.81f));
+  Ground();
+  GameObject* crate = Crate("Crate", 0.0f);
+  StepFixed(100);
+  auto* rb = crate->GetComponent<Rigidbody2D>();
+  ASSERT_TRUE(rb->IsSleeping());
+  Physics2D::SetGravity({0.0f, 9.81f});
+  StepFixed(30);
+  EXPECT_GT(crate->transform()->position().y, 2.0f);
+}
+
+TEST_F(PhysicsWorldTest, NoStepsRunWhileTimeIsFrozen) {
+  GameObject* crate = Crate("Crate", 0.0f);
+  engine::Time::SetTimeScale(0.0f);
+  long long steps = physics().stepCount();
+  h.Step(30);
+  EXPECT_EQ(physics().stepCount(), steps);
+  EXPECT_FLOAT_EQ(crate->transform()->position().y, 2.0f);
+  engine::Time::SetTimeScale(1.0f);
+  h.Step(30);
+  EXPECT_EQ(physics().stepCount(), steps + 25);
+}
+
+// A heap of crates tumbling onto a slope, read back as raw positions.
+std::vector<Vector2> RunPile() {
+  engine::testing::Harness h;
+  h.engine().scenes().Register("Pile", [] {
+    GameObject* slope = GameObject::Create("Slope");
+    slope->transform()->SetEulerAngles({0.0f, 0.0f, 10.0f});
+    slope->AddComponent<engine::BoxCollider2D>()->SetSize({30.0f, 1.0f});
+    for (int i = 0; i < 30; ++i) {
+      GameObject* go = GameObject::Create("Crate" + std::to_string(i));
+      go->transform()->SetPosition({static_cast<float>(i % 6) - 3.0f, 2.0f + i * 0.7f, 0.0f});
+      go->transform()->SetEulerAngles({0.0f, 0.0f, i * 13.0f});
+      if (i % 2) {
+        go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
+      } else {
+        go->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.6f});
+      }
+      go->AddComponent<Rigidbody2D>();
+    }
+  });
+  h.StartScene("Pile");
+  h.Step(180);
+  std::vector<Vector2> out;
+  for (int i = 0; i < 30; ++i) {
+    out.emplace_back(h.Find("/Crate" + std::to_string(i))->transform()->position());
+  }
+  return out;
+}
+
+TEST(PhysicsDeterminism, TheSameSceneEndsTheSameWayEveryRun) {
+  std::vector<Vector2> a = RunPile();
+  std::vector<Vector2> b = RunPile();
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].x, b[i].x) << i;
+    EXPECT_EQ(a[i].y, b[i].y) << i;
+  }
+}
+
+TEST(PhysicsTeardown, SceneWithTouchingBodiesJointsAndTriggersShutsDownCleanly) {
+  auto h = std::make_unique<engine::testing::Harness>();
+  h->engine().scenes().Register("Busy", [] {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->AddComponent<engine::BoxCollider2D>()->SetSize({10.0f, 1.0f});
+    GameObject* zone = GameObject::Create("Zone");
+    auto* box = zone->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({4.0f, 4.0f});
+    box->SetIsTrigger(true);
+    zone->AddComponent<physicstest::ContactRecorder>();
+    for (int i = 0; i < 5; ++i) {
+      GameObject* go = GameObject::Create("Crate");
+      go->transform()->SetPosition({i - 2.0f, 1.0f, 0.0f});
+      go->AddComponent<engine::BoxCollider2D>();
+      go->AddComponent<Rigidbody2D>();
+      go->AddComponent<physicstest::ContactRecorder>();
+    }
+  });
+  h->StartScene("Busy");
+  h->Step(20);
+  // Loading the scene again destroys every touching object with its callbacks.
+  h->StartScene("Busy");
+  h->Step(20);
+  h.reset();
+  SUCCEED();
+}
+
+}  // namespace

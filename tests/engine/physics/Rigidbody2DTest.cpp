@@ -1,0 +1,319 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "tests/engine/physics/PhysicsTest.h"
+
+using engine::ForceMode2D;
+using engine::GameObject;
+using engine::Rigidbody2D;
+using engine::RigidbodyType2D;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr float kGravity = -9.81f;
+
+class Rigidbody2DTest : public physicstest::PhysicsTest {
+ protected:
+  // A floating 1x1 crate of mass 2 with no drag.
+  Rigidbody2D* Crate(Vector2 at = {0.0f, 0.0f}) {
+    GameObject* go = Make("Crate", at);
+    Box(go, {1.0f, 1.0f});
+    Rigidbody2D* rb = Body(go);
+    rb->SetMass(2.0f);
+    rb->SetGravityScale(0.0f);
+    rb->SetAngularDrag(0.0f);
+    return rb;
+  }
+};
+
+struct ForceCase {
+  ForceMode2D mode;
+  float beforeStep;  // velocity right after AddForce
+  float afterStep;   // after the next fixed step
+  float afterTwo;    // and the one after: a force does not linger
+};
+
+class ForceModeTest : public Rigidbody2DTest, public ::testing::WithParamInterface<ForceCase> {};
+
+TEST_P(ForceModeTest, ChangesVelocityByTheExpectedAmount) {
+  const ForceCase& c = GetParam();
+  Rigidbody2D* rb = Crate();
+  // 10 N on 2 kg: a force adds 10 * 0.02 / 2 over the next step, an impulse 10 / 2 at once.
+  rb->AddForce({6.0f, 0.0f}, c.mode);
+  rb->AddForce({4.0f, 0.0f}, c.mode);
+  EXPECT_NEAR(rb->velocity().x, c.beforeStep, 1e-5f);
+  StepFixed();
+  EXPECT_NEAR(rb->velocity().x, c.afterStep, 1e-5f);
+  StepFixed();
+  EXPECT_NEAR(rb->velocity().x, c.afterTwo, 1e-5f);
+  EXPECT_NEAR(rb->velocity().y, 0.0f, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
+                         ::testing::Values(ForceCase{ForceMode2D::Force, 0.0f, 10.0f * kStep / 2.0f,
+                                                     10.0f * kStep / 2.0f},
+                                           ForceCase{ForceMode2D::Impulse, 5.0f, 5.0f, 5.0f}));
+
+TEST_F(Rigidbody2DTest, ForceAtAnOffsetAlsoTurnsTheBody) {
+  Rigidbody2D* rb = Crate();
+  rb->AddForceAtPosition({0.0f, 10.0f}, {0.5f, 0.0f});
+  StepFixed();
+  EXPECT_NEAR(rb->velocity().y, 10.0f * kStep / 2.0f, 1e-5f);
+  // Pushing up on the right side turns it counter-clockwise.
+  EXPECT_GT(rb->angularVelocity(), 0.0f);
+}
+
+TEST_F(Rigidbody2DTest, MassIsWhatTheGameSetsNotTheColliderArea) {
+  GameObject* go = Make("Big", {0.0f, 0.0f});
+  Box(go, {4.0f, 4.0f});
+  Rigidbody2D* rb = Body(go);
+  EXPECT_FLOAT_EQ(rb->mass(), 1.0f);
+  rb->SetUseAutoMass(true);
+  EXPECT_NEAR(rb->mass(), 16.0f, 1e-3f);
+  rb->SetUseAutoMass(false);
+  rb->SetMass(3.0f);
+  EXPECT_FLOAT_EQ(rb->mass(), 3.0f);
+  // A uniform square about its centre: m * (w^2 + h^2) / 12.
+  EXPECT_NEAR(rb->inertia(), 3.0f * 32.0f / 12.0f, 1e-3f);
+}
+
+class GravityScaleTest : public Rigidbody2DTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(GravityScaleTest, FallSpeedScalesWithGravityScale) {
+  Rigidbody2D* rb = Crate();
+  rb->SetGravityScale(GetParam());
+  StepFixed(10);
+  EXPECT_NEAR(rb->velocity().y, kGravity * GetParam() * 10 * kStep, 1e-4f);
+  EXPECT_NEAR(rb->transform()->position().y, rb->position().y, 1e-6f);
+  if (GetParam() < 0.0f) {
+    EXPECT_GT(rb->position().y, 0.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, GravityScaleTest, ::testing::Values(1.0f, 0.0f, 2.5f, -1.0f));
+
+TEST_F(Rigidbody2DTest, KinematicSwitchKeepsVelocityAndIgnoresGravity) {
+  Rigidbody2D* rb = Crate();
+  rb->SetGravityScale(1.0f);
+  rb->SetMass(3.0f);
+  StepFixed(5);
+  Vector2 falling = rb->velocity();
+  ASSERT_LT(falling.y, -0.9f);
+
+  rb->SetBodyType(RigidbodyType2D::Kinematic);
+  EXPECT_TRUE(rb->isKinematic());
+  EXPECT_EQ(rb->velocity(), falling);
+  float y = rb->position().y;
+  StepFixed(5);
+  EXPECT_NEAR(rb->velocity().y, falling.y, 1e-6f);
+  EXPECT_NEAR(rb->position().y, y + 5 * kStep * falling.y, 1e-4f);
+  // Forces don't move kinematic bodies.
+  rb->AddForce({100.0f, 0.0f});
+  StepFixed();
+  EXPECT_NEAR(rb->velocity().x, 0.0f, 1e-6f);
+
+  rb->SetIsKinematic(false);
+  EXPECT_FLOAT_EQ(rb->mass(), 3.0f);
+  StepFixed(5);
+  EXPECT_NEAR(rb->velocity().y, falling.y + kGravity * 5 * kStep, 1e-4f);
+
+  rb->SetBodyType(RigidbodyType2D::Static);
+  EXPECT_EQ(rb->velocity(), Vector2());
+}
+
+TEST_F(Rigidbody2DTest, TransformMovedByCodeTeleportsTheBody) {
+  Rigidbody2D* rb = Crate();
+  StepFixed();
+  rb->transform()->SetPosition({5.0f, 7.0f, 0.0f});
+  rb->transform()->SetEulerAngles({0.0f, 0.0f, 90.0f});
+  StepFixed();
+  EXPECT_NEAR(rb->position().x, 5.0f, 1e-5f);
+  EXPECT_NEAR(rb->position().y, 7.0f, 1e-5f);
+  EXPECT_NEAR(rb->rotation(), 90.0f, 1e-3f);
+
+  // So does moving a parent.
+  GameObject* parent = Make("Cart", {0.0f, 0.0f});
+  rb->transform()->SetParent(parent->transform());
+  parent->transform()->SetPosition({1.0f, 0.0f, 0.0f});
+  StepFixed();
+  EXPECT_NEAR(rb->position().x, 6.0f, 1e-5f);
+}
+
+TEST_F(Rigidbody2DTest, BodyPoseIsWrittenBackToTheTransform) {
+  Rigidbody2D* rb = Crate();
+  rb->SetVelocity({1.0f, 0.0f});
+  rb->SetAngularVelocity(90.0f);
+  StepFixed(10);
+  EXPECT_NEAR(rb->transform()->position().x, 10 * kStep, 1e-4f);
+  EXPECT_NEAR(rb->transform()->eulerAngles().z, 90.0f * 10 * kStep, 1e-2f);
+}
+
+TEST_F(Rigidbody2DTest, MovePositionArrivesInOneStepAndKeepsTheVelocity) {
+  GameObject* go = Make("Lift", {0.0f, 0.0f});
+  Box(go, {1.0f, 1.0f});
+  Rigidbody2D* lift = Body(go, RigidbodyType2D::Kinematic);
+  lift->MovePosition({0.5f, 0.25f});
+  StepFixed();
+  EXPECT_NEAR(lift->position().x, 0.5f, 1e-5f);
+  EXPECT_NEAR(lift->position().y, 0.25f, 1e-5f);
+  EXPECT_EQ(lift->velocity(), Vector2());
+
+  // A dynamic body arrives too, gravity and all.
+  Rigidbody2D* crate = Crate({5.0f, 0.0f});
+  crate->SetGravityScale(1.0f);
+  crate->MovePosition({5.0f, 1.0f});
+  StepFixed();
+  EXPECT_NEAR(crate->position().y, 1.0f, 1e-4f);
+}
+
+TEST_F(Rigidbody2DTest, SimulatedOffFreezesTheBodyAndEndsItsContacts) {
+  GameObject* ground = Make("Ground", {0.0f, 0.0f});
+  Box(ground, {10.0f, 1.0f});
+  GameObject* go = Make("Crate", {0.0f, 1.0f});
+  Box(go, {1.0f, 1.0f});
+  Rigidbody2D* rb = Body(go);
+  auto* rec = Record(go);
+  StepFixed(10);
+  ASSERT_EQ(rec->Count("CollisionEnter Ground"), 1);
+
+  rb->SetSimulated(false);
+  StepFixed();
+  EXPECT_EQ(rec->Changes().back(), "CollisionExit Ground");
+  go->transform()->SetPosition({0.0f, 5.0f, 0.0f});
+  StepFixed(10);
+  EXPECT_FLOAT_EQ(go->transform()->position().y, 5.0f);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({0.0f, 5.0f}), nullptr);
+
+  rb->SetSimulated(true);
+  StepFixed(5);
+  EXPECT_LT(go->transform()->position().y, 5.0f);
+  EXPECT_NE(engine::Physics2D::OverlapPoint(rb->position()), nullptr);
+}
+
+TEST_F(Rigidbody2DTest, InactiveObjectLeavesTheWorldAndComesBackWhereItsTransformIs) {
+  Rigidbody2D* rb = Crate();
+  rb->SetGravityScale(1.0f);
+  rb->gameObject()->SetActive(false);
+  StepFixed(5);
+  EXPECT_EQ(rb->velocity(), Vector2());
+  rb->transform()->SetPosition({3.0f, 3.0f, 0.0f});
+  rb->gameObject()->SetActive(true);
+  StepFixed();
+  EXPECT_NEAR(rb->position().x, 3.0f, 1e-5f);
+  EXPECT_LT(rb->velocity().y, 0.0f);
+}
+
+TEST_F(Rigidbody2DTest, RemovedBodyLeavesItsCollidersStatic) {
+  Rigidbody2D* rb = Crate({0.0f, 2.0f});
+  rb->SetGravityScale(1.0f);
+  auto* box = rb->GetComponent<engine::BoxCollider2D>();
+  ASSERT_EQ(box->attachedRigidbody(), rb);
+  engine::Object::Destroy(rb);
+  h.Step();
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  EXPECT_EQ(box->GetComponent<Rigidbody2D>(), nullptr);
+  float y = box->transform()->position().y;
+  StepFixed(10);
+  EXPECT_FLOAT_EQ(box->transform()->position().y, y);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({0.0f, y}), box);
+}
+
+TEST_F(Rigidbody2DTest, CopiesGetBodiesOfTheirOwnAndJointsToTheirOwnParts) {
+  // A lantern hanging from a bracket: the copy's hinge joins the copy's bracket.
+  GameObject* bracket = Make("Bracket", {0.0f, 1.0f});
+  Rigidbody2D* bracketBody = Body(bracket, RigidbodyType2D::Kinematic);
+  GameObject* lamp = Make("Lamp", {0.0f, 0.0f}, bracket);
+  Box(lamp, {0.5f, 0.5f});
+  Rigidbody2D* lampBody = Body(lamp);
+  auto* hinge = lamp->AddComponent<engine::HingeJoint2D>();
+  hinge->SetConnectedBody(bracketBody);
+  hinge->SetAnchor({0.0f, 1.0f});
+  lampBody->SetVelocity({3.0f, 0.0f});
+
+  GameObject* copy = engine::Instantiate(bracket, engine::Vector3(10.0f, 1.0f, 0.0f),
+                                         engine::Quaternion::identity());
+  GameObject* copyLamp = copy->transform()->GetChild(0)->gameObject();
+  auto* copyLampBody = copyLamp->GetComponent<Rigidbody2D>();
+  auto* copyHinge = copyLamp->GetComponent<engine::HingeJoint2D>();
+  ASSERT_NE(copyLampBody, lampBody);
+  EXPECT_EQ(copyHinge->connectedBody(), copy->GetComponent<Rigidbody2D>());
+  EXPECT_TRUE(copyHinge->isJoined());
+  EXPECT_EQ(copyLampBody->velocity(), Vector2());
+  EXPECT_EQ(copyLamp->GetComponent<engine::BoxCollider2D>()->attachedRigidbody(), copyLampBody);
+  StepFixed(20);
+  // The copy hangs still where it was made; the original swings under its own bracket.
+  EXPECT_NEAR(copyLampBody->position().x, 10.0f, 0.01f);
+  EXPECT_NEAR(copyLampBody->position().y, 0.0f, 0.01f);
+  EXPECT_GT(lampBody->position().x, 0.1f);
+  EXPECT_NEAR(Vector2::Distance(lampBody->position(), {0.0f, 1.0f}), 1.0f, 0.01f);
+}
+
+TEST_F(Rigidbody2DTest, ReparentedColliderJoinsTheNewBody) {
+  GameObject* cart = Make("Cart", {0.0f, 5.0f});
+  Rigidbody2D* cartBody = Body(cart);
+  cartBody->SetGravityScale(0.0f);
+  GameObject* crate = Make("Crate", {3.0f, 5.0f});
+  auto* box = Box(crate, {1.0f, 1.0f});
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  crate->transform()->SetParent(cart->transform());
+  EXPECT_EQ(box->attachedRigidbody(), cartBody);
+  EXPECT_EQ(cartBody->attachedColliderCount(), 1);
+  cartBody->SetVelocity({0.0f, 1.0f});
+  StepFixed(10);
+  EXPECT_NEAR(box->bounds().center.y, 5.0f + 10 * kStep, 1e-3f);
+  crate->transform()->SetParent(nullptr);
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  EXPECT_EQ(cartBody->attachedColliderCount(), 0);
+}
+
+TEST_F(Rigidbody2DTest, SleepingBodyWakesWhenPushed) {
+  Rigidbody2D* rb = Crate();
+  StepFixed(60);
+  EXPECT_TRUE(rb->IsSleeping());
+  rb->AddForce({0.0f, 50.0f});
+  EXPECT_FALSE(rb->IsSleeping());
+  StepFixed();
+  EXPECT_GT(rb->velocity().y, 0.0f);
+  rb->Sleep();
+  EXPECT_TRUE(rb->IsSleeping());
+  rb->WakeUp();
+  EXPECT_TRUE(rb->IsAwake());
+}
+
+TEST_F(Rigidbody2DTest, BadNumbersAreLoggedAndIgnored) {
+  Rigidbody2D* rb = Crate();
+  rb->SetVelocity({1.0f, 0.0f});
+  float nan = std::numeric_limits<float>::quiet_NaN();
+  rb->AddForce({nan, 0.0f});
+  rb->AddForce({1.0f, 0.0f}, ForceMode2D::Impulse);
+  rb->AddForce({std::numeric_limits<float>::infinity(), 0.0f}, ForceMode2D::Impulse);
+  rb->AddTorque(nan);
+  rb->SetVelocity({nan, nan});
+  rb->SetPosition({nan, 0.0f});
+  rb->MovePosition({0.0f, nan});
+  rb->SetDrag(-1.0f);
+  StepFixed(3);
+  // Only the good impulse landed: 1 N s on 2 kg.
+  EXPECT_NEAR(rb->velocity().x, 1.5f, 1e-5f);
+  EXPECT_NEAR(rb->position().x, 3 * kStep * 1.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(rb->position().y, 0.0f);
+  EXPECT_FLOAT_EQ(rb->drag(), 0.0f);
+  rb->SetMass(0.0f);
+  EXPECT_FLOAT_EQ(rb->mass(), 0.0001f);
+  EXPECT_TRUE(h.LogContains("force must be finite"));
+  EXPECT_TRUE(h.LogContains("velocity must be finite"));
+  EXPECT_TRUE(h.LogContains("mass 0.000000 is too small"));
+  EXPECT_TRUE(h.LogContains("drag must be finite and not negative"));
+}
+
+}  // namespace
