@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// One camera's mapping from world space to screen pixels for a frame, as renderers need it
+// while they add their drawing.
+struct CameraView {
+  Vector3 position;
+  Quaternion inverseRotation;
+  float orthographicSize = 5.0f;
+  float nearClip = 0.3f;
+  float farClip = 1000.0f;
+  // The camera's part of the screen, in pixels from the bottom-left.
+  Rect pixelRect;
+  int screenHeight = 0;
+  int cullingMask = -1;
+
+  float aspect() const { return pixelRect.height > 0 ? pixelRect.width / pixelRect.height : 1.0f; }
+  float pixelsPerUnit() const { return pixelRect.height / (2.0f * orthographicSize); }
+  // Camera-local coordinates: x right, y up, z the distance in front of the camera.
+  Vector3 ToLocal(Vector3 world) const { return inverseRotation * (world - position); }
+  Vector3 ToViewport(Vector3 world) const;
+  // Screen pixels with the origin at the top-left, as the draw list holds them.
+  Vector2 ToPixel(Vector3 world) const;
+  // World-space box seen by the camera, in x and y.
+  bool Sees(const Bounds& b) const;
+  bool SeesLayer(int layer) const { return (cullingMask & (1 << layer)) != 0; }
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/render/Canvas.h"
+
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/render/ScreenElement.h"
+
+namespace engine {
+
+Canvas::~Canvas() {
+  listing_.Leave(this);
+}
+
+void Canvas::OnAttached() {
+  listing_.Attach();
+}
+void Canvas::OnEnable() {
+  listing_.Join(this);
+}
+void Canvas::OnDisable() {
+  listing_.Leave(this);
+}
+
+void Canvas::SetReferenceResolution(Vector2 resolution, float matchWidthOrHeight) {
+  referenceResolution_ = resolution;
+  match_ = Mathf::Clamp01(matchWidthOrHeight);
+}
+
+float Canvas::scaleFactor() const {
+  if (referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) return scaleFactor_;
+  Vector2 screen = ScreenElement::ScreenSize();
+  if (screen.x <= 0.0f || screen.y <= 0.0f) return scaleFactor_;
+  // Blending in log space keeps the scale fair between a wide and a tall screen.
+  float byWidth = std::log2(screen.x / referenceResolution_.x);
+  float byHeight = std::log2(screen.y / referenceResolution_.y);
+  return std::exp2(Mathf::LerpUnclamped(byWidth, byHeight, match_));
+}
+
+Rect Canvas::rect() const {
+  Vector2 screen = ScreenElement::ScreenSize();
+  float s = scaleFactor();
+  return {0.0f, 0.0f, screen.x / s, screen.y / s};
+}
+
+}  // namespace engine

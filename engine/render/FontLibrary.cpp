@@ -1,0 +1,229 @@
+#include "engine/render/FontLibrary.h"
+
+#include <filesystem>
+#include <functional>
+#include <tuple>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+const char* const kFontDirs[] = {
+    "/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/truetype/",
+    "/usr/share/fonts/opentype/noto/",   "/usr/share/fonts/truetype/noto/",
+    "/usr/share/fonts/opentype/",
+};
+const char* const kFontExtensions[] = {".ttf", ".otf", ".ttc", ""};
+const char* const kCjkCandidates[] = {
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJKsc-Regular.otf",
+    "/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc",
+};
+constexpr const char* kDefaultFaceName = "DejaVuSans";
+
+// Caches above these sizes are simply dropped and refilled (chosen).
+constexpr size_t kMaxCachedWidths = 8192;
+constexpr size_t kMaxCachedCoverage = 16384;
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+// The first existing file among stem+suffix for each suffix, or "".
+std::string FirstExisting(const std::string& stemPath, std::initializer_list<const char*> suffixes,
+                          const std::string& extension) {
+  for (const char* s : suffixes) {
+    std::string p = stemPath + s + extension;
+    if (Exists(p)) return p;
+  }
+  return "";
+}
+
+}  // namespace
+
+bool FontKey::operator<(const FontKey& o) const {
+  return std::tie(face, size, bold, italic) < std::tie(o.face, o.size, o.bold, o.italic);
+}
+
+size_t FontLibrary::WidthKeyHash::operator()(const WidthKey& k) const {
+  size_t h = std::hash<std::string>()(k.text);
+  size_t f = static_cast<size_t>(k.font.face) * 1000003u + static_cast<size_t>(k.font.size) * 4u +
+             (k.font.bold ? 2u : 0u) + (k.font.italic ? 1u : 0u);
+  return h ^ (f + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+}
+
+FontLibrary::FontLibrary() {
+  ttfReady_ = TTF_Init() == 0;
+  if (!ttfReady_) LogError(std::string("Text fonts unavailable: ") + TTF_GetError());
+
+  Face dejavu;
+  dejavu.name = kDefaultFaceName;
+  std::string stem = std::string(kFontDirs[0]) + kDefaultFaceName;
+  dejavu.regular = stem + ".ttf";
+  dejavu.bold = FirstExisting(stem, {"-Bold"}, ".ttf");
+  dejavu.italic = FirstExisting(stem, {"-Oblique"}, ".ttf");
+  dejavu.boldItalic = FirstExisting(stem, {"-BoldOblique"}, ".ttf");
+  AddFace(std::move(dejavu));
+
+  for (const char* candidate : kCjkCandidates) {
+    if (!Exists(candidate)) continue;
+    Face cjk;
+    cjk.name = "NotoSansCJK";
+    cjk.regular = candidate;
+    std::string bold = candidate;
+    size_t at = bold.find("Regular");
+    if (at != std::string::npos) bold.replace(at, 7, "Bold");
+    if (Exists(bold)) cjk.bold = bold;
+    cjkFace_ = AddFace(std::move(cjk));
+    break;
+  }
+}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [key, font] : open_) {
+    if (font) TTF_CloseFont(font);
+  }
+  open_.clear();
+  if (ttfReady_) TTF_Quit();
+}
+
+int FontLibrary::AddFace(Face face) {
+  faces_.push_back(std::move(face));
+  int index = static_cast<int>(faces_.size()) - 1;
+  faceByName_[faces_.back().name] = index;
+  return index;
+}
+
+int FontLibrary::FaceFor(std::string_view name) {
+  if (name.empty()) return kDefaultFace;
+  std::string key(name);
+  if (auto it = faceByName_.find(key); it != faceByName_.end()) return it->second;
+
+  std::string regular;
+  std::string stem;
+  std::string extension;
+  if (key.find('/') != std::string::npos) {
+    if (Exists(key)) {
+      regular = key;
+      std::filesystem::path p(key);
+      extension = p.extension().string();
+      stem = (p.parent_path() / p.stem()).string();
+    }
+  } else {
+    for (const char* dir : kFontDirs) {
+      for (const char* ext : kFontExtensions) {
+        std::string p = std::string(dir) + key + ext;
+        if (Exists(p)) {
+          regular = p;
+          stem = std::string(dir) + key;
+          extension = ext;
+          break;
+        }
+      }
+      if (!regular.empty()) break;
+    }
+  }
+  if (regular.empty()) {
+    if (reportedMissing_.insert(key).second) {
+      LogWarning("Font '" + key + "' not found: using DejaVu Sans.");
+    }
+    faceByName_[key] = kDefaultFace;
+    return kDefaultFace;
+  }
+  Face face;
+  face.name = key;
+  face.regular = regular;
+  if (!extension.empty()) {
+    face.bold = FirstExisting(stem, {"-Bold"}, extension);
+    face.italic = FirstExisting(stem, {"-Oblique", "-Italic"}, extension);
+    face.boldItalic = FirstExisting(stem, {"-BoldOblique", "-BoldItalic"}, extension);
+  }
+  return AddFace(std::move(face));
+}
+
+const std::string& FontLibrary::PathFor(const Face& face, bool bold, bool italic,
+                                        int& emulatedStyle) const {
+  emulatedStyle = TTF_STYLE_NORMAL;
+  if (bold && italic && !face.boldItalic.empty()) return face.boldItalic;
+  if (bold && !italic && !face.bold.empty()) return face.bold;
+  if (italic && !bold && !face.italic.empty()) return face.italic;
+  if (bold && italic && !face.bold.empty()) {
+    emulatedStyle = TTF_STYLE_ITALIC;
+    return face.bold;
+  }
+  if (bold) emulatedStyle |= TTF_STYLE_BOLD;
+  if (italic) emulatedStyle |= TTF_STYLE_ITALIC;
+  return face.regular;
+}
+
+TTF_Font* FontLibrary::Get(const FontKey& wanted) {
+  if (!ttfReady_) return nullptr;
+  FontKey key = wanted;
+  if (key.face < 0 || key.face >= static_cast<int>(faces_.size())) key.face = kDefaultFace;
+  if (auto it = open_.find(key); it != open_.end()) return it->second;
+
+  int emulated = TTF_STYLE_NORMAL;
+  const std::string& path = PathFor(faces_[key.face], key.bold, key.italic, emulated);
+  TTF_Font* font = TTF_OpenFont(path.c_str(), key.size);
+  if (font) {
+    if (emulated != TTF_STYLE_NORMAL) TTF_SetFontStyle(font, emulated);
+  } else if (key.face != kDefaultFace) {
+    if (reportedMissing_.insert(path).second) {
+      LogWarning("Font file '" + path + "' cannot be opened: using DejaVu Sans.");
+    }
+    FontKey fallback = key;
+    fallback.face = kDefaultFace;
+    font = Get(fallback);
+  } else if (!reportedNoFont_) {
+    reportedNoFont_ = true;
+    LogError("No text font can be opened (" + path + "): texts will have no glyphs.");
+  }
+  open_[key] = font;
+  return font;
+}
+
+int FontLibrary::FaceForCodepoint(int face, uint32_t codepoint) {
+  // Glyph coverage does not depend on the size: ask one size per face.
+  constexpr int kProbeSize = 16;
+  uint64_t cacheKey = (static_cast<uint64_t>(face) << 32) | codepoint;
+  if (coverage_.size() > kMaxCachedCoverage) coverage_.clear();
+  if (auto it = coverage_.find(cacheKey); it != coverage_.end()) return it->second;
+  int result = -1;
+  TTF_Font* font = Get({face, kProbeSize, false, false});
+  if (font && TTF_GlyphIsProvided32(font, codepoint)) {
+    result = face;
+  } else if (cjkFace_ >= 0) {
+    TTF_Font* cjk = Get({cjkFace_, kProbeSize, false, false});
+    if (cjk && TTF_GlyphIsProvided32(cjk, codepoint)) result = cjkFace_;
+  }
+  coverage_[cacheKey] = result;
+  return result;
+}
+
+int FontLibrary::Width(const FontKey& key, std::string_view utf8) {
+  if (utf8.empty()) return 0;
+  WidthKey wk{key, std::string(utf8)};
+  if (auto it = widths_.find(wk); it != widths_.end()) return it->second;
+  int w = 0;
+  int h = 0;
+  if (TTF_Font* font = Get(key)) {
+    if (TTF_SizeUTF8(font, wk.text.c_str(), &w, &h) != 0) w = 0;
+  }
+  if (widths_.size() > kMaxCachedWidths) widths_.clear();
+  widths_.emplace(std::move(wk), w);
+  return w;
+}
+
+int FontLibrary::LineSkip(const FontKey& key) {
+  TTF_Font* font = Get(key);
+  return font ? TTF_FontLineSkip(font) : key.size;
+}
+
+int FontLibrary::Ascent(const FontKey& key) {
+  TTF_Font* font = Get(key);
+  return font ? TTF_FontAscent(font) : key.size;
+}
+
+}  // namespace engine

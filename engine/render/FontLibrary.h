@@ -1,0 +1,88 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+// One opened font: a face at a pixel size and style.
+struct FontKey {
+  int face = 0;
+  int size = 16;
+  bool bold = false;
+  bool italic = false;
+
+  bool operator==(const FontKey& o) const {
+    return face == o.face && size == o.size && bold == o.bold && italic == o.italic;
+  }
+  bool operator<(const FontKey& o) const;
+};
+
+// The fonts text is measured and drawn with, through SDL2_ttf. Works without a window (only
+// TTF_Init), so headless runs measure exactly what the window draws. Face 0 is DejaVu Sans;
+// Noto CJK, when installed, stands in for characters DejaVu lacks. A font that cannot be found
+// is reported once and replaced by DejaVu Sans.
+class FontLibrary {
+ public:
+  FontLibrary();
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  static constexpr int kDefaultFace = 0;
+
+  // A face by name ("DejaVuSans", "DejaVuSansMono", a file name in the system font folders, or
+  // a path); the default face, with a warning, when there is no such font.
+  int FaceFor(std::string_view name);
+  // Null only when no font can be opened at all.
+  TTF_Font* Get(const FontKey& key);
+  // The face that draws this character: the wanted one, else the CJK face, else none (-1).
+  int FaceForCodepoint(int face, uint32_t codepoint);
+
+  // Width in pixels of a run of UTF-8 text in one font; cached.
+  int Width(const FontKey& key, std::string_view utf8);
+  int LineSkip(const FontKey& key);
+  int Ascent(const FontKey& key);
+
+  bool available() const { return ttfReady_; }
+
+ private:
+  struct Face {
+    std::string name;
+    std::string regular;
+    std::string bold;
+    std::string italic;
+    std::string boldItalic;
+  };
+  struct WidthKey {
+    FontKey font;
+    std::string text;
+    bool operator==(const WidthKey& o) const { return font == o.font && text == o.text; }
+  };
+  struct WidthKeyHash {
+    size_t operator()(const WidthKey& k) const;
+  };
+
+  int AddFace(Face face);
+  const std::string& PathFor(const Face& face, bool bold, bool italic, int& emulatedStyle) const;
+
+  bool ttfReady_ = false;
+  bool reportedNoFont_ = false;
+  std::vector<Face> faces_;
+  int cjkFace_ = -1;
+  std::map<FontKey, TTF_Font*> open_;
+  std::unordered_map<std::string, int> faceByName_;
+  std::unordered_set<std::string> reportedMissing_;
+  std::unordered_map<WidthKey, int, WidthKeyHash> widths_;
+  // (face << 32 | codepoint) -> the face that has the glyph, or -1.
+  std::unordered_map<uint64_t, int> coverage_;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/math/Color.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/PixelImage.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Engine;
+class FontLibrary;
+class GameObject;
+class Renderer;
+class ScreenElement;
+class TextLayouter;
+
+// The presentation module. Each frame after LateUpdate it moves particles and trails on game
+// time, works out which renderers a camera sees (telling their objects when that changes), and
+// builds the frame's draw list: cameras in depth order with their world renderers sorted by
+// sorting layer and order, then the screen texts and textures, then the canvases. The SDL
+// backend draws that list into its window; --screenshot draws it off-screen. It also owns the
+// fonts and the text-layout cache, so texts measure the same with or without a window.
+class RenderWorld final : public EngineModule {
+ public:
+  explicit RenderWorld(Engine& engine);
+  ~RenderWorld() override;
+  RenderWorld(const RenderWorld&) = delete;
+  RenderWorld& operator=(const RenderWorld&) = delete;
+
+  void AfterLateUpdate() override;
+
+  // The screen (window) size in pixels, as the device module records it: the window's size
+  // in the SDL backend, --screen or Screen.SetResolution when headless.
+  int screenWidth() const;
+  int screenHeight() const;
+
+  void SetSortingLayers(std::vector<std::string> backToFront);
+  const std::vector<std::string>& sortingLayers() const { return layers_; }
+  int SortingLayerIndex(std::string_view name);
+
+  // Enabled cameras on active objects, in creation order.
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+
+  FontLibrary& fonts();
+  TextLayouter& text();
+
+  const DrawList& drawList() const { return drawList_; }
+  // Draws the last frame (or, before the first, the scene as it is) with the software
+  // renderer and writes it as a PNG. Logs why and answers false when it can't.
+  bool WriteScreenshot(const std::string& path);
+  // The last frame drawn off-screen.
+  PixelImage RenderLastFrame();
+
+  // Kept by the components themselves while they are enabled.
+  uint64_t NextSequence() { return ++nextSequence_; }
+  void Register(Renderer* r);
+  void Unregister(Renderer* r);
+  void Register(Camera* c);
+  void Unregister(Camera* c);
+  void Register(ScreenElement* e);
+  void Unregister(ScreenElement* e);
+  void Register(Canvas* c);
+  void Unregister(Canvas* c);
+
+ private:
+  template <class T>
+  static void Insert(std::vector<T*>& list, T* item);
+  template <class T>
+  static void Erase(std::vector<T*>& list, T* item);
+
+  void Simulate(float dt);
+  void UpdateVisibility();
+  void BuildDrawList();
+  void AppendCameras();
+  void AppendScreenElements();
+  void AppendCanvases();
+  void AppendUiTree(const GameObject* go, float alpha, bool root);
+
+  Engine& engine_;
+  std::vector<std::string> layers_{"Default"};
+  std::unordered_map<std::string, int> layerIndex_{{"Default", 0}};
+  std::unordered_set<std::string> reportedLayers_;
+
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
+  std::vector<ScreenElement*> screenElements_;
+  std::vector<Canvas*> canvases_;
+  uint64_t nextSequence_ = 0;
+
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<TextLayouter> text_;
+  DrawList drawList_;
+  bool drawnOnce_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Renderer::Renderer(const Renderer& other)
+    : Behaviour(other),
+      sortingLayerName_(other.sortingLayerName_),
+      sortingOrder_(other.sortingOrder_) {}
+
+Renderer::~Renderer() {
+  listing_.Leave(this);
+}
+
+void Renderer::OnAttached() {
+  listing_.Attach();
+}
+
+void Renderer::OnEnable() {
+  listing_.Join(this);
+}
+
+void Renderer::OnDisable() {
+  SetVisible(false);
+  listing_.Leave(this);
+}
+
+void Renderer::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  GameObject* go = gameObject();
+  // Behaviours added by a callback don't hear about this change.
+  const size_t count = go->components().size();
+  for (size_t i = 0; i < count && i < go->components().size(); ++i) {
+    Component* c = go->components()[i].get();
+    if (!c->IsBehaviour()) continue;
+    auto* b = static_cast<Behaviour*>(c);
+    if (visible) {
+      b->OnBecameVisible();
+    } else {
+      b->OnBecameInvisible();
+    }
+  }
+}
+
+void Renderer::DumpFields(Fields& f) const {
+  f.Add("sortingLayer", sortingLayerName_);
+  f.Add("sortingOrder", sortingOrder_);
+  f.Add("isVisible", visible_);
+}
+
+}  // namespace engine

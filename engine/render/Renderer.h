@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/RenderListing.h"
+
+namespace engine {
+
+struct CameraView;
+struct DrawList;
+class RenderWorld;
+
+// Base of everything drawn in world space (sprites, particles, lines, trails): a sorting
+// layer (by name, from SortingLayers) and an order within it, a world-space bounding box, and
+// visibility, which RenderWorld works out each frame from the cameras. Becoming visible or
+// invisible is told to every behaviour on the object, disabled ones too; disabling,
+// deactivating or destroying a visible renderer makes it invisible at once.
+class Renderer : public Behaviour {
+ public:
+  Renderer() = default;
+  // A copy takes the settings, not the registration or the visibility.
+  Renderer(const Renderer& other);
+  ~Renderer() override;
+
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  bool isVisible() const { return visible_; }
+  virtual Bounds bounds() const = 0;
+
+  void OnEnable() final;
+  void OnDisable() final;
+  void DumpFields(Fields& f) const override;
+
+ protected:
+  friend class RenderWorld;
+  void OnAttached() override;
+  // Creation order among renderers, for ties and for seeding.
+  uint64_t sequence() const { return listing_.sequence(); }
+  // Advances what moves on its own (particles, trails) by dt seconds of game time.
+  virtual void Simulate(float /*dt*/) {}
+  // Adds this renderer's drawing as one camera sees it.
+  virtual void AppendDraw(const CameraView& view, DrawList& out) const = 0;
+
+ private:
+  void SetVisible(bool visible);
+
+  std::string sortingLayerName_ = "Default";
+  int sortingOrder_ = 0;
+  bool visible_ = false;
+  RenderListing listing_;
+  // Filled by RenderWorld for the frame being drawn.
+  Bounds frameBounds_;
+  int frameLayerIndex_ = 0;
+};
+
+}  // namespace engine

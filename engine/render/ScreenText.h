@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/render/ScreenElement.h"
+#include "engine/render/TextAnchor.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+// A text on the screen: rich text at a font size, its box pinned by `anchor` to the object's
+// viewport position plus pixelOffset, its lines lined up by `alignment`. GetScreenRect is
+// measured at once after any change, window or not.
+class ScreenText : public ScreenElement {
+  ENGINE_COMPONENT(ScreenText)
+
+ public:
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  const std::string& font() const { return settings_.font; }
+  void SetFont(std::string name) { settings_.font = std::move(name); }
+  int fontSize() const { return settings_.fontSize; }
+  void SetFontSize(int size);
+  float lineSpacing() const { return settings_.lineSpacing; }
+  void SetLineSpacing(float s) { settings_.lineSpacing = s; }
+  bool richText() const { return settings_.richText; }
+  void SetRichText(bool r) { settings_.richText = r; }
+  TextAnchor anchor() const { return anchor_; }
+  void SetAnchor(TextAnchor a) { anchor_ = a; }
+  TextAlignment alignment() const { return settings_.alignment; }
+  void SetAlignment(TextAlignment a) { settings_.alignment = a; }
+  Color color() const { return color_; }
+  void SetColor(Color c) { color_ = c; }
+  Vector2 pixelOffset() const { return pixelOffset_; }
+  void SetPixelOffset(Vector2 o) { pixelOffset_ = o; }
+
+  // A drop shadow drawn under the text, offset in pixels (x right, y up).
+  bool shadow() const { return shadow_; }
+  void SetShadow(bool on) { shadow_ = on; }
+  Color shadowColor() const { return shadowColor_; }
+  void SetShadowColor(Color c) { shadowColor_ = c; }
+  Vector2 shadowOffset() const { return shadowOffset_; }
+  void SetShadowOffset(Vector2 o) { shadowOffset_ = o; }
+
+  Rect GetScreenRect() const override;
+  // The text laid out with the current settings.
+  std::shared_ptr<const TextLayout> layout() const;
+  void DumpFields(Fields& f) const override;
+
+ protected:
+  void AppendDraw(DrawList& out) const override;
+
+ private:
+  std::string text_;
+  TextSettings settings_;
+  TextAnchor anchor_ = TextAnchor::UpperLeft;
+  Color color_ = Color::white();
+  Vector2 pixelOffset_;
+  bool shadow_ = false;
+  // A soft black shadow one pixel down and right (chosen).
+  Color shadowColor_{0.0f, 0.0f, 0.0f, 0.75f};
+  Vector2 shadowOffset_{1.0f, -1.0f};
+};
+
+}  // namespace engine

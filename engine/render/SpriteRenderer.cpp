@@ -1,0 +1,86 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+Bounds SpriteRenderer::bounds() const {
+  const Transform* t = transform();
+  Vector3 pos = t->position();
+  Quaternion rot = t->rotation();
+  Vector3 scale = t->lossyScale();
+  float w = sprite_.size.x;
+  float h = sprite_.size.y;
+  float x0 = -sprite_.pivot.x * w;
+  float x1 = (1.0f - sprite_.pivot.x) * w;
+  float y0 = -sprite_.pivot.y * h;
+  float y1 = (1.0f - sprite_.pivot.y) * h;
+  // Flipping mirrors the box about the pivot.
+  if (flipX_) x0 = -std::exchange(x1, -x0);
+  if (flipY_) y0 = -std::exchange(y1, -y0);
+  Vector3 lo{1e30f, 1e30f, 1e30f};
+  Vector3 hi{-1e30f, -1e30f, -1e30f};
+  for (int i = 0; i < 4; ++i) {
+    Vector3 local{(i & 1) ? x1 : x0, (i & 2) ? y1 : y0, 0.0f};
+    Vector3 p = pos + rot * Vector3::Scale(scale, local);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  return Bounds((lo + hi) * 0.5f, hi - lo);
+}
+
+void SpriteRenderer::AppendDraw(const CameraView& view, DrawList& out) const {
+  const Transform* t = transform();
+  Quaternion rot = view.inverseRotation * t->rotation();
+  Vector3 scale = t->lossyScale();
+  Vector3 ax = rot * Vector3(scale.x, 0.0f, 0.0f);
+  Vector3 ay = rot * Vector3(0.0f, scale.y, 0.0f);
+  float lenX = Vector2(ax.x, ax.y).magnitude();
+  float lenY = Vector2(ay.x, ay.y).magnitude();
+  if (lenX < 1e-6f || lenY < 1e-6f) return;
+  // The angle is read from the up axis, so a mirrored transform (negative x scale) becomes a
+  // horizontal flip rather than a half turn.
+  float angle = std::atan2(ay.y, ay.x) * Mathf::Rad2Deg - 90.0f;
+  bool mirrored = ax.x * ay.y - ax.y * ay.x < 0.0f;
+
+  DrawShape s;
+  s.shape = sprite_.shape;
+  s.flipX = flipX_ != mirrored;
+  s.flipY = flipY_;
+  float ppu = view.pixelsPerUnit();
+  s.w = sprite_.size.x * lenX * ppu;
+  s.h = sprite_.size.y * lenY * ppu;
+  float fromLeft = s.flipX ? 1.0f - sprite_.pivot.x : sprite_.pivot.x;
+  float fromTop = s.flipY ? sprite_.pivot.y : 1.0f - sprite_.pivot.y;
+  Vector2 origin = view.ToPixel(t->position());
+  s.centerX = fromLeft * s.w;
+  s.centerY = fromTop * s.h;
+  s.x = origin.x - s.centerX;
+  s.y = origin.y - s.centerY;
+  s.angle = -angle;
+  s.fill = sprite_.fill * color_;
+  s.outline = sprite_.outline * color_;
+  float lengthScale = std::min(lenX, lenY) * ppu;
+  s.outlinePx =
+      sprite_.outlineWidth > 0.0f ? std::max(1.0f, sprite_.outlineWidth * lengthScale) : 0.0f;
+  s.radiusPx = sprite_.cornerRadius * lengthScale;
+  s.points = sprite_.points;
+  out.items.emplace_back(std::move(s));
+}
+
+void SpriteRenderer::DumpFields(Fields& f) const {
+  Renderer::DumpFields(f);
+  f.Add("sprite", sprite_.name);
+  f.Add("color", color_.ToHex());
+  f.Add("alpha", color_.a);
+}
+
+}  // namespace engine

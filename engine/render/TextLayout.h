@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextAnchor.h"
+
+namespace engine {
+
+// What a text is laid out with, apart from the string itself.
+struct TextSettings {
+  // A font name for FontLibrary::FaceFor; empty is DejaVu Sans.
+  std::string font;
+  int fontSize = 16;
+  float lineSpacing = 1.0f;
+  bool richText = true;
+  TextAlignment alignment = TextAlignment::Left;
+  // Lines break at spaces to fit this many pixels; 0 never wraps.
+  float wrapWidth = 0.0f;
+};
+
+// One stretch of a laid-out text in one font and colour, or an inline quad. Positions are
+// pixels from the text box's top-left corner, y growing downwards as on a screen.
+struct TextRun {
+  std::string text;
+  FontKey font;
+  std::optional<Color> color;
+  bool quad = false;
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+};
+
+// A measured text: its runs and the size of the box they fill. Markup takes no room.
+struct TextLayout {
+  std::vector<TextRun> runs;
+  float width = 0.0f;
+  float height = 0.0f;
+  int lineCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,303 @@
+#include "engine/render/TextLayouter.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/RichText.h"
+
+namespace engine {
+namespace {
+
+// The cache is dropped and refilled when it grows past this many layouts (chosen).
+constexpr size_t kMaxCachedLayouts = 2048;
+// Font sizes outside this range are typos; clamped (chosen, as rich text does).
+constexpr int kMinFontSize = 1;
+constexpr int kMaxFontSize = 500;
+constexpr uint32_t kInvalid = 0xFFFFFFFFu;
+
+// A stretch of one line in one font and colour (or a quad), before it is placed.
+struct Piece {
+  FontKey font;
+  std::optional<Color> color;
+  std::string text;
+  bool quad = false;
+  float quadWidth = 0.0f;
+  float quadHeight = 0.0f;
+};
+using Line = std::vector<Piece>;
+
+struct Placed {
+  float x;
+  float width;
+};
+
+uint32_t NextCodepoint(std::string_view s, size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) {
+    ++i;
+    return c;
+  }
+  int extra = (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+  if (extra < 0 || i + extra >= s.size()) {
+    ++i;
+    return kInvalid;
+  }
+  uint32_t cp = c & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    unsigned char cc = static_cast<unsigned char>(s[i + k]);
+    if ((cc & 0xC0) != 0x80) {
+      ++i;
+      return kInvalid;
+    }
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  i += extra + 1;
+  return cp;
+}
+
+void Append(Line& line, const Piece& p) {
+  if (!p.quad && !line.empty() && !line.back().quad && line.back().font == p.font &&
+      line.back().color == p.color) {
+    line.back().text += p.text;
+    return;
+  }
+  line.push_back(p);
+}
+
+std::vector<Line> SplitLines(const std::vector<RichSpan>& spans, FontLibrary& fonts, int face) {
+  std::vector<Line> lines(1);
+  for (const RichSpan& span : spans) {
+    Piece p;
+    p.font = FontKey{face, span.style.size, span.style.bold, span.style.italic};
+    p.color = span.style.color;
+    if (span.quad) {
+      p.quad = true;
+      p.quadWidth = span.quadWidth;
+      p.quadHeight = span.quadHeight;
+      lines.back().push_back(p);
+      continue;
+    }
+    size_t i = 0;
+    while (i < span.text.size()) {
+      size_t start = i;
+      uint32_t cp = NextCodepoint(span.text, i);
+      if (cp == '\n') {
+        lines.emplace_back();
+        continue;
+      }
+      if (cp == '\r' || cp == kInvalid) continue;
+      // A character no font has gets no glyph and takes no room.
+      int f = fonts.FaceForCodepoint(face, cp);
+      if (f < 0) continue;
+      p.font.face = f;
+      p.text.assign(span.text, start, i - start);
+      Append(lines.back(), p);
+    }
+  }
+  return lines;
+}
+
+// Widths are measured per stretch of one font, so a colour change inside a word moves nothing.
+float MeasureLine(const Line& line, FontLibrary& fonts, std::vector<Placed>* placed) {
+  float x = 0.0f;
+  size_t i = 0;
+  std::string segment;
+  while (i < line.size()) {
+    if (line[i].quad) {
+      if (placed) placed->push_back({x, line[i].quadWidth});
+      x += line[i].quadWidth;
+      ++i;
+      continue;
+    }
+    const FontKey& font = line[i].font;
+    segment.clear();
+    int before = 0;
+    size_t j = i;
+    for (; j < line.size() && !line[j].quad && line[j].font == font; ++j) {
+      segment += line[j].text;
+      if (placed) {
+        int after = fonts.Width(font, segment);
+        placed->push_back({x + before, static_cast<float>(after - before)});
+        before = after;
+      }
+    }
+    x += placed ? before : fonts.Width(font, segment);
+    i = j;
+  }
+  return x;
+}
+
+Line TrimTrailingSpaces(Line line) {
+  while (!line.empty() && !line.back().quad) {
+    std::string& t = line.back().text;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (!t.empty()) break;
+    line.pop_back();
+  }
+  return line;
+}
+
+// Greedy wrapping at spaces; a word longer than the width gets a line of its own.
+std::vector<Line> Wrap(const Line& line, float maxWidth, FontLibrary& fonts) {
+  std::vector<Line> words(1);
+  for (const Piece& piece : line) {
+    if (piece.quad) {
+      words.back().push_back(piece);
+      continue;
+    }
+    size_t start = 0;
+    for (size_t k = 0; k < piece.text.size(); ++k) {
+      if (piece.text[k] != ' ') continue;
+      Piece part = piece;
+      part.text = piece.text.substr(start, k + 1 - start);
+      Append(words.back(), part);
+      words.emplace_back();
+      start = k + 1;
+    }
+    if (start < piece.text.size()) {
+      Piece part = piece;
+      part.text = piece.text.substr(start);
+      Append(words.back(), part);
+    }
+  }
+  std::vector<Line> out;
+  Line current;
+  for (const Line& word : words) {
+    if (word.empty()) continue;
+    Line candidate = current;
+    for (const Piece& p : word) Append(candidate, p);
+    if (!current.empty() && MeasureLine(TrimTrailingSpaces(candidate), fonts, nullptr) > maxWidth) {
+      out.push_back(TrimTrailingSpaces(std::move(current)));
+      current = word;
+    } else {
+      current = std::move(candidate);
+    }
+  }
+  out.push_back(TrimTrailingSpaces(std::move(current)));
+  return out;
+}
+
+std::string CacheKey(std::string_view text, const TextSettings& s) {
+  std::string key;
+  key.reserve(text.size() + s.font.size() + 32);
+  key += s.font;
+  key += '\x1f';
+  auto addBits = [&](const void* p, size_t n) { key.append(static_cast<const char*>(p), n); };
+  addBits(&s.fontSize, sizeof s.fontSize);
+  addBits(&s.lineSpacing, sizeof s.lineSpacing);
+  addBits(&s.wrapWidth, sizeof s.wrapWidth);
+  key += s.richText ? 'r' : 'p';
+  key += static_cast<char>('0' + static_cast<int>(s.alignment));
+  key += text;
+  return key;
+}
+
+}  // namespace
+
+std::shared_ptr<const TextLayout> TextLayouter::Layout(std::string_view text,
+                                                       const TextSettings& settings) {
+  std::string key = CacheKey(text, settings);
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  std::shared_ptr<const TextLayout> layout = Build(text, settings);
+  if (cache_.size() >= kMaxCachedLayouts) cache_.clear();
+  cache_.emplace(std::move(key), layout);
+  return layout;
+}
+
+Vector2 TextLayouter::Measure(std::string_view text, const TextSettings& settings) {
+  std::shared_ptr<const TextLayout> layout = Layout(text, settings);
+  return {layout->width, layout->height};
+}
+
+std::shared_ptr<const TextLayout> TextLayouter::Build(std::string_view text,
+                                                      const TextSettings& settings) {
+  auto layout = std::make_shared<TextLayout>();
+  if (text.empty()) return layout;
+  int face = fonts_.FaceFor(settings.font);
+  std::vector<RichSpan> spans;
+  if (settings.richText) {
+    spans = RichText::Parse(text, settings.fontSize);
+  } else {
+    RichSpan plain;
+    plain.text = std::string(text);
+    plain.style.size = std::clamp(settings.fontSize, kMinFontSize, kMaxFontSize);
+    spans.push_back(std::move(plain));
+  }
+  std::vector<Line> lines = SplitLines(spans, fonts_, face);
+  if (settings.wrapWidth > 0.0f) {
+    std::vector<Line> wrapped;
+    for (const Line& line : lines) {
+      for (Line& l : Wrap(line, settings.wrapWidth, fonts_)) wrapped.push_back(std::move(l));
+    }
+    lines = std::move(wrapped);
+  }
+
+  const FontKey baseFont{face, std::clamp(settings.fontSize, kMinFontSize, kMaxFontSize), false,
+                         false};
+  std::vector<float> lineWidths;
+  std::vector<size_t> lineFirstRun;
+  float top = 0.0f;
+  float lastHeight = 0.0f;
+  std::vector<Placed> placed;
+  for (const Line& line : lines) {
+    placed.clear();
+    float width = MeasureLine(line, fonts_, &placed);
+    int textAscent = 0;
+    int textDescent = 0;
+    float quadHeight = 0.0f;
+    bool anyText = false;
+    for (const Piece& p : line) {
+      if (p.quad) {
+        quadHeight = std::max(quadHeight, p.quadHeight);
+        continue;
+      }
+      anyText = true;
+      int ascent = fonts_.Ascent(p.font);
+      textAscent = std::max(textAscent, ascent);
+      textDescent = std::max(textDescent, fonts_.LineSkip(p.font) - ascent);
+    }
+    if (!anyText) {
+      textAscent = fonts_.Ascent(baseFont);
+      textDescent = fonts_.LineSkip(baseFont) - textAscent;
+    }
+    float ascent = std::max(static_cast<float>(textAscent), quadHeight);
+    float height = ascent + static_cast<float>(textDescent);
+
+    lineFirstRun.push_back(layout->runs.size());
+    lineWidths.push_back(width);
+    for (size_t k = 0; k < line.size(); ++k) {
+      const Piece& p = line[k];
+      TextRun run;
+      run.font = p.font;
+      run.color = p.color;
+      run.quad = p.quad;
+      run.text = p.text;
+      run.x = placed[k].x;
+      run.width = placed[k].width;
+      if (p.quad) {
+        run.height = p.quadHeight;
+        run.y = top + ascent - p.quadHeight;
+      } else {
+        run.height = static_cast<float>(fonts_.LineSkip(p.font));
+        run.y = top + ascent - static_cast<float>(fonts_.Ascent(p.font));
+      }
+      layout->runs.push_back(std::move(run));
+    }
+    lastHeight = height;
+    top += height * settings.lineSpacing;
+    layout->width = std::max(layout->width, width);
+  }
+  layout->lineCount = static_cast<int>(lines.size());
+  layout->height = top - lastHeight * settings.lineSpacing + lastHeight;
+
+  float align = static_cast<float>(static_cast<int>(settings.alignment)) * 0.5f;
+  for (size_t l = 0; l < lineWidths.size(); ++l) {
+    float offset = (layout->width - lineWidths[l]) * align;
+    size_t end = l + 1 < lineFirstRun.size() ? lineFirstRun[l + 1] : layout->runs.size();
+    for (size_t r = lineFirstRun[l]; r < end; ++r) layout->runs[r].x += offset;
+  }
+  return layout;
+}
+
+}  // namespace engine

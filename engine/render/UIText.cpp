@@ -1,0 +1,61 @@
+#include "engine/render/UIText.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/TextLayouter.h"
+
+namespace engine {
+
+std::shared_ptr<const TextLayout> UIText::Layout(bool wrapped) const {
+  Engine* e = Engine::Current();
+  if (!e) return std::make_shared<TextLayout>();
+  float scale = screenScale();
+  TextSettings s;
+  s.font = font_;
+  s.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale)));
+  s.lineSpacing = lineSpacing_;
+  s.richText = richText_;
+  s.alignment = AlignmentOf(alignment_);
+  s.wrapWidth = wrapped && wrap_ ? std::max(1.0f, GetScreenRect().width) : 0.0f;
+  return e->render().text().Layout(text_, s);
+}
+
+Rect UIText::GetTextRect() const {
+  std::shared_ptr<const TextLayout> l = Layout(true);
+  Rect r = GetScreenRect();
+  Vector2 f = AnchorFraction(alignment_);
+  return {r.x + (r.width - l->width) * f.x, r.y + (r.height - l->height) * f.y, l->width,
+          l->height};
+}
+
+float UIText::preferredWidth() const {
+  float scale = screenScale();
+  return scale > 0.0f ? Layout(false)->width / scale : 0.0f;
+}
+
+float UIText::preferredHeight() const {
+  float scale = screenScale();
+  return scale > 0.0f ? Layout(false)->height / scale : 0.0f;
+}
+
+void UIText::AppendDraw(DrawList& out, float alpha) const {
+  if (text_.empty()) return;
+  DrawText t;
+  t.layout = Layout(true);
+  Rect r = GetTextRect();
+  t.x = r.x;
+  t.y = static_cast<float>(out.height) - (r.y + r.height);
+  t.color = color();
+  t.color.a *= alpha;
+  t.shadow = shadow_;
+  t.shadowColor = shadowColor_;
+  float offset = std::max(1.0f, std::round(screenScale()));
+  t.shadowDx = offset;
+  t.shadowDy = offset;
+  out.items.emplace_back(std::move(t));
+}
+
+}  // namespace engine

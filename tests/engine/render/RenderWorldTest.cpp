@@ -1,0 +1,307 @@
+#include "engine/render/RenderWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <variant>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Screen.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/ScreenTexture.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/UIImage.h"
+#include "engine/render/UIText.h"
+#include "tests/engine/render/RenderTestScene.h"
+
+using engine::Color;
+using engine::DrawShape;
+using engine::GameObject;
+using engine::Rect;
+using engine::Vector2;
+
+namespace {
+
+class RenderWorldTest : public rendertest::RenderTest {
+ protected:
+  engine::RenderWorld& render() { return h.engine().render(); }
+  // The fill colours of the shapes in the last frame, in drawing order.
+  std::vector<std::string> ShapeFills() {
+    std::vector<std::string> out;
+    for (const engine::DrawItem& item : render().drawList().items) {
+      if (const auto* s = std::get_if<DrawShape>(&item)) out.push_back(s->fill.ToHex());
+    }
+    return out;
+  }
+};
+
+TEST_F(RenderWorldTest, SpritesDrawBySortingLayerThenOrderThenDistance) {
+  engine::SortingLayers::Set({"Background", "Default", "Characters", "Effects"});
+  rendertest::MakeCamera();
+  auto make = [](const char* hex, const char* layer, int order, float z) {
+    auto* sr = rendertest::MakeSprite(hex, {0, 0, z}, *Color::FromHex(hex));
+    sr->SetSortingLayerName(layer);
+    sr->SetSortingOrder(order);
+  };
+  make("000005", "Effects", 0, 0);
+  make("000003", "Characters", 2, 0);
+  make("000002", "Characters", 1, 0);
+  make("000001", "Background", 50, 0);
+  make("000004", "Characters", 2, -1);  // same layer and order, nearer the camera: on top
+  h.Step();
+  EXPECT_EQ(ShapeFills(),
+            (std::vector<std::string>{"000001", "000002", "000003", "000004", "000005"}));
+  EXPECT_EQ(engine::SortingLayers::IndexOf("Characters"), 2);
+}
+
+TEST_F(RenderWorldTest, UnknownSortingLayerWarnsOnceAndDrawsInDefault) {
+  engine::SortingLayers::Set({"Back", "Front"});
+  EXPECT_EQ(engine::SortingLayers::names(), (std::vector<std::string>{"Default", "Back", "Front"}));
+  rendertest::MakeCamera();
+  rendertest::MakeSprite("A", {0, 0, 0}, Color::red())->SetSortingLayerName("Nope");
+  h.Step(3);
+  EXPECT_EQ(h.LogCount("Sorting layer 'Nope' does not exist"), 1u);
+}
+
+TEST_F(RenderWorldTest, CamerasDrawInDepthOrderEachClearingItsViewport) {
+  engine::Camera* top = rendertest::MakeCamera();
+  top->SetDepth(5);
+  top->SetBackgroundColor(Color::blue());
+  top->SetRect({0.75f, 0.75f, 0.25f, 0.25f});
+  engine::Camera* back = rendertest::MakeCamera();
+  back->SetDepth(-1);
+  back->SetBackgroundColor(Color::green());
+  rendertest::MakeSprite("A", {0, 0, 0}, Color::red());
+  h.Step();
+  std::vector<std::string> fills;
+  for (const engine::DrawItem& item : render().drawList().items) {
+    if (const auto* f = std::get_if<engine::DrawFill>(&item)) fills.push_back(f->color.ToHex());
+    if (const auto* s = std::get_if<DrawShape>(&item)) fills.push_back(s->fill.ToHex());
+  }
+  // The back camera clears and draws the sprite, then the small one on top does the same.
+  EXPECT_EQ(fills, (std::vector<std::string>{"00ff00", "ff0000", "0000ff", "ff0000"}));
+}
+
+TEST_F(RenderWorldTest, RectTransformPlacesInTheParentRect) {
+  GameObject* canvasObject = GameObject::Create("Canvas");
+  canvasObject->AddComponent<engine::Canvas>()->SetScaleFactor(2.0f);
+  GameObject* panel = GameObject::Create("Panel", canvasObject);
+  auto* panelRect = panel->AddComponent<engine::RectTransform>();
+  // Stretched over the canvas's right half, 10 units in from each edge.
+  panelRect->SetAnchorMin({0.5f, 0.0f});
+  panelRect->SetAnchorMax({1.0f, 1.0f});
+  panelRect->SetSizeDelta({-20.0f, -20.0f});
+  GameObject* icon = GameObject::Create("Icon", panel);
+  auto* iconRect = icon->AddComponent<engine::RectTransform>();
+  iconRect->SetAnchorMin({0.0f, 1.0f});
+  iconRect->SetAnchorMax({0.0f, 1.0f});
+  iconRect->SetPivot({0.0f, 1.0f});
+  iconRect->SetAnchoredPosition({5.0f, -5.0f});
+  iconRect->SetSizeDelta({40.0f, 30.0f});
+
+  // Canvas units are 2 pixels: the canvas is 640x360 units.
+  Rect p = panelRect->GetScreenRect();
+  EXPECT_FLOAT_EQ(p.x, 2.0f * 330.0f);
+  EXPECT_FLOAT_EQ(p.y, 2.0f * 10.0f);
+  EXPECT_FLOAT_EQ(p.width, 2.0f * 300.0f);
+  EXPECT_FLOAT_EQ(p.height, 2.0f * 340.0f);
+  Rect i = iconRect->GetScreenRect();
+  EXPECT_FLOAT_EQ(i.x, 2.0f * 335.0f);
+  EXPECT_FLOAT_EQ(i.y, 2.0f * (350.0f - 5.0f - 30.0f));
+  EXPECT_FLOAT_EQ(i.width, 80.0f);
+  EXPECT_FLOAT_EQ(i.height, 60.0f);
+
+  icon->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+  EXPECT_FLOAT_EQ(iconRect->GetScreenRect().width, 160.0f) << "scaled about the pivot";
+  EXPECT_FLOAT_EQ(iconRect->GetScreenRect().x, i.x);
+}
+
+TEST_F(RenderWorldTest, CanvasGroupsFadeEverythingBelowThem) {
+  GameObject* canvasObject = GameObject::Create("Canvas");
+  canvasObject->AddComponent<engine::Canvas>();
+  GameObject* panel = GameObject::Create("Panel", canvasObject);
+  panel->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+  panel->AddComponent<engine::UIImage>()->SetColor(Color(1, 0, 0, 1));
+  GameObject* inner = GameObject::Create("Inner", panel);
+  inner->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+  auto* label = inner->AddComponent<engine::UIText>();
+  label->SetText("Hi");
+  h.Step();
+  std::vector<float> alphas;
+  for (const engine::DrawItem& item : render().drawList().items) {
+    if (const auto* s = std::get_if<DrawShape>(&item)) alphas.push_back(s->fill.a);
+    if (const auto* t = std::get_if<engine::DrawText>(&item)) alphas.push_back(t->color.a);
+  }
+  EXPECT_EQ(alphas, (std::vector<float>{0.5f, 0.25f}));
+}
+
+TEST_F(RenderWorldTest, UITextWrapsAtItsRectAndReportsItsRect) {
+  GameObject* canvasObject = GameObject::Create("Canvas");
+  canvasObject->AddComponent<engine::Canvas>();
+  GameObject* box = GameObject::Create("Box", canvasObject);
+  auto* rect = box->AddComponent<engine::RectTransform>();
+  rect->SetSizeDelta({120.0f, 200.0f});
+  auto* text = box->AddComponent<engine::UIText>();
+  text->SetText("The quick brown fox jumps over the lazy dog");
+  text->SetAlignment(engine::TextAnchor::UpperCenter);
+  Rect r = text->GetTextRect();
+  EXPECT_LE(r.width, 120.0f);
+  EXPECT_GE(r.height, 2.0f * text->preferredHeight()) << "wrapped onto several lines";
+  EXPECT_GT(text->preferredWidth(), 120.0f);
+  Rect box2 = rect->GetScreenRect();
+  EXPECT_FLOAT_EQ(r.y + r.height, box2.y + box2.height) << "hugs the top";
+  EXPECT_NEAR(r.x + r.width / 2, box2.x + box2.width / 2, 0.5f) << "centred";
+}
+
+TEST_F(RenderWorldTest, ScreenElementsDrawByDepthThenCreation) {
+  auto make = [](const char* hex, float z) {
+    GameObject* go = GameObject::Create(hex);
+    go->transform()->SetPosition({0.5f, 0.5f, z});
+    auto* t = go->AddComponent<engine::ScreenTexture>();
+    t->SetPixelInset({0, 0, 10, 10});
+    t->SetColor(*Color::FromHex(hex));
+  };
+  make("000003", 2);
+  make("000001", 0);
+  make("000002", 0);
+  h.Step();
+  EXPECT_EQ(ShapeFills(), (std::vector<std::string>{"000001", "000002", "000003"}));
+}
+
+TEST_F(RenderWorldTest, ScreenSizeFollowsTheDevice) {
+  engine::Camera* cam = rendertest::MakeCamera();
+  engine::Screen::SetResolution(800, 600, false);
+  EXPECT_FLOAT_EQ(cam->pixelRect().width, 800.0f);
+  h.Step();
+  EXPECT_EQ(render().drawList().width, 800);
+  EXPECT_EQ(render().drawList().height, 600);
+}
+
+// --screenshot: the last frame, drawn by the software renderer without any display.
+TEST_F(RenderWorldTest, ScreenshotShowsTheLastFrame) {
+  engine::Camera* cam = rendertest::MakeCamera();
+  cam->SetBackgroundColor(Color::FromBytes(20, 24, 40));
+  rendertest::MakeSprite("Hero", {0, 0, 0}, Color::FromBytes(220, 40, 40), {2, 2});
+  GameObject* label = GameObject::Create("Label");
+  label->transform()->SetPosition({0.05f, 0.95f, 0});
+  auto* text = label->AddComponent<engine::ScreenText>();
+  text->SetText("<b>Ashes</b> <color=#ffd700>120</color>");
+  text->SetFontSize(32);
+  h.Step();
+
+  std::string path = (std::filesystem::temp_directory_path() /
+                      ("render-shot-" + std::to_string(getpid()) + ".png"))
+                         .string();
+  ASSERT_TRUE(render().WriteScreenshot(path));
+  std::optional<engine::PixelImage> image = engine::PixelImage::LoadPng(path);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 1280);
+  EXPECT_EQ(image->height, 720);
+  // The sprite covers 2 units = 144 pixels around the centre.
+  EXPECT_EQ(image->AtScreenPoint(640, 360).ToHex(), "dc2828");
+  EXPECT_EQ(image->AtScreenPoint(640 + 60, 360 - 60).ToHex(), "dc2828");
+  EXPECT_EQ(image->AtScreenPoint(100, 100).ToHex(), "141828");
+  // Text pixels inside the label's rect.
+  Rect r = text->GetScreenRect();
+  int lit = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+      Color c = image->AtScreenPoint(static_cast<float>(x), static_cast<float>(y));
+      if (c.r > 0.6f && c.g > 0.6f) ++lit;
+    }
+  }
+  EXPECT_GT(lit, 100);
+}
+
+struct TurnCase {
+  const char* name;
+  engine::Vector3 scale;
+  float angle;
+  bool flipX;
+  // Which quadrant around the sprite's centre holds its right angle: +1 right/up, -1 left/down.
+  int cornerX;
+  int cornerY;
+};
+
+// Names the case in test listings.
+void PrintTo(const TurnCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TurnedSprites : public RenderWorldTest, public ::testing::WithParamInterface<TurnCase> {};
+
+// A right triangle with its square corner at the bottom-left, turned and mirrored.
+TEST_P(TurnedSprites, LandWhereTheTransformPutsThem) {
+  const TurnCase& c = GetParam();
+  rendertest::MakeCamera()->SetBackgroundColor(Color::black());
+  auto* sr = rendertest::MakeSprite("Wedge", {0, 0, 0}, Color::white(), {2, 2});
+  sr->SetSprite(engine::Sprite::Polygon({2, 2}, {{0, 0}, {1, 0}, {0, 1}}, Color::white()));
+  sr->SetFlipX(c.flipX);
+  sr->transform()->SetLocalScale(c.scale);
+  sr->transform()->SetRotation(engine::Quaternion::Euler(0, 0, c.angle));
+  h.Step();
+  engine::PixelImage image = render().RenderLastFrame();
+  // 72 pixels a unit: 50 pixels from the centre is well inside the corner's half.
+  auto lit = [&](int dx, int dy) {
+    return image.AtScreenPoint(640.0f + dx * 50.0f, 360.0f + dy * 50.0f).r > 0.5f;
+  };
+  EXPECT_TRUE(lit(c.cornerX, c.cornerY));
+  EXPECT_FALSE(lit(-c.cornerX, -c.cornerY));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TurnedSprites,
+    ::testing::Values(TurnCase{"AsDrawn", {1, 1, 1}, 0, false, -1, -1},
+                      TurnCase{"FacingLeft", {-1, 1, 1}, 0, false, 1, -1},
+                      TurnCase{"FlipX", {1, 1, 1}, 0, true, 1, -1},
+                      TurnCase{"UpsideDown", {1, -1, 1}, 0, false, -1, 1},
+                      TurnCase{"QuarterTurn", {1, 1, 1}, 90, false, 1, -1},
+                      TurnCase{"HalfTurnFacingLeft", {-1, 1, 1}, 180, false, -1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderWorldTest, ScreenshotWithoutAFrameDrawsTheSceneAsItIs) {
+  rendertest::MakeCamera()->SetBackgroundColor(Color::FromBytes(0, 0, 255));
+  engine::PixelImage image = render().RenderLastFrame();
+  EXPECT_EQ(image.AtScreenPoint(10, 10).ToHex(), "0000ff");
+}
+
+TEST_F(RenderWorldTest, LinesAndParticlesReachTheDrawList) {
+  rendertest::MakeCamera();
+  GameObject* go = GameObject::Create("Beam");
+  auto* line = go->AddComponent<engine::LineRenderer>();
+  line->SetPositions({{-2, 0, 0}, {0, 1, 0}, {2, 0, 0}});
+  line->SetWidth(0.2f);
+  auto* sparks = GameObject::Create("Sparks")->AddComponent<engine::ParticleSystem>();
+  sparks->emission().enabled = false;
+  sparks->Emit(5);
+  h.Step();
+  int strips = 0;
+  size_t dots = 0;
+  for (const engine::DrawItem& item : render().drawList().items) {
+    if (const auto* s = std::get_if<engine::DrawStrip>(&item)) {
+      ++strips;
+      EXPECT_EQ(s->vertices.size(), 6u);
+      EXPECT_EQ(s->indices.size(), 12u);
+    }
+    if (const auto* p = std::get_if<engine::DrawParticles>(&item)) dots += p->dots.size();
+  }
+  EXPECT_EQ(strips, 1);
+  EXPECT_EQ(dots, 5u);
+  EXPECT_TRUE(line->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// The real window, under a private Xvfb display: skipped where Xvfb is not installed.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <link.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+constexpr const char* kXvfb = "/usr/bin/Xvfb";
+// Xvfb announces its display within a moment; this is only how long we wait before giving
+// up on a broken one (chosen).
+constexpr int kXvfbStartMs = 10000;
+
+// An X server of our own, on the first free display number (Xvfb picks it: -displayfd).
+class XvfbDisplay {
+ public:
+  XvfbDisplay() {
+    if (access(kXvfb, X_OK) != 0) return;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    // Everything the child needs is made before fork: between fork and exec it may only make
+    // plain system calls. Its environment leaves out whatever is preloaded into the tests (a
+    // sanitizer runtime).
+    std::string fd = std::to_string(fds[1]);
+    const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+                          "1280x720x24", "-nolisten",  "tcp",      nullptr};
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) {
+      if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0) env.push_back(*e);
+    }
+    env.push_back(nullptr);
+    int devnull = open("/dev/null", O_WRONLY);
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      if (devnull >= 0) {
+        dup2(devnull, STDOUT_FILENO);
+        dup2(devnull, STDERR_FILENO);
+      }
+      execve(kXvfb, const_cast<char**>(argv), env.data());
+      _exit(127);
+    }
+    if (devnull >= 0) close(devnull);
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (pid_ > 0 && poll(&p, 1, kXvfbStartMs) > 0) {
+      char c = 0;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  ~XvfbDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  XvfbDisplay(const XvfbDisplay&) = delete;
+  XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+// Mesa frees its OpenGL driver's memory by unloading the driver when the window goes; the
+// sanitizer would then see that memory as lost. Keeping the driver loaded leaves it reachable.
+void KeepGlDriversLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        std::string name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.find("_dri.so") != std::string::npos) {
+          dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
+void BuildScene() {
+  engine::GameObject* camObject = engine::GameObject::Create("Main Camera");
+  camObject->SetTag("MainCamera");
+  camObject->transform()->SetPosition({0, 0, -10});
+  auto* cam = camObject->AddComponent<engine::Camera>();
+  cam->SetBackgroundColor(engine::Color::FromBytes(16, 18, 30));
+
+  engine::GameObject* hero = engine::GameObject::Create("Hero");
+  hero->transform()->SetPosition({-2, 0, 0});
+  hero->AddComponent<engine::SpriteRenderer>()->SetSprite(
+      engine::Sprite::Rectangle({2, 2}, engine::Color::FromBytes(40, 200, 90))
+          .WithOutline(engine::Color::black(), 0.08f));
+
+  engine::GameObject* orb = engine::GameObject::Create("Orb");
+  orb->transform()->SetPosition({3, 1, 0});
+  orb->AddComponent<engine::SpriteRenderer>()->SetSprite(
+      engine::Sprite::Ellipse({1.5f, 1.5f}, engine::Color::FromBytes(230, 180, 40)));
+
+  engine::GameObject* label = engine::GameObject::Create("Title");
+  label->transform()->SetPosition({0.5f, 0.9f, 0});
+  auto* text = label->AddComponent<engine::ScreenText>();
+  text->SetText("<b>Ashcrondel</b> <color=#ff8040>window test</color>");
+  text->SetFontSize(28);
+  text->SetAnchor(engine::TextAnchor::MiddleCenter);
+  text->SetShadow(true);
+}
+
+struct WindowCase {
+  const char* name;
+  bool software;
+};
+
+// Names the case in test listings.
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SdlWindow : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(SdlWindow, DrawsTheSceneIntoARealWindow) {
+  XvfbDisplay x;
+  if (x.display().empty()) {
+    GTEST_SKIP() << "Xvfb is not available";
+  }
+  setenv("DISPLAY", x.display().c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::LogSink::Get().SetEchoToStderr(false);
+
+  engine::SdlBackendOptions options;
+  options.width = 640;
+  options.height = 360;
+  options.softwareRenderer = GetParam().software;
+  std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::Create(options);
+  ASSERT_TRUE(backend) << "a window opens on the private display";
+  engine::SdlBackend* window = backend.get();
+  if (GetParam().software) {
+    EXPECT_TRUE(window->softwareRenderer());
+  }
+
+  std::string dataDir =
+      (std::filesystem::temp_directory_path() / ("render-window-" + std::to_string(getpid())))
+          .string();
+  std::optional<engine::PixelImage> shot;
+  {
+    engine::EngineConfig config;
+    config.headless = false;
+    config.screenWidth = 640;
+    config.screenHeight = 360;
+    config.dataDir = dataDir;
+    engine::Engine e(config, std::move(backend));
+    e.scenes().Register("Window", BuildScene);
+    e.StartScene(0);
+    e.Frame();
+    KeepGlDriversLoaded();
+    window->CaptureNextFrame();
+    e.Frame();
+    shot = window->TakeCapture();
+  }
+  std::filesystem::remove_all(dataDir);
+  engine::LogSink::Get().SetEchoToStderr(true);
+
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width, 640);
+  ASSERT_EQ(shot->height, 360);
+  engine::Color background = engine::Color::FromBytes(16, 18, 30);
+  EXPECT_GT(shot->CountDifferentFrom(background), 10000) << "the frame is not blank";
+  // 36 pixels a unit: the hero's centre is 72 pixels left of the screen's centre.
+  EXPECT_EQ(shot->AtScreenPoint(320 - 72, 180).ToHex(), "28c85a");
+  EXPECT_EQ(shot->AtScreenPoint(320 + 108, 180 + 36).ToHex(), "e6b428");
+  EXPECT_EQ(shot->AtScreenPoint(20, 20).ToHex(), "10121e");
+  // The hero's outline: black at its edge.
+  EXPECT_EQ(shot->AtScreenPoint(320 - 72 - 35, 180).ToHex(), "000000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlWindow,
+                         ::testing::Values(WindowCase{"Accelerated", false},
+                                           WindowCase{"Software", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
