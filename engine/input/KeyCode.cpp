@@ -18,21 +18,20 @@ struct Table {
     set(None, "None");
     set(Backspace, "Backspace");
     set(Tab, "Tab");
-    set(LineFeed, "LineFeed");
     set(Clear, "Clear");
     set(Return, "Return");
     set(Pause, "Pause");
     set(Escape, "Escape");
     set(Space, "Space");
-    const char* punct[] = {"Exclaim", "DoubleQuote", "Hash", "Dollar", "Percent", "Ampersand",
-                           "Quote", "LeftParen", "RightParen", "Asterisk", "Plus", "Comma",
-                           "Minus", "Period", "Slash"};
+    const char* punct[] = {"Exclaim",   "DoubleQuote", "Hash",      "Dollar",     "Percent",
+                           "Ampersand", "Quote",       "LeftParen", "RightParen", "Asterisk",
+                           "Plus",      "Comma",       "Minus",     "Period",     "Slash"};
     for (int i = 0; i < 15; ++i) set(33 + i, punct[i]);
     for (int i = 0; i <= 9; ++i) set(Alpha0 + i, "Alpha" + std::to_string(i));
     const char* punct2[] = {"Colon", "Semicolon", "Less", "Equals", "Greater", "Question", "At"};
     for (int i = 0; i < 7; ++i) set(58 + i, punct2[i]);
-    const char* punct3[] = {"LeftBracket", "Backslash", "RightBracket", "Caret", "Underscore",
-                            "BackQuote"};
+    const char* punct3[] = {"LeftBracket", "Backslash",  "RightBracket",
+                            "Caret",       "Underscore", "BackQuote"};
     for (int i = 0; i < 6; ++i) set(91 + i, punct3[i]);
     for (int i = 0; i < 26; ++i) set(A + i, std::string(1, static_cast<char>('A' + i)));
     set(123, "LeftCurlyBracket");
@@ -42,15 +41,16 @@ struct Table {
     set(Delete, "Delete");
     for (int i = 0; i <= 9; ++i) set(Keypad0 + i, "Keypad" + std::to_string(i));
     const char* keypad[] = {"KeypadPeriod", "KeypadDivide", "KeypadMultiply", "KeypadMinus",
-                            "KeypadPlus", "KeypadEnter", "KeypadEquals"};
+                            "KeypadPlus",   "KeypadEnter",  "KeypadEquals"};
     for (int i = 0; i < 7; ++i) set(266 + i, keypad[i]);
     const char* nav[] = {"UpArrow", "DownArrow", "RightArrow", "LeftArrow", "Insert",
-                         "Home", "End", "PageUp", "PageDown"};
+                         "Home",    "End",       "PageUp",     "PageDown"};
     for (int i = 0; i < 9; ++i) set(UpArrow + i, nav[i]);
     for (int i = 0; i < 15; ++i) set(F1 + i, "F" + std::to_string(i + 1));
-    const char* mods[] = {"Numlock", "CapsLock", "ScrollLock", "RightShift", "LeftShift",
-                          "RightControl", "LeftControl", "RightAlt", "LeftAlt", "RightCommand",
-                          "LeftCommand", "LeftWindows", "RightWindows", "AltGr"};
+    const char* mods[] = {"Numlock",      "CapsLock",     "ScrollLock",  "RightShift",
+                          "LeftShift",    "RightControl", "LeftControl", "RightAlt",
+                          "LeftAlt",      "RightCommand", "LeftCommand", "LeftWindows",
+                          "RightWindows", "AltGr"};
     for (int i = 0; i < 14; ++i) set(300 + i, mods[i]);
     const char* sys[] = {"Help", "Print", "SysReq", "Break", "Menu"};
     for (int i = 0; i < 5; ++i) set(315 + i, sys[i]);

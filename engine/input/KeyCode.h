@@ -13,7 +13,8 @@ namespace KeyCode {
 constexpr int None = 0;
 constexpr int Backspace = 8;
 constexpr int Tab = 9;
-// Return and keypad Enter also raise this code: the one the game's Confirm reads.
+// Return and keypad Enter also raise this code: the one the game's Confirm reads. It has no
+// name, so it shows as "10".
 constexpr int LineFeed = 10;
 constexpr int Clear = 12;
 constexpr int Return = 13;
@@ -50,6 +51,11 @@ constexpr int JoystickButton0 = 330;
 // Codes run to Joystick8Button19.
 constexpr int Last = 509;
 constexpr int Count = Last + 1;
+
+// The key code of mouse button 0..6; None for any other button.
+constexpr int MouseButton(int button) {
+  return button >= 0 && button <= Mouse6 - Mouse0 ? Mouse0 + button : None;
+}
 
 // "A", "Alpha0", "Space", "UpArrow", "Mouse0", "Joystick1Button3" ...; "None" for code 0.
 // Unknown codes answer their number as text.

@@ -1,0 +1,128 @@
+#include "engine/input/ScriptedInput.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputManager.h"
+#include "engine/testing/Harness.h"
+
+namespace {
+
+using engine::InputManager;
+using engine::ScriptedInput;
+using T = engine::InputControlType;
+
+class ScriptedPadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.engine().scenes().Register("Empty", [] {});
+    h.StartScene("Empty");
+  }
+  // Runs the script from the first frame.
+  void Load(const std::string& json) {
+    std::string error;
+    std::optional<ScriptedInput> script = ScriptedInput::Parse(json, error);
+    ASSERT_TRUE(script) << error;
+    h.engine().SetScript(std::move(*script));
+  }
+  const engine::InputControl& Control(T type) {
+    return InputManager::ActiveDevice()->GetControl(type);
+  }
+  engine::testing::Harness h;
+};
+
+TEST_F(ScriptedPadTest, PadButtonsReachAStandardVirtualPadAttachedBeforeTheFirstFrame) {
+  Load(R"([{"frame": 2, "down": "pad1:Action1"}, {"frame": 4, "up": "pad1:Action1"},
+           {"frame": 3, "down": "pad1:Back"}])");
+  h.Step();  // frame 0
+  ASSERT_EQ(InputManager::DeviceCount(), 1);
+  EXPECT_EQ(InputManager::ActiveDevice()->name(), "Virtual Pad 1");
+  EXPECT_FALSE(Control(T::Action1).IsPressed());
+  h.Step(2);  // frames 1, 2
+  EXPECT_TRUE(Control(T::Action1).WasPressed());
+  h.Step();  // 3
+  EXPECT_TRUE(Control(T::Action1).IsPressed());
+  EXPECT_TRUE(Control(T::Back).WasPressed());
+  h.Step();  // 4
+  EXPECT_TRUE(Control(T::Action1).WasReleased());
+}
+
+TEST_F(ScriptedPadTest, AttachedPadsHaveTheirNameAndControlsAndCanBeDetached) {
+  Load(R"([{"frame": 1, "attach": "pad2", "name": "Odd pad", "controls": ["View", "LeftStickX"]},
+           {"frame": 2, "axis": "pad2:LeftStickX", "value": -0.8},
+           {"frame": 3, "down": "pad2:View"},
+           {"frame": 5, "detach": "pad2"}])");
+  h.Step();
+  EXPECT_EQ(InputManager::DeviceCount(), 0);
+  h.Step(3);
+  ASSERT_EQ(InputManager::DeviceCount(), 1);
+  engine::InputDevice* pad = InputManager::Devices()[0];
+  EXPECT_EQ(pad->name(), "Odd pad");
+  EXPECT_FALSE(pad->HasControl(T::Action1));
+  EXPECT_FALSE(pad->HasControl(T::Back));
+  EXPECT_TRUE(pad->GetControl(T::LeftStickLeft).IsPressed());
+  EXPECT_TRUE(pad->GetControl(T::View).WasPressed());
+  h.Step(2);
+  EXPECT_EQ(InputManager::DeviceCount(), 0);
+}
+
+TEST_F(ScriptedPadTest, BadPadEventsAreLoggedAndSkipped) {
+  Load(R"([{"frame": 0, "attach": "pad1", "controls": ["Action2", "Wing"]},
+           {"frame": 1, "down": "pad1:Action1"},
+           {"frame": 1, "down": "pad1:Jump"},
+           {"frame": 1, "down": "padX:Action1"},
+           {"frame": 1, "down": "pad3:Action1"},
+           {"frame": 1, "down": "Pad1Jump"},
+           {"frame": 1, "down": "pad1:Action2"}])");
+  h.Step(2);
+  EXPECT_TRUE(h.LogContains("Wing"));
+  EXPECT_TRUE(h.LogContains("pad1:Action1"));
+  EXPECT_TRUE(h.LogContains("pad1:Jump"));
+  EXPECT_TRUE(h.LogContains("padX:Action1"));
+  EXPECT_TRUE(h.LogContains("Pad1Jump"));
+  // pad3 was used without an attach, so it came first, with the standard layout.
+  ASSERT_EQ(InputManager::DeviceCount(), 2);
+  EXPECT_EQ(InputManager::Devices()[0]->name(), "Virtual Pad 3");
+  EXPECT_TRUE(InputManager::Devices()[0]->GetControl(T::Action1).WasPressed());
+  EXPECT_TRUE(InputManager::Devices()[1]->GetControl(T::Action2).WasPressed());
+}
+
+TEST_F(ScriptedPadTest, MouseScrollAndTouchesFollowTheScript) {
+  Load(R"([{"frame": 0, "mouse": [100, 200]}, {"frame": 0, "down": "Mouse0"},
+           {"frame": 1, "mouse": [110, 200]}, {"frame": 1, "scroll": [0, -1]},
+           {"frame": 1, "touch": 3, "phase": "Began", "position": [50, 60]},
+           {"frame": 2, "touch": 3, "phase": "Ended", "position": [55, 60]}])");
+  h.Step();
+  EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+  EXPECT_EQ(engine::Input::mousePosition().y, 200.0f);
+  h.Step();
+  EXPECT_FLOAT_EQ(engine::Input::GetAxis("Mouse X"), 1.0f);
+  EXPECT_FLOAT_EQ(engine::Input::mouseScrollDelta().y, -1.0f);
+  ASSERT_EQ(engine::Input::touchCount(), 1);
+  EXPECT_EQ(engine::Input::GetTouch(0).fingerId, 3);
+  h.Step();
+  EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+}
+
+TEST(ScriptedInputTest, MalformedDeviceEventsAreRefusedWithAReason) {
+  const char* bad[] = {
+      R"([{"frame": 1, "axis": "pad1:LeftStickX"}])",
+      R"([{"frame": 1, "axis": "LeftStickX", "value": 1}])",
+      R"([{"frame": 1, "mouse": [1]}])",
+      R"([{"frame": 1, "scroll": "up"}])",
+      R"([{"frame": 1, "touch": 1, "position": [1, 2]}])",
+      R"([{"frame": 1, "touch": 1, "phase": "Pressed", "position": [1, 2]}])",
+      R"([{"frame": 1, "touch": 1, "phase": "Began"}])",
+      R"([{"frame": 1, "attach": "pad1:Action1"}])",
+      R"([{"frame": 1, "attach": "pad1", "controls": "Action1"}])",
+      R"([{"frame": 1, "detach": 2}])",
+      R"([{"frame": 1, "down": "D", "mouse": [1, 2]}])",
+  };
+  for (const char* text : bad) {
+    std::string error;
+    EXPECT_FALSE(ScriptedInput::Parse(text, error)) << text;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
