@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/StateDump.h"
 #include "game/content/Content.h"
 
@@ -38,14 +40,21 @@ int main(int argc, char** argv) {
   }
 
   engine::EngineConfig config;
-  config.headless = true;
   config.seed = cl->seed;
   config.dataDir = cl->dataDir;
   config.screenWidth = cl->screenWidth;
   config.screenHeight = cl->screenHeight;
-  if (!cl->headless) engine::Log("No window backend in this build yet: running headless.");
+  std::unique_ptr<engine::Backend> backend;
+  if (!cl->headless) {
+    engine::SdlBackendOptions window;
+    window.width = cl->screenWidth;
+    window.height = cl->screenHeight;
+    backend = engine::SdlBackend::Create(window);
+    if (!backend) engine::Log("No display available: running headless.");
+  }
+  config.headless = backend == nullptr;
 
-  auto engine = std::make_unique<engine::Engine>(config);
+  auto engine = std::make_unique<engine::Engine>(config, std::move(backend));
   if (script) engine->SetScript(std::move(*script));
   game::RegisterContent(*engine);
   engine->StartScene(0);
@@ -58,6 +67,10 @@ int main(int argc, char** argv) {
   int status = 0;
   if (!cl->dumpFile.empty() && !engine::WriteDump(*engine, cl->dumpFile)) {
     std::fprintf(stderr, "ashcrondel: cannot write dump file %s\n", cl->dumpFile.c_str());
+    status = 1;
+  }
+  if (!cl->screenshotFile.empty() && !engine->render().WriteScreenshot(cl->screenshotFile)) {
+    std::fprintf(stderr, "ashcrondel: cannot write screenshot %s\n", cl->screenshotFile.c_str());
     status = 1;
   }
   engine.reset();

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/storage/PersistentFiles.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace engine {
 namespace {
@@ -21,11 +28,25 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Backend> backend)
   if (!backend_) backend_ = std::make_unique<HeadlessBackend>(config_.frameLength);
   previous_ = gCurrent;
   gCurrent = this;
+  physics_ = AddModule(std::make_unique<PhysicsWorld>(*this));
+  audio_ = AddModule(std::make_unique<AudioSystem>(*this));
+  device_ = AddModule(std::make_unique<DeviceServices>(*this));
+  render_ = AddModule(std::make_unique<RenderWorld>(*this));
+  // Preferences are read once at start-up and written only by PlayerPrefs::Save().
+  dataPath_ = ResolvePersistentDataPath(config_.dataDir);
+  prefs_ = std::make_unique<PrefsStore>(dataPath_);
+  prefs_->Load();
+  PlayerPrefs::Bind(prefs_.get());
 }
 
 Engine::~Engine() {
+  // The loop has ended (quit, --frames or a test's end): the game hears it before teardown.
+  for (Behaviour* b : world_.AllBehaviours()) {
+    if (b->isActiveAndEnabled()) b->OnApplicationQuit();
+  }
   world_.ClearAll();
   modules_.clear();
+  if (PlayerPrefs::Bound() == prefs_.get()) PlayerPrefs::Bind(nullptr);
   gCurrent = previous_;
 }
 

@@ -19,6 +19,13 @@
 
 namespace engine {
 
+class PrefsStore;
+
+class AudioSystem;
+class DeviceServices;
+class PhysicsWorld;
+class RenderWorld;
+
 struct EngineConfig {
   bool headless = true;
   uint32_t seed = 1;
@@ -71,6 +78,12 @@ class Engine {
   RandomStream& random() { return random_; }
   InputState& input() { return input_; }
   Backend& backend() { return *backend_; }
+  // The persistent data folder of this run, resolved once at start-up.
+  const std::string& dataPath() const { return dataPath_; }
+  AudioSystem& audio() { return *audio_; }
+  DeviceServices& device() { return *device_; }
+  PhysicsWorld& physics() { return *physics_; }
+  RenderWorld& render() { return *render_; }
 
  private:
   void LoadSceneNow(int buildIndex);
@@ -85,6 +98,12 @@ class Engine {
   SceneManager scenes_;
   Resources resources_;
   std::vector<std::unique_ptr<EngineModule>> modules_;
+  std::string dataPath_;
+  std::unique_ptr<PrefsStore> prefs_;
+  AudioSystem* audio_ = nullptr;
+  DeviceServices* device_ = nullptr;
+  PhysicsWorld* physics_ = nullptr;
+  RenderWorld* render_ = nullptr;
   // Declared last so objects go before the modules and registries they use.
   World world_;
   Engine* previous_ = nullptr;

@@ -68,6 +68,13 @@ GameObject* GameObject::parent() const {
   return p ? p->gameObject() : nullptr;
 }
 
+std::vector<GameObject*> GameObject::childObjects() const {
+  std::vector<GameObject*> out;
+  out.reserve(transform_->children().size());
+  for (Transform* child : transform_->children()) out.push_back(child->gameObject());
+  return out;
+}
+
 std::string GameObject::path() const {
   std::string p = "/" + name_;
   for (GameObject* at = parent(); at; at = at->parent()) p = "/" + at->name_ + p;

@@ -38,6 +38,8 @@ class GameObject final : public Object {
 
   Transform* transform() const { return transform_; }
   GameObject* parent() const;
+  // The objects of this object's child transforms, in sibling order.
+  std::vector<GameObject*> childObjects() const;
   // "/Root/Child/GrandChild".
   std::string path() const;
 
@@ -139,8 +141,8 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
       if (firstOnly) return;
     }
   }
-  for (Transform* child : transform_->children()) {
-    child->gameObject()->CollectInChildren(out, includeInactive, firstOnly);
+  for (GameObject* child : childObjects()) {
+    child->CollectInChildren(out, includeInactive, firstOnly);
     if (firstOnly && !out.empty()) return;
   }
 }
