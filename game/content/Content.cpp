@@ -1,24 +1,24 @@
 #include "game/content/Content.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "game/core/TitleLogo.h"
+#include "game/content/DevtoolsTemplates.h"
+#include "game/content/DungeonScene.h"
+#include "game/content/HeroTemplates.h"
+#include "game/content/HudTemplates.h"
+#include "game/content/ItemTemplates.h"
+#include "game/content/TitleScene.h"
 
 namespace game {
-namespace {
-
-void BuildTitle() {
-  engine::GameObject* title = engine::GameObject::Create("TitleLogo");
-  title->AddComponent<TitleLogo>();
-}
-
-void BuildDungeon() { engine::GameObject::Create("Game"); }
-
-}  // namespace
 
 void RegisterContent(engine::Engine& engine) {
-  engine.scenes().Register("Title", BuildTitle);
-  engine.scenes().Register("Dungeon-Day14", BuildDungeon);
+  // Scenes in build order: the title comes first.
+  RegisterTitleScene(engine);
+  RegisterDungeonScene(engine);
+
+  RegisterHeroTemplates(engine);
+  RegisterItemTemplates(engine);
+  RegisterHudTemplates(engine);
+  RegisterDevtoolsTemplates(engine);
 }
 
 }  // namespace game

@@ -4,13 +4,18 @@
 
 namespace game {
 
-void TitleLogo::Start() { Invoke("LoadGameScene", delayBeforeLoad); }
+void TitleLogo::Start() {
+  LoadGameScene();
+}
 
 const engine::MethodTable& TitleLogo::Methods() const {
-  static const engine::MethodTable table{engine::Method("LoadGameScene", &TitleLogo::LoadGameScene)};
+  static const engine::MethodTable table{
+      engine::Method("LoadGameScene", &TitleLogo::LoadGameScene)};
   return table;
 }
 
-void TitleLogo::LoadGameScene() { engine::SceneManager::LoadScene("Dungeon-Day14"); }
+void TitleLogo::LoadGameScene() {
+  engine::SceneManager::LoadScene("Dungeon-Day14");
+}
 
 }  // namespace game

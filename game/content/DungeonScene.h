@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+// The game scene, "Dungeon-Day14".
+void RegisterDungeonScene(engine::Engine& engine);
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/content/TextServices.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/SettingsManager.h"
+
+namespace game {
+
+void AddTextServices() {
+  engine::GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
+  // Kept across scene loads; the copy a later scene brings removes itself.
+  engine::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+// The build's version number and its suffix, shown joined ("303b").
+class VersionChecker : public engine::Behaviour {
+  ENGINE_COMPONENT(VersionChecker)
+
+ public:
+  int thisVersion = 0;
+  std::string subPoint;
+};
+
+}  // namespace game

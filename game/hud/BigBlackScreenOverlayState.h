@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+enum class BigBlackScreenOverlayState {
+  HidingOverlay = 1,
+  ShowingOverlay = 2,
+};
+
+}  // namespace game

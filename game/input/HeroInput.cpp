@@ -1,0 +1,7 @@
+#include "game/input/HeroInput.h"
+
+namespace game {
+
+void HeroInput::Init(Hero*, bool) {}
+
+}  // namespace game

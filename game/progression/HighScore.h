@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/storage/nrbf/Primitives.h"
+#include "engine/storage/nrbf/Value.h"
+
+namespace engine::nrbf {
+class FieldReader;
+}
+
+namespace game {
+
+// One finished run in a high-score list.
+class HighScore {
+ public:
+  int enemiesSlain = 0;
+  int soulsAcquired = 0;
+  int roomsCleared = 0;
+  // Whole seconds, the time before a resumed save included.
+  int secondsPlayed = 0;
+  int kittensSacrificed = 0;
+  int eventsCompleted = 0;
+  // Nothing sets it.
+  int weaponsObtained = 0;
+  int punishmentsActivated = 0;
+  int coinsLeftover = 0;
+  int ashcrondelVersion = 0;
+  // Local date and time at which the run ended.
+  engine::nrbf::DateTime dateTime;
+};
+
+engine::nrbf::Value ToValue(const HighScore& score);
+void ReadFields(engine::nrbf::FieldReader& in, HighScore& score);
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "game/core/OlderFileBuilder.h"
+#include "game/progression/SavedChallenges.h"
+
+namespace game {
+
+// Receives the challenge results that an importer of the older generation's files read.
+class SavedChallengesBuilder : public OlderFileBuilder<SavedChallengesBuilder> {
+  ENGINE_COMPONENT(SavedChallengesBuilder)
+
+ public:
+  // Empty until an import has made a record.
+  std::optional<SavedChallenges> savedChallenges;
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/Harness.h"
+#include "game/content/Content.h"
+#include "game/core/GameInfo.h"
+#include "game/core/Hero.h"
+#include "game/hud/MyUI.h"
+#include "game/input/LocalCoopSetupInputType.h"
+#include "game/input/LocalCoopSetupJoystickKeycodes.h"
+#include "game/progression/ChallengeManager.h"
+
+namespace gametest {
+
+// The real game content on a headless engine. Objects that a previous scene would leave
+// behind (a co-op record, the challenge manager) are made first, kept across the load, and
+// the game scene is then built without running a frame.
+class GameSceneTest : public ::testing::Test {
+ protected:
+  GameSceneTest() : harness_(Options()) {}
+
+  static engine::testing::HarnessOptions Options() {
+    engine::testing::HarnessOptions options;
+    options.content = game::RegisterContent;
+    return options;
+  }
+
+  engine::testing::Harness& harness() { return harness_; }
+
+  void StartGameScene() { harness_.StartScene("Dungeon-Day14"); }
+
+  // The manager the challenge mode keeps across scene loads.
+  void KeepChallengeManager(game::ChallengeType type) {
+    engine::GameObject* go = engine::GameObject::Create("ChallengeManager");
+    go->SetTag("ChallengeManager");
+    go->AddComponent<game::ChallengeManager>()->currentChallenge.type = type;
+    engine::Object::DontDestroyOnLoad(go);
+  }
+
+  // The record the co-op set-up leaves behind; every list gets `entries` entries.
+  game::GameInfo& KeepNewGameInfo(game::GameMode mode, int totalPlayers, int entries) {
+    engine::GameObject* go = engine::GameObject::Create("NewGameInfo");
+    auto* record = go->AddComponent<game::GameInfo>();
+    record->gameMode = mode;
+    record->totalPlayers = totalPlayers;
+    for (int i = 0; i < entries; ++i) {
+      record->playerNames.push_back("P" + std::to_string(i + 1));
+      record->playerInputTypes.push_back(game::LocalCoopSetupInputType::Keyboard);
+      record->playerJoystickKeycodes.push_back(
+          std::make_shared<game::LocalCoopSetupJoystickKeycodes>());
+    }
+    engine::Object::DontDestroyOnLoad(go);
+    return *record;
+  }
+
+  static game::Hero* HeroAt(const std::string& path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    return go ? go->GetComponent<game::Hero>() : nullptr;
+  }
+  static game::Hero* Hero1() { return HeroAt("/Hero"); }
+  static game::MyUI* UI() { return game::MyUI::GetUI(); }
+  static game::GameInfo& SceneRecord() { return *UI()->gameInfo; }
+
+ private:
+  engine::testing::Harness harness_;
+};
+
+}  // namespace gametest
