@@ -333,16 +333,18 @@ void World::RunDestroyCallbacks(GameObject* go) {
   for (Transform* child : children) RunDestroyCallbacks(child->gameObject());
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
-    if (!c->IsBehaviour()) continue;
-    auto* b = static_cast<Behaviour*>(c);
-    if (b->enableCalled_) {
-      b->enableCalled_ = false;
-      b->OnDisable();
-    }
-    if (b->awoken_) {
-      b->awoken_ = false;
-      b->OnDestroy();
-    }
+    if (c->IsBehaviour()) EndLife(static_cast<Behaviour*>(c));
+  }
+}
+
+void World::EndLife(Behaviour* b) {
+  if (b->enableCalled_) {
+    b->enableCalled_ = false;
+    b->OnDisable();
+  }
+  if (b->awoken_) {
+    b->awoken_ = false;
+    b->OnDestroy();
   }
 }
 
@@ -384,14 +386,7 @@ void World::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject();
   if (c->IsBehaviour()) {
     auto* b = static_cast<Behaviour*>(c);
-    if (b->enableCalled_) {
-      b->enableCalled_ = false;
-      b->OnDisable();
-    }
-    if (b->awoken_) {
-      b->awoken_ = false;
-      b->OnDestroy();
-    }
+    EndLife(b);
     Forget({b});
   }
   auto& list = go->components_;

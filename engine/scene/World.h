@@ -84,6 +84,8 @@ class World {
   void MergeNewBehaviours();
   void DestroyNow(GameObject* go);
   void RunDestroyCallbacks(GameObject* go);
+  // OnDisable (if enabled) then OnDestroy (if awoken), once each.
+  void EndLife(Behaviour* b);
   void DestroyComponentNow(Component* c);
   void Forget(const std::vector<Behaviour*>& dying);
   void MarkDestroying(GameObject* go);

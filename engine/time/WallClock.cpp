@@ -23,10 +23,9 @@ int64_t WallClock::UnixTime() {
   return static_cast<int64_t>(std::time(nullptr));
 }
 
-DateTime WallClock::FromUnix(int64_t unixSeconds) {
-  std::time_t t = static_cast<std::time_t>(unixSeconds);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
+namespace {
+
+DateTime FromTm(const std::tm& tm, int64_t unixSeconds) {
   DateTime d;
   d.year = tm.tm_year + 1900;
   d.month = tm.tm_mon + 1;
@@ -39,22 +38,22 @@ DateTime WallClock::FromUnix(int64_t unixSeconds) {
   return d;
 }
 
+}  // namespace
+
+DateTime WallClock::FromUnix(int64_t unixSeconds) {
+  std::time_t t = static_cast<std::time_t>(unixSeconds);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  return FromTm(tm, unixSeconds);
+}
+
 DateTime WallClock::Now() {
   int64_t now = UnixTime();
   if (Pinned()) return FromUnix(now);
   std::time_t t = static_cast<std::time_t>(now);
   std::tm tm{};
   localtime_r(&t, &tm);
-  DateTime d;
-  d.year = tm.tm_year + 1900;
-  d.month = tm.tm_mon + 1;
-  d.day = tm.tm_mday;
-  d.hour = tm.tm_hour;
-  d.minute = tm.tm_min;
-  d.second = tm.tm_sec;
-  d.dayOfWeek = tm.tm_wday;
-  d.unixSeconds = now;
-  return d;
+  return FromTm(tm, now);
 }
 
 }  // namespace engine
