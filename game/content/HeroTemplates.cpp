@@ -29,6 +29,11 @@ constexpr int kHeroMaxHealth = 50;
 constexpr float kAttackRateLimit = 0.25f;
 constexpr float kHealthWarningThreshold = 0.3f;
 constexpr engine::Vector2 kBodySize{0.8f, 1.8f};
+// The jump is a force of 775 over one fixed step (0.02 s): with a mass of 1 it leaves the
+// ground at 15.5 units/s, and a gravity scale of 2.04 (20 units/s^2) turns that into a jump
+// of 15.5^2 / (2 x 20) = 6 units, two cells (chosen).
+constexpr float kHeroMass = 1.0f;
+constexpr float kHeroGravityScale = 2.04f;
 
 const engine::Color kSkin = engine::Color::FromBytes(241, 194, 155);
 
@@ -78,6 +83,8 @@ engine::GameObject* BuildHero(const std::string& name) {
   root->AddComponent<engine::AudioListener>();
   auto* body = root->AddComponent<engine::Rigidbody2D>();
   body->SetFreezeRotation(true);
+  body->SetMass(kHeroMass);
+  body->SetGravityScale(kHeroGravityScale);
   root->AddComponent<engine::BoxCollider2D>()->SetSize(kBodySize);
 
   stats->hero = hero;

@@ -53,10 +53,6 @@ constexpr RecordKind kHighScoreList{"HighScoreList", "Curgen HighScoreList file 
 constexpr RecordKind kSavedSettings{"SavedSettings", "Curgen SavedSettings file exists @ ", "",
                                     true, ""};
 
-// The bindings record holds no members of its own: a file of the right class is all it
-// takes to read one.
-void ReadFields(engine::nrbf::FieldReader&, HeroInput&) {}
-
 void LogFileText(std::string_view text, const std::string& path, const RecordKind& kind) {
   engine::Log(std::string(text) + path + (kind.attemptingToLoadSuffix ? kAttemptingToLoad : ""));
 }

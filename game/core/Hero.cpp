@@ -1,5 +1,8 @@
 #include "game/core/Hero.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
@@ -7,7 +10,10 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenText.h"
@@ -47,7 +53,13 @@
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelItem.h"
 #include "game/menu/MassiveGuiPanelLeft.h"
+#include "game/monsters/Feeler.h"
 #include "game/progression/ChallengeManager.h"
+#include "game/progression/LevelUpVial.h"
+#include "game/progression/Punisher.h"
+#include "game/progression/YouHaveDied.h"
+#include "game/story/Conversation.h"
+#include "game/story/CutsceneController.h"
 
 namespace game {
 namespace {
@@ -384,6 +396,232 @@ void Hero::DumpFields(engine::Fields& fields) const {
   fields.Add("smallKeys", smallKeys);
   fields.Add("passives.critChance", passives.critChance);
   fields.Add("player.number", player.number);
+}
+
+namespace {
+
+// One hit never takes more than this share of the maximum health.
+constexpr float kDamageCapFraction = 0.25f;
+constexpr float kResistanceFactor = 0.5f;
+constexpr float kJumpImpulse = 775.0f;
+constexpr float kJumpImpulseSlowed = 387.5f;
+// The default physics layer, where walls and floors are.
+constexpr int kDefaultLayerMask = 1;
+constexpr float kLyingRotation = 270.0f;
+constexpr int kCritRollMin = 1;
+constexpr int kCritRollMaxExclusive = 101;
+
+int ResistanceOf(const Passives& p, ElementType element) {
+  switch (element) {
+    case ElementType::Physical:
+      return p.physicalResistance + p.gear_physicalResistance;
+    case ElementType::Fire:
+      return p.fireResistance + p.gear_fireResistance;
+    case ElementType::Lightning:
+      return p.lightningResistance + p.gear_lightningResistance;
+    case ElementType::Acid:
+      return p.acidResistance + p.gear_acidResistance;
+    default:
+      return 0;
+  }
+}
+
+const Punishments* RunPunishments(const Hero& hero) {
+  const MyUI* ui = hero.ui ? hero.ui.get() : MyUI::GetUI();
+  return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
+}
+
+bool ShieldRaised(const Hero&) {
+  return false;
+}
+
+}  // namespace
+
+bool Hero::FacesRight() const {
+  return gameObject()->transform()->localScale().x >= 0.0f;
+}
+
+int Hero::DealDamage(int amount, ElementType element) {
+  int result = 0;
+  if (!isWaypointing) {
+    const Punishments* punishments = RunPunishments(*this);
+    if (punishments && punishments->EnemiesDealDoubleDamage()) amount *= 2;
+    if (element != ElementType::SacrificialKittens) {
+      if (!punishments || !punishments->ResistancesAreNulled()) {
+        const int r =
+            ResistanceOf(passives, element) + passives.resistAll + passives.gear_resistAll;
+        amount -= static_cast<int>(std::ceil(static_cast<float>(r) * kResistanceFactor));
+      }
+      amount = std::max(amount, 1);
+    }
+    const int cap = engine::Mathf::RoundToInt(static_cast<float>(maxHealth) * kDamageCapFraction);
+    result = std::min(amount, cap);
+    health -= result;
+    if (stats) stats->damageTaken += result;
+    timeLastHit = engine::Time::time();
+    if (health < 0) health = 0;
+    if (isAlive) ShakeScreen();
+    if (result > 0 && hitAudioSource && VolumeManager::Global) {
+      hitAudioSource->SetEnabled(true);
+      VolumeManager::Global->PlaySoundEffect(hitAudioSource.get());
+    }
+  }
+  hitByGrenade = false;
+  hitByRocketLauncher = false;
+  return result;
+}
+
+bool Hero::CanTakeDamage() const {
+  if (isWaypointing || !isAlive || health <= 0) return false;
+  const MyUI* theUi = ui ? ui.get() : MyUI::GetUI();
+  if (theUi && theUi->bigBlackScreenOverlay &&
+      theUi->bigBlackScreenOverlay->state == BigBlackScreenOverlayState::ShowingOverlay &&
+      theUi->bigBlackScreenOverlay->gameObject()->activeInHierarchy()) {
+    return false;
+  }
+  return true;
+}
+
+bool Hero::CanDoStuff() const {
+  if (GameInfo::global) {
+    for (const engine::Ref<Hero>& other : GameInfo::global->heroes) {
+      if (other && other->currentConversation) return false;
+    }
+  }
+  if (!isAlive || engine::Time::timeScale() <= 0.0f) return false;
+  if (isFlinching || isStunned || isWaypointing || drinkingVial || cutsceneController) {
+    return false;
+  }
+  return !feelerPullingHero;
+}
+
+bool Hero::HealthIsLow() const {
+  return static_cast<float>(health) <= healthWarningThreshold * static_cast<float>(maxHealth);
+}
+
+int Hero::GetAdjustedDamage(int d) const {
+  const int roll = engine::Random::Range(kCritRollMin, kCritRollMaxExclusive);
+  return roll <= passives.critChance + passives.gear_critChance ? 2 * d : d;
+}
+
+bool Hero::CanBlockExplosion(engine::Vector3 p) const {
+  if (!CanDoStuff() || !ShieldRaised(*this)) return false;
+  const float x = gameObject()->transform()->position().x;
+  const float scale = gameObject()->transform()->localScale().x;
+  return (scale < 0.0f && p.x < x) || (scale > 0.0f && p.x > x);
+}
+
+bool Hero::IsInViewFromPosition(engine::Vector3 p) {
+  if (isStealthed) return false;
+  const engine::Vector3 at = gameObject()->transform()->position();
+  const engine::Vector2 from{p.x, p.y};
+  const engine::Vector2 to{at.x, at.y};
+  viewFromPositionHits.resize(kViewFromPositionHitSlots);
+  const int count =
+      engine::Physics2D::LinecastNonAlloc(from, to, viewFromPositionHits, kDefaultLayerMask);
+  for (int i = 0; i < count; ++i) {
+    const engine::Collider2D* hit = viewFromPositionHits[static_cast<size_t>(i)].collider;
+    if (hit && hit->gameObject()->CompareTag("Block")) return false;
+  }
+  return true;
+}
+
+void Hero::ShakeScreen() {}
+
+void Hero::DoJumpEffects(bool playSound) {
+  if (playSound && VolumeManager::Global) {
+    if (auto* source = GetComponent<engine::AudioSource>()) {
+      source->SetPitch(1.0f);
+      VolumeManager::Global->PlaySoundEffect(source);
+    }
+  }
+}
+
+void Hero::Update() {
+  if (engine::Time::timeScale() <= 0.0f || !isAlive) return;
+  engine::Transform* t = gameObject()->transform();
+  const engine::Vector3 position = t->position();
+  const float dt = engine::Time::deltaTime();
+  // A frame of no time leaves the last known velocity.
+  if (dt > 0.0f) fakeVelocity = (position - previousPosition) * (1.0f / dt);
+  previousPosition = position;
+  if (health > maxHealth) health = maxHealth;
+  if (!CanDoStuff()) {
+    if (heroIsWalking) heroIsWalking->SetEnabled(false);
+    return;
+  }
+  const float speed =
+      baseMoveSpeed * (1.0f + static_cast<float>(passives.gear_movementSpeed) / 100.0f);
+  const bool left = HeroInput::GetAction(MimAction::MoveLeft, this);
+  const bool right = HeroInput::GetAction(MimAction::MoveRight, this);
+  bool blocked = false;
+  if (left != right) {
+    if (thisRigidbody2D) {
+      thisRigidbody2D->SetVelocity({0.0f, thisRigidbody2D->velocity().y});
+    }
+    engine::Vector3 moved = position;
+    moved.x += (right ? speed : -speed) * dt;
+    t->SetPosition(moved);
+    engine::Vector3 scale = t->localScale();
+    if ((right && scale.x < 0.0f) || (left && scale.x > 0.0f)) {
+      scale.x = -scale.x;
+      t->SetLocalScale(scale);
+    }
+  }
+  if (left || right) {
+    const engine::Ref<engine::GameObject>& probe = futureWallCheck;
+    if (probe) {
+      const engine::Vector3 at = probe->transform()->position();
+      engine::Collider2D* wall = engine::Physics2D::OverlapPoint({at.x, at.y}, kDefaultLayerMask);
+      if (wall && wall->gameObject()->CompareTag("Block") &&
+          wall->gameObject()->name() != "TheCage") {
+        t->SetPosition(previousPosition);
+        blocked = true;
+      }
+    }
+  }
+  if (heroIsWalking) heroIsWalking->SetEnabled(left != right && !blocked);
+  if (HeroInput::GetActionDown(MimAction::Jump, this) && thisRigidbody2D) {
+    const float impulse = isUsingFlamethrower ? kJumpImpulseSlowed : kJumpImpulse;
+    thisRigidbody2D->SetVelocity({thisRigidbody2D->velocity().x, 0.0f});
+    thisRigidbody2D->AddForce({0.0f, impulse}, engine::ForceMode2D::Force);
+    if (stats) stats->jumps += 1;
+    DoJumpEffects(true);
+  }
+}
+
+void Hero::LateUpdate() {
+  if (health > 0) return;
+  engine::Transform* t = gameObject()->transform();
+  if (!isAlive) {
+    t->SetLocalEulerAngles({0.0f, 0.0f, kLyingRotation});
+    return;
+  }
+  isAlive = false;
+  if (reviveTrigger) reviveTrigger->SetActive(true);
+  bool anotherAlive = false;
+  if (GameInfo::global) {
+    for (const engine::Ref<Hero>& other : GameInfo::global->heroes) {
+      if (other && other.get() != this && other->isAlive) anotherAlive = true;
+    }
+  }
+  t->SetLocalEulerAngles({0.0f, 0.0f, kLyingRotation});
+  health = 0;
+  if (heroIsWalking) heroIsWalking->SetEnabled(false);
+  if (heroHealthWarning) heroHealthWarning->SetEnabled(false);
+  if (anotherAlive) return;
+  Hero* first = GetHero();
+  if (first) first->timeDied = engine::Time::time();
+  YouHaveDied::Show();
+  if (engine::GameObject* bubble = engine::GameObject::FindWithTag("SpeechBubble")) {
+    bubble->SetActive(false);
+  }
+}
+
+bool Hero::CanSubmitAchievements() const {
+  if (engine::GameObject::FindWithTag("CHALLENGE_MODE_IS_ACTIVE")) return false;
+  if (kittensSacrificed > 0) return false;
+  return engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER") != nullptr;
 }
 
 }  // namespace game

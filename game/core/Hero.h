@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "game/core/Creature.h"
+#include "game/core/ElementType.h"
 #include "game/core/Player.h"
 #include "game/input/HeroInput.h"
 #include "game/input/LocalCoopSetupInputType.h"
@@ -266,8 +267,25 @@ class Hero : public Creature {
   void Spin();
   void ResetLastHitByDamageSources();
 
+  // The one entry of every hit on a hero; answers the damage actually taken.
+  int DealDamage(int amount, ElementType element);
+  bool CanTakeDamage() const;
+  bool CanDoStuff() const;
+  bool HealthIsLow() const;
+  // d, or 2d on a critical hit.
+  int GetAdjustedDamage(int d) const;
+  bool CanBlockExplosion(engine::Vector3 explosionPosition) const;
+  bool IsInViewFromPosition(engine::Vector3 point);
+  void ShakeScreen();
+  bool CanSubmitAchievements() const;
+  void DoJumpEffects(bool playSound);
+  // Whether the hero faces right (a positive x scale).
+  bool FacesRight() const;
+
   void Awake() override;
   void Start() override;
+  void Update() override;
+  void LateUpdate() override;
   const engine::MethodTable& Methods() const override;
   void DumpFields(engine::Fields& fields) const override;
 

@@ -1,7 +1,438 @@
 #include "game/input/HeroInput.h"
 
-namespace game {
+#include <array>
+#include <string>
+#include <vector>
 
-void HeroInput::Init(Hero*, bool) {}
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Gamepads.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
+#include "engine/storage/PersistentFiles.h"
+#include "engine/storage/nrbf/FieldReader.h"
+#include "engine/storage/nrbf/ObjectBuilder.h"
+#include "engine/storage/nrbf/SystemTypes.h"
+#include "engine/time/Time.h"
+#include "game/core/FileLoader.h"
+#include "game/core/Game.h"
+#include "game/core/GameInfo.h"
+#include "game/core/GameMode.h"
+#include "game/core/Hero.h"
+#include "game/core/SaveLoad.h"
+
+namespace game {
+namespace {
+
+using engine::InputControlType;
+
+// The middle mouse button's key code, and the mouse buttons the keyboard section reads.
+constexpr int kMiddleMouseKeyCode = 325;
+constexpr int kLeftMouseButton = 0;
+constexpr int kRightMouseButton = 1;
+constexpr int kMiddleMouseButton = 2;
+constexpr const char* kFireTvMarker = "IS_AMAZON_FIRE_TV";
+
+enum class Phase { Down, Held, Up };
+
+struct Default {
+  MimAction action;
+  int key;
+  const char* pad;
+};
+
+// The default table, in field order.
+const std::array<Default, 17> kDefaults{{
+    {MimAction::MoveUp, 119, "D-Pad Up"},
+    {MimAction::MoveDown, 115, "D-Pad Down"},
+    {MimAction::MoveLeft, 97, "D-Pad Left"},
+    {MimAction::MoveRight, 100, "D-Pad Right"},
+    {MimAction::Jump, engine::KeyCode::Space, "A / Cross"},
+    {MimAction::Attack, 276, "X / Square"},
+    {MimAction::Interact, 101, "Y / Triangle"},
+    {MimAction::ShieldBlock, 275, "Right Trigger / R2"},
+    {MimAction::PrevItem, 273, "D-Pad Up"},
+    {MimAction::NextItem, 274, "D-Pad Down"},
+    {MimAction::ShowInventory, 105, "Back / Select"},
+    {MimAction::CombatLog, engine::KeyCode::Tab, "Left Bumper / L1"},
+    {MimAction::DevConsole, 96, ""},
+    {MimAction::Confirm, 0, "A / Cross"},  // the return key code, filled in at Init
+    {MimAction::GoBack, engine::KeyCode::Escape, "B / Circle"},
+    {MimAction::Pause, engine::KeyCode::Escape, "Start"},
+    {MimAction::ShowWeaponWheel, engine::KeyCode::LeftShift, "B / Circle"},
+}};
+
+const std::array<const char*, 17> kFieldNames{
+    "moveUp",     "moveDown", "moveLeft", "moveRight", "jump",           "attack",
+    "interact",   "block",    "prevItem", "nextItem",  "showInventory",  "combatLog",
+    "devConsole", "confirm",  "goBack",   "pause",     "showWeaponWheel"};
+
+HeroInputOption DefaultFor(const Default& entry, const std::string& prefix) {
+  HeroInputOption option;
+  option.keyboardKeyCode = entry.key;
+  if (entry.action == MimAction::Confirm) option.keyboardKeyCode = Game::GetReturnKeyCode();
+  if (entry.action == MimAction::ShowWeaponWheel &&
+      engine::GameObject::FindWithTag(kFireTvMarker)) {
+    option.keyboardKeyCode = engine::KeyCode::None;
+  }
+  option.gamepadButtonString = entry.pad[0] ? prefix + entry.pad : std::string();
+  return option;
+}
+
+bool InputWasReset() {
+  return GameInfo::global && GameInfo::global->inputWasResetThisFrame;
+}
+
+bool Key(int code, Phase phase) {
+  if (code == engine::KeyCode::None) return false;
+  switch (phase) {
+    case Phase::Down:
+      return engine::Input::GetKeyDown(code);
+    case Phase::Held:
+      return engine::Input::GetKey(code);
+    case Phase::Up:
+      return engine::Input::GetKeyUp(code);
+  }
+  return false;
+}
+
+bool Mouse(int button, Phase phase) {
+  switch (phase) {
+    case Phase::Down:
+      return engine::Input::GetMouseButtonDown(button);
+    case Phase::Held:
+      return engine::Input::GetMouseButton(button);
+    case Phase::Up:
+      return engine::Input::GetMouseButtonUp(button);
+  }
+  return false;
+}
+
+bool Control(const engine::InputDevice& device, InputControlType type, Phase phase) {
+  if (!device.HasControl(type)) return false;
+  const engine::InputControl& control = device.GetControl(type);
+  switch (phase) {
+    case Phase::Down:
+      return control.WasPressed();
+    case Phase::Held:
+      return control.IsPressed();
+    case Phase::Up:
+      return control.WasReleased();
+  }
+  return false;
+}
+
+// The first of the alternatives the device has; None when it has none.
+InputControlType FirstPresent(const engine::InputDevice& device,
+                              std::initializer_list<InputControlType> types) {
+  for (InputControlType type : types) {
+    if (device.HasControl(type)) return type;
+  }
+  return InputControlType::None;
+}
+
+bool Button(std::string_view name, Hero* hero, Phase phase) {
+  if (!hero || !hero->inputDevice || InputWasReset()) return false;
+  const engine::InputDevice& device = *hero->inputDevice;
+  const HeroInput& in = hero->input;
+  const std::string prefix = "P" + std::to_string(hero->player.number) + " ";
+  if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return false;
+  const std::string_view button = name.substr(prefix.size());
+  InputControlType type = InputControlType::None;
+  if (button == "D-Pad Up") {
+    type = in.invertDPadYAxis ? InputControlType::DPadDown : InputControlType::DPadUp;
+  } else if (button == "D-Pad Down") {
+    type = in.invertDPadYAxis ? InputControlType::DPadUp : InputControlType::DPadDown;
+  } else if (button == "D-Pad Left") {
+    type = in.invertDPadXAxis ? InputControlType::DPadRight : InputControlType::DPadLeft;
+  } else if (button == "D-Pad Right") {
+    type = in.invertDPadXAxis ? InputControlType::DPadLeft : InputControlType::DPadRight;
+  } else if (button == "A / Cross") {
+    type = InputControlType::Action1;
+  } else if (button == "B / Circle") {
+    type = InputControlType::Action2;
+  } else if (button == "X / Square") {
+    type = InputControlType::Action3;
+  } else if (button == "Y / Triangle") {
+    type = InputControlType::Action4;
+  } else if (button == "Left Bumper / L1") {
+    type = InputControlType::LeftBumper;
+  } else if (button == "Right Bumper / R1") {
+    type = InputControlType::RightBumper;
+  } else if (button == "Left Trigger / L2" || button == "Left Trigger Axis") {
+    type = InputControlType::LeftTrigger;
+  } else if (button == "Right Trigger / R2" || button == "Right Trigger Axis") {
+    type = InputControlType::RightTrigger;
+  } else if (button == "Back / Select") {
+    type = FirstPresent(device, {InputControlType::Back, InputControlType::Select,
+                                 InputControlType::Share, InputControlType::View});
+  } else if (button == "Start") {
+    type = FirstPresent(device, {InputControlType::Start, InputControlType::Menu,
+                                 InputControlType::Options, InputControlType::Pause});
+  }
+  if (type == InputControlType::None) return false;
+  return Control(device, type, phase);
+}
+
+// The d-pad, then the left stick, for the four moves; read straight from the device.
+bool MoveFallback(MimAction action, Hero* hero, Phase phase) {
+  if (!hero->inputDevice) return false;
+  const engine::InputDevice& device = *hero->inputDevice;
+  const HeroInput& in = hero->input;
+  InputControlType pad = InputControlType::None;
+  InputControlType stick = InputControlType::None;
+  switch (action) {
+    case MimAction::MoveUp:
+      pad = in.invertDPadYAxis ? InputControlType::DPadDown : InputControlType::DPadUp;
+      stick = in.invertThumbstickYAxis ? InputControlType::LeftStickDown
+                                       : InputControlType::LeftStickUp;
+      break;
+    case MimAction::MoveDown:
+      pad = in.invertDPadYAxis ? InputControlType::DPadUp : InputControlType::DPadDown;
+      stick = in.invertThumbstickYAxis ? InputControlType::LeftStickUp
+                                       : InputControlType::LeftStickDown;
+      break;
+    case MimAction::MoveLeft:
+      pad = in.invertDPadXAxis ? InputControlType::DPadRight : InputControlType::DPadLeft;
+      stick = in.invertThumbstickXAxis ? InputControlType::LeftStickRight
+                                       : InputControlType::LeftStickLeft;
+      break;
+    case MimAction::MoveRight:
+      pad = in.invertDPadXAxis ? InputControlType::DPadLeft : InputControlType::DPadRight;
+      stick = in.invertThumbstickXAxis ? InputControlType::LeftStickLeft
+                                       : InputControlType::LeftStickRight;
+      break;
+    default:
+      return false;
+  }
+  return Control(device, pad, phase) || Control(device, stick, phase);
+}
+
+bool KeyboardSection(MimAction action, Hero* hero, Phase phase) {
+  const HeroInputOption* binding = hero->input.Binding(action);
+  const int key = binding ? binding->keyboardKeyCode : engine::KeyCode::None;
+  switch (action) {
+    case MimAction::Attack: {
+      if (phase != Phase::Down) return Mouse(kLeftMouseButton, phase) || Key(key, phase);
+      const float now = engine::Time::time();
+      if (hero->timeLastAttacked > now - hero->attackRateLimit) return false;
+      if (Mouse(kLeftMouseButton, phase) || Key(key, phase)) {
+        hero->timeLastAttacked = now;
+        return true;
+      }
+      return false;
+    }
+    case MimAction::ShieldBlock:
+      if (phase == Phase::Down) return Key(key, phase);
+      return Key(key, phase) || Mouse(kRightMouseButton, phase);
+    case MimAction::ShowWeaponWheel:
+      if (phase == Phase::Down) {
+        return hero->mobileInputType == MobileInputType::Keyboard && Key(key, phase);
+      }
+      return Key(key, phase) || Mouse(kMiddleMouseButton, phase);
+    default:
+      return Key(key, phase);
+  }
+}
+
+bool GamepadSection(MimAction action, Hero* hero, Phase phase) {
+  const HeroInputOption* binding = hero->input.Binding(action);
+  const std::string pad = binding ? binding->gamepadButtonString : std::string();
+  if (phase == Phase::Down && action == MimAction::DevConsole && pad.empty()) return false;
+  if (Button(pad, hero, phase)) return true;
+  if (phase == Phase::Up) return false;
+  return MoveFallback(action, hero, phase);
+}
+
+bool Query(MimAction action, Hero* hero, Phase phase) {
+  if (!hero) return false;
+  const bool keyboard = hero->GetPlayerInputType() == LocalCoopSetupInputType::Keyboard;
+  if (keyboard) return KeyboardSection(action, hero, phase);
+  return GamepadSection(action, hero, phase);
+}
+
+}  // namespace
+
+bool HeroInput::GetActionDown(MimAction action, Hero* hero) {
+  return Query(action, hero, Phase::Down);
+}
+bool HeroInput::GetAction(MimAction action, Hero* hero) {
+  return Query(action, hero, Phase::Held);
+}
+bool HeroInput::GetActionUp(MimAction action, Hero* hero) {
+  return Query(action, hero, Phase::Up);
+}
+
+bool HeroInput::AnyActionDown(Hero* hero, bool includeKeyCodeEscape) {
+  static constexpr std::array<MimAction, 11> kSet{
+      MimAction::Jump,        MimAction::Attack,         MimAction::Interact,
+      MimAction::ShieldBlock, MimAction::ShowInventory,  MimAction::CombatLog,
+      MimAction::DevConsole,  MimAction::Confirm,        MimAction::GoBack,
+      MimAction::Pause,       MimAction::ShowWeaponWheel};
+  bool any = includeKeyCodeEscape && engine::Input::GetKeyDown(engine::KeyCode::Escape);
+  for (size_t i = 0; !any && i < kSet.size(); ++i) any = GetActionDown(kSet[i], hero);
+  return any && !InputWasReset();
+}
+
+bool HeroInput::GetButtonDown(std::string_view name, Hero* hero) {
+  return Button(name, hero, Phase::Down);
+}
+bool HeroInput::GetButton(std::string_view name, Hero* hero) {
+  return Button(name, hero, Phase::Held);
+}
+bool HeroInput::GetButtonUp(std::string_view name, Hero* hero) {
+  return Button(name, hero, Phase::Up);
+}
+
+std::optional<HeroInputOption>* HeroInput::BindingField(MimAction action) {
+  switch (action) {
+    case MimAction::Pause:
+      return &pause;
+    case MimAction::MoveUp:
+      return &moveUp;
+    case MimAction::MoveDown:
+      return &moveDown;
+    case MimAction::Confirm:
+      return &confirm;
+    case MimAction::GoBack:
+      return &goBack;
+    case MimAction::MoveLeft:
+      return &moveLeft;
+    case MimAction::MoveRight:
+      return &moveRight;
+    case MimAction::Jump:
+      return &jump;
+    case MimAction::Attack:
+      return &attack;
+    case MimAction::PrevItem:
+      return &prevItem;
+    case MimAction::NextItem:
+      return &nextItem;
+    case MimAction::ShieldBlock:
+      return &block;
+    case MimAction::Interact:
+      return &interact;
+    case MimAction::ShowInventory:
+      return &showInventory;
+    case MimAction::CombatLog:
+      return &combatLog;
+    case MimAction::DevConsole:
+      return &devConsole;
+    case MimAction::ShowWeaponWheel:
+      return &showWeaponWheel;
+  }
+  return nullptr;
+}
+
+const HeroInputOption* HeroInput::Binding(MimAction action) const {
+  const std::optional<HeroInputOption>* field = const_cast<HeroInput*>(this)->BindingField(action);
+  return field && *field ? &**field : nullptr;
+}
+
+void HeroInput::Init(Hero* hero, bool useDefaults) {
+  if (!hero) return;
+  const std::string prefix = "P" + std::to_string(hero->player.number) + " ";
+  for (const Default& entry : kDefaults) *BindingField(entry.action) = HeroInputOption();
+  invertDPadXAxis = invertDPadYAxis = invertThumbstickXAxis = invertThumbstickYAxis = false;
+
+  std::optional<HeroInput> loaded;
+  if (!useDefaults) {
+    HeroInput file = FileLoader::GetHeroInput(*hero);
+    if (file.jump && !file.jump->gamepadButtonString.empty()) {
+      loaded = std::move(file);
+    } else if (engine::Files::Exists(FilePath(hero->player.number))) {
+      engine::LogWarning("HeroInput file rejected, using the default bindings");
+    }
+  }
+  if (!loaded) {
+    for (const Default& entry : kDefaults) *BindingField(entry.action) = DefaultFor(entry, prefix);
+    return;
+  }
+  GameInfo* record = GameInfo::global.get();
+  const size_t index = static_cast<size_t>(hero->player.number - 1);
+  if (record && record->gameMode == GameMode::Singleplayer && hero->player.number >= 1 &&
+      index < record->playerInputTypes.size()) {
+    engine::Engine* current = engine::Engine::Current();
+    const bool padAttached = current && current->input().gamepads().count() > 0;
+    record->playerInputTypes[index] =
+        loaded->playerInputType != LocalCoopSetupInputType::Keyboard && padAttached
+            ? loaded->playerInputType
+            : LocalCoopSetupInputType::Keyboard;
+  }
+  invertDPadXAxis = loaded->invertDPadXAxis;
+  invertDPadYAxis = loaded->invertDPadYAxis;
+  invertThumbstickXAxis = loaded->invertThumbstickXAxis;
+  invertThumbstickYAxis = loaded->invertThumbstickYAxis;
+  for (const Default& entry : kDefaults) {
+    const HeroInputOption* from = loaded->Binding(entry.action);
+    HeroInputOption& to = **BindingField(entry.action);
+    if (from) {
+      to.keyboardKeyCode = from->keyboardKeyCode;
+      to.gamepadButtonString = from->gamepadButtonString;
+    } else if (entry.action == MimAction::ShowWeaponWheel) {
+      // Written before the wheel had an action.
+      to = DefaultFor(entry, prefix);
+    }
+  }
+}
+
+std::string HeroInput::FilePath(int playerNumber) {
+  return FileLoader::CurrentPath(FileLoader::HeroInputRecordPart(playerNumber));
+}
+
+bool HeroInput::SaveInputToFile(Hero* hero) {
+  if (!hero) return false;
+  const std::string path = FilePath(hero->player.number);
+  hero->input.playerInputType = hero->GetPlayerInputType();
+  if (!SaveLoad::SaveFile(path, ToValue(hero->input))) {
+    engine::LogWarning("Failed to save HeroInput");
+    return false;
+  }
+  engine::Log(path + " saved successfully");
+  return true;
+}
+
+engine::nrbf::Value ToValue(const HeroInput& input) {
+  namespace nrbf = engine::nrbf;
+  nrbf::ObjectBuilder builder("HeroInput");
+  for (size_t i = 0; i < kDefaults.size(); ++i) {
+    const HeroInputOption* option = input.Binding(kDefaults[i].action);
+    if (option) {
+      builder.Add(kFieldNames[i], ToValue(*option));
+    } else {
+      builder.Add(kFieldNames[i],
+                  nrbf::MemberType::Class("HeroInputOption", std::string(nrbf::kGameLibrary)),
+                  nrbf::Value::Null());
+    }
+  }
+  return builder
+      .Add("playerInputType",
+           nrbf::MakeEnum("LocalCoopSetupInputType", static_cast<int32_t>(input.playerInputType)))
+      .Add("invertDPadXAxis", input.invertDPadXAxis)
+      .Add("invertDPadYAxis", input.invertDPadYAxis)
+      .Add("invertThumbstickXAxis", input.invertThumbstickXAxis)
+      .Add("invertThumbstickYAxis", input.invertThumbstickYAxis)
+      .Build();
+}
+
+void ReadFields(engine::nrbf::FieldReader& in, HeroInput& input) {
+  for (size_t i = 0; i < kDefaults.size(); ++i) {
+    std::optional<HeroInputOption>& field = *input.BindingField(kDefaults[i].action);
+    const engine::nrbf::Value* value = in.Find(kFieldNames[i]);
+    if (!value || value->IsNull()) continue;
+    HeroInputOption option;
+    in.ReadRecord(kFieldNames[i], option,
+                  [](engine::nrbf::FieldReader& r, HeroInputOption& o) { ReadFields(r, o); });
+    field = option;
+  }
+  in.Read("playerInputType", input.playerInputType)
+      .Read("invertDPadXAxis", input.invertDPadXAxis)
+      .Read("invertDPadYAxis", input.invertDPadYAxis)
+      .Read("invertThumbstickXAxis", input.invertThumbstickXAxis)
+      .Read("invertThumbstickYAxis", input.invertThumbstickYAxis);
+}
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Random.h"
 #include "engine/render/ScreenText.h"
 #include "engine/testing/Harness.h"
 #include "game/content/HeroTemplates.h"
@@ -25,7 +28,10 @@
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelItem.h"
+#include "game/progression/Punisher.h"
+#include "game/progression/YouHaveDied.h"
 #include "tests/game/core/GameSceneFixture.h"
+#include "tests/game/core/HeroMovementFixture.h"
 
 namespace {
 
@@ -216,6 +222,177 @@ TEST_F(HeroTest, WithoutARunSequencerTheHeroLiftsTheBlackOverlay) {
   harness().StepSeconds(1.0f);
   EXPECT_FALSE(overlay->gameObject()->activeSelf());
   EXPECT_TRUE(harness().LogContains("gets no starting kit"));
+}
+
+}  // namespace
+
+namespace {
+
+// The default move-right key.
+constexpr int kKeyD = 100;
+
+class HeroMoveTest : public gametest::HeroOnFloorTest {};
+
+TEST_F(HeroMoveTest, HoldingDWalksAtTheWalkingSpeedAndAJumpLandsBackOnTheFloor) {
+  game::Hero& hero = StartOnFloor();
+  engine::Transform* t = hero.gameObject()->transform();
+  const engine::Vector3 start = t->position();
+
+  harness().KeyDown(kKeyD);
+  harness().StepSeconds(1.0f);
+  harness().KeyUp(kKeyD);
+  EXPECT_NEAR(t->position().x - start.x, game::Hero::kBaseMoveSpeed, 0.25f);
+  EXPECT_NEAR(t->position().y, start.y, 0.05f);
+
+  harness().TapKey(engine::KeyCode::Space);
+  float peak = start.y;
+  for (int i = 0; i < 180; ++i) {
+    harness().Step(1);
+    peak = std::max(peak, t->position().y);
+  }
+  // About two cells high, then back on the floor.
+  EXPECT_NEAR(peak - start.y, 6.0f, 1.0f);
+  EXPECT_NEAR(t->position().y, start.y, 0.05f);
+  EXPECT_EQ(hero.stats->jumps, 1);
+  EXPECT_FALSE(harness().LogContains("Warning"));
+}
+
+TEST_F(HeroMoveTest, WalkingIntoABlockLeavesTheHeroWhereItStood) {
+  game::Hero& hero = StartOnFloor();
+  engine::Transform* t = hero.gameObject()->transform();
+  const engine::Vector3 start = t->position();
+  engine::GameObject* wall = engine::GameObject::Create("Wall");
+  wall->SetTag("Block");
+  wall->transform()->SetPosition({start.x + 1.5f, start.y, 0.0f});
+  wall->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 4.0f});
+  harness().KeyDown(kKeyD);
+  harness().StepSeconds(1.0f);
+  EXPECT_LT(t->position().x, start.x + 1.0f);
+}
+
+class HeroDamageTest : public gametest::GameSceneTest {
+ protected:
+  game::Hero& Fresh(int maxHealth) {
+    StartGameScene();
+    game::Hero& hero = *Hero1();
+    hero.maxHealth = maxHealth;
+    hero.health = maxHealth;
+    hero.passives = game::Passives();
+    return hero;
+  }
+};
+
+struct DamageCase {
+  int maxHealth;
+  int amount;
+  game::ElementType element;
+  int physicalResistance;
+  int resistAll;
+  int expected;
+};
+
+class HeroDamageTableTest : public HeroDamageTest,
+                            public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(HeroDamageTableTest, HitIsResistedRaisedToOneAndCapped) {
+  const DamageCase& c = GetParam();
+  game::Hero& hero = Fresh(c.maxHealth);
+  hero.passives.physicalResistance = c.physicalResistance;
+  hero.passives.resistAll = c.resistAll;
+  EXPECT_EQ(hero.DealDamage(c.amount, c.element), c.expected);
+  EXPECT_EQ(hero.health, c.maxHealth - c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeroDamageTableTest,
+    ::testing::Values(
+        // A quarter of max health, halves to even: 10 caps at 2 (2.5), 14 at 4 (3.5).
+        DamageCase{10, 9, game::ElementType::Physical, 0, 0, 2},
+        DamageCase{14, 9, game::ElementType::Physical, 0, 0, 4},
+        DamageCase{100, 30, game::ElementType::Physical, 0, 0, 25},
+        // ceil((3 + 2) x 0.5) = 3 off.
+        DamageCase{100, 10, game::ElementType::Physical, 3, 2, 7},
+        // Fire ignores the physical resistance but not resistAll.
+        DamageCase{100, 10, game::ElementType::Fire, 8, 2, 9},
+        DamageCase{100, 1, game::ElementType::Physical, 50, 50, 1},
+        // Kittens are neither resisted nor raised to one.
+        DamageCase{100, 6, game::ElementType::SacrificialKittens, 50, 50, 6},
+        DamageCase{100, 0, game::ElementType::SacrificialKittens, 0, 0, 0}));
+
+TEST_F(HeroDamageTest, PunishmentsDoubleTheHitAndNullTheResistances) {
+  game::Hero& hero = Fresh(100);
+  engine::GameObject* go = engine::GameObject::Create("Punisher");
+  auto* punisher = go->AddComponent<game::Punisher>();
+  UI()->punisher = punisher;
+  hero.passives.physicalResistance = 10;
+  punisher->finalPunishments.punishmentsEnabled = true;
+  punisher->finalPunishments.enemiesDealDoubleDamage = true;
+  EXPECT_EQ(hero.DealDamage(10, game::ElementType::Physical), 15);
+  punisher->finalPunishments.resistancesAreNulled = true;
+  EXPECT_EQ(hero.DealDamage(10, game::ElementType::Physical), 20);
+  hero.passives.physicalResistance = 0;
+  punisher->finalPunishments.punishmentsEnabled = false;
+  EXPECT_EQ(hero.DealDamage(3, game::ElementType::Physical), 3);
+}
+
+TEST_F(HeroDamageTest, HeroAtZeroHealthFallsOnceAndHealingDoesNotRaiseIt) {
+  game::Hero& hero = Fresh(8);
+  const int shownBefore = game::YouHaveDied::timesShown;
+  for (int i = 0; i < 4; ++i) hero.DealDamage(100, game::ElementType::Physical);
+  EXPECT_EQ(hero.health, 0);
+  EXPECT_FALSE(hero.CanTakeDamage());
+  harness().Step(1);
+  EXPECT_FALSE(hero.isAlive);
+  EXPECT_TRUE(hero.reviveTrigger->activeSelf());
+  EXPECT_EQ(game::YouHaveDied::timesShown, shownBefore + 1);
+  EXPECT_FALSE(hero.CanDoStuff());
+  hero.health = hero.maxHealth;
+  harness().Step(5);
+  EXPECT_FALSE(hero.isAlive);
+  EXPECT_EQ(game::YouHaveDied::timesShown, shownBefore + 1);
+}
+
+TEST_F(HeroDamageTest, WaypointingHeroTakesNothingAndTheGrenadeFlagDoesNotLeak) {
+  game::Hero& hero = Fresh(100);
+  hero.isWaypointing = true;
+  hero.hitByGrenade = true;
+  EXPECT_EQ(hero.DealDamage(10, game::ElementType::Physical), 0);
+  EXPECT_EQ(hero.health, 100);
+  EXPECT_FALSE(hero.hitByGrenade);
+}
+
+TEST(HeroCriticalHitTest, SeededRollsDoubleAboutTheChanceOfHits) {
+  engine::testing::Harness harness;
+  engine::GameObject* go = engine::GameObject::Create("Hero");
+  auto* hero = go->AddComponent<game::Hero>();
+  hero->passives.critChance = 5;
+  hero->passives.gear_critChance = 15;
+  engine::Random::InitState(1234);
+  int crits = 0;
+  constexpr int kRolls = 2000;
+  for (int i = 0; i < kRolls; ++i) {
+    const int d = hero->GetAdjustedDamage(7);
+    ASSERT_TRUE(d == 7 || d == 14);
+    crits += d == 14;
+  }
+  EXPECT_NEAR(static_cast<double>(crits) / kRolls, 0.20, 0.03);
+  hero->passives.critChance = 0;
+  hero->passives.gear_critChance = 0;
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(hero->GetAdjustedDamage(7), 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroTest, AchievementsNeedTheLocalManagerAndNoChallengeOrKitten) {
+  StartGameScene();
+  game::Hero& hero = *Hero1();
+  EXPECT_FALSE(hero.CanSubmitAchievements());
+  engine::GameObject::Create("LocalAchievements")->SetTag("LOCAL_ACHIEVEMENT_MANAGER");
+  EXPECT_TRUE(hero.CanSubmitAchievements());
+  hero.kittensSacrificed = 1;
+  EXPECT_FALSE(hero.CanSubmitAchievements());
 }
 
 }  // namespace
