@@ -6,6 +6,7 @@
 #include "game/content/HeroTemplates.h"
 #include "game/content/HudTemplates.h"
 #include "game/content/ItemTemplates.h"
+#include "game/content/ServiceTemplates.h"
 #include "game/content/TitleScene.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void RegisterContent(engine::Engine& engine) {
   RegisterItemTemplates(engine);
   RegisterHudTemplates(engine);
   RegisterDevtoolsTemplates(engine);
+  RegisterServiceTemplates(engine);
 }
 
 }  // namespace game

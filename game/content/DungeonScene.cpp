@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,16 +12,20 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
+#include "game/content/CombatLogPanel.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/TextServices.h"
 #include "game/core/Game.h"
 #include "game/core/GameInfo.h"
 #include "game/core/GameModeInitialiser.h"
-#include "game/core/PlayerIndicator.h"
-#include "game/core/PoolManager.h"
+#include "game/core/OneShotAudioPlayer.h"
 #include "game/core/ParticleManager.h"
+#include "game/core/PlayerIndicator.h"
 #include "game/core/PlayerPrefsManager.h"
+#include "game/core/PoolManager.h"
+#include "game/core/PrefabEnabler.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/SoundHelper.h"
 #include "game/core/Symbols.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
@@ -67,14 +73,39 @@ engine::ParticleSystem* Effect(const std::string& name, engine::GameObject* pare
   return particles;
 }
 
+// A sound made on demand: a generated clip on a source that stays quiet until played.
+engine::AudioSource* Sound(const std::string& name, engine::GameObject* parent,
+                           engine::AudioClipShape shape) {
+  auto* source = engine::GameObject::Create(name, parent)->AddComponent<engine::AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetClip(engine::AudioClip::Create(name, shape));
+  return source;
+}
+
+// The shared noises of pickups, gibs and hits (chosen: short blips and thuds).
+void BuildSoundHelper(MyUI& ui, engine::GameObject* root) {
+  engine::GameObject* sounds = engine::GameObject::Create("SoundHelper", root);
+  SoundHelper* helper = sounds->AddComponent<SoundHelper>();
+  helper->soulSpawnSound =
+      Sound("SoulSpawn", sounds, {.frequency = 880.0f, .endFrequency = 1320.0f});
+  helper->gibLandingSound =
+      Sound("GibLanding", sounds,
+            {.waveform = engine::AudioWaveform::Noise, .frequency = 600.0f, .length = 0.08f});
+  helper->coinHitBlockSound =
+      Sound("CoinHitBlock", sounds, {.frequency = 1500.0f, .length = 0.06f});
+  helper->critSound = Sound("Crit", sounds, {.frequency = 220.0f, .endFrequency = 110.0f});
+  helper->bloatExplosionSound =
+      Sound("BloatExplosion", sounds,
+            {.waveform = engine::AudioWaveform::Noise, .frequency = 200.0f, .length = 0.5f});
+  helper->bloatGibLandingSound =
+      Sound("BloatGibLanding", sounds,
+            {.waveform = engine::AudioWaveform::Noise, .frequency = 300.0f, .length = 0.1f});
+  ui.soundHelper = helper;
+}
+
 void BuildCombatLog(MyUI& ui, engine::GameObject* root) {
   CombatLog* log = Part<CombatLog>("CombatLog", root, false);
-  log->wallTexture =
-      engine::Sprite::Rectangle(engine::Vector2::one(), engine::Color::gray()).Named("Wall");
-  log->heartTexture =
-      engine::Sprite::Ellipse(engine::Vector2::one(), engine::Color::red()).Named("Heart");
-  log->plusTexture =
-      engine::Sprite::Rectangle(engine::Vector2::one(), engine::Color::green()).Named("Plus");
+  BuildCombatLogPanel(*log);
   ui.combatLog = log;
 }
 
@@ -156,6 +187,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->poolManager = pools;
 
   ui->bloodSplash = Effect("BloodSplash", root);
+  BuildSoundHelper(*ui, root);
   ui->warningMessageObject = engine::GameObject::Create("WarningMessage", root);
   engine::GameObject* steamNotice = engine::GameObject::Create("WarningNotConnectedToSteam", root);
   steamNotice->SetActive(false);
@@ -210,6 +242,10 @@ void BuildDungeon() {
   PoolManager* pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
   engine::GameObject::Create("PlayerPrefsManager")->AddComponent<PlayerPrefsManager>();
   engine::GameObject::Create("GameSaver")->AddComponent<GameSaver>();
+  engine::GameObject::Create("OneShotAudioPlayer")->AddComponent<OneShotAudioPlayer>();
+  engine::GameObject* enabler = engine::GameObject::Create("PrefabEnabler");
+  enabler->SetTag("PrefabEnabler");
+  enabler->AddComponent<PrefabEnabler>();
   engine::GameObject* particles = engine::GameObject::Create("ParticleManager");
   ParticleManager* particleManager = particles->AddComponent<ParticleManager>();
   particleManager->smokePuffs = Effect("SmokePuffs", particles);

@@ -1,8 +1,162 @@
 #include "game/hud/FloatingText.h"
 
-namespace game {
+#include "engine/core/Instantiate.h"
+#include "engine/core/MethodTable.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenText.h"
+#include "game/core/Hero.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/PoolManager.h"
+#include "game/core/PooledObject.h"
+#include "game/core/StringReplace.h"
+#include "game/hud/MyUI.h"
 
-void FloatingText::CreateFloatingText(engine::Vector3, const std::string&, engine::Color, int,
-                                      Hero*) {}
+namespace game {
+namespace {
+
+// The text sits just in front of the world.
+constexpr float kTextZ = -0.1f;
+// Life and lift by size: big texts live longer and fly higher.
+constexpr int kLargeFontSize = 18;
+constexpr int kMediumFontSize = 15;
+constexpr float kLargeDuration = 0.8f;
+constexpr float kMediumDuration = 0.6f;
+constexpr float kSmallDuration = 0.5f;
+constexpr float kLargeLift = 1.3f;
+constexpr float kMediumLift = 1.0f;
+constexpr float kSmallLift = 0.7f;
+// Share of the life spent growing, and the fade's length as a share of the life.
+constexpr float kGrowthShare = 0.25f;
+constexpr float kFadeShare = 0.6f;
+// The launch: sideways -125..125, upwards 500..600 times the lift.
+constexpr float kSidewaysForce = 125.0f;
+constexpr float kMinUpwardForce = 500.0f;
+constexpr float kMaxUpwardForce = 600.0f;
+
+float SmoothStep(float from, float to, float t) {
+  return from + (to - from) * (3.0f * t * t - 2.0f * t * t * t);
+}
+
+PoolManager* PoolOf(Hero* hero) {
+  if (hero && hero->ui && hero->ui->poolManager) return hero->ui->poolManager.get();
+  return PoolManager::Global.get();
+}
+
+}  // namespace
+
+const engine::MethodTable& FloatingText::Methods() const {
+  static const engine::MethodTable table{engine::Method("FadeOutText", &FloatingText::FadeOutText)};
+  return table;
+}
+
+void FloatingText::CreateFloatingText(engine::Vector3 pos, const std::string& text,
+                                      engine::Color color, int fontSize, Hero* hero) {
+  PoolManager* pool = PoolOf(hero);
+  if (!pool) return;
+  FloatingText* ft = pool->PutFloatingTextAtPosition(pos);
+  if (!ft) return;
+
+  if (!ft->anchor) {
+    engine::GameObject* made =
+        ft->rigidbodyPrefab
+            ? engine::Instantiate(ft->rigidbodyPrefab.get(), pos, engine::Quaternion::identity())
+            : nullptr;
+    if (!made) {
+      // A text without an anchor template still needs something to follow.
+      made = engine::GameObject::Create("FloatingTextAnchor");
+      made->transform()->SetPosition(pos);
+    }
+    ft->anchor = made;
+    ft->anchorRigidbody2D = made->GetComponent<engine::Rigidbody2D>();
+  } else {
+    ft->anchor->transform()->SetPosition(pos);
+    if (!ft->anchor->activeSelf()) {
+      if (ft->anchorRigidbody2D) ft->anchorRigidbody2D->SetVelocity(engine::Vector2::zero());
+      ft->anchor->SetActive(true);
+    }
+  }
+
+  engine::Vector3 own = ft->transform()->position();
+  own.z = kTextZ;
+  ft->transform()->SetPosition(own);
+  if (ft->text) {
+    ft->text->SetText(text);
+    ft->text->SetColor(color);
+    ft->text->SetFontSize(1);
+  }
+  ft->properFontSize = fontSize;
+  ft->Float();
+}
+
+std::string FloatingText::FormatDamageForText(int damageAmount) {
+  return ReplaceAll(LanguageManager::GetString("Combat_XHealth"), "%NUMBER%",
+                    std::to_string(-damageAmount));
+}
+
+void FloatingText::Float() {
+  fadingOut = false;
+  if (anchor) anchor->transform()->SetParent(transform()->parent());
+  transform()->SetLocalPosition({0.0f, 0.0f, kTextZ});
+
+  float lift = kSmallLift;
+  duration = kSmallDuration;
+  if (properFontSize >= kLargeFontSize) {
+    duration = kLargeDuration;
+    lift = kLargeLift;
+  } else if (properFontSize >= kMediumFontSize) {
+    duration = kMediumDuration;
+    lift = kMediumLift;
+  }
+  sshFontSize = SmoothStepHelper::CreateWithDuration(duration * kGrowthShare);
+
+  if (anchorRigidbody2D) {
+    anchorRigidbody2D->SetVelocity(engine::Vector2::zero());
+    const float x = engine::Random::Range(-kSidewaysForce, kSidewaysForce);
+    const float y = engine::Random::Range(kMinUpwardForce, kMaxUpwardForce) * lift;
+    anchorRigidbody2D->AddForce({x, y});
+  }
+  // A text taken back early must not fade on its previous life's timer.
+  CancelInvoke("FadeOutText");
+  Invoke("FadeOutText", duration);
+}
+
+void FloatingText::FadeOutText() {
+  fadingOut = true;
+  ssh = SmoothStepHelper::CreateWithDuration(duration * kFadeShare);
+}
+
+void FloatingText::Update() {
+  if (thisGuiText && anchor) {
+    if (engine::Camera* camera = engine::Camera::main()) {
+      const engine::Vector3 screen = camera->WorldToScreenPoint(anchor->transform()->position());
+      thisGuiText->SetPixelOffset({screen.x, screen.y});
+    }
+  }
+  if (text) {
+    const float grown =
+        SmoothStep(1.0f, static_cast<float>(properFontSize), sshFontSize.GetPercentage());
+    text->SetFontSize(static_cast<int>(grown));
+  }
+  if (fadingOut) {
+    if (thisGuiText) {
+      engine::Color c = thisGuiText->color();
+      c.a = SmoothStep(1.0f, 0.0f, ssh.GetPercentage());
+      thisGuiText->SetColor(c);
+    }
+    if (ssh.IsDone()) {
+      fadingOut = false;
+      if (auto* pooled = GetComponent<PooledObject>()) {
+        pooled->AddToPool();
+      } else {
+        gameObject()->SetActive(false);
+      }
+    }
+  }
+}
 
 }  // namespace game

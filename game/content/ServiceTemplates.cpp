@@ -1,0 +1,131 @@
+#include "game/content/ServiceTemplates.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/ScreenTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextAnchor.h"
+#include "engine/scene/Resources.h"
+#include "game/hud/CombatLogIconGroup.h"
+#include "game/hud/FloatingText.h"
+#include "game/monsters/OgreBottle.h"
+#include "game/monsters/ZaerieExplosion.h"
+#include "game/progression/Coin.h"
+#include "game/progression/HealthGlobe.h"
+#include "game/progression/Heart.h"
+#include "game/progression/Soul.h"
+
+namespace game {
+namespace {
+
+// Pixel size of one combat-log icon, matching the 17-pixel line height (chosen).
+constexpr float kIconSize = 15.0f;
+// The icons' column, in pixels from the left of the log panel (chosen).
+constexpr float kIconColumnX = 80.0f;
+// The floating text's anchor: a light body with some drag, so texts rise, slow and drop back
+// a little within their second of life (chosen).
+constexpr float kAnchorMass = 1.0f;
+constexpr float kAnchorGravityScale = 1.0f;
+constexpr float kAnchorDrag = 2.0f;
+
+engine::GameObject* Look(const std::string& name, const engine::Sprite& sprite) {
+  engine::GameObject* go = engine::GameObject::Create(name);
+  go->AddComponent<engine::SpriteRenderer>()->SetSprite(sprite);
+  return go;
+}
+
+template <class T>
+engine::GameObject* Pickup(const std::string& name, const engine::Sprite& sprite) {
+  engine::GameObject* go = Look(name, sprite);
+  go->AddComponent<T>();
+  return go;
+}
+
+engine::GameObject* BuildFloatingTextAnchor() {
+  engine::GameObject* go = engine::GameObject::Create("FloatingTextAnchor");
+  auto* body = go->AddComponent<engine::Rigidbody2D>();
+  body->SetMass(kAnchorMass);
+  body->SetGravityScale(kAnchorGravityScale);
+  body->SetDrag(kAnchorDrag);
+  body->SetFreezeRotation(true);
+  return go;
+}
+
+engine::GameObject* BuildFloatingText() {
+  engine::GameObject* go = engine::GameObject::Create("FloatingText");
+  auto* screenText = go->AddComponent<engine::ScreenText>();
+  screenText->SetAnchor(engine::TextAnchor::MiddleCenter);
+  screenText->SetAlignment(engine::TextAlignment::Center);
+  screenText->SetRichText(true);
+  screenText->SetFontSize(1);
+  auto* text = go->AddComponent<FloatingText>();
+  text->rigidbodyPrefab = engine::Resources::Load("Prefabs/FloatingTextAnchor");
+  text->text = screenText;
+  text->thisGuiText = screenText;
+  return go;
+}
+
+engine::GameObject* BuildIconGroup() {
+  engine::GameObject* go = engine::GameObject::Create("CombatLogIconGroup");
+  auto* group = go->AddComponent<CombatLogIconGroup>();
+  engine::Ref<engine::ScreenTexture>* icons[] = {&group->icon1, &group->icon2, &group->icon3};
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* iconObject = engine::GameObject::Create("Icon" + std::to_string(i + 1), go);
+    auto* icon = iconObject->AddComponent<engine::ScreenTexture>();
+    icon->SetPixelInset(
+        {kIconColumnX + kIconSize * static_cast<float>(i), 0.0f, kIconSize, kIconSize});
+    *icons[i] = icon;
+    iconObject->SetActive(false);
+  }
+  return go;
+}
+
+}  // namespace
+
+void RegisterServiceTemplates(engine::Engine& engine) {
+  engine::Resources& resources = engine.resources();
+  resources.RegisterTemplate("Prefabs/Coin", [] {
+    return Pickup<Coin>(
+        "Coin", engine::Sprite::Ellipse({0.4f, 0.4f}, engine::Color::FromBytes(255, 239, 88)));
+  });
+  resources.RegisterTemplate("Prefabs/Heart", [] {
+    return Pickup<Heart>("Heart", engine::Sprite::Ellipse({0.45f, 0.4f}, engine::Color::red()));
+  });
+  resources.RegisterTemplate("Prefabs/HealthGlobe", [] {
+    return Pickup<HealthGlobe>(
+        "HealthGlobe",
+        engine::Sprite::Ellipse({0.5f, 0.5f}, engine::Color::FromBytes(248, 54, 54)));
+  });
+  resources.RegisterTemplate("Prefabs/Soul", [] {
+    return Pickup<Soul>(
+        "Soul", engine::Sprite::Ellipse({0.3f, 0.3f}, engine::Color::FromBytes(0, 178, 214)));
+  });
+  resources.RegisterTemplate("Prefabs/ZaerieExplosion", [] {
+    return Pickup<ZaerieExplosion>(
+        "ZaerieExplosion",
+        engine::Sprite::Ellipse({1.2f, 1.2f}, engine::Color::FromBytes(145, 152, 170)));
+  });
+  resources.RegisterTemplate("Prefabs/OgreBottle", [] {
+    return Pickup<OgreBottle>(
+        "OgreBottle", engine::Sprite::RoundedRectangle({0.25f, 0.5f}, 0.05f,
+                                                       engine::Color::FromBytes(179, 114, 218)));
+  });
+  resources.RegisterTemplate("Prefabs/FloatingTextAnchor", BuildFloatingTextAnchor);
+  resources.RegisterTemplate("Prefabs/FloatingText", BuildFloatingText);
+  resources.RegisterTemplate("Prefabs/BloodSplat3", [] {
+    return Look("BloodSplat3",
+                engine::Sprite::Ellipse({1.0f, 0.8f}, engine::Color::FromBytes(140, 0, 0)));
+  });
+  resources.RegisterTemplate("Prefabs/BombScorchMark", [] {
+    return Look("BombScorchMark",
+                engine::Sprite::Ellipse({2.0f, 1.6f}, engine::Color::FromBytes(20, 20, 20, 180)));
+  });
+  resources.RegisterTemplate("Prefabs/CombatLogIconGroup", BuildIconGroup);
+}
+
+}  // namespace game
