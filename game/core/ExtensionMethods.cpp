@@ -1,21 +1,16 @@
 #include "game/core/ExtensionMethods.h"
 
 #include <string_view>
+#include <utility>
 
 #include "game/core/Language.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/StringReplace.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kGermanYourPlaceholder = "%GERMAN_YOUR%";
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos)) {
-    text.replace(pos, from.size(), to);
-    pos += to.size();
-  }
-}
 
 }  // namespace
 
@@ -23,9 +18,9 @@ void ExtensionMethods::ReplaceGermanYourForWeapon(std::string& builder, Gender g
   const LanguageManager* languageManager = LanguageManager::Global.get();
   if (!languageManager || languageManager->currentLanguage != Language::German) return;
   if (germanGender == Gender::Female) {
-    ReplaceAll(builder, kGermanYourPlaceholder, "Deine");
+    builder = ReplaceAll(std::move(builder), kGermanYourPlaceholder, "Deine");
   } else if (germanGender == Gender::Male) {
-    ReplaceAll(builder, kGermanYourPlaceholder, "Dein");
+    builder = ReplaceAll(std::move(builder), kGermanYourPlaceholder, "Dein");
   }
 }
 
