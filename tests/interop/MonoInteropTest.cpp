@@ -20,6 +20,7 @@
 #include "engine/storage/nrbf/SystemTypes.h"
 #include "engine/storage/nrbf/Writer.h"
 #include "tests/interop/Command.h"
+#include "tests/interop/MonoPeerTest.h"
 
 namespace {
 
@@ -361,50 +362,12 @@ SavedRun ExpectedRun() {
 
 // --- running the peer
 
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string rest = path ? path : "";
-  while (!rest.empty()) {
-    const size_t colon = rest.find(':');
-    const std::string folder = rest.substr(0, colon);
-    rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
-    if (!folder.empty() && ::access((folder + "/" + program).c_str(), X_OK) == 0) return true;
-  }
-  return false;
-}
+class MonoInterop : public interop::MonoPeerTest<MonoInterop> {
+ public:
+  static constexpr const char* kFolderPrefix = "/tmp/ashcrondel-interop";
+  static std::string McsArguments() { return std::string(ASHCRONDEL_INTEROP_DIR) + "/Interop.cs"; }
 
-class MonoInterop : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!OnPath("mcs") || !OnPath("mono")) {
-      skipReason_ = "Mono (mcs and mono) is not installed";
-      return;
-    }
-    char folder[] = "/tmp/ashcrondel-interop-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    folder_ = folder;
-    // The output's name makes the assembly's name: Ashcrondel, as our library records say.
-    const int status = Run("mcs -nologo -out:" + Peer() + " " +
-                           std::string(ASHCRONDEL_INTEROP_DIR) + "/Interop.cs");
-    compiled_ = status == 0;
-  }
-
-  static void TearDownTestSuite() {
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
-    folder_.clear();
-  }
-
-  void SetUp() override {
-    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
-    ASSERT_TRUE(compiled_) << "the peer program did not compile:\n" << output_;
-  }
-
-  static std::string Peer() { return folder_ + "/Ashcrondel.exe"; }
-  static std::string File(const std::string& name) { return folder_ + "/" + name; }
-
-  // Runs a shell command; what it prints lands in output_ for the failure message.
-  static int Run(const std::string& command) { return interop::RunCommand(command, &output_); }
-
   static void MonoWrites(const std::string& file) {
     ASSERT_EQ(Run("mono " + Peer() + " write " + file), 0) << output_;
   }
@@ -426,11 +389,6 @@ class MonoInterop : public ::testing::Test {
     ASSERT_TRUE(bytes.ok()) << bytes.error();
     ASSERT_TRUE(engine::Files::WriteAllBytes(file, *bytes).ok());
   }
-
-  static inline std::string skipReason_;
-  static inline std::string folder_;
-  static inline std::string output_;
-  static inline bool compiled_ = false;
 };
 
 TEST_F(MonoInterop, OurReaderReadsWhatMonoWrites) {

@@ -19,6 +19,7 @@
 #include "game/core/SaveLoad.h"
 #include "game/core/SettingsManager.h"
 #include "tests/interop/Command.h"
+#include "tests/interop/MonoPeerTest.h"
 
 namespace {
 
@@ -115,46 +116,22 @@ game::SavedSettings Settings() {
   return settings;
 }
 
-class SaveFilesInterop : public ::testing::Test {
+class SaveFilesInterop : public interop::MonoPeerTest<SaveFilesInterop> {
+ public:
+  static constexpr const char* kFolderPrefix = "/tmp/ashcrondel-savefiles";
+  // The save-file records share their C# classes with the other peer program.
+  static std::string McsArguments() {
+    const std::string sources = ASHCRONDEL_INTEROP_DIR;
+    return "-main:SaveFiles " + sources + "/Interop.cs " + sources + "/SaveFiles.cs";
+  }
+
  protected:
-  static void SetUpTestSuite() {
-    if (interop::RunCommand("command -v mcs && command -v mono") != 0) {
-      skipReason_ = "Mono (mcs and mono) is not installed";
-      return;
-    }
-    char folder[] = "/tmp/ashcrondel-savefiles-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    folder_ = folder;
-    // The output's name makes the assembly's name: Ashcrondel, as our library records say.
-    const std::string sources = std::string(ASHCRONDEL_INTEROP_DIR);
-    compiled_ = Run("mcs -nologo -main:SaveFiles -out:" + Peer() + " " + sources + "/Interop.cs " +
-                    sources + "/SaveFiles.cs") == 0;
-  }
-
-  static void TearDownTestSuite() {
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
-    folder_.clear();
-  }
-
-  void SetUp() override {
-    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
-    ASSERT_TRUE(compiled_) << "the peer program did not compile:\n" << output_;
-  }
-
-  static std::string Peer() { return folder_ + "/Ashcrondel.exe"; }
-  static int Run(const std::string& command) { return interop::RunCommand(command, &output_); }
-
   static nrbf::Value ReadStream(const std::string& file) {
     const auto bytes = engine::Files::ReadAllBytes(file);
     if (!bytes) return nrbf::Value::Of("unreadable: " + bytes.error());
     const auto root = nrbf::Reader::Read(*bytes);
     return root ? *root : nrbf::Value::Of("undecodable: " + root.error());
   }
-
-  static inline std::string skipReason_;
-  static inline std::string folder_;
-  static inline std::string output_;
-  static inline bool compiled_ = false;
 };
 
 TEST_F(SaveFilesInterop, MonoReadsOurSettingsFileToTheSameValues) {
