@@ -13,8 +13,10 @@ namespace engine::testing {
 namespace {
 
 std::string MakeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "ashcrondel-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return (std::filesystem::temp_directory_path() / "ashcrondel-test").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "ashcrondel-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data()))
+    return (std::filesystem::temp_directory_path() / "ashcrondel-test").string();
   return pattern;
 }
 
@@ -23,7 +25,9 @@ constexpr int64_t kDefaultWallClock = 1709294400;
 
 }  // namespace
 
-Harness::Harness(HarnessOptions options) : dataDir_(MakeTempDir()) {
+Harness::Harness(HarnessOptions options)
+    : dataDir_(options.dataDir.empty() ? MakeTempDir() : options.dataDir),
+      ownsDataDir_(options.dataDir.empty()) {
   LogSink::Get().Clear();
   LogSink::Get().SetEchoToStderr(options.echoLog);
   EngineConfig config;
@@ -41,8 +45,10 @@ Harness::Harness(HarnessOptions options) : dataDir_(MakeTempDir()) {
 Harness::~Harness() {
   engine_.reset();
   WallClock::Unset();
-  std::error_code ec;
-  std::filesystem::remove_all(dataDir_, ec);
+  if (ownsDataDir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
   LogSink::Get().SetEchoToStderr(true);
 }
 
@@ -55,15 +61,21 @@ void Harness::StartScene(std::string_view name) {
   engine_->StartScene(*index);
 }
 
-void Harness::Step(int frames) { engine_->RunFrames(frames); }
+void Harness::Step(int frames) {
+  engine_->RunFrames(frames);
+}
 
 void Harness::StepSeconds(float seconds) {
   long long frames = std::llround(seconds / engine_->config().frameLength);
   engine_->RunFrames(frames);
 }
 
-void Harness::KeyDown(int code) { engine_->input().KeyDown(code); }
-void Harness::KeyUp(int code) { engine_->input().KeyUp(code); }
+void Harness::KeyDown(int code) {
+  engine_->input().KeyDown(code);
+}
+void Harness::KeyUp(int code) {
+  engine_->input().KeyUp(code);
+}
 
 bool Harness::KeyDown(std::string_view name) {
   std::optional<int> code = KeyCode::FromName(name);
@@ -83,11 +95,19 @@ void Harness::TapKey(int code) {
   KeyUp(code);
 }
 
-void Harness::SetWallClock(int64_t unixSeconds) { WallClock::Set(unixSeconds); }
+void Harness::SetWallClock(int64_t unixSeconds) {
+  WallClock::Set(unixSeconds);
+}
 
-GameObject* Harness::Find(std::string_view path) const { return GameObject::Find(path); }
+GameObject* Harness::Find(std::string_view path) const {
+  return GameObject::Find(path);
+}
 
-bool Harness::LogContains(std::string_view text) const { return LogSink::Get().Contains(text); }
-size_t Harness::LogCount(std::string_view text) const { return LogSink::Get().Count(text); }
+bool Harness::LogContains(std::string_view text) const {
+  return LogSink::Get().Contains(text);
+}
+size_t Harness::LogCount(std::string_view text) const {
+  return LogSink::Get().Count(text);
+}
 
 }  // namespace engine::testing

@@ -22,6 +22,10 @@ struct HarnessOptions {
   std::function<void(Engine&)> content;
   // Log lines go to stderr too (off: tests read the log instead).
   bool echoLog = false;
+  // Run in this existing data folder and leave it in place afterwards, so a test can start
+  // the game a second time over what the first run stored; empty: a fresh temporary folder,
+  // removed at the end.
+  std::string dataDir;
 };
 
 // A headless engine for tests: a fresh temporary data folder, a seeded random stream, a fixed
@@ -58,6 +62,7 @@ class Harness {
 
  private:
   std::string dataDir_;
+  bool ownsDataDir_;
   std::unique_ptr<Engine> engine_;
 };
 

@@ -1,6 +1,7 @@
 #include "game/content/DungeonScene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -12,8 +13,17 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextAnchor.h"
+#include "engine/scene/Resources.h"
+#include "game/content/CameraAndOverlays.h"
 #include "game/content/CombatLogPanel.h"
+#include "game/content/DungeonTemplates.h"
+#include "game/content/Effects.h"
 #include "game/content/HeroTemplates.h"
+#include "game/content/LootTemplates.h"
+#include "game/content/PassageTemplates.h"
+#include "game/content/RoomTemplates.h"
+#include "game/content/SingleplayerHud.h"
 #include "game/content/TextServices.h"
 #include "game/core/Game.h"
 #include "game/core/GameInfo.h"
@@ -28,7 +38,13 @@
 #include "game/core/SoundHelper.h"
 #include "game/core/Symbols.h"
 #include "game/core/VolumeManager.h"
+#include "game/dungeon/BigRoomText.h"
+#include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LevelCreatorRoom.h"
+#include "game/dungeon/LevelCreatorRoomSequence.h"
+#include "game/dungeon/RoomNumber.h"
+#include "game/dungeon/WaypointManager.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/BloodOverlay.h"
 #include "game/hud/CombatLog.h"
@@ -42,11 +58,16 @@
 #include "game/hud/PlayerHud.h"
 #include "game/hud/PlayerHudManager.h"
 #include "game/input/LocalCoopSetupInputType.h"
+#include "game/items/WeaponEffectsPool.h"
 #include "game/items/WeaponWheel.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelLeft.h"
+#include "game/progression/AchievementHelper.h"
+#include "game/progression/ChallengeManager.h"
 #include "game/progression/HighScoresGUI.h"
+#include "game/progression/ShrineEffectsManager.h"
+#include "game/progression/ShrineManager.h"
 #include "game/savedrun/GameSaver.h"
 
 namespace game {
@@ -63,43 +84,51 @@ T* Part(const std::string& name, engine::GameObject* parent, bool active = true)
   return component;
 }
 
-// A shared emitter that only emits on demand.
-engine::ParticleSystem* Effect(const std::string& name, engine::GameObject* parent) {
-  auto* particles =
-      engine::GameObject::Create(name, parent)->AddComponent<engine::ParticleSystem>();
-  particles->main().playOnAwake = false;
-  particles->main().loop = false;
-  particles->emission().enabled = false;
-  return particles;
-}
-
-// A sound made on demand: a generated clip on a source that stays quiet until played.
-engine::AudioSource* Sound(const std::string& name, engine::GameObject* parent,
-                           engine::AudioClipShape shape) {
-  auto* source = engine::GameObject::Create(name, parent)->AddComponent<engine::AudioSource>();
-  source->SetPlayOnAwake(false);
-  source->SetClip(engine::AudioClip::Create(name, shape));
-  return source;
-}
+// The shared effects' looks (chosen).
+const EffectLook kBloodLook{.color = {0.55f, 0.0f, 0.02f, 1.0f},
+                            .size = 0.16f,
+                            .lifetime = 0.7f,
+                            .speed = 4.0f,
+                            .gravity = 1.0f};
+const EffectLook kIcicleLook{.color = {0.75f, 0.9f, 1.0f, 1.0f},
+                             .size = 0.12f,
+                             .lifetime = 0.5f,
+                             .speed = 4.0f,
+                             .gravity = 0.8f};
+const EffectLook kHudSparkleLook{.color = {1.0f, 0.45f, 0.5f, 1.0f},
+                                 .size = 0.1f,
+                                 .lifetime = 0.8f,
+                                 .speed = 2.0f,
+                                 .gravity = 0.0f};
+const EffectLook kSmokeLook{.color = {0.6f, 0.6f, 0.62f, 0.6f},
+                            .size = 0.5f,
+                            .lifetime = 1.0f,
+                            .speed = 0.8f,
+                            .gravity = -0.05f};
+const EffectLook kHitSparkLook{.color = {1.0f, 0.95f, 0.6f, 1.0f},
+                               .size = 0.08f,
+                               .lifetime = 0.3f,
+                               .speed = 5.0f,
+                               .gravity = 0.2f};
 
 // The shared noises of pickups, gibs and hits (chosen: short blips and thuds).
 void BuildSoundHelper(MyUI& ui, engine::GameObject* root) {
   engine::GameObject* sounds = engine::GameObject::Create("SoundHelper", root);
   SoundHelper* helper = sounds->AddComponent<SoundHelper>();
   helper->soulSpawnSound =
-      Sound("SoulSpawn", sounds, {.frequency = 880.0f, .endFrequency = 1320.0f});
-  helper->gibLandingSound =
-      Sound("GibLanding", sounds,
-            {.waveform = engine::AudioWaveform::Noise, .frequency = 600.0f, .length = 0.08f});
+      OnDemandSound("SoulSpawn", sounds, {.frequency = 880.0f, .endFrequency = 1320.0f});
+  helper->gibLandingSound = OnDemandSound(
+      "GibLanding", sounds,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 600.0f, .length = 0.08f});
   helper->coinHitBlockSound =
-      Sound("CoinHitBlock", sounds, {.frequency = 1500.0f, .length = 0.06f});
-  helper->critSound = Sound("Crit", sounds, {.frequency = 220.0f, .endFrequency = 110.0f});
-  helper->bloatExplosionSound =
-      Sound("BloatExplosion", sounds,
-            {.waveform = engine::AudioWaveform::Noise, .frequency = 200.0f, .length = 0.5f});
-  helper->bloatGibLandingSound =
-      Sound("BloatGibLanding", sounds,
-            {.waveform = engine::AudioWaveform::Noise, .frequency = 300.0f, .length = 0.1f});
+      OnDemandSound("CoinHitBlock", sounds, {.frequency = 1500.0f, .length = 0.06f});
+  helper->critSound = OnDemandSound("Crit", sounds, {.frequency = 220.0f, .endFrequency = 110.0f});
+  helper->bloatExplosionSound = OnDemandSound(
+      "BloatExplosion", sounds,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 200.0f, .length = 0.5f});
+  helper->bloatGibLandingSound = OnDemandSound(
+      "BloatGibLanding", sounds,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 300.0f, .length = 0.1f});
   ui.soundHelper = helper;
 }
 
@@ -107,37 +136,6 @@ void BuildCombatLog(MyUI& ui, engine::GameObject* root) {
   CombatLog* log = Part<CombatLog>("CombatLog", root, false);
   BuildCombatLogPanel(*log);
   ui.combatLog = log;
-}
-
-void BuildSingleplayerHud(MyUI& ui, engine::GameObject* root) {
-  engine::GameObject* hud = engine::GameObject::Create("SingleplayerHUD", root);
-  ui.singleplayerHUD = hud;
-  engine::GameObject* corners = engine::GameObject::Create("CornerGUIs", hud);
-  ui.cornerGUIs = corners;
-
-  // The health and attack box in the bottom-left corner; pixel places chosen.
-  engine::GameObject* healthText = engine::GameObject::Create("HeroHealthText", corners);
-  healthText->AddComponent<HeroHealthText>();
-  healthText->AddComponent<engine::ScreenText>()->SetPixelOffset({40.0f, 36.0f});
-  engine::GameObject::Create("HEART", healthText)
-      ->AddComponent<engine::ScreenTexture>()
-      ->SetPixelInset({10.0f, 12.0f, 24.0f, 24.0f});
-  engine::GameObject::Create("SWORD", healthText)
-      ->AddComponent<engine::ScreenTexture>()
-      ->SetPixelInset({10.0f, 42.0f, 24.0f, 24.0f});
-  engine::GameObject::Create("HeroAttackPowerText", healthText)
-      ->AddComponent<engine::ScreenText>()
-      ->SetPixelOffset({40.0f, 66.0f});
-  ui.heroHealthText = healthText;
-  // The collectables row along the top-right corner.
-  HeroCollectablesText* collectables = Part<HeroCollectablesText>("CollectablesText", corners);
-  collectables->transform()->SetPosition({1.0f, 1.0f, 0.0f});
-  collectables->smallKeyText = Part<engine::ScreenText>("SmallKeyText", collectables->gameObject());
-  collectables->soulText = Part<engine::ScreenText>("SoulText", collectables->gameObject());
-  ui.collectablesText = collectables;
-  ui.heroCollectablesInstructions =
-      Part<HeroCollectablesInstructions>("HeroCollectablesInstructions", hud, false);
-  ui.interactionText = Part<InteractionText>("InteractionText", hud, false);
 }
 
 void BuildCoopHud(MyUI& ui, engine::GameObject* root) {
@@ -186,17 +184,18 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->vm = volume;
   ui->poolManager = pools;
 
-  ui->bloodSplash = Effect("BloodSplash", root);
+  ui->bloodSplash = OnDemandEffect("BloodSplash", root, kBloodLook);
   BuildSoundHelper(*ui, root);
-  ui->warningMessageObject = engine::GameObject::Create("WarningMessage", root);
+  ui->warningMessageObject = BuildWarningMessage(*ui, root);
   engine::GameObject* steamNotice = engine::GameObject::Create("WarningNotConnectedToSteam", root);
   steamNotice->SetActive(false);
   ui->warningNotConnectedToSteam = steamNotice;
   BuildSingleplayerHud(*ui, root);
   BuildCoopHud(*ui, root);
   BuildCombatLog(*ui, root);
-  ui->icicleShattering = Effect("IcicleShattering", root);
-  ui->maxHealthIncreasedSparkles = Effect("MaxHealthIncreasedSparkles", root);
+  ui->icicleShattering = OnDemandEffect("IcicleShattering", root, kIcicleLook);
+  ui->maxHealthIncreasedSparkles =
+      OnDemandEffect("MaxHealthIncreasedSparkles", root, kHudSparkleLook);
   ui->stunOverlay = Part<engine::ScreenTexture>("StunOverlay", root, false);
   ui->debugRightTrigger = Part<engine::ScreenText>("DebugRightTrigger", root, false);
 
@@ -216,6 +215,168 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->bigBlackScreenOverlay = Part<BigBlackScreenOverlay>("BigBlackScreenOverlay", root);
 }
 
+// A template when one is registered, without the missing-template error otherwise.
+engine::GameObject* OptionalTemplate(const char* path) {
+  engine::Engine* engine = engine::Engine::Current();
+  return engine && engine->resources().HasTemplate(path) ? engine::Resources::Load(path) : nullptr;
+}
+
+LevelCreatorRoom* RoomDefinition(const char* path) {
+  engine::GameObject* prefab = OptionalTemplate(path);
+  return prefab ? prefab->GetComponent<LevelCreatorRoom>() : nullptr;
+}
+
+// The hand-made runs of rooms a run draws from, one whole sequence at a time. Each object is
+// named after the sequence, the name the saved run records once the sequence is completed.
+void AddRoomSequences(LevelCreator& levelCreator) {
+  struct Sequence {
+    const char* name;
+    std::vector<const char*> rooms;
+  };
+  const Sequence sequences[] = {
+      {"SSSRoomSequence", {"Prefabs/LevelCreator/ScreenShotSaturday/LevelCreatorRoom SSS"}},
+      {"ZaerieRoomSequence",
+       {"Prefabs/LevelCreator/Attack of the Zaeries/LevelCreatorRoom Zaeries"}},
+      {"TimeFluxRoomSequence", {"Prefabs/LevelCreator/TimeFlux/LevelCreatorRoom TimeFlux"}},
+  };
+  for (const Sequence& sequence : sequences) {
+    engine::GameObject* go = engine::GameObject::Create(sequence.name, levelCreator.gameObject());
+    auto* component = go->AddComponent<LevelCreatorRoomSequence>();
+    for (const char* path : sequence.rooms) {
+      if (LevelCreatorRoom* room = RoomDefinition(path)) component->rooms.emplace_back(room);
+    }
+    if (!component->rooms.empty()) levelCreator.roomSequences.emplace_back(component);
+  }
+}
+
+// The run sequencer's scene data: the enemy start stats, the pieces the room builder places,
+// the monster pool, the room sequences and the home town, the room of the first build.
+void SetUpLevelCreator(LevelCreator& levelCreator) {
+  // Start values, chosen: the raise at creation adds a few points to each, so the first rooms
+  // hold monsters that die to two to five axe blows and hit for a tenth of a fresh hero; the
+  // bosses take a long fight; trap health is never used.
+  levelCreator.archerStats = {12, 2};
+  levelCreator.conductorStats = {14, 3};
+  levelCreator.fireMageStats = {12, 3};
+  levelCreator.ogreStats = {30, 4};
+  levelCreator.zaerieStats = {3, 1};
+  levelCreator.leaperStats = {16, 3};
+  levelCreator.flailKnightStats = {24, 4};
+  levelCreator.feelerStats = {18, 2};
+  levelCreator.bloatStats = {10, 4};
+  levelCreator.hydraStats = {300, 4};
+  levelCreator.didorStats = {400, 5};
+  levelCreator.biggunsStats = {350, 4};
+  levelCreator.poisonTrapStats = {0, 1};
+  levelCreator.spikeTrapStats = {0, 2};
+  levelCreator.pinwheelStats = {0, 2};
+
+  AssignRoomBuilderTemplates(levelCreator);
+  // The soul door's greyed look until the old man's souls open it (chosen: a dull stone block).
+  levelCreator.lockedDoorDesaturatedSprite =
+      engine::Sprite::RoundedRectangle({3.0f, 3.0f}, 0.3f, engine::Color::FromBytes(96, 96, 100))
+          .WithOutline(engine::Color::FromBytes(40, 40, 44), 0.15f)
+          .Named("LockedDoorDesaturated");
+  levelCreator.passageFadeToBlackPrefab = OptionalTemplate(kPassageFadeToBlackPath);
+  levelCreator.smallKeyPrefab = OptionalTemplate("Prefabs/SmallKey");
+  levelCreator.zaeriePrefab = OptionalTemplate("Prefabs/Monsters/Zaerie");
+  levelCreator.levelUpVialPrefab = OptionalTemplate("Prefabs/LevelUpVial");
+  for (const char* path :
+       {"Prefabs/Monsters/Archer", "Prefabs/Monsters/Conductor", "Prefabs/Monsters/FireMage",
+        "Prefabs/Monsters/Leaper", "Prefabs/Monsters/Ogre", "Prefabs/Monsters/FlailKnight",
+        "Prefabs/Monsters/Feeler", "Prefabs/Monsters/Bloat"}) {
+    if (engine::GameObject* monster = OptionalTemplate(path)) {
+      levelCreator.monsterPrefabs.emplace_back(monster);
+    }
+  }
+  AddRoomSequences(levelCreator);
+
+  // The home town lives in the scene; it is the room of the first build.
+  engine::GameObject* town = BuildHomeTownRoom();
+  town->transform()->SetParent(levelCreator.transform());
+  levelCreator.roomToCreate = town->GetComponent<LevelCreatorRoom>();
+}
+
+// The big room title across the upper middle of the screen; pixel places and sizes chosen.
+void BuildBigRoomText(MyUI& ui, engine::GameObject* root) {
+  engine::GameObject* title = engine::GameObject::Create("BigRoomText", root);
+  // Over the black fade, so the title shows while the room fades in.
+  constexpr float kBigRoomTextZ = 30.0f;
+  title->transform()->SetPosition({0.5f, 0.72f, kBigRoomTextZ});
+  auto* big = title->AddComponent<BigRoomText>();
+  // Within the title, plates lie under shadows and shadows under texts.
+  auto text = [title](const char* name, float y, int size, engine::Vector2 shadowShift) {
+    engine::GameObject* go = engine::GameObject::Create(name, title);
+    go->transform()->SetLocalPosition({0.0f, 0.0f, shadowShift == engine::Vector2() ? 0.2f : 0.1f});
+    auto* t = go->AddComponent<engine::ScreenText>();
+    t->SetAnchor(engine::TextAnchor::MiddleCenter);
+    t->SetAlignment(engine::TextAlignment::Center);
+    t->SetFontSize(size);
+    t->SetPixelOffset(engine::Vector2(0.0f, y) + shadowShift);
+    return t;
+  };
+  auto plate = [title](const char* name, engine::Rect inset) {
+    auto* p = engine::GameObject::Create(name, title)->AddComponent<engine::ScreenTexture>();
+    p->SetPixelInset(inset);
+    return p;
+  };
+  big->roomTextBackground = plate("RoomTextBackground", {-260.0f, -34.0f, 520.0f, 68.0f});
+  big->roomTextShadow = text("RoomTextShadow", 0.0f, 48, {3.0f, -3.0f});
+  big->roomText = text("RoomText", 0.0f, 48, {0.0f, 0.0f});
+  // The subtitle's object carries its shadow and plate, so hiding it hides all three.
+  big->subtitle = text("Subtitle", -64.0f, 24, {0.0f, 0.0f});
+  engine::Transform* sub = big->subtitle->transform();
+  big->subtitleBackground = plate("SubtitleBackground", {-200.0f, -82.0f, 400.0f, 36.0f});
+  big->subtitleBackground->transform()->SetParent(sub);
+  big->subtitleShadow = text("SubtitleShadow", -64.0f, 24, {2.0f, -2.0f});
+  big->subtitleShadow->transform()->SetParent(sub);
+  title->SetActive(false);
+  ui.bigRoomText = big;
+}
+
+// What the sequencer's room changes use on the UI root: the story flags, the pad pair, the room
+// label with its plate, the achievement receiver; and the scene's shrine switch.
+void AddRoomServices(MyUI& ui) {
+  engine::GameObject* root = ui.gameObject();
+  ui.homeTownManager = root->AddComponent<HomeTownManager>();
+  ui.waypointManager = root->AddComponent<WaypointManager>();
+  engine::GameObject* achievements = engine::GameObject::Create("AchievementHelper", root);
+  achievements->AddComponent<AchievementHelper>();
+  ui.achievementHelper = achievements;
+  engine::GameObject::Create("ShrineManager")->AddComponent<ShrineManager>();
+
+  BuildBigRoomText(ui, root);
+  if (!ui.roomName) {
+    // Top-right, under the collectables row; pixel places chosen.
+    engine::GameObject* label = engine::GameObject::Create("RoomName", root);
+    label->transform()->SetPosition({1.0f, 1.0f, 0.0f});
+    auto* text = label->AddComponent<engine::ScreenText>();
+    text->SetAnchor(engine::TextAnchor::UpperRight);
+    text->SetPixelOffset({-16.0f, -52.0f});
+    engine::GameObject* plateObject = engine::GameObject::Create("RoomNumberBackground", label);
+    auto* plate = plateObject->AddComponent<engine::ScreenTexture>();
+    plate->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
+    plate->SetPixelInset({-6.0f, -84.0f, -40.0f, 36.0f});
+    label->AddComponent<RoomNumber>()->SetBackground(plate);
+    ui.roomName = label;
+  }
+}
+
+// The challenge mode's manager. A manager kept from an earlier scene stays, and this one then
+// removes itself, so the chosen challenge survives the reload that starts a run.
+void AddChallengeManager() {
+  engine::GameObject* go = engine::GameObject::Create("ChallengeManager");
+  go->SetTag("ChallengeManager");
+  go->AddComponent<ChallengeManager>();
+}
+
+// The scene singletons the weapons read: the shrine boons (double damage, cold, fire) and
+// the store of weapon shrine visuals. They exist before the hero draws its first weapon.
+void AddWeaponServices() {
+  engine::GameObject::Create("ShrineEffectsManager")->AddComponent<ShrineEffectsManager>();
+  engine::GameObject::Create("WeaponEffectsPool")->AddComponent<WeaponEffectsPool>();
+}
+
 // The game scene. The objects wake in the order they are made here, and the game relies on
 // it: the text services first, then the singletons, the run sequencer (the hero's welcome line
 // reads the version holder it finds or makes), the UI root and hero 1. The co-op heroes come
@@ -232,7 +393,7 @@ void BuildDungeon() {
 
   engine::GameObject* levelCreator = engine::GameObject::Create("LevelCreator");
   levelCreator->SetTag("LevelCreator");
-  levelCreator->AddComponent<LevelCreator>();
+  SetUpLevelCreator(*levelCreator->AddComponent<LevelCreator>());
 
   engine::GameObject* prefabs = engine::GameObject::Create("PrefabMaster");
   prefabs->SetTag("PrefabMaster");
@@ -241,6 +402,7 @@ void BuildDungeon() {
       engine::GameObject::Create("VolumeManager")->AddComponent<VolumeManager>();
   PoolManager* pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
   engine::GameObject::Create("PlayerPrefsManager")->AddComponent<PlayerPrefsManager>();
+  AddChallengeManager();
   engine::GameObject::Create("GameSaver")->AddComponent<GameSaver>();
   engine::GameObject::Create("OneShotAudioPlayer")->AddComponent<OneShotAudioPlayer>();
   engine::GameObject* enabler = engine::GameObject::Create("PrefabEnabler");
@@ -248,11 +410,21 @@ void BuildDungeon() {
   enabler->AddComponent<PrefabEnabler>();
   engine::GameObject* particles = engine::GameObject::Create("ParticleManager");
   ParticleManager* particleManager = particles->AddComponent<ParticleManager>();
-  particleManager->smokePuffs = Effect("SmokePuffs", particles);
-  particleManager->familyFriendlyHitSparks = Effect("FamilyFriendlyHitSparks", particles);
+  particleManager->smokePuffs = OnDemandEffect("SmokePuffs", particles, kSmokeLook);
+  particleManager->familyFriendlyHitSparks =
+      OnDemandEffect("FamilyFriendlyHitSparks", particles, kHitSparkLook);
 
   BuildUI(gameInfo, prefabMaster, volume, pools);
+  if (MyUI* ui = MyUI::GetUI()) AddRoomServices(*ui);
+  if (MyUI* ui = MyUI::GetUI()) BuildChallengeLabel(*ui);
+  AddLevelUpSoulExplosion();
+  AddWeaponServices();
   BuildHero("Hero");
+  // The camera rig follows hero 1; the overlays and the rig hang on the UI root.
+  if (MyUI* ui = MyUI::GetUI()) {
+    BuildScreenOverlays(*ui);
+    BuildCameraRig(*ui);
+  }
   engine::GameObject::Create("GameModeInitialiser")->AddComponent<GameModeInitialiser>();
 }
 

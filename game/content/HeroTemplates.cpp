@@ -1,22 +1,45 @@
 #include "game/content/HeroTemplates.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/Effects.h"
 #include "game/core/Hero.h"
+#include "game/core/HeroBuffs.h"
+#include "game/core/HeroColliderChecker.h"
+#include "game/core/HeroFeetLandingSound.h"
+#include "game/core/HeroHealthRegen.h"
 #include "game/core/HeroHealthWarning.h"
+#include "game/core/HeroIsFlinching.h"
 #include "game/core/HeroIsSpinning.h"
+#include "game/core/HeroIsStunned.h"
 #include "game/core/HeroIsWalking.h"
+#include "game/core/HeroIsWaypointing.h"
 #include "game/core/HeroMultiplayerGlow.h"
 #include "game/core/HeroStats.h"
 #include "game/core/ObjectIsFlipping.h"
+#include "game/core/ReviveBar.h"
+#include "game/core/RevivingAHero.h"
+#include "game/core/SpriteHitFlasher.h"
+#include "game/hud/HeroHeartGradient.h"
+#include "game/hud/HeroSoulGradient.h"
+#include "game/input/Vibrator.h"
+#include "game/items/EquipmentManager.h"
+#include "game/items/HeroIsStealthed.h"
 #include "game/items/Inventory.h"
+#include "game/items/Passives.h"
+#include "game/monsters/CreatureShoulders.h"
+#include "game/progression/SoulGroupPoint.h"
 
 namespace game {
 namespace {
@@ -28,6 +51,8 @@ constexpr int kHeroLayer = 13;
 constexpr int kHeroMaxHealth = 50;
 constexpr float kAttackRateLimit = 0.25f;
 constexpr float kHealthWarningThreshold = 0.3f;
+// The weakest rumble a hero's pad is asked for (chosen).
+constexpr float kMinVibration = 0.1f;
 constexpr engine::Vector2 kBodySize{0.8f, 1.8f};
 // The jump is a force of 775 over one fixed step (0.02 s): with a mass of 1 it leaves the
 // ground at 15.5 units/s, and a gravity scale of 2.04 (20 units/s^2) turns that into a jump
@@ -51,15 +76,45 @@ engine::SpriteRenderer* Look(engine::GameObject* go, const engine::Sprite& sprit
   return renderer;
 }
 
-engine::ParticleSystem* Burst(const std::string& name, engine::GameObject* parent) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  auto* particles = go->AddComponent<engine::ParticleSystem>();
-  // These effects only ever emit on demand.
-  particles->main().playOnAwake = false;
-  particles->main().loop = false;
-  particles->emission().enabled = false;
-  return particles;
-}
+// The hero's effects (chosen looks).
+const EffectLook kJumpSparkLook{.color = {1.0f, 0.9f, 0.55f, 1.0f},
+                                .size = 0.09f,
+                                .lifetime = 0.35f,
+                                .speed = 3.0f,
+                                .gravity = 0.3f};
+const EffectLook kFeetDustLook{.color = {0.62f, 0.56f, 0.48f, 0.7f},
+                               .size = 0.14f,
+                               .lifetime = 0.45f,
+                               .speed = 0.8f,
+                               .gravity = -0.05f};
+const EffectLook kHeartSparkleLook{.color = {0.3f, 0.95f, 0.35f, 1.0f},
+                                   .size = 0.1f,
+                                   .lifetime = 0.7f,
+                                   .speed = 1.6f,
+                                   .gravity = -0.1f};
+const EffectLook kSoulDustLook{.color = {0.55f, 0.85f, 1.0f, 1.0f},
+                               .size = 0.09f,
+                               .lifetime = 0.7f,
+                               .speed = 1.4f,
+                               .gravity = -0.1f};
+const EffectLook kStunStarLook{.color = {1.0f, 0.95f, 0.3f, 1.0f},
+                               .size = 0.12f,
+                               .lifetime = 0.6f,
+                               .speed = 0.6f,
+                               .gravity = 0.0f};
+const EffectLook kSwirlLook{.color = {0.4f, 0.85f, 1.0f, 0.9f},
+                            .size = 0.1f,
+                            .lifetime = 0.8f,
+                            .speed = 1.2f,
+                            .gravity = -0.2f};
+const EffectLook kAntiStunLook{.color = {0.7f, 0.5f, 1.0f, 0.8f},
+                               .size = 0.1f,
+                               .lifetime = 0.8f,
+                               .speed = 0.8f,
+                               .gravity = 0.0f};
+// Footsteps and dust come out while walking.
+constexpr float kFeetDustRate = 18.0f;
+constexpr float kFeetProbeRadius = 0.3f;
 
 engine::GameObject* BuildHeroTemplate() {
   return BuildHero("Hero");
@@ -80,7 +135,19 @@ engine::GameObject* BuildHero(const std::string& name) {
   root->AddComponent<ObjectIsFlipping>()->SetEnabled(false);
   root->AddComponent<HeroIsWalking>()->SetEnabled(false);
   root->AddComponent<HeroIsSpinning>()->SetEnabled(false);
+  auto* flinch = root->AddComponent<HeroIsFlinching>();
+  flinch->SetEnabled(false);
+  root->AddComponent<HeroIsStunned>()->SetEnabled(false);
+  root->AddComponent<HeroIsWaypointing>()->SetEnabled(false);
+  auto* reviving = root->AddComponent<RevivingAHero>();
+  reviving->SetEnabled(false);
+  auto* skinFlasher = root->AddComponent<SpriteHitFlasher>();
   root->AddComponent<engine::AudioListener>();
+  // The hero's own source plays its jumps.
+  root->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+  auto* vibrator = root->AddComponent<Vibrator>();
+  auto* stealth = root->AddComponent<HeroIsStealthed>();
+  stealth->SetEnabled(false);
   auto* body = root->AddComponent<engine::Rigidbody2D>();
   body->SetFreezeRotation(true);
   body->SetMass(kHeroMass);
@@ -97,26 +164,98 @@ engine::GameObject* BuildHero(const std::string& name) {
   hero->healthWarningThreshold = kHealthWarningThreshold;
   hero->skinColor = kSkin;
   hero->player.number = 1;
+  vibrator->hero = hero;
+  vibrator->minIntensity = kMinVibration;
+  hero->vibrator = vibrator;
+  stealth->hero = hero;
+  flinch->hero = hero;
+  reviving->hero = hero;
+  hero->revivingAHero = reviving;
+  hero->skinSpriteFlasher = skinFlasher;
+  hero->stealthComponent = stealth;
+  hero->hitAudioSource = OnDemandSound(
+      "HitSound", root,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 400.0f, .length = 0.12f});
+  hero->keyRequiredSound = OnDemandSound(
+      "KeyRequiredSound", root, {.frequency = 180.0f, .endFrequency = 140.0f, .length = 0.2f});
+  hero->footstepSound = OnDemandSound(
+      "FootstepSound", root,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 900.0f, .length = 0.05f});
+  hero->elevatorFootstepSound =
+      OnDemandSound("ElevatorFootstepSound", root, {.frequency = 320.0f, .length = 0.05f});
+  hero->healthWarningSound = OnDemandSound(
+      "HealthWarningSound", root, {.frequency = 520.0f, .endFrequency = 390.0f, .length = 0.3f});
+  hero->healthRegenSound = OnDemandSound(
+      "HealthRegenSound", root, {.frequency = 660.0f, .endFrequency = 880.0f, .length = 0.15f});
+  hero->revivalTune = OnDemandSound("RevivalTune", root,
+                                    {.frequency = 440.0f, .endFrequency = 880.0f, .length = 3.4f});
+  hero->coinSound = OnDemandSound("CoinSound", root, {.frequency = 1320.0f, .length = 0.08f});
+  hero->healthGlobePickupSound =
+      OnDemandSound("HealthGlobePickupSound", root,
+                    {.frequency = 520.0f, .endFrequency = 1040.0f, .length = 0.25f});
+  hero->soulDustSound = OnDemandSound(
+      "SoulDustSound", root, {.frequency = 990.0f, .endFrequency = 1480.0f, .length = 0.2f});
+
+  // Upkeep that runs all the time.
+  root->AddComponent<HeroHealthRegen>()->hero = hero;
+  auto* buffs = root->AddComponent<HeroBuffs>();
+  buffs->hero = hero;
+  hero->buffs = buffs;
+  root->AddComponent<HeroColliderChecker>()->hero = hero;
+  auto* landing = root->AddComponent<HeroFeetLandingSound>();
+  landing->hero = hero;
+  landing->landingSound = OnDemandSound(
+      "LandingSound", root,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 250.0f, .length = 0.1f});
+
+  // The kinds of attributes this hero's gear can roll, and the passives it can raise.
+  auto* equipment = root->AddComponent<EquipmentManager>();
+  equipment->hero = hero;
+  equipment->equipmentAttributeTypes = EquipmentManager::DefaultEquipmentAttributeTypes();
+  hero->em = equipment;
+  hero->passives.passiveTypes = Passives::DefaultPassiveTypes();
 
   engine::GameObject* neck = Point("Neck", root, {0.0f, 0.55f, 0.0f});
   engine::GameObject* head = Point("Head", neck, {0.0f, 0.3f, 0.0f});
   hero->neck = neck;
+  flinch->neck = neck;
   hero->head = Look(head, engine::Sprite::Ellipse({0.6f, 0.6f}, engine::Color::white()), kSkin);
 
   engine::GameObject* rightArm = Point("RightArm", root, {0.3f, 0.2f, -0.5f});
   engine::GameObject* leftArm = Point("LeftArm", root, {-0.3f, 0.2f, 0.5f});
   hero->rightArm = rightArm;
+  engine::GameObject::Create("Shoulders", root)->AddComponent<CreatureShoulders>();
   hero->leftArm = leftArm;
   const engine::Sprite sleeve = engine::Sprite::Rectangle({0.2f, 0.5f}, engine::Color::white());
   hero->rightSleeve = Look(engine::GameObject::Create("RightSleeve", rightArm), sleeve, kSkin);
   hero->leftSleeve = Look(engine::GameObject::Create("LeftSleeve", leftArm), sleeve, kSkin);
+  for (const engine::Ref<engine::SpriteRenderer>& skin :
+       {hero->head, hero->rightSleeve, hero->leftSleeve}) {
+    skinFlasher->spriteDatas.push_back({skin, kSkin});
+  }
 
   hero->feetPosition = Point("FeetPosition", root, {0.0f, -0.9f, 0.0f});
+  // Only its place and size are read: switched off, it never touches anything.
+  auto* feetProbe = hero->feetPosition->AddComponent<engine::CircleCollider2D>();
+  feetProbe->SetRadius(kFeetProbeRadius);
+  feetProbe->SetIsTrigger(true);
+  feetProbe->SetEnabled(false);
+  root->GetComponent<HeroIsWalking>()->feetFloorCollider = feetProbe;
   hero->floatingTextSpawnPoint = Point("FloatingTextSpawnPoint", root, {0.0f, 1.4f, 0.0f});
   hero->bellyButtonPoint = Point("BellyButtonPoint", root, {0.0f, 0.0f, 0.0f});
   hero->soulGroupPoint = Point("SoulGroupPoint", root, {-1.0f, 1.5f, 0.0f});
+  auto* soulGroupPoint = hero->soulGroupPoint->AddComponent<SoulGroupPoint>();
+  soulGroupPoint->hero = hero;
+  soulGroupPoint->goingToDoorSound =
+      OnDemandSound("GoingToDoorSound", hero->soulGroupPoint.get(),
+                    {.frequency = 700.0f, .endFrequency = 1400.0f, .length = 0.5f});
   hero->futureWallCheck = Point("FutureWallCheck", root, {0.6f, 0.0f, 0.0f});
   hero->futureWallBackCheck = Point("FutureWallBackCheck", root, {-0.6f, 0.0f, 0.0f});
+  // A lip in front of the feet with air above it: the hero is lifted over it (chosen points).
+  hero->cornerBlockStuckFixerAirPoint =
+      Point("CornerBlockStuckFixerAirPoint", root, {0.5f, -0.55f, 0.0f})->transform();
+  hero->cornerBlockStuckFixerBlockPoint =
+      Point("CornerBlockStuckFixerBlockPoint", root, {0.5f, -0.85f, 0.0f})->transform();
   hero->baseballGrenadeEmptyTarget = Point("BaseballGrenadeEmptyTarget", root, {4.0f, 0.0f, 0.0f});
   hero->player.indicatorPoint = Point("IndicatorPoint", root, {0.0f, 1.9f, 0.0f});
   hero->player.indicatorPointNonMelee = Point("IndicatorPointNonMelee", root, {0.0f, 1.6f, 0.0f});
@@ -126,22 +265,64 @@ engine::GameObject* BuildHero(const std::string& name) {
   reviveTrigger->SetActive(false);
   hero->reviveTrigger = reviveTrigger;
 
+  // Drawn over a fallen hero while someone revives it.
+  engine::GameObject* reviveBarObject = engine::GameObject::Create("ReviveBar", root);
+  auto* reviveBar = reviveBarObject->AddComponent<ReviveBar>();
+  auto barPart = [reviveBarObject](const char* partName, engine::Rect inset, engine::Color color,
+                                   float z) {
+    engine::GameObject* go = engine::GameObject::Create(partName, reviveBarObject);
+    go->transform()->SetLocalPosition({0.0f, 0.0f, z});
+    auto* texture = go->AddComponent<engine::ScreenTexture>();
+    texture->SetPixelInset(inset);
+    texture->SetColor(color);
+    return texture;
+  };
+  reviveBar->background =
+      barPart("Background", {0.0f, 0.0f, 84.0f, 10.0f}, {0.05f, 0.05f, 0.05f, 0.85f}, 7.0f);
+  reviveBar->gradient =
+      barPart("Gradient", {0.0f, 0.0f, 0.0f, 8.0f}, {0.35f, 0.95f, 0.4f, 1.0f}, 8.0f);
+  reviveBarObject->SetActive(false);
+  hero->reviveBar = reviveBar;
+
   engine::GameObject* redArrow = engine::GameObject::Create("RedArrow", root);
   redArrow->SetActive(false);
   hero->redArrow = redArrow;
 
   engine::GameObject* glow = engine::GameObject::Create("MultiplayerGlow", root);
-  glow->AddComponent<HeroMultiplayerGlow>();
-  Look(glow, engine::Sprite::Ellipse({1.4f, 0.4f}, engine::Color::white()), engine::Color::green());
+  auto* multiplayerGlow = glow->AddComponent<HeroMultiplayerGlow>();
+  multiplayerGlow->sr = Look(glow, engine::Sprite::Ellipse({1.4f, 0.4f}, engine::Color::white()),
+                             multiplayerGlow->green);
   glow->SetActive(false);
-  hero->multiplayerGlow = glow->GetComponent<HeroMultiplayerGlow>();
+  hero->multiplayerGlow = multiplayerGlow;
 
-  hero->jumpSparks = Burst("JumpSparks", root);
-  hero->heartSparkles = Burst("HeartSparkles", root);
-  engine::GameObject* heartGradient = engine::GameObject::Create("HeartGradient", root);
-  hero->heartGradient =
-      Look(heartGradient, engine::Sprite::Ellipse({2.0f, 2.0f}, engine::Color::white()),
-           engine::Color(1.0f, 0.2f, 0.2f, 0.0f));
+  hero->jumpSparks = OnDemandEffect("JumpSparks", hero->feetPosition.get(), kJumpSparkLook);
+  hero->feetDust = OnDemandEffect("FeetDust", hero->feetPosition.get(), kFeetDustLook);
+  hero->feetDust->emission().rateOverTime = kFeetDustRate;
+  hero->heartSparkles = OnDemandEffect("HeartSparkles", root, kHeartSparkleLook);
+  hero->soulDust = OnDemandEffect("SoulDust", root, kSoulDustLook);
+  hero->healthGlobeHealingParticles =
+      OnDemandEffect("HealthGlobeHealingParticles", root, kHeartSparkleLook);
+  hero->ogreStunParticles = OnDemandEffect("StunStars", hero->neck.get(), kStunStarLook);
+  hero->ogreStunParticles->emission().enabled = true;
+  hero->ogreStunParticles->main().loop = true;
+  hero->waypointSwirls = OnDemandEffect("WaypointSwirls", root, kSwirlLook);
+  hero->antiStunRings = OnDemandEffect("AntiStunRings", root, kAntiStunLook);
+  hero->antiStunRingFlakes = OnDemandEffect("AntiStunRingFlakes", root, kAntiStunLook);
+
+  // Soft glows that fade once each time they are switched on; they keep their alpha while
+  // the hero fades out on a teleport pad.
+  auto gradient = [root](const char* glowName, engine::Color color) {
+    engine::GameObject* go = engine::GameObject::Create(glowName, root);
+    go->transform()->SetLocalPosition({0.0f, 0.0f, 0.2f});
+    engine::SpriteRenderer* sprite =
+        Look(go, engine::Sprite::Ellipse({2.0f, 2.0f}, engine::Color::white()), color);
+    go->SetActive(false);
+    return sprite;
+  };
+  hero->heartGradient = gradient("HeroHeartGradient", {1.0f, 0.2f, 0.2f, 0.0f});
+  hero->heartGradient->gameObject()->AddComponent<HeroHeartGradient>();
+  hero->soulGradient = gradient("HeroSoulGradient", {0.4f, 0.8f, 1.0f, 0.0f});
+  hero->soulGradient->gameObject()->AddComponent<HeroSoulGradient>();
   return root;
 }
 

@@ -10,6 +10,7 @@
 #include "game/items/HealthPotion.h"
 #include "game/items/InventoryItemType.h"
 #include "game/items/Outfit.h"
+#include "game/items/RarityNames.h"
 #include "game/items/Shield.h"
 #include "game/items/Weapon2.h"
 #include "game/items/WeaponType.h"
@@ -25,7 +26,6 @@ struct WeaponTemplate {
 
 // Every weapon is tagged with its own name: the inventory and the item names go by the tag.
 constexpr WeaponTemplate kWeapons[] = {
-    {"Axe", WeaponType::Axe, InventoryItemType::Weapon},
     {"BaseballGrenade", WeaponType::BaseballGrenade, InventoryItemType::Weapon},
     {"EmeraldDagger", WeaponType::EmeraldDagger, InventoryItemType::Weapon},
     {"Flamethrower", WeaponType::Flamethrower, InventoryItemType::Weapon},
@@ -65,6 +65,11 @@ engine::GameObject* BuildTreasureHunterOutfit() {
   go->AddComponent<engine::SpriteRenderer>()->SetSprite(
       engine::Sprite::Rectangle({0.8f, 1.0f}, engine::Color::FromBytes(120, 96, 60)));
   go->AddComponent<Outfit>();
+  // Its rolled names, as the language files list them: one plain name, four per rarity above.
+  auto* names = go->AddComponent<RarityNames>();
+  names->stringIDPrefix = "Outfit_AdventurerOutfit";
+  names->flavourStringID = "Outfit_AdventurerOutfit_Flavour";
+  names->AddNamesByRarity(1, 4);
   return go;
 }
 

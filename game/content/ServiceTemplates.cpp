@@ -11,14 +11,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Resources.h"
+#include "game/core/Decal.h"
 #include "game/hud/CombatLogIconGroup.h"
 #include "game/hud/FloatingText.h"
 #include "game/monsters/OgreBottle.h"
 #include "game/monsters/ZaerieExplosion.h"
-#include "game/progression/Coin.h"
-#include "game/progression/HealthGlobe.h"
-#include "game/progression/Heart.h"
-#include "game/progression/Soul.h"
 
 namespace game {
 namespace {
@@ -36,6 +33,14 @@ constexpr float kAnchorDrag = 2.0f;
 engine::GameObject* Look(const std::string& name, const engine::Sprite& sprite) {
   engine::GameObject* go = engine::GameObject::Create(name);
   go->AddComponent<engine::SpriteRenderer>()->SetSprite(sprite);
+  return go;
+}
+
+// A mark that belongs to a room; it stays off until the room is given to it.
+engine::GameObject* WithDecal(engine::GameObject* go) {
+  auto* decal = go->AddComponent<Decal>();
+  decal->thisDecal = decal;
+  decal->SetEnabled(false);
   return go;
 }
 
@@ -89,22 +94,6 @@ engine::GameObject* BuildIconGroup() {
 
 void RegisterServiceTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
-  resources.RegisterTemplate("Prefabs/Coin", [] {
-    return Pickup<Coin>(
-        "Coin", engine::Sprite::Ellipse({0.4f, 0.4f}, engine::Color::FromBytes(255, 239, 88)));
-  });
-  resources.RegisterTemplate("Prefabs/Heart", [] {
-    return Pickup<Heart>("Heart", engine::Sprite::Ellipse({0.45f, 0.4f}, engine::Color::red()));
-  });
-  resources.RegisterTemplate("Prefabs/HealthGlobe", [] {
-    return Pickup<HealthGlobe>(
-        "HealthGlobe",
-        engine::Sprite::Ellipse({0.5f, 0.5f}, engine::Color::FromBytes(248, 54, 54)));
-  });
-  resources.RegisterTemplate("Prefabs/Soul", [] {
-    return Pickup<Soul>(
-        "Soul", engine::Sprite::Ellipse({0.3f, 0.3f}, engine::Color::FromBytes(0, 178, 214)));
-  });
   resources.RegisterTemplate("Prefabs/ZaerieExplosion", [] {
     return Pickup<ZaerieExplosion>(
         "ZaerieExplosion",
@@ -118,12 +107,13 @@ void RegisterServiceTemplates(engine::Engine& engine) {
   resources.RegisterTemplate("Prefabs/FloatingTextAnchor", BuildFloatingTextAnchor);
   resources.RegisterTemplate("Prefabs/FloatingText", BuildFloatingText);
   resources.RegisterTemplate("Prefabs/BloodSplat3", [] {
-    return Look("BloodSplat3",
-                engine::Sprite::Ellipse({1.0f, 0.8f}, engine::Color::FromBytes(140, 0, 0)));
+    return WithDecal(Look(
+        "BloodSplat3", engine::Sprite::Ellipse({1.0f, 0.8f}, engine::Color::FromBytes(140, 0, 0))));
   });
   resources.RegisterTemplate("Prefabs/BombScorchMark", [] {
-    return Look("BombScorchMark",
-                engine::Sprite::Ellipse({2.0f, 1.6f}, engine::Color::FromBytes(20, 20, 20, 180)));
+    return WithDecal(
+        Look("BombScorchMark",
+             engine::Sprite::Ellipse({2.0f, 1.6f}, engine::Color::FromBytes(20, 20, 20, 180))));
   });
   resources.RegisterTemplate("Prefabs/CombatLogIconGroup", BuildIconGroup);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <span>
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
@@ -11,55 +12,100 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenText.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIText.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "game/core/Audiophile.h"
+#include "game/core/CameraContainer.h"
 #include "game/core/GameInfo.h"
 #include "game/core/HeroHealthWarning.h"
+#include "game/core/HeroIsFlinching.h"
 #include "game/core/HeroIsSpinning.h"
 #include "game/core/HeroIsWalking.h"
+#include "game/core/HeroIsWaypointing.h"
 #include "game/core/HeroStats.h"
+#include "game/core/Language.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/LoadingBar.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/ReviveBar.h"
+#include "game/core/RevivingAHero.h"
+#include "game/core/SpriteHitFlasher.h"
 #include "game/core/StringReplace.h"
 #include "game/core/VolumeManager.h"
+#include "game/devtools/DevConsole.h"
+#include "game/devtools/ThisPlatform.h"
 #include "game/devtools/VersionChecker.h"
+#include "game/devtools/VsyncTerminal.h"
+#include "game/dungeon/ElevatorButtonPanel.h"
+#include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LevelCreatorRoom.h"
+#include "game/dungeon/LockedBlockTrigger.h"
+#include "game/dungeon/RoomCreator.h"
+#include "game/dungeon/Waypoint.h"
+#include "game/dungeon/WaypointManager.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/BloodOverlay.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/DamageIndicator.h"
+#include "game/hud/FloatingText.h"
 #include "game/hud/HeroCollectablesText.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/PlayerHud.h"
+#include "game/hud/PlayerHudIsShaking.h"
 #include "game/hud/PlayerHudManager.h"
+#include "game/input/ControllerSetup.h"
 #include "game/input/CursorManager.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/input/MobileMovementArea.h"
+#include "game/input/Vibrator.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/items/Hair.h"
+#include "game/items/Hat.h"
+#include "game/items/HeroIsStealthed.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryItem.h"
 #include "game/items/Outfit.h"
 #include "game/items/Shield.h"
+#include "game/items/SpikedClub.h"
+#include "game/items/StealthKillZoom.h"
+#include "game/items/Weapon2.h"
+#include "game/items/WeaponWheel.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelItem.h"
 #include "game/menu/MassiveGuiPanelLeft.h"
+#include "game/monsters/CreatureShoulders.h"
 #include "game/monsters/Feeler.h"
+#include "game/monsters/Monster.h"
+#include "game/progression/ChallengeKeeper.h"
 #include "game/progression/ChallengeManager.h"
+#include "game/progression/LevelUpStatue.h"
 #include "game/progression/LevelUpVial.h"
+#include "game/progression/Merchant.h"
+#include "game/progression/PixelKittenBasket.h"
 #include "game/progression/Punisher.h"
+#include "game/progression/TreasureChest.h"
 #include "game/progression/YouHaveDied.h"
+#include "game/story/CatLady.h"
 #include "game/story/Conversation.h"
 #include "game/story/CutsceneController.h"
+#include "game/story/GoGetLaxativeFromTownCCTrigger.h"
+#include "game/story/LilWizard.h"
+#include "game/story/NPC.h"
+#include "game/story/OldMan1.h"
 
 namespace game {
 namespace {
@@ -405,11 +451,31 @@ constexpr float kDamageCapFraction = 0.25f;
 constexpr float kResistanceFactor = 0.5f;
 constexpr float kJumpImpulse = 775.0f;
 constexpr float kJumpImpulseSlowed = 387.5f;
+constexpr float kJumpImpulseStealthZoom = 581.25f;
 // The default physics layer, where walls and floors are.
 constexpr int kDefaultLayerMask = 1;
 constexpr float kLyingRotation = 270.0f;
 constexpr int kCritRollMin = 1;
 constexpr int kCritRollMaxExclusive = 101;
+
+constexpr float kFlamethrowerSpeedFactor = 0.5f;
+constexpr float kStealthZoomSpeedFactor = 0.75f;
+constexpr float kShieldSpeedFactor = 0.5f;
+constexpr float kShieldFeelerDragFactor = 0.675f;
+constexpr float kHasteSpeedFactor = 1.25f;
+constexpr float kCornerFixRaise = 0.075f;
+constexpr float kFeelerStruggleDamageFactor = 0.25f;
+constexpr float kSpinChance = 0.333f;
+constexpr float kSpinChanceWithCat = 0.45f;
+constexpr float kJumpPitchSpinning = 1.02f;
+constexpr float kJumpPitchShield = 0.95f;
+constexpr int kJumpSparksWithShield = 15;
+constexpr int kJumpSparks = 30;
+
+constexpr float kHitRumbleMinIntensity = 0.35f;
+constexpr float kHitRumbleSeconds = 0.15f;
+// A stealthed hero that is hit keeps its stealth unless this roll comes up.
+constexpr float kStealthBreakChance = 0.15f;
 
 int ResistanceOf(const Passives& p, ElementType element) {
   switch (element) {
@@ -426,13 +492,63 @@ int ResistanceOf(const Passives& p, ElementType element) {
   }
 }
 
+MyUI* UiOf(const Hero& hero) {
+  return hero.ui ? hero.ui.get() : MyUI::GetUI();
+}
+
 const Punishments* RunPunishments(const Hero& hero) {
-  const MyUI* ui = hero.ui ? hero.ui.get() : MyUI::GetUI();
+  const MyUI* ui = UiOf(hero);
   return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
 }
 
-bool ShieldRaised(const Hero&) {
-  return false;
+size_t HeroCount() {
+  return GameInfo::global ? GameInfo::global->heroes.size() : 1;
+}
+
+bool ShieldRaised(const Hero& hero) {
+  return hero.shield && hero.shield->IsRaised();
+}
+
+engine::GameObject* EquippedObject(const Hero& hero) {
+  if (!hero.inventory || !hero.inventory->equippedItem) return nullptr;
+  return hero.inventory->equippedItem->gameObject();
+}
+
+bool EquippedIsTagged(const Hero& hero, const char* tag) {
+  const engine::GameObject* item = EquippedObject(hero);
+  return item && item->CompareTag(tag);
+}
+
+bool StealthZoomIsZoomingIn(const Hero& hero) {
+  const MyUI* ui = UiOf(hero);
+  return ui && ui->cameraContainer && ui->cameraContainer->stealthKillZoom &&
+         ui->cameraContainer->stealthKillZoom->zoomingIn;
+}
+
+bool ObjectShown(const engine::Ref<engine::GameObject>& go) {
+  return go && go->activeInHierarchy();
+}
+
+void PlayEffect(engine::AudioSource* source) {
+  if (source && VolumeManager::Global) VolumeManager::Global->PlaySoundEffect(source);
+}
+
+bool ConsoleCheatLinesShown(const MyUI* ui) {
+  return ui && ui->devConsole && ObjectShown(ui->devConsole->cheatLines);
+}
+
+bool ConsoleIsOpen(const MyUI* ui) {
+  return ui && ui->devConsole && ui->devConsole->IsOpen();
+}
+
+bool MenuIsVisible(const MyUI* ui) {
+  return ui && ui->massiveGui && ui->massiveGui->IsVisible();
+}
+
+// Game-centre sign-in and the console platforms' services do not exist in this build.
+bool AnyAchievementServicePresent(const MyUI* ui) {
+  return (ui && ui->steamManager) || engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER") ||
+         ThisPlatform::IsXboxOne();
 }
 
 }  // namespace
@@ -444,6 +560,7 @@ bool Hero::FacesRight() const {
 int Hero::DealDamage(int amount, ElementType element) {
   int result = 0;
   if (!isWaypointing) {
+    MyUI* theUi = UiOf(*this);
     const Punishments* punishments = RunPunishments(*this);
     if (punishments && punishments->EnemiesDealDoubleDamage()) amount *= 2;
     if (element != ElementType::SacrificialKittens) {
@@ -460,10 +577,50 @@ int Hero::DealDamage(int amount, ElementType element) {
     if (stats) stats->damageTaken += result;
     timeLastHit = engine::Time::time();
     if (health < 0) health = 0;
+    if (health == 0) {
+      if (MenuIsVisible(theUi)) theUi->massiveGui->gameObject()->SetActive(false);
+      if (AnyAchievementServicePresent(theUi) && !ConsoleCheatLinesShown(theUi) && theUi &&
+          theUi->achievementHelper) {
+        if (hitByGrenade) {
+          theUi->achievementHelper->SendMessage("KilledByGrenade");
+        } else if (hitByRocketLauncher) {
+          theUi->achievementHelper->SendMessage("KilledByRocketLauncher");
+        }
+      }
+    }
     if (isAlive) ShakeScreen();
-    if (result > 0 && hitAudioSource && VolumeManager::Global) {
-      hitAudioSource->SetEnabled(true);
-      VolumeManager::Global->PlaySoundEffect(hitAudioSource.get());
+    if (result > 0) {
+      if (isAlive) {
+        if (HeroCount() <= 1) {
+          if (bloodOverlay) bloodOverlay->Enable();
+          if (theUi && theUi->damageIndicator) theUi->damageIndicator->Indicate();
+        }
+      }
+      if (hitAudioSource) {
+        hitAudioSource->SetEnabled(true);
+        PlayEffect(hitAudioSource.get());
+      }
+    }
+    if (vibrator) {
+      vibrator->AddVibration(std::max(kHitRumbleMinIntensity, 1.0f - HealthFraction()),
+                             kHitRumbleSeconds);
+    }
+    if (!isStealthed || engine::Random::value() <= kStealthBreakChance) {
+      if (stealthComponent) stealthComponent->Unstealth();
+      if (auto* flinch = GetComponent<HeroIsFlinching>()) flinch->Flinch();
+      if (result > 0) {
+        if (outfit && outfit->spriteHitFlasher) outfit->spriteHitFlasher->FlashSprites();
+        if (hair && hair->spriteHitFlasher) hair->spriteHitFlasher->FlashSprites();
+        if (hat && hat->spriteHitFlasher) hat->spriteHitFlasher->FlashSprites();
+        if (skinSpriteFlasher) skinSpriteFlasher->FlashSprites();
+      }
+    }
+    if (health > 0 && HealthIsLow() && heroHealthWarning && !heroHealthWarning->enabled()) {
+      const engine::Vector3 at = floatingTextSpawnPoint
+                                     ? floatingTextSpawnPoint->transform()->position()
+                                     : gameObject()->transform()->position();
+      FloatingText::CreateFloatingText(at, LanguageManager::GetString("Hero_LowHealth"),
+                                       engine::Color::white(), FloatingText::WarningFontSize, this);
     }
   }
   hitByGrenade = false;
@@ -473,13 +630,13 @@ int Hero::DealDamage(int amount, ElementType element) {
 
 bool Hero::CanTakeDamage() const {
   if (isWaypointing || !isAlive || health <= 0) return false;
-  const MyUI* theUi = ui ? ui.get() : MyUI::GetUI();
+  const MyUI* theUi = UiOf(*this);
   if (theUi && theUi->bigBlackScreenOverlay &&
       theUi->bigBlackScreenOverlay->state == BigBlackScreenOverlayState::ShowingOverlay &&
       theUi->bigBlackScreenOverlay->gameObject()->activeInHierarchy()) {
     return false;
   }
-  return true;
+  return !(theUi && ObjectShown(theUi->cutsceneBlackBars));
 }
 
 bool Hero::CanDoStuff() const {
@@ -492,7 +649,11 @@ bool Hero::CanDoStuff() const {
   if (isFlinching || isStunned || isWaypointing || drinkingVial || cutsceneController) {
     return false;
   }
-  return !feelerPullingHero;
+  const MyUI* theUi = UiOf(*this);
+  if (ConsoleIsOpen(theUi)) return false;
+  if (MenuIsVisible(theUi) && !theUi->massiveGui->slidingDown) return false;
+  if ((revivingAHero && revivingAHero->enabled()) || feelerPullingHero) return false;
+  return !(theUi && theUi->loadingBar && theUi->loadingBar->roomCreator);
 }
 
 bool Hero::HealthIsLow() const {
@@ -502,6 +663,46 @@ bool Hero::HealthIsLow() const {
 int Hero::GetAdjustedDamage(int d) const {
   const int roll = engine::Random::Range(kCritRollMin, kCritRollMaxExclusive);
   return roll <= passives.critChance + passives.gear_critChance ? 2 * d : d;
+}
+
+int Hero::GetCurrentBaseDamageWithWeapon() const {
+  const engine::GameObject* item = EquippedObject(*this);
+  const Weapon2* weapon = item ? item->GetComponent<Weapon2>() : nullptr;
+  if (!weapon) return baseDamage;
+  const Passives& p = passives;
+  int bonus = 0;
+  switch (weapon->weaponType) {
+    case WeaponType::Axe:
+      bonus = p.gear_axeDamage + p.gear_meleeDamage;
+      break;
+    case WeaponType::BaseballGrenade:
+      bonus = p.gear_grenadeDamage + p.gear_explosionDamage;
+      break;
+    case WeaponType::EmeraldDagger:
+      bonus = p.gear_emeraldDaggerDamage + p.gear_meleeDamage;
+      break;
+    case WeaponType::Flamethrower:
+      bonus = p.gear_flamethrowerDamage;
+      break;
+    case WeaponType::IceWand:
+      bonus = p.gear_iceWandDamage;
+      break;
+    case WeaponType::Katana:
+      bonus = p.gear_katanaDamage + p.gear_meleeDamage;
+      break;
+    case WeaponType::RocketLauncher:
+      bonus = p.gear_rocketLauncherDamage + p.gear_explosionDamage;
+      break;
+    case WeaponType::SpikedClub:
+      bonus = p.gear_spikedClubDamage + p.gear_meleeDamage;
+      break;
+    case WeaponType::Bow:
+      bonus = p.gear_bowDamage;
+      break;
+    default:
+      break;
+  }
+  return baseDamage + weapon->baseDamage + p.gear_baseDamage + bonus;
 }
 
 bool Hero::CanBlockExplosion(engine::Vector3 p) const {
@@ -526,19 +727,113 @@ bool Hero::IsInViewFromPosition(engine::Vector3 p) {
   return true;
 }
 
-void Hero::ShakeScreen() {}
-
-void Hero::DoJumpEffects(bool playSound) {
-  if (playSound && VolumeManager::Global) {
-    if (auto* source = GetComponent<engine::AudioSource>()) {
-      source->SetPitch(1.0f);
-      VolumeManager::Global->PlaySoundEffect(source);
-    }
+void Hero::ShakeScreen() {
+  MyUI* theUi = UiOf(*this);
+  if (HeroCount() <= 1) {
+    if (theUi && theUi->cameraContainer) theUi->cameraContainer->ShakeScreen();
+    return;
+  }
+  if (game::PlayerHud* hud = PlayerHud()) {
+    auto* shaking = hud->GetComponent<PlayerHudIsShaking>();
+    if (!shaking) shaking = hud->gameObject()->AddComponent<PlayerHudIsShaking>();
+    shaking->Shake();
   }
 }
 
+void Hero::DoJumpEffects(bool playSound) {
+  if (playSound) {
+    if (auto* source = GetComponent<engine::AudioSource>()) {
+      const HeroIsSpinning* spin = GetComponent<HeroIsSpinning>();
+      float pitch = 1.0f;
+      if (spin && spin->enabled()) {
+        pitch = kJumpPitchSpinning;
+      } else if (ShieldRaised(*this)) {
+        pitch = kJumpPitchShield;
+      }
+      source->SetPitch(pitch);
+      PlayEffect(source);
+    }
+  }
+  if (isStealthed || !jumpSparks) return;
+  engine::Transform* sparks = jumpSparks->transform();
+  engine::Vector3 scale = sparks->localScale();
+  scale.x = FacesRight() ? 1.0f : -1.0f;
+  sparks->SetLocalScale(scale);
+  if (jumpSparksOrigForward != engine::Vector3{}) {
+    sparks->SetRotation(engine::Quaternion::LookRotation(jumpSparksOrigForward));
+  }
+  const engine::Vector3 at = gameObject()->transform()->position();
+  const auto* look = GetComponent<engine::SpriteRenderer>();
+  const float feet = look ? look->bounds().min().y : 0.0f;
+  sparks->SetPosition({at.x, at.y + feet, 0.0f});
+  jumpSparks->Emit(ShieldRaised(*this) ? kJumpSparksWithShield : kJumpSparks);
+}
+
+void Hero::HideInteractionPrompt() {
+  if (interactionText && interactionText->gameObject()->activeSelf()) {
+    interactionText->gameObject()->SetActive(false);
+  }
+  HideSinglePlayerInteractionBox();
+}
+
+void Hero::HideSinglePlayerInteractionBox() {
+  if (HeroCount() > 1) return;
+  const MyUI* theUi = UiOf(*this);
+  if (theUi && ObjectShown(theUi->canvasInteractionText)) {
+    theUi->canvasInteractionText->SetActive(false);
+  }
+}
+
+bool Hero::HeldByFeeler() const {
+  const float x = gameObject()->transform()->position().x;
+  for (const engine::Ref<Feeler>& feeler : feelers) {
+    if (!feeler) continue;
+    if (!ShieldRaised(*this)) return true;
+    const float fx = feeler->transform()->position().x;
+    // Only a feeler behind the shield gets a hold.
+    if ((!FacesRight() && fx >= x) || (FacesRight() && fx < x)) return true;
+  }
+  return false;
+}
+
+void Hero::StruggleAgainstFeeler() {
+  Feeler& feeler = *feelerPullingHero;
+  const int baseDamage = feeler.monster ? feeler.monster->baseDamage : 0;
+  const int n =
+      engine::Mathf::RoundToInt(static_cast<float>(baseDamage) * kFeelerStruggleDamageFactor);
+  const int dealt = DealDamage(std::max(1, n), ElementType::Physical);
+  const engine::Vector3 position = gameObject()->transform()->position();
+  const engine::Vector3 textAt =
+      floatingTextSpawnPoint ? floatingTextSpawnPoint->transform()->position() : position;
+  FloatingText::CreateFloatingText(textAt, FloatingText::FormatDamageForText(dealt),
+                                   engine::Color::white(), FloatingText::HeroTookDamageFontSize,
+                                   this);
+  MyUI* theUi = UiOf(*this);
+  if (theUi && theUi->prefabMaster) theUi->prefabMaster->CreateBloodSplat(position);
+  if (theUi && theUi->combatLog) {
+    std::string line = LanguageManager::GetString("Hero_FeelerTongueConstrictedYouForXDamage");
+    line = ReplaceAll(line, "%COLOR_START%", std::string("<color=") + Feeler::fontColor + ">");
+    line = ReplaceAll(line, "%COLOR_END%", "</color>");
+    line = ReplaceAll(line, "%NUMBER%", std::to_string(dealt));
+    CombatLog& log = *theUi->combatLog;
+    log.AddEntryWithTextures(CombatLog::WrapTextWithDamageReceivedColor(line), log.feelerTexture,
+                             {}, {});
+  }
+  PlayEffect(feeler.constrictSound.get());
+}
+
 void Hero::Update() {
-  if (engine::Time::timeScale() <= 0.0f || !isAlive) return;
+  engine::GameObject* equipped = EquippedObject(*this);
+  const SpikedClub* club = equipped && equipped->CompareTag("SpikedClub")
+                               ? equipped->GetComponent<SpikedClub>()
+                               : nullptr;
+  const bool clubIsUp = club && club->clubIsUp;
+
+  if (engine::Time::timeScale() <= 0.0f || !isAlive) {
+    HideInteractionPrompt();
+    return;
+  }
+  const bool held = HeldByFeeler();
   engine::Transform* t = gameObject()->transform();
   const engine::Vector3 position = t->position();
   const float dt = engine::Time::deltaTime();
@@ -546,52 +841,131 @@ void Hero::Update() {
   if (dt > 0.0f) fakeVelocity = (position - previousPosition) * (1.0f / dt);
   previousPosition = position;
   if (health > maxHealth) health = maxHealth;
+
+  const bool shieldRaised = ShieldRaised(*this);
+  isUsingFlamethrower = EquippedIsTagged(*this, "Flamethrower") && !shieldRaised &&
+                        HeroInput::GetAction(MimAction::Attack, this);
+  float speed = baseMoveSpeed * (1.0f + static_cast<float>(passives.gear_movementSpeed) / 100.0f);
+  if (isUsingFlamethrower) {
+    speed *= kFlamethrowerSpeedFactor;
+  } else if (StealthZoomIsZoomingIn(*this)) {
+    speed *= kStealthZoomSpeedFactor;
+  }
+
+  if (feelerPullingHero && CanTakeDamage() && !isStunned &&
+      (HeroInput::GetActionDown(MimAction::Attack, this) ||
+       HeroInput::GetActionDown(MimAction::Jump, this))) {
+    StruggleAgainstFeeler();
+  }
+
   if (!CanDoStuff()) {
     if (heroIsWalking) heroIsWalking->SetEnabled(false);
+    HideInteractionPrompt();
     return;
   }
-  const float speed =
-      baseMoveSpeed * (1.0f + static_cast<float>(passives.gear_movementSpeed) / 100.0f);
+
+  const MyUI* theUi = UiOf(*this);
+  const bool wheelOpen = theUi && theUi->weaponWheel && theUi->weaponWheel->IsActive();
   const bool left = HeroInput::GetAction(MimAction::MoveLeft, this);
   const bool right = HeroInput::GetAction(MimAction::MoveRight, this);
-  bool blocked = false;
-  if (left != right) {
-    if (thisRigidbody2D) {
-      thisRigidbody2D->SetVelocity({0.0f, thisRigidbody2D->velocity().y});
+  const bool mayWalk = !held && !wheelOpen && !clubIsUp;
+  const bool moving = mayWalk && left != right;
+  bool walking = false;
+  bool skipToJump = false;
+  if (moving) {
+    if (thisRigidbody2D) thisRigidbody2D->SetVelocity({0.0f, thisRigidbody2D->velocity().y});
+    if (shieldRaised) {
+      speed *= kShieldSpeedFactor;
+      // A tongue on the shield drags at the hero even when it cannot hold it.
+      if (!feelers.empty()) speed *= kShieldFeelerDragFactor;
     }
-    engine::Vector3 moved = position;
+    if (ObjectShown(hasteEffect)) speed *= kHasteSpeedFactor;
+    engine::Vector3 moved = t->position();
     moved.x += (right ? speed : -speed) * dt;
     t->SetPosition(moved);
-    engine::Vector3 scale = t->localScale();
-    if ((right && scale.x < 0.0f) || (left && scale.x > 0.0f)) {
-      scale.x = -scale.x;
-      t->SetLocalScale(scale);
+    if (!shieldRaised && objectIsFlipping && !objectIsFlipping->enabled()) {
+      if (left && FacesRight()) objectIsFlipping->FlipToNegative();
+      if (right && !FacesRight()) objectIsFlipping->FlipToPositive();
     }
+    walking = true;
   }
   if (left || right) {
-    const engine::Ref<engine::GameObject>& probe = futureWallCheck;
+    const bool backwards = (FacesRight() && left) || (!FacesRight() && right);
+    const engine::Ref<engine::GameObject>& probe =
+        backwards ? futureWallBackCheck : futureWallCheck;
+    engine::Collider2D* wall = nullptr;
     if (probe) {
       const engine::Vector3 at = probe->transform()->position();
-      engine::Collider2D* wall = engine::Physics2D::OverlapPoint({at.x, at.y}, kDefaultLayerMask);
-      if (wall && wall->gameObject()->CompareTag("Block") &&
-          wall->gameObject()->name() != "TheCage") {
-        t->SetPosition(previousPosition);
-        blocked = true;
+      wall = engine::Physics2D::OverlapPoint({at.x, at.y}, kDefaultLayerMask);
+    }
+    if (wall && wall->gameObject()->CompareTag("Block") &&
+        wall->gameObject()->name() != "TheCage") {
+      t->SetPosition(previousPosition);
+      if (heroIsWalking) heroIsWalking->SetEnabled(false);
+      skipToJump = true;
+    } else if (cornerBlockStuckFixerAirPoint && cornerBlockStuckFixerBlockPoint) {
+      const engine::Vector3 air = cornerBlockStuckFixerAirPoint->position();
+      const engine::Vector3 block = cornerBlockStuckFixerBlockPoint->position();
+      if (!engine::Physics2D::OverlapPoint({air.x, air.y}, kDefaultLayerMask) &&
+          engine::Physics2D::OverlapPoint({block.x, block.y}, kDefaultLayerMask)) {
+        engine::Vector3 raised = t->position();
+        raised.y += kCornerFixRaise;
+        t->SetPosition(raised);
       }
     }
   }
-  if (heroIsWalking) heroIsWalking->SetEnabled(left != right && !blocked);
-  if (HeroInput::GetActionDown(MimAction::Jump, this) && thisRigidbody2D) {
-    const float impulse = isUsingFlamethrower ? kJumpImpulseSlowed : kJumpImpulse;
-    thisRigidbody2D->SetVelocity({thisRigidbody2D->velocity().x, 0.0f});
-    thisRigidbody2D->AddForce({0.0f, impulse}, engine::ForceMode2D::Force);
-    if (stats) stats->jumps += 1;
-    DoJumpEffects(true);
+  if (!skipToJump && heroIsWalking) heroIsWalking->SetEnabled(walking);
+
+  const bool jumpPressed = HeroInput::GetActionDown(MimAction::Jump, this);
+  if (held && jumpPressed) {
+    PlayEffect(keyRequiredSound.get());
+    ShakeScreen();
+  } else if (jumpPressed && !clubIsUp) {
+    Jump(shieldRaised);
   }
+
+  if (Interact()) return;
+  HideSinglePlayerInteractionBox();
+}
+
+void Hero::Jump(bool shieldRaised) {
+  if (!isStealthed && stealthComponent) stealthComponent->Unstealth();
+  if (feetDust) feetDust->emission().enabled = false;
+  float impulse = kJumpImpulse;
+  if (shieldRaised || isUsingFlamethrower) {
+    impulse = kJumpImpulseSlowed;
+  } else if (StealthZoomIsZoomingIn(*this)) {
+    impulse = kJumpImpulseStealthZoom;
+  }
+  if (thisRigidbody2D) {
+    engine::Vector2 v = thisRigidbody2D->velocity();
+    v.y = 0.0f;
+    if (EquippedIsTagged(*this, "Flamethrower") && !isUsingFlamethrower) v.x = 0.0f;
+    thisRigidbody2D->SetVelocity(v);
+    thisRigidbody2D->AddForce({0.0f, impulse}, engine::ForceMode2D::Force);
+  }
+  if (stats) stats->jumps += 1;
+
+  const HeroIsSpinning* spin = GetComponent<HeroIsSpinning>();
+  const InventoryItem* item = inventory ? inventory->equippedItem.get() : nullptr;
+  const bool catEquipped = item && item->inventoryItemType == InventoryItemType::MrBigguns;
+  const float chance = catEquipped ? kSpinChanceWithCat : kSpinChance;
+  if (isStealthed) {
+    Spin();
+  } else if (!(spin && spin->enabled()) && !shieldRaised && engine::Random::value() <= chance &&
+             !EquippedIsTagged(*this, "Flamethrower") && !EquippedIsTagged(*this, "FlagBanner")) {
+    Spin();
+  }
+  DoJumpEffects(true);
 }
 
 void Hero::LateUpdate() {
-  if (health > 0) return;
+  if (health > 0) {
+    if (HealthIsLow() && heroHealthWarning && !heroHealthWarning->enabled()) {
+      heroHealthWarning->Warn();
+    }
+    return;
+  }
   engine::Transform* t = gameObject()->transform();
   if (!isAlive) {
     t->SetLocalEulerAngles({0.0f, 0.0f, kLyingRotation});
@@ -607,21 +981,581 @@ void Hero::LateUpdate() {
   }
   t->SetLocalEulerAngles({0.0f, 0.0f, kLyingRotation});
   health = 0;
+  MyUI* theUi = UiOf(*this);
+  if (theUi) PlayEffect(theUi->youHaveDiedSound.get());
   if (heroIsWalking) heroIsWalking->SetEnabled(false);
   if (heroHealthWarning) heroHealthWarning->SetEnabled(false);
-  if (anotherAlive) return;
+  if (theUi && theUi->heroEquipmentText) theUi->heroEquipmentText->SetActive(false);
+  if (shield) shield->LowerShield(false);
+  if (auto* shoulders = GetComponentInChildren<CreatureShoulders>()) shoulders->SetEnabled(false);
+  if (anotherAlive) {
+    if (reviveTrigger) PlayEffect(reviveTrigger->GetComponent<engine::AudioSource>());
+    return;
+  }
+  if (ConsoleIsOpen(theUi)) theUi->devConsole->HideConsole();
   Hero* first = GetHero();
   if (first) first->timeDied = engine::Time::time();
   YouHaveDied::Show();
   if (engine::GameObject* bubble = engine::GameObject::FindWithTag("SpeechBubble")) {
     bubble->SetActive(false);
   }
+  const size_t arrow = static_cast<size_t>(player.number - 1);
+  if (theUi && player.number >= 1 && arrow < theUi->redArrows.size() && theUi->redArrows[arrow]) {
+    theUi->redArrows[arrow]->gameObject()->SetActive(false);
+  }
+}
+
+void Hero::Revive(int newHealth) {
+  isAlive = true;
+  health = newHealth;
+  if (auto* shoulders = GetComponentInChildren<CreatureShoulders>(true)) {
+    shoulders->SetEnabled(true);
+  }
 }
 
 bool Hero::CanSubmitAchievements() const {
   if (engine::GameObject::FindWithTag("CHALLENGE_MODE_IS_ACTIVE")) return false;
+  if (ConsoleCheatLinesShown(UiOf(*this))) return false;
   if (kittensSacrificed > 0) return false;
-  return engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER") != nullptr;
+  const MyUI* theUi = UiOf(*this);
+  return (theUi && theUi->steamManager) ||
+         engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER") != nullptr;
+}
+
+namespace {
+
+// Interactive triggers live on this physics layer.
+constexpr int kInteractiveLayerMask = 1 << 23;
+// A dropped flag lies on this layer.
+constexpr int kDroppedFlagLayer = 12;
+// Nothing is offered this long after arriving through a teleport pad.
+constexpr float kWaypointArrivalGrace = 0.5f;
+constexpr float kBuzzIntensity = 0.4f;
+constexpr float kBuzzSeconds = 0.1f;
+// Room for the pad glyph drawn over the start of the line.
+constexpr const char* kGlyphRoom = "      ";
+// The pad's swirl, then the black fade (0.7 s) and the sequencer's creation delay (0.3 s).
+constexpr float kWaypointSwitchDelay = Waypoint::swirlDuration + 0.7f + 0.3f;
+
+std::string Text(const char* stringID) {
+  return LanguageManager::GetString(stringID);
+}
+
+bool ChallengeIsActive() {
+  return CurrentChallengeType() != ChallengeType::None;
+}
+
+bool SequencerIsIdle(const Hero& hero) {
+  const LevelCreator* sequencer =
+      hero.levelCreator ? hero.levelCreator.get() : LevelCreator::GetLevelCreator();
+  return !sequencer || sequencer->state == LevelCreatorState::Idle;
+}
+
+bool LadyIsCaged(const Hero& hero) {
+  const MyUI* ui = UiOf(hero);
+  return ui && ui->homeTownManager && ui->homeTownManager->ladyAIsCaged;
+}
+
+bool HeroHasLaxativeForCat(const Hero& hero) {
+  const MyUI* ui = UiOf(hero);
+  return ui && ui->homeTownManager && ui->homeTownManager->heroHasLaxativeForBigguns;
+}
+
+Hero* FallenHeroOf(const engine::GameObject& trigger) {
+  const engine::Transform* parent = trigger.transform()->parent();
+  return parent ? parent->gameObject()->GetComponent<Hero>() : nullptr;
+}
+
+bool ReviveBarShown(const Hero& hero) {
+  return hero.reviveBar && hero.reviveBar->gameObject()->activeInHierarchy();
+}
+
+bool InAttackOfTheZaeriesRoom(const Hero& hero) {
+  const LevelCreator* sequencer = hero.levelCreator.get();
+  if (!sequencer || !sequencer->currentLevelContainer) return false;
+  const auto* room = sequencer->currentLevelContainer->GetComponent<LevelCreatorRoom>();
+  return room && room->prefab == LevelCreatorRoomPrefab::AttackOfTheZaeries;
+}
+
+}  // namespace
+
+// What the prompt shows for the object the hero stands on.
+struct Hero::InteractionPrompt {
+  enum class Kind { Show, ShowPromptOnly, Hide, HidePromptOnly, Nothing };
+  Kind kind = Kind::Nothing;
+  std::string text;
+  std::string caption;
+  bool withPrefix = true;
+  bool hideGlyph = false;
+
+  static InteractionPrompt Of(const char* textID, const char* captionID = nullptr) {
+    InteractionPrompt p;
+    p.kind = Kind::Show;
+    p.text = Text(textID);
+    if (captionID) p.caption = Text(captionID);
+    return p;
+  }
+  static InteractionPrompt Hidden() {
+    InteractionPrompt p;
+    p.kind = Kind::Hide;
+    return p;
+  }
+};
+
+void Hero::Buzz() {
+  if (vibrator) vibrator->AddVibration(kBuzzIntensity, kBuzzSeconds);
+}
+
+void Hero::Refuse() {
+  PlayEffect(keyRequiredSound.get());
+  ShakeScreen();
+}
+
+void Hero::UnstealthForInteraction() {
+  if (stealthComponent) stealthComponent->Unstealth();
+}
+
+void Hero::UnlockLockedBlock(LockedBlockTrigger* trigger) {
+  Buzz();
+  if (smallKeys <= 0 || LadyIsCaged(*this)) {
+    Refuse();
+    return;
+  }
+  smallKeys -= 1;
+  UpdateCollectablesText();
+  if (trigger) trigger->Unlock(this);
+}
+
+bool Hero::Interact() {
+  const MyUI* theUi = UiOf(*this);
+  const WeaponWheel* wheel = theUi ? theUi->weaponWheel.get() : nullptr;
+  const bool wheelMode = wheel && wheel->IsActive() && !EquippedIsTagged(*this, "FlagBanner");
+
+  const engine::Vector3 at = gameObject()->transform()->position();
+  interactiveColliders.resize(kInteractiveColliderSlots);
+  const int count = engine::Physics2D::OverlapPointNonAlloc(
+      {at.x, at.y}, std::span<engine::Collider2D*>(interactiveColliders), kInteractiveLayerMask);
+  engine::Collider2D* collider = count > 0 ? interactiveColliders[0] : nullptr;
+
+  if ((!collider && !wheelMode) ||
+      engine::Time::time() - timeFinishedWaypointing < kWaypointArrivalGrace) {
+    if (interactionText && interactionText->gameObject()->activeSelf()) {
+      interactionText->gameObject()->SetActive(false);
+    }
+    return false;
+  }
+  if (HeroInput::GetActionDown(MimAction::Interact, this)) {
+    if (!wheelMode) InteractWith(*collider);
+    return true;
+  }
+  ApplyPrompt(wheelMode ? WheelPrompt() : PromptFor(*collider));
+  return true;
+}
+
+Hero::InteractionPrompt Hero::WheelPrompt() const {
+  const MyUI* theUi = UiOf(*this);
+  const WeaponWheel& wheel = *theUi->weaponWheel;
+  if (wheel.mode == WeaponWheelMode::Edit) {
+    return InteractionPrompt::Of("Hero_FinishEditingSlotAssignment", "Hero_FinishEditing");
+  }
+  const InventoryItem* item = inventory ? inventory->equippedItem.get() : nullptr;
+  const bool cat = item && item->inventoryItemType == InventoryItemType::MrBigguns;
+  InteractionPrompt prompt = InteractionPrompt::Of(
+      cat ? "Hero_AssignItemToANewSlot" : "Hero_AssignYourItemToANewSlot", "Hero_AssignItemToSlot");
+  const EquipmentAttributes* attributes =
+      item ? item->GetComponent<EquipmentAttributes>() : nullptr;
+  const std::string name =
+      "<color=" +
+      EquipmentAttributes::GetRarityHexColorFromInt(attributes ? attributes->rarity : 1) + ">" +
+      (item ? item->GetItemName() : std::string()) + "</color>";
+  prompt.text = ReplaceAll(prompt.text, "%ITEM_NAME%", name);
+  return prompt;
+}
+
+Hero::InteractionPrompt Hero::PromptFor(engine::Collider2D& collider) const {
+  using Prompt = InteractionPrompt;
+  engine::GameObject& object = *collider.gameObject();
+  const Punishments* punishments = RunPunishments(*this);
+  if (object.CompareTag("LevelUpVial")) {
+    const auto* vial = object.GetComponent<LevelUpVial>();
+    const LevelUpVialType type = vial ? vial->vialType : LevelUpVialType::MaxHealth;
+    if (punishments && type == LevelUpVialType::Mystery && punishments->NoPurpleLevelUpVials()) {
+      return Prompt::Of("Hero_PurpleVialsNotAllowed");
+    }
+    if (punishments && type == LevelUpVialType::AttackPower && punishments->NoGreenLevelUpVials()) {
+      return Prompt::Of("Hero_GreenVialsNotAllowed");
+    }
+    if (punishments && type == LevelUpVialType::MaxHealth && punishments->NoRedLevelUpVials()) {
+      return Prompt::Of("Hero_RedVialsNotAllowed");
+    }
+    return Prompt::Of("Hero_Consume", "Hero_Consume");
+  }
+  if (object.CompareTag("MrBigguns") || object.CompareTag("FinaleTrigger")) {
+    return Prompt::Of("Hero_Investigate", "Hero_Investigate");
+  }
+  if (object.CompareTag("VsyncTerminal")) {
+    return Prompt::Of(engine::PlayerPrefs::GetInt("EnableVsync") == 1 ? "Hero_DisableVSync"
+                                                                      : "Hero_EnableVSync");
+  }
+  if (object.CompareTag("PixelKittenBasket")) {
+    if (ChallengeIsActive()) {
+      Prompt p = Prompt::Of("Hero_CantSacrificeWithChallengeActive", "Hero_CantSacrifice");
+      p.withPrefix = false;
+      p.hideGlyph = true;
+      return p;
+    }
+    return Prompt::Of("Hero_SacrificeAKitten", "Hero_SacrificeAKitten_Caps");
+  }
+  if (object.CompareTag("FlagBanner")) {
+    const engine::Transform* parent = object.transform()->parent();
+    if (parent && parent->gameObject()->layer() == kDroppedFlagLayer) {
+      return Prompt::Of("Hero_PickUpLadyAshcrondelFlag", "Hero_PickUp");
+    }
+    return Prompt::Hidden();
+  }
+  if (object.CompareTag("Door")) {
+    return SequencerIsIdle(*this) ? Prompt::Of("Hero_Open", "Hero_Open") : Prompt::Hidden();
+  }
+  if (object.CompareTag("Conversation")) {
+    if (object.name() == "Conversation RhinoCat") {
+      return HeroHasLaxativeForCat(*this)
+                 ? Prompt::Of("Hero_AdministerLaxative", "Hero_GiveLaxative")
+                 : Prompt::Of("Hero_TalkToMrBigguns", "Hero_Talk");
+    }
+    Prompt p = Prompt::Of("Hero_TalkToPersonName", "Hero_Talk");
+    const engine::Transform* parent = object.transform()->parent();
+    const NPC* npc = parent ? parent->gameObject()->GetComponent<NPC>() : nullptr;
+    const bool accusative =
+        LanguageManager::Global && LanguageManager::Global->currentLanguage == Language::Russian;
+    const std::string person =
+        npc ? LanguageManager::GetLocalisedNpcNameFromEnglishName(npc->npcName, accusative)
+            : std::string();
+    p.text = ReplaceAll(p.text, "%PERSON_NAME%", person);
+    return p;
+  }
+  if (object.CompareTag("ElevatorButtonPanel")) {
+    return Prompt::Of("Hero_PushTheButton", "Hero_PushTheButton_Caps");
+  }
+  if (object.CompareTag("Waypoint")) {
+    const MyUI* theUi = UiOf(*this);
+    const WaypointManager* pads = theUi ? theUi->waypointManager.get() : nullptr;
+    if (SequencerIsIdle(*this) && !isWaypointing && pads && pads->waypointA && pads->waypointB) {
+      return Prompt::Of("Hero_UseWaypoint", "Hero_UseWaypoint_Caps");
+    }
+    return Prompt::Hidden();
+  }
+  if (object.CompareTag("DeadHero")) {
+    const Hero* fallen = FallenHeroOf(object);
+    if (fallen && ReviveBarShown(*fallen)) {
+      Prompt hidden;
+      hidden.kind = Prompt::Kind::HidePromptOnly;
+      return hidden;
+    }
+    Prompt p = Prompt::Of("Hero_RevivePressAndHold", "Hero_Revive");
+    p.kind = Prompt::Kind::ShowPromptOnly;
+    return p;
+  }
+  if (object.CompareTag("LockedBlock")) {
+    if (smallKeys > 0) {
+      return LadyIsCaged(*this) ? Prompt::Of("Hero_RescueLadyAshcrondelFirst",
+                                             "Hero_RescueLadyAshcrondelFirst_Caps")
+                                : Prompt::Of("Hero_Unlock", "Hero_Unlock");
+    }
+    if (engine::GameObject::FindWithTag("FlagBanner")) {
+      return Prompt::Of("Hero_LadyAshcrondelWouldLikeHerFlagBack", "Hero_ReturnFlagToAshcrondel");
+    }
+    return Prompt::Of("Hero_KeyRequiredToUnlock", "Hero_KeyRequired");
+  }
+  if (object.CompareTag("CageUnlockTrigger")) {
+    return smallKeys > 0 ? Prompt::Of("Hero_Unlock", "Hero_Unlock")
+                         : Prompt::Of("Hero_KeyRequiredToUnlock", "Hero_KeyRequired");
+  }
+  if (object.CompareTag("TreasureChest")) {
+    const auto* chest = object.GetComponent<TreasureChest>();
+    if (!chest) return Prompt();
+    switch (chest->state) {
+      case TreasureChestState::Open:
+        // An open chest with loot is offered through its pop-up box.
+        return chest->loot ? Prompt() : Prompt::Of("Hero_Close", "Hero_Close");
+      case TreasureChestState::Closed:
+        if (chest->lockedByBoss) {
+          return Prompt::Of("Hero_DefeatBossToOpen", "Hero_DefeatBossToOpen_Caps");
+        }
+        if (chest->lockedByElite) {
+          return Prompt::Of("Hero_DefeatEliteToOpen", "Hero_DefeatEliteToOpen_Caps");
+        }
+        return Prompt::Of("Hero_Open", "Hero_Open");
+      default:
+        return Prompt::Hidden();
+    }
+  }
+  if (object.CompareTag("LevelUpStatue")) {
+    const auto* statue = object.GetComponent<LevelUpStatue>();
+    if (!statue || statue->isBusy) return Prompt();
+    return soulGroups.empty() ? Prompt::Of("Hero_SoulGroupRequired", "Hero_SoulGroupRequired_Caps")
+                              : Prompt::Of("Hero_ActivateStatue", "Hero_ActivateStatue_Caps");
+  }
+  if (object.CompareTag("ButtonsController")) {
+    Prompt p;
+    p.kind = Prompt::Kind::ShowPromptOnly;
+    // The set-up corner is a developer aid and speaks English only.
+    p.text = std::string("Initialise \"") +
+             (object.name() == "XboxButtonsController" ? "ABXY" : "Shapes") + "\" gamepad";
+    return p;
+  }
+  return Prompt();
+}
+
+void Hero::ApplyPrompt(const InteractionPrompt& prompt) {
+  using Kind = InteractionPrompt::Kind;
+  if (prompt.kind == Kind::Nothing || !interactionText) return;
+  InteractionText& box = *interactionText;
+  if (prompt.kind == Kind::Hide) {
+    HideInteractionPrompt();
+    return;
+  }
+  if (prompt.kind == Kind::HidePromptOnly) {
+    box.gameObject()->SetActive(false);
+    return;
+  }
+
+  const bool keyboardPrompt = GetPlayerInputType() == LocalCoopSetupInputType::Keyboard ||
+                              mobileInputType == MobileInputType::Touch;
+  std::string prefix;
+  if (keyboardPrompt) {
+    if (!mobileButtonArea) {
+      const HeroInputOption* interact = input.Binding(MimAction::Interact);
+      prefix = "<color=#ffd800>[" + (interact ? interact->GetDisplayName(this) : std::string()) +
+               "]</color> ";
+    }
+  } else {
+    prefix = kGlyphRoom;
+  }
+  if (!prompt.withPrefix) prefix.clear();
+
+  const bool wasShown = box.gameObject()->activeSelf();
+  if (box.controllerButton) {
+    engine::GameObject* glyph = box.controllerButton->gameObject();
+    if (keyboardPrompt || prompt.hideGlyph) {
+      glyph->SetActive(false);
+    } else if (!glyph->activeSelf() || !wasShown) {
+      box.UpdateButtonMaterial(this);
+      glyph->SetActive(true);
+    }
+  }
+  if (box.canvasText) {
+    box.canvasText->SetText(prompt.caption.empty() ? Text("Hero_Interact") : prompt.caption);
+  }
+
+  const std::string line = prefix + prompt.text;
+  if (box.thisGuiText) box.thisGuiText->SetText(line);
+  box.gameObject()->SetActive(true);
+  box.UpdateBackgroundWidth();
+  const MyUI* theUi = UiOf(*this);
+  if (prompt.kind == Kind::Show && HeroCount() <= 1 && theUi && theUi->canvasInteractionText) {
+    if (auto* text = theUi->canvasInteractionText->GetComponentInChildren<engine::UIText>(true)) {
+      text->SetText(line);
+    }
+    theUi->canvasInteractionText->SetActive(true);
+  }
+}
+
+void Hero::InteractWith(engine::Collider2D& collider) {
+  engine::GameObject& object = *collider.gameObject();
+  if (object.CompareTag("LevelUpVial")) {
+    auto* vial = object.GetComponent<LevelUpVial>();
+    if (!vial || vial->state != LevelUpVialState::Idle) return;
+    const Punishments* punishments = RunPunishments(*this);
+    const char* barred = nullptr;
+    if (punishments && vial->vialType == LevelUpVialType::Mystery &&
+        punishments->NoPurpleLevelUpVials()) {
+      barred = "Hero_NoPurpleVialsAllowed";
+    } else if (punishments && vial->vialType == LevelUpVialType::AttackPower &&
+               punishments->NoGreenLevelUpVials()) {
+      barred = "Hero_NoGreenVialsAllowed";
+    } else if (punishments && vial->vialType == LevelUpVialType::MaxHealth &&
+               punishments->NoRedLevelUpVials()) {
+      barred = "Hero_NoRedVialsAllowed";
+    }
+    if (barred) {
+      Refuse();
+      FloatingText::CreateFloatingText(gameObject()->transform()->position(), Text(barred),
+                                       engine::Color::white(),
+                                       FloatingText::PotionConsumptionFontSize, this);
+      return;
+    }
+    UnstealthForInteraction();
+    return;
+  }
+  if (object.CompareTag("VsyncTerminal")) {
+    Buzz();
+    VsyncTerminal::ToggleVsync();
+    return;
+  }
+  if (object.CompareTag("PixelKittenBasket")) {
+    if (ChallengeIsActive()) {
+      Refuse();
+      return;
+    }
+    UnstealthForInteraction();
+    if (auto* basket = object.GetComponent<PixelKittenBasket>()) basket->SacrificeAKitten();
+    return;
+  }
+  if (object.CompareTag("Conversation")) {
+    TalkTo(object);
+    return;
+  }
+  if (object.CompareTag("ElevatorButtonPanel")) {
+    Buzz();
+    if (auto* panel = object.GetComponent<ElevatorButtonPanel>()) panel->Activate(this);
+    return;
+  }
+  if (object.CompareTag("Waypoint")) {
+    UseWaypoint(collider);
+    return;
+  }
+  if (object.CompareTag("DeadHero")) {
+    Hero* fallen = FallenHeroOf(object);
+    if (fallen && !ReviveBarShown(*fallen) && revivingAHero) {
+      revivingAHero->BeginRevivingHero(fallen);
+    }
+    return;
+  }
+  if (object.CompareTag("LockedBlock")) {
+    UnlockLockedBlock(object.GetComponent<LockedBlockTrigger>());
+    return;
+  }
+  if (object.CompareTag("CageUnlockTrigger")) {
+    Buzz();
+    if (smallKeys <= 0) Refuse();
+    return;
+  }
+  if (object.CompareTag("TreasureChest")) {
+    const auto* chest = object.GetComponent<TreasureChest>();
+    if (chest && chest->state == TreasureChestState::Closed) {
+      Buzz();
+      if (chest->lockedByBoss || chest->lockedByElite) {
+        Refuse();
+      } else {
+        UnstealthForInteraction();
+      }
+    }
+    return;
+  }
+  if (object.CompareTag("LevelUpStatue")) {
+    auto* statue = object.GetComponent<LevelUpStatue>();
+    if (!statue || statue->isBusy) return;
+    Buzz();
+    if (soulGroups.empty()) {
+      Refuse();
+      return;
+    }
+    statue->StartSequence(this);
+    return;
+  }
+  if (object.CompareTag("MrBigguns")) {
+    UnstealthForInteraction();
+    if (auto* trigger = object.GetComponent<GoGetLaxativeFromTownCCTrigger>()) {
+      trigger->Engage(this);
+    }
+    return;
+  }
+  if (object.CompareTag("FinaleTrigger")) {
+    UnstealthForInteraction();
+    if (auto* box = object.GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+    return;
+  }
+  if (object.CompareTag("ButtonsController")) {
+    UnstealthForInteraction();
+    if (auto* setup = object.GetComponent<ControllerSetup>()) setup->Begin(this);
+  }
+}
+
+void Hero::TalkTo(engine::GameObject& object) {
+  auto* conversation = object.GetComponent<Conversation>();
+  if (!conversation || currentConversation) return;
+  const MyUI* theUi = UiOf(*this);
+  if (theUi && theUi->massiveGui &&
+      theUi->massiveGui->slideDownFrameNumber == engine::Time::frameCount()) {
+    return;
+  }
+  conversation->hero = this;
+  if (!InAttackOfTheZaeriesRoom(*this)) currentConversation = conversation;
+  UnstealthForInteraction();
+  const engine::Transform* parentTransform = object.transform()->parent();
+  engine::GameObject* speaker = parentTransform ? parentTransform->gameObject() : nullptr;
+  const std::string& name = object.name();
+  if (speaker && name == "Conversation Audiophile") {
+    if (auto* audiophile = speaker->GetComponent<Audiophile>()) audiophile->PrepareConversation();
+  } else if (speaker && name == "Conversation OldMan1") {
+    if (auto* oldMan = speaker->GetComponent<OldMan1>()) {
+      oldMan->hasIntroducedHimself = true;
+      oldMan->PrepareConversation(true);
+    }
+  } else if (speaker && name == "Conversation ChallengeKeeper") {
+    if (auto* keeper = speaker->GetComponent<ChallengeKeeper>()) keeper->PrepareConversation(this);
+  } else if (speaker && name == "Conversation Merchant") {
+    if (auto* merchant = speaker->GetComponent<Merchant>()) merchant->hero = this;
+  } else if (speaker && name == "Conversation CatLady") {
+    if (auto* catLady = speaker->GetComponent<CatLady>()) catLady->PrepConvo();
+  } else if (speaker && name == "Conversation Wizard") {
+    if (auto* wizard = speaker->GetComponent<LilWizard>()) wizard->PrepForSmallTalk();
+  }
+  // "Conversation QuestGiverApparition" and the rest need no preparation.
+  conversation->SetEnabled(true);
+  const float x = object.transform()->position().x;
+  if (GameInfo::global) {
+    for (const engine::Ref<Hero>& each : GameInfo::global->heroes) {
+      if (each && each->objectIsFlipping) each->objectIsFlipping->FlipTowardsX(x);
+    }
+  }
+}
+
+void Hero::UseWaypoint(engine::Collider2D& collider) {
+  MyUI* theUi = UiOf(*this);
+  WaypointManager* pads = theUi ? theUi->waypointManager.get() : nullptr;
+  LevelCreator* sequencer = levelCreator.get();
+  if (!pads || !pads->waypointA || !pads->waypointB || !SequencerIsIdle(*this)) return;
+  auto* used = collider.gameObject()->GetComponent<Waypoint>();
+  if (!used) return;
+  const bool usedA = used == pads->waypointA.get();
+  Waypoint* other = usedA ? pads->waypointB.get() : pads->waypointA.get();
+
+  if (GameInfo::global && GameInfo::global->heroes.size() > 1) {
+    const auto* box = collider.gameObject()->GetComponent<engine::BoxCollider2D>();
+    for (const engine::Ref<Hero>& each : GameInfo::global->heroes) {
+      if (!each) continue;
+      const engine::Vector3 p = each->gameObject()->transform()->position();
+      const bool inside = box && box->bounds().Contains({p.x, p.y, box->bounds().center.z});
+      if (!inside || each->isWaypointing) {
+        Refuse();
+        return;
+      }
+    }
+  }
+  if (sequencer) {
+    sequencer->state = LevelCreatorState::CreatingLevel;
+    LevelCreatorRoom* room = usedA ? pads->roomB.get() : pads->roomA.get();
+    sequencer->containerToEnable = room ? room->gameObject() : nullptr;
+    sequencer->waypointHeroIsEntering = other;
+    sequencer->passageHeroIsEntering = nullptr;
+  }
+  if (GameInfo::global) {
+    for (const engine::Ref<Hero>& each : GameInfo::global->heroes) {
+      if (each) each->soulPassagePoint = other->gameObject();
+    }
+  }
+  Invoke("ShowBigBlackOverlay", Waypoint::swirlDuration);
+  Invoke("SwitchLevel", kWaypointSwitchDelay);
+  if (GameInfo::global) {
+    for (const engine::Ref<Hero>& each : GameInfo::global->heroes) {
+      auto* travel = each ? each->GetComponent<HeroIsWaypointing>() : nullptr;
+      if (!travel) continue;
+      travel->isDeparting = true;
+      travel->SetEnabled(true);
+    }
+  }
+  PlayEffect(used->departureSound.get());
 }
 
 }  // namespace game

@@ -52,6 +52,7 @@ class InteractionText;
 class Inventory;
 class InventoryItem;
 class LevelCreator;
+class LockedBlockTrigger;
 class Merchant;
 class MobileButtonArea;
 class MobileMovementArea;
@@ -265,7 +266,12 @@ class Hero : public Creature {
   void LoadNewLevel();
 
   void Spin();
+  // Back on its feet after a co-op revival, with what the fall switched off switched on again.
+  void Revive(int newHealth);
   void ResetLastHitByDamageSources();
+
+  // Spends a small key on the block, or refuses without one or while the lady is caged.
+  void UnlockLockedBlock(LockedBlockTrigger* trigger);
 
   // The one entry of every hit on a hero; answers the damage actually taken.
   int DealDamage(int amount, ElementType element);
@@ -274,6 +280,8 @@ class Hero : public Creature {
   bool HealthIsLow() const;
   // d, or 2d on a critical hit.
   int GetAdjustedDamage(int d) const;
+  // The attack power the HUDs show: the hero's, its weapon's and the gear's for that kind.
+  int GetCurrentBaseDamageWithWeapon() const;
   bool CanBlockExplosion(engine::Vector3 explosionPosition) const;
   bool IsInViewFromPosition(engine::Vector3 point);
   void ShakeScreen();
@@ -290,6 +298,27 @@ class Hero : public Creature {
   void DumpFields(engine::Fields& fields) const override;
 
  private:
+  struct InteractionPrompt;
+
+  void HideInteractionPrompt();
+  void HideSinglePlayerInteractionBox();
+  // Whether a feeler's tongue keeps the hero from walking and jumping.
+  bool HeldByFeeler() const;
+  void StruggleAgainstFeeler();
+  void Jump(bool shieldRaised);
+  // The interaction tail of the per-frame step; true when it offered or did something.
+  bool Interact();
+  InteractionPrompt WheelPrompt() const;
+  InteractionPrompt PromptFor(engine::Collider2D& collider) const;
+  void ApplyPrompt(const InteractionPrompt& prompt);
+  void InteractWith(engine::Collider2D& collider);
+  void TalkTo(engine::GameObject& object);
+  void UseWaypoint(engine::Collider2D& collider);
+  // A short rumble that answers an interaction.
+  void Buzz();
+  // The refusal: the key-required sound and a screen shake.
+  void Refuse();
+  void UnstealthForInteraction();
   void AddKeyboardCoopControlsItem();
   void WriteWelcomeLine();
   void GiveStartingKit();

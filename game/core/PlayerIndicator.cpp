@@ -2,8 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ScreenText.h"
+#include "engine/render/ScreenTexture.h"
 #include "game/core/Hero.h"
+#include "game/items/Axe.h"
+#include "game/items/Inventory.h"
+#include "game/items/InventoryItem.h"
+#include "game/items/Katana.h"
 
 namespace game {
 
@@ -33,6 +39,31 @@ void PlayerIndicator::Init(Hero* newHero) {
   if (text) text->SetLineSpacing(kLabelLineSpacing);
   if (textShadow) textShadow->SetLineSpacing(kLabelLineSpacing);
   gameObject()->SetActive(true);
+  Place();
+}
+
+void PlayerIndicator::LateUpdate() {
+  Place();
+}
+
+void PlayerIndicator::Place() {
+  const Hero* h = hero.get();
+  engine::Camera* camera = engine::Camera::main();
+  if (!h || !camera) return;
+  const InventoryItem* item = h->inventory ? h->inventory->equippedItem.get() : nullptr;
+  const bool tallMelee = item && (item->gameObject()->GetComponent<Axe>() ||
+                                  item->gameObject()->GetComponent<Katana>());
+  const float offset = h->isAlive && tallMelee ? origYOffset : origYOffsetNonMelee;
+  const engine::Vector3 world = h->transform()->position();
+  const engine::Vector3 p = camera->WorldToScreenPoint({world.x, world.y + offset, world.z});
+  if (texture) {
+    engine::Rect inset = texture->pixelInset();
+    inset.x = p.x - inset.width * 0.5f;
+    inset.y = p.y;
+    texture->SetPixelInset(inset);
+  }
+  if (text) text->SetPixelOffset({p.x, p.y});
+  if (textShadow) textShadow->SetPixelOffset({p.x + 1.0f, p.y - 1.0f});
 }
 
 }  // namespace game

@@ -93,8 +93,12 @@ Coin* PoolManager::PutCoinAtPosition(engine::Vector3 position, int value) {
 }
 
 Heart* PoolManager::PutHeartAtPosition(engine::Vector3 position) {
-  return Activate(TakeOrCreate(*this, hearts, Template(&PrefabMaster::heart, "Prefabs/Heart"),
-                               PooledObjectType::Heart, position, true));
+  // Hearts live at the top level: their Init moves them into the current room.
+  Heart* heart = TakeOrCreate(*this, hearts, Template(&PrefabMaster::heart, "Prefabs/Heart"),
+                              PooledObjectType::Heart, position, false);
+  if (!heart) return nullptr;
+  heart->Init(hero.get());
+  return Activate(heart);
 }
 
 HealthGlobe* PoolManager::PutHealthGlobeAtPosition(engine::Vector3 position) {

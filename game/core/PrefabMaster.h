@@ -9,6 +9,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 
+namespace engine {
+class Collider2D;
+}  // namespace engine
+
 namespace game {
 
 class CutsceneController;
@@ -47,6 +51,17 @@ class PrefabMaster : public engine::Behaviour {
   engine::GameObject* CreateBloodSplat(engine::Vector3 position);
   // Maybe one scorch decal at the position, fewer on weaker devices.
   void CreateScorchMark(engine::Vector3 position);
+
+  // Every explosion hands its overlap result here: each object met is handled once, by its
+  // layer (monsters hurt and knocked back, loot flung, heroes blocked or hurt and bounced,
+  // bombs set off). Only the first totalNonAllocCollidersHit entries count; negative means all.
+  // The list is taken by value so that an explosion set off from inside this call may reuse
+  // the shared query buffer it came from.
+  static void PushRigidbodiesFromExplosion(std::vector<engine::Collider2D*> colliders,
+                                           engine::GameObject* explosionProducer, int damage,
+                                           Hero* hero, bool damageIsCrit, bool explosionIsCold,
+                                           bool explosionCausesFireDots,
+                                           int totalNonAllocCollidersHit);
 
   // In "Prefabs/".
   engine::GameObject* heart() const;

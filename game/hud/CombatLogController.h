@@ -26,6 +26,8 @@ class CombatLogController : public engine::Behaviour {
   engine::Ref<engine::AudioSource> hideSound;
 
   void Start() override;
+  // Shown while hero 1 holds the CombatLog action, hidden on its release.
+  void Update() override;
 };
 
 }  // namespace game

@@ -1,6 +1,36 @@
 #include "game/hud/InteractionText.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/ScreenTexture.h"
+#include "game/core/GameInfo.h"
+
 namespace game {
+namespace {
+
+constexpr float kCreationDrop = 2.0f;
+constexpr float kBackgroundPadding = 20.0f;
+// One 20-pixel quad drawn with the glyph text's material.
+constexpr const char* kGlyphMarkup = "<quad material=0 size=20 x=0.0 y=0.0 width=1 height=1 />";
+
+}  // namespace
+
+void InteractionText::Awake() {
+  const GameInfo* info = GameInfo::global.get();
+  if ((!info || info->heroes.size() <= 1) && thisGuiText) {
+    engine::Vector2 offset = thisGuiText->pixelOffset();
+    offset.y -= kCreationDrop;
+    thisGuiText->SetPixelOffset(offset);
+  }
+  if (controllerButton) controllerButton->SetText(kGlyphMarkup);
+}
+
+void InteractionText::UpdateBackgroundWidth() {
+  if (!background || !thisGuiText) return;
+  engine::Rect inset = background->pixelInset();
+  inset.width = thisGuiText->GetScreenRect().width + kBackgroundPadding;
+  background->SetPixelInset(inset);
+}
 
 void InteractionText::UpdateButtonMaterial(Hero*) {}
 

@@ -4,8 +4,10 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class ScreenText;
+class ScreenTexture;
 class UIText;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -16,9 +18,23 @@ class InteractionText : public engine::Behaviour {
   ENGINE_COMPONENT(InteractionText)
 
  public:
+  // The prompt line.
+  engine::Ref<engine::ScreenText> thisGuiText;
+  engine::Ref<engine::ScreenTexture> background;
+  // Draws the pad glyph of the Interact button.
+  engine::Ref<engine::ScreenText> controllerButton;
   // The caption of the touch interaction button.
   engine::Ref<engine::UIText> canvasText;
 
+  engine::Ref<engine::ScreenTexture> borderTop;
+  engine::Ref<engine::ScreenTexture> borderBottom;
+  engine::Ref<engine::ScreenTexture> borderLeft;
+  engine::Ref<engine::ScreenTexture> borderRight;
+
+  void Awake() override;
+
+  // The background as wide as the prompt line plus 20 pixels.
+  void UpdateBackgroundWidth();
   // Shows the pad glyph of the button bound to the hero's Interact action.
   void UpdateButtonMaterial(Hero* hero);
 };

@@ -3,6 +3,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class ScreenTexture;
+}
+
 namespace game {
 
 class Hero;
@@ -16,6 +20,8 @@ class PlayerHud : public engine::Behaviour {
   engine::Ref<Hero> hero;
   // The prompt box above the panel.
   engine::Ref<InteractionText> interactionText;
+  // The panel; tinted with the player colour.
+  engine::Ref<engine::ScreenTexture> background;
 
   void Init(Hero* newHero);
 };

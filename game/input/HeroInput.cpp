@@ -23,14 +23,17 @@
 #include "game/core/GameMode.h"
 #include "game/core/Hero.h"
 #include "game/core/SaveLoad.h"
+#include "game/core/Tutorial.h"
+#include "game/hud/MyUI.h"
+#include "game/input/MobileButtonArea.h"
+#include "game/input/MobileMovementArea.h"
 
 namespace game {
 namespace {
 
 using engine::InputControlType;
 
-// The middle mouse button's key code, and the mouse buttons the keyboard section reads.
-constexpr int kMiddleMouseKeyCode = 325;
+// The mouse buttons the keyboard section reads.
 constexpr int kLeftMouseButton = 0;
 constexpr int kRightMouseButton = 1;
 constexpr int kMiddleMouseButton = 2;
@@ -211,37 +214,144 @@ bool MoveFallback(MimAction action, Hero* hero, Phase phase) {
   return Control(device, pad, phase) || Control(device, stick, phase);
 }
 
-bool KeyboardSection(MimAction action, Hero* hero, Phase phase) {
-  const HeroInputOption* binding = hero->input.Binding(action);
-  const int key = binding ? binding->keyboardKeyCode : engine::KeyCode::None;
+// The tutorial's attack step lets every press through, however fast.
+constexpr int kTutorialAttackStep = 3;
+
+bool AttackPressAllowed(const Hero& hero) {
+  if (hero.timeLastAttacked <= engine::Time::time() - hero.attackRateLimit) return true;
+  const Tutorial* tutorial = hero.ui ? hero.ui->tutorial.get() : nullptr;
+  return tutorial && tutorial->enabled() && tutorial->position == kTutorialAttackStep;
+}
+
+// The touch flag of an action pressed this frame; none where the action has no touch button.
+const bool* TouchDownFlag(MimAction action, const MobileButtonArea& area) {
   switch (action) {
-    case MimAction::Attack: {
-      if (phase != Phase::Down) return Mouse(kLeftMouseButton, phase) || Key(key, phase);
-      const float now = engine::Time::time();
-      if (hero->timeLastAttacked > now - hero->attackRateLimit) return false;
-      if (Mouse(kLeftMouseButton, phase) || Key(key, phase)) {
-        hero->timeLastAttacked = now;
-        return true;
-      }
-      return false;
-    }
+    case MimAction::Pause:
+      return &area.pauseDown;
+    case MimAction::MoveUp:
+      return &area.triangleUp_Down;
+    case MimAction::MoveDown:
+      return &area.triangleDown_Down;
+    case MimAction::Confirm:
+      return &area.confirmDown;
+    case MimAction::GoBack:
+      return &area.escapeDown;
+    case MimAction::Jump:
+      return &area.jumpDown;
+    case MimAction::Attack:
+      return &area.attackDown;
+    case MimAction::NextItem:
+      return &area.nextItemDown;
+    case MimAction::ShieldBlock:
+      return &area.shieldDown;
+    case MimAction::Interact:
+      return &area.interactDown;
+    case MimAction::ShowInventory:
+      return &area.showInventoryDown;
+    default:
+      return nullptr;
+  }
+}
+
+const bool* TouchHeldFlag(MimAction action, const MobileButtonArea& area) {
+  switch (action) {
+    case MimAction::MoveUp:
+      return &area.triangleUp;
+    case MimAction::MoveDown:
+      return &area.triangleDown;
+    case MimAction::Confirm:
+      return &area.confirm;
+    case MimAction::GoBack:
+      return &area.escape;
+    case MimAction::Attack:
+      return &area.attack;
+    case MimAction::ShieldBlock:
+      return &area.shield;
+    case MimAction::ShowWeaponWheel:
+      return &area.wheel;
+    default:
+      return nullptr;
+  }
+}
+
+const bool* TouchUpFlag(MimAction action, const MobileButtonArea& area) {
+  switch (action) {
+    case MimAction::Attack:
+      return &area.attackUp;
+    case MimAction::ShieldBlock:
+      return &area.shieldUp;
+    default:
+      return nullptr;
+  }
+}
+
+// Keys and mouse only, as if the hero had no touch buttons.
+bool KeysAndMouse(MimAction action, int key, Phase phase) {
+  switch (action) {
+    case MimAction::Attack:
+      return Mouse(kLeftMouseButton, phase) || Key(key, phase);
     case MimAction::ShieldBlock:
       if (phase == Phase::Down) return Key(key, phase);
       return Key(key, phase) || Mouse(kRightMouseButton, phase);
     case MimAction::ShowWeaponWheel:
-      if (phase == Phase::Down) {
-        return hero->mobileInputType == MobileInputType::Keyboard && Key(key, phase);
-      }
       return Key(key, phase) || Mouse(kMiddleMouseButton, phase);
     default:
       return Key(key, phase);
   }
 }
 
+bool WheelPressed(Hero* hero, int key) {
+  switch (hero->mobileInputType) {
+    case MobileInputType::Touch:
+      return hero->mobileButtonArea && hero->mobileButtonArea->wheelDown;
+    case MobileInputType::Keyboard:
+      return Key(key, Phase::Down);
+    default:
+      return false;
+  }
+}
+
+bool KeyboardSection(MimAction action, Hero* hero, Phase phase) {
+  const HeroInputOption* binding = hero->input.Binding(action);
+  const int key = binding ? binding->keyboardKeyCode : engine::KeyCode::None;
+  if (phase == Phase::Down && action == MimAction::ShowWeaponWheel) return WheelPressed(hero, key);
+  if (phase == Phase::Down && action == MimAction::Attack && !AttackPressAllowed(*hero)) {
+    return false;
+  }
+
+  bool answer = false;
+  const MobileButtonArea* area = hero->mobileButtonArea.get();
+  const MobileMovementArea* moves = hero->mobileMovementArea.get();
+  const bool* touch = nullptr;
+  if (area) {
+    if (phase == Phase::Down) touch = TouchDownFlag(action, *area);
+    if (phase == Phase::Held) touch = TouchHeldFlag(action, *area);
+    // The wheel's release is never read from the touch buttons.
+    if (phase == Phase::Up) touch = TouchUpFlag(action, *area);
+  }
+  if (touch) {
+    answer = *touch;
+  } else if (phase == Phase::Held && moves && action == MimAction::MoveLeft) {
+    answer = moves->movingLeft;
+  } else if (phase == Phase::Held && moves && action == MimAction::MoveRight) {
+    answer = moves->movingRight;
+  } else {
+    answer = KeysAndMouse(action, key, phase);
+  }
+
+  if (answer && phase == Phase::Down && action == MimAction::Attack) {
+    hero->timeLastAttacked = engine::Time::time();
+  }
+  return answer;
+}
+
 bool GamepadSection(MimAction action, Hero* hero, Phase phase) {
   const HeroInputOption* binding = hero->input.Binding(action);
   const std::string pad = binding ? binding->gamepadButtonString : std::string();
   if (phase == Phase::Down && action == MimAction::DevConsole && pad.empty()) return false;
+  if (phase == Phase::Held && action == MimAction::Interact && hero->mobileButtonArea) {
+    return hero->mobileButtonArea->interact;
+  }
   if (Button(pad, hero, phase)) return true;
   if (phase == Phase::Up) return false;
   return MoveFallback(action, hero, phase);

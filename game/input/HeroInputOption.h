@@ -11,6 +11,8 @@ class FieldReader;
 
 namespace game {
 
+class Hero;
+
 // One binding: a keyboard key and a gamepad button name.
 class HeroInputOption {
  public:
@@ -20,6 +22,9 @@ class HeroInputOption {
   std::map<int, std::string> keyCodesToStrings;
   // "P" + player number + " " + button name; empty means unassigned.
   std::string gamepadButtonString;
+
+  // The key or button as the hero's player sees it, in the words of the player's pad.
+  std::string GetDisplayName(const Hero* hero) const;
 };
 
 engine::nrbf::Value ToValue(const HeroInputOption& option);

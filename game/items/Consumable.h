@@ -5,6 +5,10 @@
 #include "engine/core/Ref.h"
 #include "game/items/InventoryItem.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace game {
 
 class Hero;
@@ -17,8 +21,15 @@ class Consumable : public InventoryItem {
   engine::Ref<Hero> hero;
   // The stack size.
   int quantity = 0;
+  engine::Ref<engine::AudioSource> equipSound;
   // The short text of the HUD item box.
   std::string description;
+
+  void Init(Hero*) override {}
+  virtual void ResetPositions() {}
+
+  // The menu's detail text of the potion.
+  std::string GetDescriptionForRightPanel() const;
 };
 
 }  // namespace game

@@ -12,8 +12,14 @@ namespace game {
 // One attribute of an item: its kind and amount.
 class EquipmentAttribute {
  public:
+  EquipmentAttribute() = default;
+  EquipmentAttribute(EquipmentAttributeType type, int value) : attributeType(type), amount(value) {}
+
   EquipmentAttributeType attributeType{};
   int amount = 0;
+
+  // The saved run keeps copies, never the item's own records.
+  EquipmentAttribute CreateCopy() const { return {attributeType, amount}; }
 };
 
 // The record as the saved run holds it, and back.

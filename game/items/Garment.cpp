@@ -41,6 +41,7 @@ void Garment::Equip(Hero* newHero) {
     WearAt(transform(), neck, at);
     newHero->hair = hair;
   }
+  newHero->passives.UpdateGearAmounts();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 namespace game {
 
 class Hero;
+class SpriteHitFlasher;
 
 // A worn sprite piece of the hero's look: outfit, pants, hair or hat.
 class Garment : public engine::Behaviour {
@@ -14,6 +15,8 @@ class Garment : public engine::Behaviour {
  public:
   // The wearer.
   engine::Ref<Hero> hero;
+  // Flashes the piece when its wearer is hit.
+  engine::Ref<SpriteHitFlasher> spriteHitFlasher;
 
   // Puts the piece on the hero, in place of the one of its kind worn before.
   void Equip(Hero* newHero);

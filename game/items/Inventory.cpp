@@ -4,10 +4,12 @@
 
 #include "engine/core/Transform.h"
 #include "game/core/Hero.h"
+#include "game/items/ArmToUse.h"
 #include "game/items/Consumable.h"
 #include "game/items/HealthPotion.h"
 #include "game/items/InventoryItem.h"
 #include "game/items/Weapon2.h"
+#include "game/progression/ShrineEffectsManager.h"
 
 namespace game {
 
@@ -45,11 +47,26 @@ void Inventory::Equip(engine::GameObject* itemObject, bool) {
   }
   equippedItem = item;
   Hero* owner = hero ? hero.get() : GetComponent<Hero>();
-  if (dynamic_cast<Weapon2*>(item) && owner && owner->rightArm) {
-    item->transform()->SetParent(owner->rightArm->transform(), false);
+  if (auto* weapon = dynamic_cast<Weapon2*>(item); weapon && owner) {
+    engine::GameObject* arm =
+        weapon->armToUse == ArmToUse::Left ? owner->leftArm.get() : owner->rightArm.get();
+    if (arm) {
+      item->transform()->SetParent(arm->transform(), false);
+      item->transform()->SetLocalPosition(weapon->localPosition);
+    }
+    // The shrines' boons show on the weapon in hand.
+    const ShrineEffectsManager* boons = ShrineEffectsManager::Global.get();
+    auto show = [](engine::GameObject* effect, bool on) {
+      if (effect && effect->activeSelf() != on) effect->SetActive(on);
+    };
+    show(weapon->doubleDamageEffect.get(), boons && boons->doubleDamageEffectIsActive);
+    show(weapon->coldEffect.get(), boons && boons->coldEffectIsActive);
+    show(weapon->fireEffect.get(), boons && boons->fireEffectIsActive);
   }
   itemObject->SetActive(true);
   item->Init(owner);
+  // The item in hand counts towards the hero's gear totals.
+  if (owner) owner->passives.UpdateGearAmounts();
 }
 
 void Inventory::UpdateEquipmentText(bool) {}

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "engine/core/Ref.h"
+#include "game/items/EquipmentAttributeType.h"
+#include "game/items/PassiveType.h"
 
 namespace game {
 
@@ -10,8 +16,16 @@ class Hero;
 // the worn gear (the gear_ fields). Every consumer adds the two layers.
 class Passives {
  public:
+  // The highest crit chance, health drop chance and stun reduction an upgrade leaves.
+  static constexpr int kUpgradeCap = 100;
+
+  Passives() = default;
+
   engine::Ref<Hero> hero;
+  // The "+1" steps of the last upgrade that changed a value: the statue's purple souls.
   int purpleSoulsToSpawn = 0;
+  // What upgrades may raise, drawn by position: a type listed twice is twice as likely.
+  std::vector<PassiveType> passiveTypes;
 
   // Per cent.
   int critChance = 0;
@@ -57,6 +71,26 @@ class Passives {
   int gear_healthOnHit = 0;
   int gear_healthRegen = 0;
   int gear_healthOnKill = 0;
+
+  // Re-sums the gear totals from the hero's shield, item in hand, outfit and hat, and moves
+  // the hero's maxHealth by the change of gear_maxHealth.
+  void UpdateGearAmounts();
+  // Raises one random passive. Answers a short gain text, a sentence, the text of a single
+  // step, and an empty fourth; four empty texts when nothing was raised.
+  std::array<std::string, 4> UpgradeRandomPassive();
+  // Called for every damaging hit of the hero's attacks.
+  void GiveHealthOnHit();
+  // Never below 0, however much gear reduces stuns.
+  float GetReducedStunDuration(float duration) const;
+  // A fraction, not per cent.
+  float GetExtraHealthDropChance() const;
+  // 1 to 7.
+  int GetRandomRarityNumber() const;
+
+  // Every passive that has a value to raise, once each: the usual list of a hero template.
+  static std::vector<PassiveType> DefaultPassiveTypes();
+  // The gear total that an attribute of this type adds to; none for types summed nowhere.
+  int* GearTotalFor(EquipmentAttributeType type);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@ void Shield::Equip(Hero* newHero) {
   transform()->SetParent(newHero->transform(), false);
   newHero->shield = this;
   gameObject()->SetActive(true);
+  newHero->passives.UpdateGearAmounts();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/items/ShieldState.h"
 
 namespace game {
 
@@ -16,9 +17,13 @@ class Shield : public engine::Behaviour {
 
   // The owner.
   engine::Ref<Hero> hero;
+  ShieldState state = ShieldState::Lowered;
 
   // Makes this shield the hero's.
   void Equip(Hero* newHero);
+  bool IsRaised() const { return state == ShieldState::Raised; }
+  // Puts the shield down at once.
+  void LowerShield(bool /*playSound*/) { state = ShieldState::Lowered; }
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "game/items/WeaponWheelMode.h"
 
 namespace game {
 
@@ -11,6 +13,12 @@ class WeaponWheel : public engine::Behaviour {
  public:
   // The wheel was opened by a press still held down.
   bool hasPressedDownToOpen = false;
+  // The closing phase: the wheel is still drawn but no longer takes input.
+  bool hiding = false;
+  WeaponWheelMode mode = WeaponWheelMode::Normal;
+
+  // Open and not closing.
+  bool IsActive() const { return gameObject()->activeSelf() && !hiding; }
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 
 // The kind of thing a combat-log line is about; picks the line's colour and icon.
-enum class EntityType {
+enum class EntityType : int32_t {
   Null = 0,
   Hydra = 1,
   MrBigguns = 2,

@@ -14,6 +14,13 @@ class MonsterStats {
  public:
   int health = 0;
   int damage = 0;
+
+  // Overwrites both values in place, so records others hold stay the same objects.
+  void SetStats(int newHealth, int newDamage) {
+    health = newHealth;
+    damage = newDamage;
+  }
+  MonsterStats CreateCopy() const { return *this; }
 };
 
 // The record as the saved run holds it, and back.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/core/OlderFileBuilder.h"
+#include "game/progression/ChallengeType.h"
 #include "game/progression/SavedChallenges.h"
 
 namespace game {
@@ -14,6 +15,11 @@ class SavedChallengesBuilder : public OlderFileBuilder<SavedChallengesBuilder> {
  public:
   // Empty until an import has made a record.
   std::optional<SavedChallenges> savedChallenges;
+
+  // Starts an empty record for the entries that follow.
+  void CreateNewSavedChallenges();
+  // One entry of the older file: the challenge, its completion time and its best room.
+  void AddSavedChallenge(ChallengeType type, double timeAchieved, int highestRoomReached);
 };
 
 }  // namespace game

@@ -47,7 +47,8 @@ TEST_F(AudiophileTest, HerStartingMoodFollowsTheStoredSwitches) {
     int music, effects;
     int mood;
   };
-  const Case cases[] = {{1, 1, 1}, {-1, 1, 2}, {-1, -1, 3}, {1, -1, 0}, {0, 0, 0}};
+  // Unset switches (0) are stored as on by the run sequencer before she wakes.
+  const Case cases[] = {{1, 1, 1}, {-1, 1, 2}, {-1, -1, 3}, {1, -1, 0}, {0, 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.music) + "/" + std::to_string(c.effects));
     Meet(c.music, c.effects);

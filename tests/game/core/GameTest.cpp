@@ -96,7 +96,8 @@ TEST_F(GameTest, ASecondGameRecordDestroysItself) {
 // What `ashcrondel --headless --frames 120 --dump D` writes.
 TEST_F(GameTest, HeadlessRunFromTheTitleDumpsHeroAndTheRecordThatHoldsIt) {
   harness().engine().StartScene(0);
-  harness().Step(120);
+  // The title's timed sequence runs about six seconds before the game scene loads.
+  harness().Step(480);
   ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "Dungeon-Day14");
 
   const nlohmann::json dump = nlohmann::json::parse(engine::DumpWorldJson(harness().engine()));

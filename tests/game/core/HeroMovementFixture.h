@@ -9,15 +9,21 @@
 
 namespace gametest {
 
-// The game scene with a floor under hero 1: rooms are not built in these tests.
+// The game scene with hero 1 on a long flat floor of its own, away from the built rooms.
 class HeroOnFloorTest : public GameSceneTest {
  protected:
   static constexpr float kFloorThickness = 1.0f;
 
+  // Far away from the first room, which is built and revealed first.
+  static constexpr engine::Vector3 kTestGround{1000.0f, 100.0f, 0.0f};
+  static constexpr float kRoomRevealSeconds = 1.5f;
+
   game::Hero& StartOnFloor() {
     StartGameScene();
+    harness().StepSeconds(kRoomRevealSeconds);
     game::Hero* hero = Hero1();
-    const engine::Vector3 at = hero->gameObject()->transform()->position();
+    hero->gameObject()->transform()->SetPosition(kTestGround);
+    const engine::Vector3 at = kTestGround;
     engine::GameObject* floor = engine::GameObject::Create("Floor");
     floor->SetTag("Block");
     floor->SetLayer(0);

@@ -3,33 +3,68 @@
 #include <algorithm>
 #include <string>
 
+#include <optional>
+#include <utility>
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenText.h"
+#include "engine/render/ScreenTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/time/Time.h"
 #include "game/content/HeroTemplates.h"
+#include "game/core/Audiophile.h"
+#include "game/core/CameraContainer.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroHealthWarning.h"
+#include "game/core/HeroIsSpinning.h"
 #include "game/core/HeroIsWalking.h"
+#include "game/core/HeroIsWaypointing.h"
 #include "game/core/HeroStats.h"
+#include "game/core/LanguageManager.h"
 #include "game/core/ObjectIsFlipping.h"
+#include "game/core/PoolManager.h"
+#include "game/core/ScreenIsShaking.h"
+#include "game/devtools/DevConsole.h"
+#include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LevelCreatorRoom.h"
+#include "game/dungeon/LevelCreatorState.h"
+#include "game/dungeon/LockedBlockTrigger.h"
+#include "game/dungeon/Waypoint.h"
+#include "game/dungeon/WaypointManager.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/BloodOverlay.h"
+#include "game/hud/CombatLog.h"
+#include "game/hud/DamageIndicator.h"
+#include "game/hud/FloatingText.h"
 #include "game/hud/HeroCollectablesText.h"
 #include "game/hud/InteractionText.h"
+#include "game/hud/PlayerHud.h"
+#include "game/hud/PlayerHudIsShaking.h"
+#include "game/input/MobileButtonArea.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/items/Hair.h"
 #include "game/items/HealthPotion.h"
 #include "game/items/Inventory.h"
 #include "game/items/Outfit.h"
 #include "game/items/Shield.h"
+#include "game/items/ShieldState.h"
+#include "game/items/StealthKillZoom.h"
 #include "game/items/Weapon2.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelItem.h"
+#include "game/monsters/CreatureShoulders.h"
+#include "game/monsters/Feeler.h"
+#include "game/monsters/Monster.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/YouHaveDied.h"
+#include "game/story/Conversation.h"
 #include "tests/game/core/GameSceneFixture.h"
 #include "tests/game/core/HeroMovementFixture.h"
 
@@ -325,13 +360,13 @@ TEST_F(HeroDamageTest, PunishmentsDoubleTheHitAndNullTheResistances) {
   auto* punisher = go->AddComponent<game::Punisher>();
   UI()->punisher = punisher;
   hero.passives.physicalResistance = 10;
-  punisher->finalPunishments.punishmentsEnabled = true;
+  punisher->finalPunishments.areEnabled = true;
   punisher->finalPunishments.enemiesDealDoubleDamage = true;
   EXPECT_EQ(hero.DealDamage(10, game::ElementType::Physical), 15);
   punisher->finalPunishments.resistancesAreNulled = true;
   EXPECT_EQ(hero.DealDamage(10, game::ElementType::Physical), 20);
   hero.passives.physicalResistance = 0;
-  punisher->finalPunishments.punishmentsEnabled = false;
+  punisher->finalPunishments.areEnabled = false;
   EXPECT_EQ(hero.DealDamage(3, game::ElementType::Physical), 3);
 }
 
@@ -393,6 +428,571 @@ TEST_F(HeroTest, AchievementsNeedTheLocalManagerAndNoChallengeOrKitten) {
   EXPECT_TRUE(hero.CanSubmitAchievements());
   hero.kittensSacrificed = 1;
   EXPECT_FALSE(hero.CanSubmitAchievements());
+}
+
+}  // namespace
+
+namespace {
+
+// Receives achievement messages by name, as the UI root's achievement object does.
+class MessageCounter : public engine::Behaviour {
+  ENGINE_COMPONENT(MessageCounter)
+
+ public:
+  int grenade = 0;
+  int rocket = 0;
+  void KilledByGrenade() { ++grenade; }
+  void KilledByRocketLauncher() { ++rocket; }
+  const engine::MethodTable& Methods() const override {
+    static const engine::MethodTable table{
+        engine::Method("KilledByGrenade", &MessageCounter::KilledByGrenade),
+        engine::Method("KilledByRocketLauncher", &MessageCounter::KilledByRocketLauncher)};
+    return table;
+  }
+};
+
+class HeroHitTest : public gametest::GameSceneTest {
+ protected:
+  game::Hero& Start(int maxHealth = 100) {
+    StartGameScene();
+    // The first room is built and revealed.
+    harness().StepSeconds(1.5f);
+    game::Hero& hero = *Hero1();
+    hero.maxHealth = maxHealth;
+    hero.health = maxHealth;
+    hero.passives = game::Passives();
+    return hero;
+  }
+  static int FloatingTextsReading(const std::string& text) {
+    int n = 0;
+    for (engine::Transform* child : game::PoolManager::Global->transform()->children()) {
+      const auto* floating = child->gameObject()->GetComponentInChildren<game::FloatingText>();
+      if (floating && floating->thisGuiText && floating->thisGuiText->text() == text) ++n;
+    }
+    return n;
+  }
+  static bool RigShakes(const game::Hero& hero) {
+    const auto* shake = hero.GetComponent<game::ScreenIsShaking>();
+    return shake && shake->enabled();
+  }
+};
+
+TEST_F(HeroHitTest, AHitShakesTheCameraWithOneHeroAndThePlayersPanelInCoop) {
+  game::Hero& hero = Start();
+  ASSERT_FALSE(RigShakes(hero));
+  hero.DealDamage(3, game::ElementType::Physical);
+  EXPECT_TRUE(RigShakes(hero));
+}
+
+TEST_F(HeroHitTest, InCoopTheHitPlayersPanelShakesAndTheRigDoesNot) {
+  KeepNewGameInfo(game::GameMode::LocalCoop, 2, 2);
+  StartGameScene();
+  harness().Step(1);
+  game::Hero& hero2 = *HeroAt("/Hero2");
+  game::PlayerHud* hud = hero2.PlayerHud();
+  ASSERT_NE(hud, nullptr);
+  hero2.DealDamage(1, game::ElementType::Physical);
+  const auto* shaking = hud->GetComponent<game::PlayerHudIsShaking>();
+  ASSERT_NE(shaking, nullptr);
+  EXPECT_TRUE(shaking->isShaking);
+  EXPECT_FALSE(RigShakes(*Hero1()));
+  EXPECT_FALSE(RigShakes(hero2));
+}
+
+TEST_F(HeroHitTest, AKillingBlowNamesTheGrenadeOrRocketOnceAndOnlyWithoutCheats) {
+  game::Hero& hero = Start(8);
+  engine::GameObject::Create("LocalAchievements")->SetTag("LOCAL_ACHIEVEMENT_MANAGER");
+  engine::GameObject* receiver = engine::GameObject::Create("Achievements");
+  auto* counter = receiver->AddComponent<MessageCounter>();
+  UI()->achievementHelper = receiver;
+
+  hero.hitByGrenade = true;
+  hero.DealDamage(1, game::ElementType::Physical);
+  EXPECT_EQ(counter->grenade, 0) << "only a blow that leaves 0 health";
+  EXPECT_FALSE(hero.hitByGrenade);
+  hero.hitByRocketLauncher = true;
+  for (int i = 0; i < 4; ++i) hero.DealDamage(2, game::ElementType::Physical);
+  EXPECT_EQ(hero.health, 0);
+  EXPECT_EQ(counter->rocket, 0) << "the flag was cleared by the first of the four hits";
+
+  hero.health = 1;
+  hero.hitByGrenade = true;
+  hero.DealDamage(2, game::ElementType::Physical);
+  EXPECT_EQ(counter->grenade, 1);
+  EXPECT_EQ(counter->rocket, 0);
+
+  // The console's cheat marker keeps achievements away.
+  auto* console = engine::GameObject::Create("Console")->AddComponent<game::DevConsole>();
+  console->cheatLines = engine::GameObject::Create("CheatLines");
+  UI()->devConsole = console;
+  hero.health = 1;
+  hero.hitByGrenade = true;
+  hero.DealDamage(2, game::ElementType::Physical);
+  EXPECT_EQ(counter->grenade, 1);
+}
+
+TEST_F(HeroHitTest, AHitThatLeavesTheHeroLowSaysSoAndTheWarningStartsAfterTheFrame) {
+  game::Hero& hero = Start(100);
+  hero.healthWarningThreshold = 0.3f;
+  const std::string lowHealth = game::LanguageManager::GetString("Hero_LowHealth");
+  hero.DealDamage(25, game::ElementType::Physical);
+  hero.DealDamage(25, game::ElementType::Physical);
+  EXPECT_EQ(FloatingTextsReading(lowHealth), 0) << "50 % is not low";
+  hero.DealDamage(25, game::ElementType::Physical);
+  EXPECT_EQ(FloatingTextsReading(lowHealth), 1);
+  EXPECT_FALSE(hero.heroHealthWarning->enabled());
+  harness().Step(1);
+  EXPECT_TRUE(hero.heroHealthWarning->enabled());
+}
+
+struct BaseDamageCase {
+  game::WeaponType type;
+  int expected;
+};
+
+TEST_F(HeroHitTest, AttackPowerAddsTheGearBonusOfTheWeaponsKind) {
+  game::Hero& hero = Start();
+  auto* weapon = dynamic_cast<game::Weapon2*>(hero.inventory->equippedItem.get());
+  ASSERT_NE(weapon, nullptr);
+  hero.baseDamage = 3;
+  weapon->baseDamage = 5;
+  game::Passives& p = hero.passives;
+  p.gear_baseDamage = 2;
+  p.gear_meleeDamage = 1;
+  p.gear_explosionDamage = 10;
+  p.gear_axeDamage = 100;
+  p.gear_grenadeDamage = 200;
+  p.gear_flamethrowerDamage = 300;
+  p.gear_bowDamage = 400;
+  // 3 + 5 + 2 = 10 before the kind's bonus.
+  const BaseDamageCase cases[] = {
+      {game::WeaponType::Axe, 111},          {game::WeaponType::BaseballGrenade, 220},
+      {game::WeaponType::Flamethrower, 310}, {game::WeaponType::Bow, 410},
+      {game::WeaponType::Katana, 11},        {game::WeaponType::FlagBanner, 10},
+  };
+  for (const BaseDamageCase& c : cases) {
+    weapon->weaponType = c.type;
+    EXPECT_EQ(hero.GetCurrentBaseDamageWithWeapon(), c.expected) << static_cast<int>(c.type);
+  }
+  hero.inventory->equippedItem = nullptr;
+  EXPECT_EQ(hero.GetCurrentBaseDamageWithWeapon(), 3);
+}
+
+TEST_F(HeroHitTest, TheConsoleTheMenuAndTheBlackBarsStopTheHero) {
+  game::Hero& hero = Start();
+  EXPECT_TRUE(hero.CanDoStuff());
+  auto* console = engine::GameObject::Create("Console")->AddComponent<game::DevConsole>();
+  UI()->devConsole = console;
+  console->state = 2;
+  EXPECT_FALSE(hero.CanDoStuff()) << "opening";
+  console->state = 4;
+  EXPECT_TRUE(hero.CanDoStuff()) << "closing";
+
+  game::MassiveGui& menu = *UI()->massiveGui;
+  menu.gameObject()->SetActive(true);
+  EXPECT_FALSE(hero.CanDoStuff());
+  menu.slidingDown = true;
+  EXPECT_TRUE(hero.CanDoStuff());
+  menu.gameObject()->SetActive(false);
+
+  EXPECT_TRUE(hero.CanTakeDamage());
+  UI()->cutsceneBlackBars = engine::GameObject::Create("CutsceneBlackBars");
+  EXPECT_FALSE(hero.CanTakeDamage());
+  UI()->cutsceneBlackBars->SetActive(false);
+  EXPECT_TRUE(hero.CanTakeDamage());
+}
+
+TEST(HeroStunTest, StunReductionsShortenTheStunAndNeverMakeItNegative) {
+  game::Passives p;
+  struct Case {
+    int own;
+    int gear;
+    float expected;
+  };
+  for (const Case& c : {Case{0, 0, 2.0f}, Case{50, 0, 1.0f}, Case{60, 40, 0.0f}, Case{150, 0, 0.0f},
+                        Case{90, 90, 0.0f}}) {
+    p.reducedStunDuration = c.own;
+    p.gear_reducedStunDuration = c.gear;
+    EXPECT_FLOAT_EQ(p.GetReducedStunDuration(2.0f), c.expected) << c.own << "+" << c.gear;
+  }
+}
+
+class HeroDeathTest : public HeroHitTest {};
+
+TEST_F(HeroDeathTest, TheLastHeroToFallPutsEverythingDownAndOpensTheDeathScreen) {
+  game::Hero& hero = Start(8);
+  game::MyUI& ui = *UI();
+  ui.heroEquipmentText = engine::GameObject::Create("HeroEquipmentText");
+  engine::GameObject* arrow = engine::GameObject::Create("RedArrow");
+  ui.redArrows = {arrow->AddComponent<engine::SpriteRenderer>()};
+  auto* console = engine::GameObject::Create("Console")->AddComponent<game::DevConsole>();
+  console->state = 3;
+  ui.devConsole = console;
+  engine::GameObject* bubble = engine::GameObject::Create("SpeechBubble");
+  bubble->SetTag("SpeechBubble");
+  hero.shield->state = game::ShieldState::Raised;
+  const int shown = game::YouHaveDied::timesShown;
+
+  harness().StepSeconds(1.0f);
+  for (int i = 0; i < 4; ++i) hero.DealDamage(100, game::ElementType::Physical);
+  harness().Step(1);
+
+  EXPECT_FALSE(hero.isAlive);
+  EXPECT_FLOAT_EQ(hero.gameObject()->transform()->localEulerAngles().z, 270.0f);
+  EXPECT_FALSE(hero.shield->IsRaised());
+  EXPECT_FALSE(ui.heroEquipmentText->activeSelf());
+  EXPECT_FALSE(hero.GetComponentInChildren<game::CreatureShoulders>(true)->enabled());
+  EXPECT_FALSE(console->IsOpen());
+  EXPECT_FALSE(bubble->activeSelf());
+  EXPECT_FALSE(arrow->activeSelf());
+  EXPECT_EQ(game::YouHaveDied::timesShown, shown + 1);
+  EXPECT_GT(hero.timeDied, 0.0f);
+}
+
+TEST_F(HeroDeathTest, InCoopTheFirstToFallWaitsForRevivalAndTheSecondEndsTheRun) {
+  KeepNewGameInfo(game::GameMode::LocalCoop, 2, 2);
+  StartGameScene();
+  harness().StepSeconds(1.0f);
+  game::Hero& hero1 = *Hero1();
+  game::Hero& hero2 = *HeroAt("/Hero2");
+  const int shown = game::YouHaveDied::timesShown;
+
+  while (hero2.health > 0) hero2.DealDamage(1000, game::ElementType::Physical);
+  harness().Step(1);
+  EXPECT_FALSE(hero2.isAlive);
+  EXPECT_TRUE(hero2.reviveTrigger->activeSelf());
+  EXPECT_EQ(game::YouHaveDied::timesShown, shown);
+  EXPECT_FLOAT_EQ(hero1.timeDied, 0.0f);
+
+  while (hero1.health > 0) hero1.DealDamage(1000, game::ElementType::Physical);
+  harness().Step(1);
+  EXPECT_EQ(game::YouHaveDied::timesShown, shown + 1);
+  EXPECT_GT(hero1.timeDied, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kKeyA = 97;
+constexpr int kKeyE = 101;
+constexpr int kKeyF = 102;
+constexpr int kBlockKey = 275;
+constexpr int kAttackKey = 276;
+
+class HeroStepTest : public gametest::HeroOnFloorTest {
+ protected:
+  float WalkFor(game::Hero& hero, int key, float seconds) {
+    const float start = hero.transform()->position().x;
+    harness().KeyDown(key);
+    harness().StepSeconds(seconds);
+    harness().KeyUp(key);
+    return hero.transform()->position().x - start;
+  }
+  // The fastest rise in the frames after a tap of Space.
+  float JumpRise(game::Hero& hero) {
+    harness().TapKey(engine::KeyCode::Space);
+    float fastest = 0.0f;
+    for (int i = 0; i < 5; ++i) {
+      harness().Step(1);
+      fastest = std::max(fastest, hero.thisRigidbody2D->velocity().y);
+    }
+    harness().Step(120);
+    return fastest;
+  }
+  static void RaiseShield(game::Hero& hero) { hero.shield->state = game::ShieldState::Raised; }
+  // A feeler's tongue at dx from the hero; its monster hits for baseDamage.
+  game::Feeler& Feeler(game::Hero& hero, float dx, int baseDamage) {
+    engine::GameObject* go = engine::GameObject::Create("Feeler");
+    go->SetActive(false);
+    go->transform()->SetPosition(hero.transform()->position() + engine::Vector3{dx, 0.0f, 0.0f});
+    auto* feeler = go->AddComponent<game::Feeler>();
+    auto* monster = go->AddComponent<game::Monster>();
+    monster->baseDamage = baseDamage;
+    feeler->monster = monster;
+    return *feeler;
+  }
+  static bool Shaking(const game::Hero& hero) {
+    const auto* shake = hero.GetComponent<game::ScreenIsShaking>();
+    return shake && shake->enabled();
+  }
+};
+
+TEST_F(HeroStepTest, AShieldBearerBacksAwayAtHalfSpeedAndHasteQuickensTheWalk) {
+  game::Hero& hero = StartOnFloor();
+  ASSERT_TRUE(hero.FacesRight());
+  RaiseShield(hero);
+  harness().KeyDown(kBlockKey);
+  EXPECT_NEAR(WalkFor(hero, kKeyA, 1.0f), -3.0f, 0.2f);
+  EXPECT_TRUE(hero.FacesRight()) << "walking backwards behind the shield";
+  harness().KeyUp(kBlockKey);
+  hero.shield->state = game::ShieldState::Lowered;
+
+  engine::GameObject* haste = engine::GameObject::Create("Haste", hero.gameObject());
+  hero.hasteEffect = haste;
+  EXPECT_NEAR(WalkFor(hero, kKeyA, 1.0f), -7.5f, 0.25f);
+  EXPECT_FALSE(hero.FacesRight());
+}
+
+TEST_F(HeroStepTest, AFeelerBehindTheShieldHoldsTheHeroAndAJumpIsRefused) {
+  game::Hero& hero = StartOnFloor();
+  RaiseShield(hero);
+  harness().KeyDown(kBlockKey);
+  game::Feeler& infront = Feeler(hero, 2.0f, 10);
+  hero.feelers.emplace_back(&infront);
+  // Not held, but slowed: 6 x 0.5 x 0.675 for half a second.
+  EXPECT_NEAR(WalkFor(hero, kKeyA, 0.5f), -1.0125f, 0.1f);
+
+  game::Feeler& behind = Feeler(hero, -2.0f, 10);
+  hero.feelers.emplace_back(&behind);
+  EXPECT_FLOAT_EQ(WalkFor(hero, kKeyA, 0.5f), 0.0f);
+  const int jumps = hero.stats->jumps;
+  harness().TapKey(engine::KeyCode::Space);
+  harness().Step(1);
+  EXPECT_EQ(hero.stats->jumps, jumps);
+  EXPECT_TRUE(Shaking(hero));
+}
+
+TEST_F(HeroStepTest, EveryStrugglingPressAgainstAPullingFeelerCostsAQuarterOfItsDamage) {
+  game::Hero& hero = StartOnFloor();
+  hero.maxHealth = hero.health = 100;
+  // 10 x 0.25 = 2.5 goes to 2; 1 x 0.25 rounds to 0, raised to 1.
+  for (const auto& [baseDamage, cost] : {std::pair{10, 2}, std::pair{1, 1}}) {
+    game::Feeler& feeler = Feeler(hero, 2.0f, baseDamage);
+    hero.feelerPullingHero = &feeler;
+    const int before = hero.health;
+    harness().StepSeconds(1.0f);
+    harness().TapKey(kAttackKey);
+    harness().Step(1);
+    EXPECT_EQ(before - hero.health, cost) << baseDamage;
+    const std::optional<std::string> line = UI()->combatLog->GetLastEntry();
+    ASSERT_TRUE(line.has_value());
+    EXPECT_NE(line->find("<color=#6f0050>"), std::string::npos) << *line;
+    EXPECT_NE(line->find(std::to_string(cost)), std::string::npos) << *line;
+  }
+  EXPECT_FLOAT_EQ(WalkFor(hero, kKeyA, 0.3f), 0.0f) << "a pulled hero cannot act";
+}
+
+TEST_F(HeroStepTest, TheJumpIsHalvedBehindTheShieldAndShortenedDuringTheStealthZoom) {
+  game::Hero& hero = StartOnFloor();
+  const float normal = JumpRise(hero);
+  ASSERT_GT(normal, 10.0f);
+  RaiseShield(hero);
+  harness().KeyDown(kBlockKey);
+  EXPECT_NEAR(JumpRise(hero) / normal, 0.5f, 0.05f);
+  harness().KeyUp(kBlockKey);
+  hero.shield->state = game::ShieldState::Lowered;
+
+  auto* zoom = engine::GameObject::Create("Zoom")->AddComponent<game::StealthKillZoom>();
+  zoom->zoomingIn = true;
+  UI()->cameraContainer->stealthKillZoom = zoom;
+  EXPECT_NEAR(JumpRise(hero) / normal, 0.75f, 0.05f);
+  EXPECT_EQ(hero.stats->jumps, 3);
+}
+
+TEST_F(HeroStepTest, AStealthedJumpSpinsStaysStealthedAndShowsNoSparks) {
+  game::Hero& hero = StartOnFloor();
+  hero.isStealthed = true;
+  harness().TapKey(engine::KeyCode::Space);
+  EXPECT_TRUE(hero.GetComponent<game::HeroIsSpinning>()->enabled());
+  EXPECT_TRUE(hero.isStealthed);
+  EXPECT_EQ(hero.jumpSparks->particleCount(), 0);
+  harness().Step(120);
+
+  hero.isStealthed = false;
+  hero.GetComponent<game::HeroIsSpinning>()->SetEnabled(false);
+  harness().TapKey(engine::KeyCode::Space);
+  EXPECT_EQ(hero.jumpSparks->particleCount(), 30);
+}
+
+TEST_F(HeroStepTest, APausedFrameNeitherMovesNorJumps) {
+  game::Hero& hero = StartOnFloor();
+  engine::Time::SetTimeScale(0.0f);
+  EXPECT_FLOAT_EQ(WalkFor(hero, kKeyA, 0.3f), 0.0f);
+  const int jumps = hero.stats->jumps;
+  harness().TapKey(engine::KeyCode::Space);
+  EXPECT_EQ(hero.stats->jumps, jumps);
+  engine::Time::SetTimeScale(1.0f);
+}
+
+class HeroInteractionTest : public HeroStepTest {
+ protected:
+  game::Hero& Start() {
+    game::Hero& hero = StartOnFloor();
+    game::InteractionText& box = *hero.interactionText;
+    if (!box.thisGuiText) box.thisGuiText = box.gameObject()->AddComponent<engine::ScreenText>();
+    return hero;
+  }
+  // An interactive trigger under the hero, as a child of `parent` when given.
+  engine::GameObject* Trigger(game::Hero& hero, const std::string& name, const std::string& tag,
+                              engine::GameObject* parent = nullptr) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->SetTag(tag);
+    go->SetLayer(23);
+    go->transform()->SetPosition(hero.transform()->position());
+    auto* box = go->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({1.0f, 2.0f});
+    box->SetIsTrigger(true);
+    return go;
+  }
+  static std::string Prompt(const game::Hero& hero) {
+    const game::InteractionText& box = *hero.interactionText;
+    return box.gameObject()->activeSelf() ? box.thisGuiText->text() : std::string("(hidden)");
+  }
+};
+
+TEST_F(HeroInteractionTest, ThePromptNamesTheBoundInteractButtonForTheObjectUnderTheHero) {
+  game::Hero& hero = Start();
+  const std::string unlock = game::LanguageManager::GetString("Hero_Unlock");
+  const std::string keyRequired = game::LanguageManager::GetString("Hero_KeyRequiredToUnlock");
+  engine::GameObject* block = engine::GameObject::Create("LockedBlock");
+  Trigger(hero, "LockedBlockTrigger", "LockedBlock", block)
+      ->AddComponent<game::LockedBlockTrigger>();
+  harness().Step(1);
+  EXPECT_EQ(Prompt(hero), "<color=#ffd800>[E]</color> " + keyRequired);
+
+  hero.smallKeys = 1;
+  hero.input.interact->keyboardKeyCode = kKeyF;
+  harness().Step(1);
+  EXPECT_EQ(Prompt(hero), "<color=#ffd800>[F]</color> " + unlock);
+
+  // A pad player gets room for the glyph instead of the key's name.
+  SceneRecord().playerInputTypes.assign(1, game::LocalCoopSetupInputType::Xbox);
+  harness().Step(1);
+  EXPECT_EQ(Prompt(hero), "      " + unlock);
+  SceneRecord().playerInputTypes.assign(1, game::LocalCoopSetupInputType::Keyboard);
+  // With touch buttons the button itself is the cue.
+  hero.mobileButtonArea =
+      engine::GameObject::Create("Touch")->AddComponent<game::MobileButtonArea>();
+  harness().Step(1);
+  EXPECT_EQ(Prompt(hero), unlock);
+  hero.mobileButtonArea = nullptr;
+
+  hero.transform()->SetPosition(hero.transform()->position() + engine::Vector3{5.0f, 0.0f, 0.0f});
+  harness().Step(1);
+  EXPECT_EQ(Prompt(hero), "(hidden)");
+}
+
+TEST_F(HeroInteractionTest, InteractSpendsAKeyOnALockedBlockAndIsRefusedWithout) {
+  game::Hero& hero = Start();
+  engine::GameObject* block = engine::GameObject::Create("LockedBlock");
+  auto* lock = Trigger(hero, "LockedBlockTrigger", "LockedBlock", block)
+                   ->AddComponent<game::LockedBlockTrigger>();
+  const float closedY = block->transform()->position().y;
+  harness().Step(1);
+  harness().TapKey(kKeyE);
+  EXPECT_FALSE(lock->isUnlocked);
+  EXPECT_TRUE(Shaking(hero)) << "refused";
+
+  harness().StepSeconds(0.5f);
+  hero.smallKeys = 2;
+  harness().TapKey(kKeyE);
+  EXPECT_TRUE(lock->isUnlocked);
+  EXPECT_EQ(hero.smallKeys, 1);
+  EXPECT_NEAR(block->transform()->position().y - closedY, 2.66f, 1e-4f);
+}
+
+TEST_F(HeroInteractionTest, NothingIsOfferedJustAfterArrivingThroughAPad) {
+  game::Hero& hero = Start();
+  Trigger(hero, "Terminal", "VsyncTerminal");
+  hero.timeFinishedWaypointing = engine::Time::time();
+  harness().Step(1);
+  EXPECT_EQ(Prompt(hero), "(hidden)");
+  harness().TapKey(kKeyE);
+  EXPECT_NE(engine::PlayerPrefs::GetInt("EnableVsync"), 1);
+  harness().StepSeconds(0.6f);
+  EXPECT_NE(Prompt(hero).find(game::LanguageManager::GetString("Hero_EnableVSync")),
+            std::string::npos);
+  harness().TapKey(kKeyE);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("EnableVsync"), 1);
+}
+
+TEST_F(HeroInteractionTest, TalkingToTheAudiophilePreparesHerLinesFirst) {
+  game::Hero& hero = Start();
+  engine::GameObject* lady = engine::GameObject::Create("Audiophile");
+  lady->SetActive(false);
+  auto* audiophile = lady->AddComponent<game::Audiophile>();
+  engine::GameObject* talk = Trigger(hero, "Conversation Audiophile", "Conversation");
+  talk->transform()->SetParent(lady->transform());
+  auto* conversation = talk->AddComponent<game::Conversation>();
+  conversation->SetEnabled(false);
+  audiophile->conversation = conversation;
+  lady->SetActive(true);
+  audiophile->hasIntroducedHerself = false;
+  harness().Step(1);
+
+  harness().TapKey(kKeyE);
+  EXPECT_TRUE(audiophile->hasIntroducedHerself);
+  EXPECT_EQ(hero.currentConversation.get(), conversation);
+  EXPECT_EQ(conversation->hero.get(), &hero);
+  EXPECT_TRUE(conversation->enabled());
+  EXPECT_FALSE(hero.CanDoStuff()) << "everyone waits while someone talks";
+}
+
+}  // namespace
+
+namespace {
+
+class HeroWaypointTest : public HeroInteractionTest {};
+
+TEST_F(HeroWaypointTest, EveryHeroMustStandOnThePadBeforeThePartyTeleports) {
+  KeepNewGameInfo(game::GameMode::LocalCoop, 2, 2);
+  game::Hero& hero1 = Start();
+  game::Hero& hero2 = *HeroAt("/Hero2");
+  const engine::Vector3 onPad = hero1.transform()->position();
+  hero2.transform()->SetPosition(onPad + engine::Vector3{6.0f, 0.0f, 0.0f});
+
+  game::WaypointManager& pads = *UI()->waypointManager;
+  auto* padA = Trigger(hero1, "WaypointA", "Waypoint")->AddComponent<game::Waypoint>();
+  engine::GameObject* far = engine::GameObject::Create("FarAway");
+  far->transform()->SetPosition({-500.0f, 0.0f, 0.0f});
+  auto* padB = engine::GameObject::Create("WaypointB", far)->AddComponent<game::Waypoint>();
+  auto* roomB = engine::GameObject::Create("RoomB")->AddComponent<game::LevelCreatorRoom>();
+  pads.waypointA = padA;
+  pads.waypointB = padB;
+  pads.roomB = roomB;
+  game::LevelCreator& sequencer = *hero1.levelCreator;
+  harness().Step(1);
+
+  harness().TapKey(kKeyE);
+  EXPECT_EQ(sequencer.state, game::LevelCreatorState::Idle) << "hero 2 is off the pad";
+
+  hero2.transform()->SetPosition(onPad);
+  harness().StepSeconds(0.3f);
+  harness().TapKey(kKeyE);
+  EXPECT_EQ(sequencer.state, game::LevelCreatorState::CreatingLevel);
+  EXPECT_EQ(sequencer.waypointHeroIsEntering.get(), padB);
+  EXPECT_EQ(sequencer.containerToEnable.get(), roomB->gameObject());
+  for (game::Hero* hero : {&hero1, &hero2}) {
+    EXPECT_EQ(hero->soulPassagePoint.get(), padB->gameObject());
+    const auto* travel = hero->GetComponent<game::HeroIsWaypointing>();
+    EXPECT_TRUE(travel->enabled());
+    EXPECT_TRUE(travel->isDeparting);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroHitTest, AHurtLoneHeroFlashesTheDamageIndicatorWhichFadesOverTwoSeconds) {
+  game::Hero& hero = Start();
+  engine::GameObject* go = engine::GameObject::Create("DamageIndicator");
+  auto* texture = go->AddComponent<engine::ScreenTexture>();
+  auto* indicator = go->AddComponent<game::DamageIndicator>();
+  indicator->overlay = texture;
+  go->SetActive(false);
+  UI()->damageIndicator = indicator;
+
+  hero.DealDamage(0, game::ElementType::SacrificialKittens);
+  EXPECT_FALSE(go->activeSelf()) << "no flash without damage";
+  hero.DealDamage(2, game::ElementType::Physical);
+  ASSERT_TRUE(go->activeSelf());
+  EXPECT_NEAR(texture->color().a, 164.0f / 255.0f, 1e-4f);
+  harness().StepSeconds(1.0f);
+  EXPECT_NEAR(texture->color().a, 0.5f * 164.0f / 255.0f, 0.03f);
+  harness().StepSeconds(1.1f);
+  EXPECT_FALSE(go->activeSelf());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PooledObject.h"
+#include "game/dungeon/LevelCreator.h"
 #include "game/hud/FloatingText.h"
 #include "game/monsters/ZaerieExplosion.h"
 #include "game/progression/Coin.h"
@@ -102,12 +103,19 @@ TEST_F(PoolManagerTest, DestroyedIdleEntriesOfEveryKindAreSkipped) {
   }
 }
 
-TEST_F(PoolManagerTest, EveryHealthGlobeIsNewAndHangsUnderThePool) {
+TEST_F(PoolManagerTest, EveryHealthGlobeAndHeartIsReadiedForThePoolsHeroInTheCurrentRoom) {
   game::HealthGlobe* a = pool_->PutHealthGlobeAtPosition({});
   game::HealthGlobe* b = pool_->PutHealthGlobeAtPosition({});
   ASSERT_NE(a, nullptr);
   EXPECT_NE(a, b);
-  EXPECT_EQ(a->transform()->parent(), pool_->transform());
+  const engine::GameObject* room =
+      game::LevelCreator::GetLevelCreator()->currentLevelContainer.get();
+  const engine::Transform* roomTransform = room ? room->transform() : nullptr;
+  EXPECT_EQ(a->transform()->parent(), roomTransform);
+  game::Heart* heart = pool_->PutHeartAtPosition({});
+  ASSERT_NE(heart, nullptr);
+  EXPECT_EQ(heart->transform()->parent(), roomTransform);
+  EXPECT_TRUE(heart->gameObject()->activeSelf());
   EXPECT_EQ(a->hero.get(), pool_->hero.get());
 }
 

@@ -7,9 +7,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/Decal.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SettingsManager.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LevelCreatorRoom.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -66,6 +68,26 @@ TEST_F(PrefabMasterTest, BloodSplatsLieNearTheSpotInTheRoomAtAboutHalfSize) {
   }
   EXPECT_GT(mirrored, kSplats / 4);
   EXPECT_LT(mirrored, kSplats * 3 / 4);
+}
+
+TEST_F(PrefabMasterTest, SplatsAndScorchMarksStartTheirDecalsWithTheCurrentRoom) {
+  Start();
+  AllowBlood(true);
+  auto* room = room_->AddComponent<game::LevelCreatorRoom>();
+  engine::GameObject* splat = prefabs_->CreateBloodSplat({});
+  ASSERT_NE(splat, nullptr);
+  const auto* decal = splat->GetComponent<game::Decal>();
+  ASSERT_NE(decal, nullptr);
+  EXPECT_TRUE(decal->enabled());
+  EXPECT_EQ(decal->room.get(), room);
+  EXPECT_EQ(decal->thisDecal.get(), decal);
+
+  for (int i = 0; i < 20 && ScorchMarksIn(room_) == 0; ++i) prefabs_->CreateScorchMark({});
+  for (engine::Transform* child : room_->transform()->children()) {
+    const auto* mark = child->gameObject()->GetComponent<game::Decal>();
+    ASSERT_NE(mark, nullptr) << child->gameObject()->name();
+    EXPECT_EQ(mark->room.get(), room);
+  }
 }
 
 TEST_F(PrefabMasterTest, ScorchMarksCanBeSwitchedOffByPreference) {

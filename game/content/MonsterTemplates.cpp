@@ -1,0 +1,502 @@
+#include "game/content/MonsterTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
+#include "game/core/GibContainer.h"
+#include "game/core/GibOnFire.h"
+#include "game/core/SpriteHitFlasher.h"
+#include "game/monsters/Archer.h"
+#include "game/monsters/Bloat.h"
+#include "game/monsters/Conductor.h"
+#include "game/monsters/CreatureHealthBar.h"
+#include "game/monsters/CreatureOnFire.h"
+#include "game/monsters/Feeler.h"
+#include "game/monsters/FireMage.h"
+#include "game/monsters/FlailKnight.h"
+#include "game/monsters/FlailKnightBall.h"
+#include "game/monsters/FlailKnightBallSpinner.h"
+#include "game/monsters/Leaper.h"
+#include "game/monsters/Monster.h"
+#include "game/monsters/MonsterAlwaysFacesHero.h"
+#include "game/monsters/MonsterExclamation.h"
+#include "game/monsters/MonsterIsFlinching2.h"
+#include "game/monsters/MonsterIsStunned.h"
+#include "game/monsters/MonsterType.h"
+#include "game/monsters/Ogre.h"
+#include "game/monsters/Shade.h"
+#include "game/monsters/Zaerie.h"
+
+namespace game {
+namespace {
+
+// Monsters live on this physics layer, loose body parts on the debris layer.
+constexpr int kMonsterLayer = 8;
+constexpr int kDebrisLayer = 22;
+
+// Our picks for the bodies: masses and gravity like the hero's, so that hops and knocks
+// read the same on every kind.
+constexpr float kMonsterMass = 1.0f;
+constexpr float kMonsterGravityScale = 2.04f;
+constexpr float kGibMass = 0.3f;
+constexpr float kGibAngularDrag = 1.2f;
+constexpr float kBaseMoveSpeed = 2.0f;
+
+// How much of the way to dark red each blood stage takes the body colour (chosen).
+constexpr float kBloodStage1Mix = 0.2f;
+constexpr float kBloodStage2Mix = 0.4f;
+constexpr float kBloodStage3Mix = 0.6f;
+const engine::Color kBlood = engine::Color::FromBytes(120, 0, 8);
+
+// One kind's look: the body box, its shape and colour, the head and whether it floats.
+struct KindLook {
+  const char* path;
+  const char* name;
+  MonsterType type;
+  engine::SpriteShape bodyShape;
+  engine::Vector2 bodySize;
+  engine::Color body;
+  engine::SpriteShape headShape;
+  engine::Vector2 headSize;
+  engine::Color head;
+  bool floats;
+};
+
+// Chosen so that a room of mixed kinds reads at a glance: size, outline and colour all
+// differ from kind to kind.
+const std::vector<KindLook>& Looks() {
+  using S = engine::SpriteShape;
+  static const std::vector<KindLook> looks = {
+      {"Prefabs/Monsters/Archer",
+       "Archer",
+       MonsterType::Archer,
+       S::RoundedRectangle,
+       {0.6f, 1.1f},
+       engine::Color::FromBytes(128, 156, 84),
+       S::Ellipse,
+       {0.5f, 0.5f},
+       engine::Color::FromBytes(198, 222, 162),
+       false},
+      {"Prefabs/Monsters/Conductor",
+       "Conductor",
+       MonsterType::Conductor,
+       S::Triangle,
+       {0.9f, 1.4f},
+       engine::Color::FromBytes(60, 82, 120),
+       S::Ellipse,
+       {0.45f, 0.45f},
+       engine::Color::FromBytes(124, 151, 177),
+       false},
+      {"Prefabs/Monsters/FireMage",
+       "FireMage",
+       MonsterType::FireMage,
+       S::Triangle,
+       {0.8f, 1.3f},
+       engine::Color::FromBytes(170, 60, 20),
+       S::Ellipse,
+       {0.45f, 0.45f},
+       engine::Color::FromBytes(247, 126, 53),
+       false},
+      {"Prefabs/Monsters/Leaper",
+       "Leaper",
+       MonsterType::Leaper,
+       S::Ellipse,
+       {0.9f, 0.7f},
+       engine::Color::FromBytes(150, 170, 180),
+       S::Ellipse,
+       {0.4f, 0.35f},
+       engine::Color::FromBytes(205, 221, 229),
+       false},
+      {"Prefabs/Monsters/Ogre",
+       "Ogre",
+       MonsterType::Ogre,
+       S::RoundedRectangle,
+       {1.3f, 1.6f},
+       engine::Color::FromBytes(112, 60, 160),
+       S::RoundedRectangle,
+       {0.7f, 0.6f},
+       engine::Color::FromBytes(160, 97, 218),
+       false},
+      {"Prefabs/Monsters/Zaerie",
+       "Zaerie",
+       MonsterType::Zaerie,
+       S::Ellipse,
+       {0.7f, 0.7f},
+       engine::Color::FromBytes(100, 106, 122),
+       S::Triangle,
+       {0.35f, 0.3f},
+       engine::Color::FromBytes(145, 152, 170),
+       true},
+      {"Prefabs/Monsters/FlailKnight",
+       "FlailKnight",
+       MonsterType::FlailKnight,
+       S::Rectangle,
+       {0.9f, 1.5f},
+       engine::Color::FromBytes(140, 90, 60),
+       S::RoundedRectangle,
+       {0.5f, 0.5f},
+       engine::Color::FromBytes(196, 123, 85),
+       false},
+      {"Prefabs/Monsters/Feeler",
+       "Feeler",
+       MonsterType::Feeler,
+       S::Ellipse,
+       {1.0f, 1.0f},
+       engine::Color::FromBytes(111, 0, 80),
+       S::Ellipse,
+       {0.4f, 0.4f},
+       engine::Color::FromBytes(170, 40, 130),
+       false},
+      {"Prefabs/Monsters/Bloat",
+       "Bloat",
+       MonsterType::Bloat,
+       S::Ellipse,
+       {1.2f, 1.1f},
+       engine::Color::FromBytes(177, 28, 209),
+       S::Ellipse,
+       {0.35f, 0.35f},
+       engine::Color::FromBytes(210, 120, 230),
+       false},
+      {"Prefabs/Monsters/Shade",
+       "Shade",
+       MonsterType::Shade,
+       S::Ellipse,
+       {1.2f, 1.1f},
+       engine::Color::FromBytes(40, 30, 50),
+       S::Ellipse,
+       {0.35f, 0.35f},
+       engine::Color::FromBytes(90, 70, 110),
+       false},
+  };
+  return looks;
+}
+
+engine::Color Mix(engine::Color a, engine::Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
+}
+
+engine::Sprite Shape(engine::SpriteShape shape, engine::Vector2 size, engine::Color fill) {
+  switch (shape) {
+    case engine::SpriteShape::Ellipse:
+      return engine::Sprite::Ellipse(size, fill);
+    case engine::SpriteShape::Triangle:
+      return engine::Sprite::Triangle(size, fill);
+    case engine::SpriteShape::RoundedRectangle:
+      return engine::Sprite::RoundedRectangle(size, 0.15f, fill);
+    default:
+      return engine::Sprite::Rectangle(size, fill);
+  }
+}
+
+// The body at a blood stage: darker and with a redder outline the more it is hurt.
+engine::Sprite BloodStage(const KindLook& look, float mix, const std::string& stage) {
+  return Shape(look.bodyShape, look.bodySize, Mix(look.body, kBlood, mix))
+      .WithOutline(Mix(engine::Color::black(), kBlood, mix * 1.5f), 0.04f)
+      .Named(std::string(look.name) + stage);
+}
+
+engine::GameObject* Point(const std::string& name, engine::GameObject* parent, engine::Vector3 at) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(at);
+  return go;
+}
+
+engine::SpriteRenderer* Look(engine::GameObject* go, const engine::Sprite& sprite, int order) {
+  auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+  renderer->SetSprite(sprite);
+  renderer->SetSortingOrder(order);
+  return renderer;
+}
+
+engine::ParticleSystem* OnDemandParticles(engine::GameObject* go) {
+  auto* particles = go->AddComponent<engine::ParticleSystem>();
+  particles->main().playOnAwake = false;
+  particles->main().loop = false;
+  particles->emission().enabled = false;
+  return particles;
+}
+
+// A small rising plume: flames, smoke (sizes and speeds chosen to sit on a monster's body).
+engine::ParticleSystem* Plume(engine::GameObject* go, engine::Color color, float rate) {
+  auto* particles = go->AddComponent<engine::ParticleSystem>();
+  particles->main().startLifetime = engine::ParticleRange(0.4f, 0.7f);
+  particles->main().startSpeed = engine::ParticleRange(0.6f, 1.2f);
+  particles->main().startSize = engine::ParticleRange(0.08f, 0.16f);
+  particles->main().startColor = color;
+  particles->main().gravityModifier = -0.05f;
+  particles->main().simulationSpace = engine::ParticleSimulationSpace::World;
+  particles->shape().shapeType = engine::ParticleShapeType::Circle;
+  particles->shape().radius = 0.2f;
+  particles->look().endSize = 0.3f;
+  particles->emission().rateOverTime = rate;
+  return particles;
+}
+
+// One body part of the gibs: a loose, burnable piece of debris.
+void GibPart(engine::GameObject* container, const std::string& name, engine::Vector3 at,
+             const engine::Sprite& sprite) {
+  engine::GameObject* part = Point(name, container, at);
+  part->SetTag("Gib");
+  part->SetLayer(kDebrisLayer);
+  Look(part, sprite, 5);
+  auto* body = part->AddComponent<engine::Rigidbody2D>();
+  body->SetMass(kGibMass);
+  body->SetAngularDrag(kGibAngularDrag);
+  body->SetGravityScale(kMonsterGravityScale);
+  part->AddComponent<engine::BoxCollider2D>()->SetSize(sprite.size);
+
+  engine::GameObject* fire = engine::GameObject::Create("OnFire", part);
+  fire->SetActive(false);
+  auto* flames = fire->AddComponent<GibOnFire>();
+  flames->flames = Plume(fire, engine::Color::FromBytes(255, 125, 29), 25.0f);
+}
+
+engine::GameObject* BuildGibs(const KindLook& look) {
+  engine::GameObject* root = engine::GameObject::Create(std::string(look.name) + "Gibs");
+  // Hidden inside the monster until it dies.
+  root->SetActive(false);
+  auto* container = root->AddComponent<GibContainer>();
+
+  const engine::Color dark = Mix(look.body, kBlood, kBloodStage3Mix);
+  const float w = look.bodySize.x;
+  const float h = look.bodySize.y;
+  GibPart(
+      root, "Torso", {0.0f, 0.0f, 0.0f},
+      Shape(look.bodyShape, {w * 0.7f, h * 0.5f}, dark).Named(std::string(look.name) + "Torso"));
+  GibPart(root, "Limb1", {-w * 0.3f, -h * 0.25f, 0.0f},
+          engine::Sprite::Rectangle({w * 0.25f, h * 0.3f}, look.body).Named("Limb"));
+  GibPart(root, "Limb2", {w * 0.3f, -h * 0.25f, 0.0f},
+          engine::Sprite::Rectangle({w * 0.25f, h * 0.3f}, look.body).Named("Limb"));
+  GibPart(root, "Head", {0.0f, h * 0.5f, 0.0f},
+          Shape(look.headShape, look.headSize, look.head).Named(std::string(look.name) + "Head"));
+  container->head = root->transform()->GetChild(3)->gameObject();
+  return root;
+}
+
+template <class Kind>
+void AddKind(engine::GameObject* root) {
+  root->AddComponent<Kind>();
+}
+
+void AddKindComponent(engine::GameObject* root, MonsterType type) {
+  switch (type) {
+    case MonsterType::Archer:
+      AddKind<Archer>(root);
+      break;
+    case MonsterType::Conductor:
+      AddKind<Conductor>(root);
+      break;
+    case MonsterType::FireMage:
+      AddKind<FireMage>(root);
+      break;
+    case MonsterType::Leaper:
+      AddKind<Leaper>(root);
+      break;
+    case MonsterType::Ogre:
+      AddKind<Ogre>(root);
+      break;
+    case MonsterType::Zaerie:
+      AddKind<Zaerie>(root);
+      break;
+    case MonsterType::FlailKnight:
+      AddKind<FlailKnight>(root);
+      break;
+    case MonsterType::Feeler:
+      AddKind<Feeler>(root);
+      break;
+    case MonsterType::Bloat:
+      AddKind<Bloat>(root);
+      break;
+    case MonsterType::Shade:
+      AddKind<Shade>(root);
+      break;
+    default:
+      break;
+  }
+}
+
+// The ball and chain hang from the knight's hand until the knight swings them.
+void BuildFlail(engine::GameObject* root) {
+  constexpr int kLinks = 4;
+  constexpr float kLinkSpacing = 0.15f;
+  auto* knight = root->GetComponent<FlailKnight>();
+  engine::GameObject* spinnerGo = Point("FlailSpinner", root, {0.45f, 0.1f, 0.0f});
+  auto* spinner = spinnerGo->AddComponent<FlailKnightBallSpinner>();
+  spinner->knight = knight;
+  knight->spinner = spinner;
+  for (int i = 0; i < kLinks; ++i) {
+    engine::GameObject* link =
+        Point("Link" + std::to_string(i + 1), spinnerGo, {0.0f, -kLinkSpacing * (i + 1), 0.0f});
+    link->SetTag("FlailKnightLink");
+    Look(link, engine::Sprite::Ellipse({0.06f, 0.08f}, engine::Color::FromBytes(150, 150, 160)), 3);
+    spinner->links.emplace_back(link);
+  }
+  engine::GameObject* ballGo =
+      Point("FlailBall", spinnerGo, {0.0f, -kLinkSpacing * (kLinks + 1), 0.0f});
+  ballGo->SetTag("FlailKnightBall");
+  Look(ballGo,
+       engine::Sprite::Ellipse({0.3f, 0.3f}, engine::Color::FromBytes(90, 90, 100))
+           .WithOutline(engine::Color::black(), 0.03f),
+       3);
+  // The ball hurts by overlap; it never props the knight up.
+  auto* circle = ballGo->AddComponent<engine::CircleCollider2D>();
+  circle->SetRadius(0.15f);
+  circle->SetIsTrigger(true);
+  auto* ball = ballGo->AddComponent<FlailKnightBall>();
+  ball->flailKnight = knight;
+  spinner->ball = ball;
+}
+
+engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPath) {
+  engine::GameObject* root = engine::GameObject::Create(look.name);
+  root->SetTag("Monster");
+  root->SetLayer(kMonsterLayer);
+
+  auto* monster = root->AddComponent<Monster>();
+  monster->monsterType = look.type;
+  monster->baseMoveSpeed = kBaseMoveSpeed;
+  AddKindComponent(root, look.type);
+
+  auto* body = root->AddComponent<engine::Rigidbody2D>();
+  body->SetFreezeRotation(true);
+  body->SetMass(kMonsterMass);
+  body->SetGravityScale(look.floats ? 0.0f : kMonsterGravityScale);
+  root->AddComponent<engine::BoxCollider2D>()->SetSize(look.bodySize);
+
+  const float h = look.bodySize.y;
+  engine::GameObject* bodyGo = Point("Body", root, engine::Vector3::zero());
+  monster->sprite_blood0 = Shape(look.bodyShape, look.bodySize, look.body)
+                               .WithOutline(engine::Color::black(), 0.04f)
+                               .Named(std::string(look.name) + "Body");
+  monster->sprite_blood1 = BloodStage(look, kBloodStage1Mix, "Blood1");
+  monster->sprite_blood2 = BloodStage(look, kBloodStage2Mix, "Blood2");
+  monster->sprite_blood3 = BloodStage(look, kBloodStage3Mix, "Blood3");
+  monster->spriteRenderer = Look(bodyGo, *monster->sprite_blood0, 2);
+
+  engine::GameObject* neck = Point("Neck", root, {0.0f, h * 0.5f, 0.0f});
+  monster->neck = neck;
+  engine::GameObject* headGo = Point("Head", neck, {0.0f, look.headSize.y * 0.4f, 0.0f});
+  monster->headSprite = Shape(look.headShape, look.headSize, look.head)
+                            .WithOutline(engine::Color::black(), 0.03f)
+                            .Named(std::string(look.name) + "Head");
+  monster->headBloodSprite = Shape(look.headShape, look.headSize, Mix(look.head, kBlood, 0.5f))
+                                 .WithOutline(kBlood, 0.03f)
+                                 .Named(std::string(look.name) + "HeadBlood");
+  monster->headRenderer = Look(headGo, *monster->headSprite, 3);
+  // The eye shows which way the monster faces.
+  Look(Point("Eye", headGo, {look.headSize.x * 0.2f, look.headSize.y * 0.1f, 0.0f}),
+       engine::Sprite::Ellipse({0.1f, 0.1f}, engine::Color::white())
+           .WithOutline(engine::Color::black(), 0.02f),
+       4);
+
+  const float top = h * 0.5f + look.headSize.y;
+  monster->redArrowPosition = Point("RedArrowPosition", root, {0.0f, top + 0.2f, 0.0f});
+  monster->floatingTextSpawnPoint = Point("FloatingTextSpawnPoint", root, {0.0f, top, 0.0f});
+  monster->monsterBodyCheck = Point("MonsterBodyCheck", root, {look.bodySize.x * 0.6f, 0.0f, 0.0f});
+  monster->futureFloorCheck =
+      Point("FutureFloorCheck", root, {look.bodySize.x * 0.6f, -h * 0.5f - 0.2f, 0.0f});
+
+  engine::GameObject* glow = Point("EliteGlow", root, engine::Vector3::zero());
+  glow->SetActive(false);
+  monster->eliteGlow =
+      Look(glow,
+           engine::Sprite::Ellipse(look.bodySize * 1.6f, engine::Color(1.0f, 0.84f, 0.2f, 0.35f))
+               .Named("EliteGlow"),
+           1);
+
+  engine::GameObject* bar = Point("EliteHealthBar", root, {0.0f, top + 0.45f, 0.0f});
+  bar->SetActive(false);
+  auto* healthBar = bar->AddComponent<CreatureHealthBar>();
+  healthBar->creature = monster;
+  healthBar->worldWidth = look.bodySize.x;
+  monster->eliteHealthBar = healthBar;
+
+  auto* stunned = root->AddComponent<MonsterIsStunned>();
+  stunned->monster = monster;
+  stunned->SetEnabled(false);
+  monster->monsterIsStunned = stunned;
+
+  auto* flinch = root->AddComponent<MonsterIsFlinching2>();
+  flinch->monster = monster;
+  flinch->neck = neck;
+  flinch->SetEnabled(false);
+
+  auto* flasher = root->AddComponent<SpriteHitFlasher>();
+  flasher->spriteDatas.push_back({monster->spriteRenderer, engine::Color::white()});
+  flasher->spriteDatas.push_back({monster->headRenderer, engine::Color::white()});
+
+  if (look.type != MonsterType::Feeler) root->AddComponent<MonsterAlwaysFacesHero>();
+
+  switch (look.type) {
+    case MonsterType::Conductor:
+      root->GetComponent<Conductor>()->sparksHit =
+          OnDemandParticles(Point("SparksHit", root, engine::Vector3::zero()));
+      break;
+    case MonsterType::FlailKnight:
+      BuildFlail(root);
+      break;
+    case MonsterType::Zaerie: {
+      auto* zaerie = root->GetComponent<Zaerie>();
+      zaerie->healthSmoke = Plume(Point("HealthSmoke", root, engine::Vector3::zero()),
+                                  engine::Color(0.55f, 0.55f, 0.6f, 0.6f), 30.0f);
+      zaerie->flame = Plume(Point("Flame", root, {0.0f, -h * 0.5f, 0.0f}),
+                            engine::Color::FromBytes(255, 150, 40), 20.0f);
+      break;
+    }
+    default:
+      break;
+  }
+
+  monster->gibs = engine::Resources::Load(gibsPath);
+  return root;
+}
+
+engine::GameObject* BuildExclamation() {
+  engine::GameObject* root = engine::GameObject::Create("MonsterExclamation");
+  auto* mark = root->AddComponent<MonsterExclamation>();
+  mark->thisSpriteRenderer =
+      Look(root,
+           engine::Sprite::Rectangle({0.08f, 0.25f}, engine::Color::FromBytes(230, 30, 30))
+               .WithPivot({0.5f, 0.0f}),
+           20);
+  Look(Point("Dot", root, {0.0f, -0.08f, 0.0f}),
+       engine::Sprite::Ellipse({0.08f, 0.08f}, engine::Color::FromBytes(230, 30, 30)), 20);
+  return root;
+}
+
+engine::GameObject* BuildCreatureOnFire() {
+  engine::GameObject* root = engine::GameObject::Create("CreatureOnFire");
+  auto* fire = root->AddComponent<CreatureOnFire>();
+  // The flames follow the flare-up and fade-out from 0 per second.
+  fire->ps = Plume(root, engine::Color::FromBytes(255, 125, 29), 0.0f);
+  return root;
+}
+
+}  // namespace
+
+void RegisterMonsterTemplates(engine::Engine& engine) {
+  engine::Resources& resources = engine.resources();
+  for (const KindLook& look : Looks()) {
+    const std::string gibsPath = std::string("Prefabs/Monsters/Gibs/") + look.name;
+    resources.RegisterTemplate(gibsPath, [&look] { return BuildGibs(look); });
+    resources.RegisterTemplate(look.path,
+                               [&look, gibsPath] { return BuildMonster(look, gibsPath); });
+  }
+  resources.RegisterTemplate("Prefabs/MonsterExclamation", BuildExclamation);
+  resources.RegisterTemplate("Prefabs/CreatureOnFire", BuildCreatureOnFire);
+}
+
+}  // namespace game

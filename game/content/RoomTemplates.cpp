@@ -1,0 +1,210 @@
+#include "game/content/RoomTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
+#include "game/dungeon/LevelCreatorPassage.h"
+#include "game/dungeon/LevelCreatorRoom.h"
+#include "game/dungeon/Waypoint.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kPassageRightPath = "Prefabs/LevelCreator/Passages/LevelCreatorPassage Right";
+constexpr const char* kPassageLeftPath = "Prefabs/LevelCreator/Passages/LevelCreatorPassage Left";
+constexpr const char* kWaypointPath = "Prefabs/LevelCreator/Waypoint";
+// Marks where the room builder lays out the home town's ground, people and furniture.
+constexpr const char* kVialsAreaPath = "Prefabs/LevelCreator/Encampment/VialsArea";
+
+// Rooms whose monster count follows the room number; y is replaced at the start of each build.
+constexpr engine::Vector2 kMonstersFollowRoomNumber{1.0f, 1.0f};
+constexpr engine::Vector2 kNoMonsters{0.0f, 0.0f};
+
+struct RoomLook {
+  const char* path;
+  const char* objectName;
+  LevelCreatorRoomPrefab prefab;
+  // English; empty names read "Room <number>".
+  const char* roomName;
+  // Chosen: one low drone per room kind, so a player hears that the room changed.
+  float musicFrequency;
+  engine::Color subtitleText;
+  engine::Color subtitleBackground;
+};
+
+// The generated rooms. The kinds whose set pieces need more than a floor walk (the hydra and
+// Didor lairs, the flag room, the kidnapping, the vials) are laid out the same way; their set
+// pieces are placed by tag when their templates list them.
+const RoomLook kRooms[] = {
+    {"Prefabs/LevelCreator/Forest/LevelCreatorRoom Forest", "LevelCreatorRoom Forest",
+     LevelCreatorRoomPrefab::Forest, "", 110.0f, engine::Color::white(),
+     engine::Color(0.1f, 0.25f, 0.1f, 0.8f)},
+    {"Prefabs/LevelCreator/HydraLair/LevelCreatorRoom HydraLair", "LevelCreatorRoom HydraLair",
+     LevelCreatorRoomPrefab::HydraLair, "Hydra Lair", 82.0f, engine::Color(0.8f, 1.0f, 0.7f, 1.0f),
+     engine::Color(0.1f, 0.2f, 0.05f, 0.8f)},
+    {"Prefabs/LevelCreator/CTF/LevelCreatorRoom CTF", "LevelCreatorRoom CTF",
+     LevelCreatorRoomPrefab::CTF, "Capture the Flag", 130.0f, engine::Color(1.0f, 0.9f, 0.6f, 1.0f),
+     engine::Color(0.3f, 0.2f, 0.05f, 0.8f)},
+    {"Prefabs/LevelCreator/DidorLair/LevelCreatorRoom Didor", "LevelCreatorRoom Didor",
+     LevelCreatorRoomPrefab::DidorLair, "Didor's Hideout", 73.0f,
+     engine::Color(1.0f, 0.7f, 0.7f, 1.0f), engine::Color(0.3f, 0.05f, 0.05f, 0.8f)},
+    {"Prefabs/LevelCreator/KidnappingRoom/LevelCreatorRoom Kidnapping",
+     "LevelCreatorRoom Kidnapping", LevelCreatorRoomPrefab::KidnappingRoom, "The Kidnapping", 98.0f,
+     engine::Color(0.9f, 0.8f, 1.0f, 1.0f), engine::Color(0.2f, 0.1f, 0.3f, 0.8f)},
+    {"Prefabs/LevelCreator/KidnappingBossRoom/LevelCreatorRoom KidnappingBoss",
+     "LevelCreatorRoom KidnappingBoss", LevelCreatorRoomPrefab::KidnappingBoss, "Save Ashcrondel",
+     92.0f, engine::Color(1.0f, 0.85f, 0.95f, 1.0f), engine::Color(0.3f, 0.1f, 0.2f, 0.8f)},
+    {"Prefabs/LevelCreator/ScreenShotSaturday/LevelCreatorRoom SSS", "LevelCreatorRoom SSS",
+     LevelCreatorRoomPrefab::ScreenShotSaturday, "Double Trouble", 146.0f,
+     engine::Color(1.0f, 1.0f, 0.7f, 1.0f), engine::Color(0.3f, 0.3f, 0.05f, 0.8f)},
+    {"Prefabs/LevelCreator/Attack of the Zaeries/LevelCreatorRoom Zaeries",
+     "LevelCreatorRoom Zaeries", LevelCreatorRoomPrefab::AttackOfTheZaeries,
+     "Attack of the Zaeries", 164.0f, engine::Color(0.7f, 0.9f, 1.0f, 1.0f),
+     engine::Color(0.05f, 0.15f, 0.3f, 0.8f)},
+    {"Prefabs/LevelCreator/TimeFlux/LevelCreatorRoom TimeFlux", "LevelCreatorRoom TimeFlux",
+     LevelCreatorRoomPrefab::TimeFlux, "Time Flux", 123.0f, engine::Color(0.8f, 1.0f, 1.0f, 1.0f),
+     engine::Color(0.05f, 0.25f, 0.25f, 0.8f)},
+    {"Prefabs/LevelCreator/MysteriousVials/LevelCreatorRoom Vials", "LevelCreatorRoom Vials",
+     LevelCreatorRoomPrefab::Vials, "Mysterious Vials", 138.0f,
+     engine::Color(1.0f, 0.8f, 1.0f, 1.0f), engine::Color(0.25f, 0.05f, 0.25f, 0.8f)},
+};
+
+engine::GameObject* BuildPassage(const char* name, LevelCreatorPassageSide side, bool leadsBack) {
+  engine::GameObject* root = engine::GameObject::Create(name);
+  root->SetTag("Passage");
+  auto* passage = root->AddComponent<LevelCreatorPassage>();
+  passage->side = side;
+  passage->createSisterPassageFromPreviousRoom = leadsBack;
+  return root;
+}
+
+// A room's music: a slow looping drone.
+void AddMusic(engine::GameObject* root, LevelCreatorRoom& room, const std::string& name,
+              float frequency) {
+  auto* music = root->AddComponent<engine::AudioSource>();
+  music->SetPlayOnAwake(false);
+  music->SetLoop(true);
+  constexpr float kDroneSeconds = 4.0f;
+  constexpr float kDroneGain = 0.25f;
+  room.possibleMusicClips.push_back(
+      engine::AudioClip::Create(name + " Music", {.waveform = engine::AudioWaveform::Triangle,
+                                                  .frequency = frequency,
+                                                  .length = kDroneSeconds,
+                                                  .attack = 0.5f,
+                                                  .release = 0.5f,
+                                                  .gain = kDroneGain}));
+}
+
+engine::GameObject* BuildRoom(const RoomLook& look) {
+  engine::GameObject* root = engine::GameObject::Create(look.objectName);
+  auto* room = root->AddComponent<LevelCreatorRoom>();
+  room->prefab = look.prefab;
+  room->roomName = look.roomName;
+  room->roomType = LevelCreatorRoomType::DrunkenWalk;
+  room->monstersToSpawn = kMonstersFollowRoomNumber;
+  room->spawnTraps = true;
+  room->allowShrines = true;
+  room->subtitleTextColor = look.subtitleText;
+  room->subtitleBackgroundColor = look.subtitleBackground;
+  room->requiredObjects = {engine::Resources::Load(kPassageLeftPath),
+                           engine::Resources::Load(kPassageRightPath)};
+  AddMusic(root, *room, look.objectName, look.musicFrequency);
+  // Copies start switched off: the room wakes when the reveal shows it, after it is registered,
+  // so its save rule looks at the room the party just left.
+  root->SetActive(false);
+  return root;
+}
+
+engine::GameObject* BuildWaypoint() {
+  // A glowing disc on the floor of its cell with a swirl above it; sizes chosen to fill most of a
+  // cell (3 units) and to catch a hero standing on it.
+  constexpr float kFloorY = -1.5f;
+  constexpr int kPadSortingOrder = 4;
+  engine::GameObject* root = engine::GameObject::Create("Waypoint");
+  root->SetTag("Waypoint");
+  // On the layer where a hero looks for things to interact with.
+  constexpr int kInteractiveTriggerLayer = 23;
+  root->SetLayer(kInteractiveTriggerLayer);
+  auto* trigger = root->AddComponent<engine::BoxCollider2D>();
+  trigger->SetIsTrigger(true);
+  trigger->SetSize({2.4f, 1.5f});
+  trigger->SetOffset({0.0f, kFloorY + 0.75f});
+
+  engine::GameObject* disc = engine::GameObject::Create("Disc", root);
+  disc->transform()->SetLocalPosition({0.0f, kFloorY + 0.15f, 0.0f});
+  auto* discLook = disc->AddComponent<engine::SpriteRenderer>();
+  discLook->SetSprite(engine::Sprite::Ellipse({2.4f, 0.4f}, engine::Color(0.35f, 0.85f, 1.0f, 0.9f))
+                          .Named("WaypointDisc"));
+  discLook->SetSortingOrder(kPadSortingOrder);
+
+  engine::GameObject* pattern = engine::GameObject::Create("Pattern", root);
+  pattern->transform()->SetLocalPosition({0.0f, kFloorY + 0.9f, 0.0f});
+  auto* swirl = pattern->AddComponent<engine::SpriteRenderer>();
+  swirl->SetSprite(engine::Sprite::Triangle({1.2f, 1.2f}, engine::Color(0.6f, 0.95f, 1.0f, 0.35f))
+                       .Named("WaypointSwirl"));
+  swirl->SetSortingOrder(kPadSortingOrder);
+
+  auto sound = [root](const char* name, float from, float to) {
+    auto* source = engine::GameObject::Create(name, root)->AddComponent<engine::AudioSource>();
+    source->SetPlayOnAwake(false);
+    source->SetClip(
+        engine::AudioClip::Create(name, {.frequency = from, .endFrequency = to, .length = 0.6f}));
+    return source;
+  };
+  auto* pad = root->AddComponent<Waypoint>();
+  pad->pattern = pattern;
+  pad->arrivalSound = sound("ArrivalSound", 330.0f, 990.0f);
+  pad->departureSound = sound("DepartureSound", 990.0f, 330.0f);
+  return root;
+}
+
+}  // namespace
+
+engine::GameObject* BuildHomeTownRoom() {
+  engine::GameObject* root = engine::GameObject::Create("LevelCreatorRoom Encampment");
+  auto* room = root->AddComponent<LevelCreatorRoom>();
+  room->prefab = LevelCreatorRoomPrefab::Encampment;
+  room->roomName = "Home";
+  room->roomType = LevelCreatorRoomType::HomeTown;
+  room->monstersToSpawn = kNoMonsters;
+  room->spawnTraps = false;
+  room->allowShrines = false;
+  // The town's ground comes first, so its exit leaves from the town's right-most floor.
+  room->requiredObjects = {engine::Resources::Load(kVialsAreaPath),
+                           engine::Resources::Load(kPassageRightPath)};
+  AddMusic(root, *room, "Encampment", 196.0f);
+  return root;
+}
+
+void RegisterRoomTemplates(engine::Engine& engine) {
+  engine::Resources& resources = engine.resources();
+  resources.RegisterTemplate(kPassageRightPath, [] {
+    return BuildPassage("LevelCreatorPassage Right", LevelCreatorPassageSide::Right, false);
+  });
+  resources.RegisterTemplate(kPassageLeftPath, [] {
+    return BuildPassage("LevelCreatorPassage Left", LevelCreatorPassageSide::Left, true);
+  });
+  resources.RegisterTemplate(kWaypointPath, BuildWaypoint);
+  resources.RegisterTemplate(kVialsAreaPath, [] {
+    engine::GameObject* marker = engine::GameObject::Create("VialsArea");
+    marker->SetTag("VialsArea");
+    return marker;
+  });
+  for (const RoomLook& look : kRooms) {
+    resources.RegisterTemplate(look.path, [&look] { return BuildRoom(look); });
+  }
+  resources.RegisterTemplate("Prefabs/LevelCreator/Encampment/LevelCreatorRoom Encampment",
+                             BuildHomeTownRoom);
+}
+
+}  // namespace game

@@ -1,0 +1,172 @@
+#include "game/content/WeaponTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
+#include "game/content/Effects.h"
+#include "game/core/Gender.h"
+#include "game/items/ArmToUse.h"
+#include "game/items/Axe.h"
+#include "game/items/AxeSolidHitSparks.h"
+#include "game/items/InventoryItemType.h"
+#include "game/items/PTBRItemGender.h"
+#include "game/items/PTBRItemSingularity.h"
+#include "game/items/RarityNames.h"
+#include "game/items/WeaponType.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kAxePath = "Prefabs/Weapons/Axe";
+constexpr const char* kSparksPath = "Prefabs/Effects/AxeSolidHitSparks";
+
+// Tuning of the axe (chosen). The head is drawn in its own frame, turned from the arm so that
+// the raised axe points up and the struck one lies almost level in front of the hero; its
+// units are scaled down by the axe's own scale.
+constexpr int kAxeBaseDamage = 5;
+constexpr engine::Vector3 kAxeLocalPosition{0.0f, -0.3f, 0.0f};
+constexpr float kHeadTurn = 30.0f;
+constexpr float kHandleLength = 4.6f;
+constexpr float kHandleThickness = 0.5f;
+constexpr engine::Vector3 kBladeCentre{3.7f, -1.0f, 0.0f};
+constexpr engine::Vector2 kBladeSize{2.6f, 2.2f};
+// The bright cutting edge along the bottom of the blade.
+constexpr float kEdgeY = kBladeCentre.y - kBladeSize.y * 0.5f + 0.15f;
+// Hit circles, in the head's frame; radii are world units. The small one sits on the edge and
+// stays clear of the floor under the hero, so only a wall or trap in front makes it bounce.
+constexpr engine::Vector3 kBladeCircleAt{3.7f, -1.0f, 0.0f};
+constexpr float kBladeCircleRadius = 0.5f;
+constexpr engine::Vector3 kHandleCircleAt{2.2f, -0.3f, 0.0f};
+constexpr float kHandleCircleRadius = 0.35f;
+constexpr engine::Vector3 kEdgeCircleAt{3.7f, -1.8f, 0.0f};
+constexpr float kEdgeCircleRadius = 0.2f;
+// Drawn over the hero's arm.
+constexpr int kAxeSortingOrder = 10;
+
+const engine::Color kWood = engine::Color::FromBytes(120, 78, 42);
+const engine::Color kDarkWood = engine::Color::FromBytes(62, 40, 22);
+const engine::Color kSteel = engine::Color::FromBytes(176, 182, 194);
+const engine::Color kDarkSteel = engine::Color::FromBytes(84, 88, 100);
+const engine::Color kEdge = engine::Color::FromBytes(236, 240, 246);
+const engine::Color kSpark = engine::Color::FromBytes(255, 214, 102);
+
+engine::GameObject* Child(const std::string& name, engine::GameObject* parent, engine::Vector3 at) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(at);
+  return go;
+}
+
+void Look(engine::GameObject* go, const engine::Sprite& sprite, int order) {
+  auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+  renderer->SetSprite(sprite);
+  renderer->SetSortingOrder(order);
+}
+
+// A hit shape only: the swing asks where it is and how big, so it never touches anything.
+engine::CircleCollider2D* HitCircle(const std::string& name, engine::GameObject* parent,
+                                    engine::Vector3 at, float radius) {
+  auto* circle = Child(name, parent, at)->AddComponent<engine::CircleCollider2D>();
+  circle->SetRadius(radius);
+  circle->SetEnabled(false);
+  return circle;
+}
+
+void BuildAxeLook(engine::GameObject* head) {
+  Look(Child("Handle", head, {kHandleLength * 0.5f - 0.2f, 0.0f, 0.0f}),
+       engine::Sprite::RoundedRectangle({kHandleLength, kHandleThickness}, 0.15f, kWood)
+           .WithOutline(kDarkWood, 0.08f),
+       kAxeSortingOrder);
+  Look(Child("Pommel", head, {-0.25f, 0.0f, 0.0f}),
+       engine::Sprite::Ellipse({0.55f, 0.55f}, kDarkWood), kAxeSortingOrder);
+  Look(Child("Poll", head, {kBladeCentre.x, 0.4f, 0.0f}),
+       engine::Sprite::RoundedRectangle({0.9f, 0.55f}, 0.1f, kDarkSteel), kAxeSortingOrder + 1);
+  // Narrow where it grips the handle, flaring out to a curved edge.
+  const std::vector<engine::Vector2> blade{{0.32f, 1.0f},  {0.68f, 1.0f}, {1.0f, 0.18f},
+                                           {0.78f, 0.02f}, {0.5f, 0.0f},  {0.22f, 0.02f},
+                                           {0.0f, 0.18f}};
+  Look(Child("Blade", head, kBladeCentre),
+       engine::Sprite::Polygon(kBladeSize, blade, kSteel).WithOutline(kDarkSteel, 0.08f),
+       kAxeSortingOrder + 2);
+  Look(Child("BladeEdge", head, {kBladeCentre.x, kEdgeY, 0.0f}),
+       engine::Sprite::Ellipse({kBladeSize.x * 0.85f, 0.25f}, kEdge), kAxeSortingOrder + 3);
+}
+
+// The rolled names of an axe: one for the plainest rarity, ten for each of the others, as the
+// language files list them ("Weapon_Axe_10", "Weapon_Axe_20" .. "Weapon_Axe_79").
+void AddAxeNames(engine::GameObject* go) {
+  constexpr int kNamesPerRarity = 10;
+  auto* names = go->AddComponent<RarityNames>();
+  names->stringIDPrefix = "Weapon_Axe";
+  names->flavourStringID = "Weapon_Axe_Flavour";
+  names->AddNamesByRarity(1, kNamesPerRarity);
+}
+
+engine::GameObject* BuildAxe() {
+  engine::GameObject* root = engine::GameObject::Create("Axe");
+  // The inventory and the item names go by the tag.
+  root->SetTag("Axe");
+  auto* axe = root->AddComponent<Axe>();
+  axe->weaponType = WeaponType::Axe;
+  axe->inventoryItemType = InventoryItemType::Weapon;
+  // "Machado" is masculine and singular; "Axt" is feminine.
+  axe->ptbrGender = PTBRItemGender::Male;
+  axe->ptbrSingularity = PTBRItemSingularity::Singular;
+  axe->germanGender = Gender::Female;
+  axe->baseDamage = kAxeBaseDamage;
+  axe->localPosition = kAxeLocalPosition;
+  axe->armToUse = ArmToUse::Right;
+  AddOnDemandSound(root, "AxeSwing",
+                   {.waveform = engine::AudioWaveform::Noise,
+                    .frequency = 900.0f,
+                    .endFrequency = 300.0f,
+                    .length = 0.15f});
+  axe->hitWallSound = AddOnDemandSound(
+      engine::GameObject::Create("HitWallSound", root), "AxeHitWall",
+      {.waveform = engine::AudioWaveform::Square, .frequency = 1200.0f, .length = 0.08f});
+  axe->solidHitSparksPrefab = engine::Resources::Load(kSparksPath);
+  AddAxeNames(root);
+
+  engine::GameObject* head = engine::GameObject::Create("Head", root);
+  head->transform()->SetLocalEulerAngles({0.0f, 0.0f, kHeadTurn});
+  BuildAxeLook(head);
+  axe->point = Child("Point", head, kBladeCentre);
+  axe->sparksPoint = Child("SparksPoint", head, {kBladeCentre.x, kEdgeY, 0.0f});
+  axe->bigCircle = HitCircle("BigCircle", head, kBladeCircleAt, kBladeCircleRadius);
+  axe->circles.emplace_back(axe->bigCircle);
+  axe->circles.emplace_back(HitCircle("HandleCircle", head, kHandleCircleAt, kHandleCircleRadius));
+  axe->smallCircle = HitCircle("SmallCircle", head, kEdgeCircleAt, kEdgeCircleRadius);
+  axe->circles.emplace_back(axe->smallCircle);
+  return root;
+}
+
+engine::GameObject* BuildAxeSolidHitSparks() {
+  engine::GameObject* root = engine::GameObject::Create("AxeSolidHitSparks");
+  root->AddComponent<AxeSolidHitSparks>();
+  // A little star of sparks (chosen).
+  const engine::Vector3 at[] = {{0.0f, 0.12f, 0.0f}, {0.12f, -0.06f, 0.0f}, {-0.12f, -0.06f, 0.0f}};
+  for (const engine::Vector3& p : at) {
+    Look(Child("Spark", root, p), engine::Sprite::Triangle({0.1f, 0.16f}, kSpark),
+         kAxeSortingOrder + 4);
+  }
+  return root;
+}
+
+}  // namespace
+
+void RegisterWeaponTemplates(engine::Engine& engine) {
+  engine::Resources& resources = engine.resources();
+  resources.RegisterTemplate(kAxePath, BuildAxe);
+  resources.RegisterTemplate(kSparksPath, BuildAxeSolidHitSparks);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class Hero;
+
+// The root of a slain monster's body parts; its direct children are the parts, each with a
+// rigid body and a sprite.
+class GibContainer : public engine::Behaviour {
+  ENGINE_COMPONENT(GibContainer)
+
+ public:
+  engine::Ref<Hero> hero;
+  // Enlarged with an elite's head; may be none.
+  engine::Ref<engine::GameObject> head;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/core/HeroIsSpinning.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "game/core/Hero.h"
+
+namespace game {
+namespace {
+
+constexpr float kFullTurn = 360.0f;
+
+void SetZ(engine::Transform* t, float z) {
+  engine::Vector3 euler = t->localEulerAngles();
+  euler.z = z;
+  t->SetLocalEulerAngles(euler);
+}
+
+}  // namespace
+
+void HeroIsSpinning::OnEnable() {
+  if (!hero) hero = gameObject()->GetComponent<Hero>();
+  const float speedGear = hero ? static_cast<float>(hero->passives.gear_movementSpeed) : 0.0f;
+  ssh = SmoothStepHelper::CreateWithDuration(kSpinSeconds * (1.0f - speedGear / 100.0f));
+}
+
+void HeroIsSpinning::Update() {
+  engine::Transform* t = transform();
+  if (ssh.IsDone()) {
+    SetZ(t, 0.0f);
+    SetEnabled(false);
+    return;
+  }
+  const float target = t->localScale().x >= 0.0f ? -kFullTurn : kFullTurn;
+  SetZ(t, engine::Mathf::SmoothStep(0.0f, target, ssh.GetPercentage()));
+}
+
+}  // namespace game

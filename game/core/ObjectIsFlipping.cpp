@@ -1,0 +1,64 @@
+#include "game/core/ObjectIsFlipping.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+
+namespace game {
+
+void ObjectIsFlipping::Awake() {
+  // Only a running turn keeps the component on.
+  SetEnabled(false);
+}
+
+void ObjectIsFlipping::Start() {
+  if (measured_) return;
+  abs = std::fabs(transform()->localScale().x);
+  measured_ = true;
+}
+
+void ObjectIsFlipping::FlipToPositive() {
+  if (transform()->localScale().x < 0.0f) StartTurn(true);
+}
+
+void ObjectIsFlipping::FlipToNegative() {
+  if (transform()->localScale().x > 0.0f) StartTurn(false);
+}
+
+void ObjectIsFlipping::FlipTowardsX(float x) {
+  const float ownX = transform()->position().x;
+  const float scaleX = transform()->localScale().x;
+  if (x <= ownX && scaleX > 0.0f) {
+    FlipToNegative();
+  } else if (x > ownX && scaleX < 0.0f) {
+    FlipToPositive();
+  }
+}
+
+void ObjectIsFlipping::StartTurn(bool toPositive) {
+  // A turn asked for before the first frame still needs the object's own width.
+  if (!measured_) Start();
+  const float seconds = gameObject()->CompareTag("Hero") ? heroDuration : monsterDuration;
+  ssh = SmoothStepHelper::CreateWithDuration(seconds);
+  flippingToPositive = toPositive;
+  SetEnabled(true);
+}
+
+void ObjectIsFlipping::Update() {
+  engine::Transform* t = transform();
+  engine::Vector3 scale = t->localScale();
+  if (ssh.IsDone()) {
+    scale.x = flippingToPositive ? abs : -abs;
+    t->SetLocalScale(scale);
+    SetEnabled(false);
+    return;
+  }
+  const float p = ssh.GetPercentage();
+  scale.x = flippingToPositive ? engine::Mathf::SmoothStep(-abs, abs, p)
+                               : engine::Mathf::SmoothStep(abs, -abs, p);
+  t->SetLocalScale(scale);
+}
+
+}  // namespace game

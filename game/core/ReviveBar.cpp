@@ -1,0 +1,39 @@
+#include "game/core/ReviveBar.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenTexture.h"
+#include "game/core/Hero.h"
+#include "game/core/RevivingAHero.h"
+
+namespace game {
+
+void ReviveBar::LateUpdate() {
+  transform()->SetPosition({0.0f, 0.0f, 0.0f});
+  const RevivingAHero* reviver = revivingAHero.get();
+  const Hero* revived = reviver ? reviver->heroBeingRevived.get() : nullptr;
+  engine::Camera* camera = engine::Camera::main();
+  if (!revived || !camera || !background) return;
+
+  engine::Vector3 centre = revived->transform()->position();
+  if (const auto* box = revived->gameObject()->GetComponent<engine::BoxCollider2D>()) {
+    centre = revived->transform()->TransformPoint({box->offset().x, box->offset().y, 0.0f});
+  }
+  const engine::Vector3 anchor = camera->WorldToScreenPoint(centre);
+  engine::Rect back = background->pixelInset();
+  back.x = anchor.x - back.width * 0.5f;
+  back.y = anchor.y - kBelowAnchor;
+  background->SetPixelInset(back);
+  if (gradient) {
+    engine::Rect fill = gradient->pixelInset();
+    fill.x = back.x + 1.0f;
+    fill.y = back.y + 1.0f;
+    fill.width = engine::Mathf::Lerp(0.0f, kFullWidth, reviver->ssh.GetPercentage());
+    gradient->SetPixelInset(fill);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,1271 @@
+#include "game/dungeon/RoomCreator.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/ScreenTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/CameraContainer.h"
+#include "game/core/GameInfo.h"
+#include "game/core/Hero.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/LoadingBar.h"
+#include "game/core/PrefabEnabler.h"
+#include "game/core/PrefabMaster.h"
+#include "game/core/StringReplace.h"
+#include "game/core/TimeScaleHelper.h"
+#include "game/devtools/DevConsole.h"
+#include "game/dungeon/Door.h"
+#include "game/dungeon/HomeTownManager.h"
+#include "game/dungeon/InvisibleCoinWall.h"
+#include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LevelCreatorPassage.h"
+#include "game/dungeon/LevelCreatorRoom.h"
+#include "game/dungeon/LevelCreatorRoomPrefab.h"
+#include "game/dungeon/LevelCreatorState.h"
+#include "game/dungeon/PassageFadeToBlack.h"
+#include "game/dungeon/Pinwheel.h"
+#include "game/dungeon/PoisonTrap.h"
+#include "game/dungeon/RoomNumber.h"
+#include "game/dungeon/Spikes.h"
+#include "game/dungeon/WallBlock.h"
+#include "game/dungeon/Waypoint.h"
+#include "game/dungeon/WaypointManager.h"
+#include "game/hud/CombatLog.h"
+#include "game/hud/MyUI.h"
+#include "game/items/FlagBanner.h"
+#include "game/monsters/Monster.h"
+#include "game/progression/ChallengeManager.h"
+#include "game/progression/ChallengeType.h"
+#include "game/progression/Coin.h"
+#include "game/progression/Merchant.h"
+#include "game/progression/MerchantType.h"
+#include "game/progression/Punisher.h"
+#include "game/progression/Shrine.h"
+#include "game/progression/TreasureChest.h"
+#include "game/story/QuestGiver.h"
+#include "game/story/QuestGiverApparition.h"
+#include "game/story/RhinoCat.h"
+
+namespace game {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+// World units per cell.
+constexpr float kCellScale = 3.0f;
+
+// Step 0: the zaerie room grows three cells upwards and gets a few free-standing blocks.
+constexpr int kZaerieRoomExtraRows = 3;
+constexpr int kZaerieRoomBlockTries = 10;
+constexpr std::array<Vector2, 8> kEightNeighbours = {Vector2{-1, 1}, Vector2{0, 1}, Vector2{1, 1},
+                                                     Vector2{-1, 0}, Vector2{1, 0}, Vector2{-1, -1},
+                                                     Vector2{0, -1}, Vector2{1, -1}};
+
+// Step 4 walks a floor cell's neighbours clockwise from the top.
+constexpr std::array<Vector2, 8> kWallNeighbourOrder = {
+    Vector2{0, 1},  Vector2{1, 1},   Vector2{1, 0},  Vector2{1, -1},
+    Vector2{0, -1}, Vector2{-1, -1}, Vector2{-1, 0}, Vector2{-1, 1}};
+
+// Required objects.
+constexpr float kDoorDrop = 0.1121213f;
+constexpr float kSmallKeyDrop = 1.114462f;
+constexpr float kScreenShotSaturdaySpread = 0.75f;
+constexpr float kChestChance = 0.666f;
+constexpr int kFirstRoomWithForcedChest = 3;
+constexpr int kFirstRoomWithChest = 2;
+constexpr float kChanceToSpawnWaypoint = 0.33f;
+constexpr float kStatueSoulFraction = 0.5f;
+
+// Exits: the corridor is three cells long and its trigger sits on the middle one.
+constexpr int kPassageLength = 3;
+constexpr int kHydraLairExitRaise = 2;
+constexpr float kRightExitRotation = 270.0f;
+constexpr float kLeftExitRotation = 90.0f;
+
+// The home town's soul door sits raised in its doorway.
+constexpr float kSoulDoorRaise = 2.66f;
+constexpr float kTownKeyDrop = 1.1225f;
+
+// The jailed merchant.
+constexpr int kJailFirstRoom = 2;
+constexpr int kJailCoins = 100;
+constexpr int kJailPassageClearance = 3;
+
+// Traps on wall faces.
+constexpr float kSpikeOffset = 1.5f;
+constexpr float kPoisonOffset = 1.312637f;
+constexpr float kZaerieRoomZaerieChance = 0.3f;
+
+// Shadow edges sit on the wall cell's border with the floor.
+constexpr float kShadowOffset = 2.0f;
+
+// The challenge label and the room label under it, in pixels.
+constexpr float kChallengeLabelPlatePadding = 20.0f;
+constexpr float kChallengeLabelOffsetY = -19.0f;
+constexpr float kChallengeLabelPlateY = -10.0f;
+constexpr float kRoomLabelOffsetY = -52.0f;
+constexpr float kRoomLabelPlateY = -43.0f;
+constexpr int kChallengeCompleteRoom = 19;
+
+constexpr float kLoadingBarHideDelay = 0.1f;
+
+bool Contains(const std::vector<Vector2>& cells, Vector2 cell) {
+  return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+bool ContainsInt(const std::vector<int>& values, int value) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+void RemoveFirst(std::vector<Vector2>& cells, Vector2 cell) {
+  auto it = std::find(cells.begin(), cells.end(), cell);
+  if (it != cells.end()) cells.erase(it);
+}
+
+int Row(Vector2 cell) {
+  return static_cast<int>(cell.y);
+}
+int Column(Vector2 cell) {
+  return static_cast<int>(cell.x);
+}
+
+// The floor cell with the greatest (or smallest) x; the first in list order wins ties.
+Vector2 OutermostFloorCell(const std::vector<Vector2>& floor, bool rightMost) {
+  Vector2 best;
+  bool found = false;
+  for (const Vector2& cell : floor) {
+    if (!found || (rightMost ? cell.x > best.x : cell.x < best.x)) {
+      best = cell;
+      found = true;
+    }
+  }
+  return best;
+}
+
+void SetZRotation(engine::GameObject* go, float degrees) {
+  Vector3 euler = go->transform()->eulerAngles();
+  euler.z = degrees;
+  go->transform()->SetEulerAngles(euler);
+}
+
+void NegateXScale(engine::Transform* transform) {
+  Vector3 scale = transform->localScale();
+  scale.x = -scale.x;
+  transform->SetLocalScale(scale);
+}
+
+ChallengeType CurrentChallengeType() {
+  ChallengeManager* manager = ChallengeManager::Get();
+  return manager ? manager->currentChallenge.type : ChallengeType::None;
+}
+
+const Punishments* RunPunishments(const Hero* hero) {
+  if (!hero || !hero->ui || !hero->ui->punisher) return nullptr;
+  return &hero->ui->punisher->finalPunishments;
+}
+
+bool NoTreasureChests(const Hero* hero) {
+  const Punishments* p = RunPunishments(hero);
+  return p && p->NoTreasureChests();
+}
+
+int ConsoleMonstersToSpawn(const Hero* hero) {
+  if (!hero || !hero->ui || !hero->ui->devConsole) return 0;
+  return hero->ui->devConsole->monstersToSpawn;
+}
+
+// The object's first template tag, for pool entries that may be missing.
+std::string NameOf(const engine::GameObject* go) {
+  return go ? go->name() : std::string("null");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The step machine.
+
+void RoomCreator::CreateRoom() {
+  if (!lc) {
+    hero = Hero::GetHero();
+    LevelCreator* found = hero && hero->levelCreator ? hero->levelCreator.get() : nullptr;
+    lc = found ? found : LevelCreator::GetLevelCreator();
+    if (hero && hero->ui) roomName = hero->ui->roomName;
+  }
+  // The camera would chase the party through a half-built room.
+  if (hero && hero->ui && hero->ui->cameraContainer) hero->ui->cameraContainer->SetEnabled(false);
+
+  spawnZaeries = true;
+  poisonlessRows.clear();
+  poisonlessCols.clear();
+  newMonstersToSpawn = 0;
+  attackOfTheZaeries = false;
+  needToCreateKeyForJailedMerchant = false;
+  ladyA = nullptr;
+  mrBigguns = nullptr;
+  didor = nullptr;
+  elevatorPassageVector = Vector2::zero();
+  hasElevatorPassageVector = false;
+  step = -1;
+  totalSteps = 10;
+  SetEnabled(true);
+}
+
+void RoomCreator::Update() {
+  if (!lc) return;
+  // The rows of Right exits placed in this frame; the jailed merchant keeps clear of them.
+  std::vector<int> rightPassageRows;
+  if (hero && hero->ui && hero->ui->loadingBar) hero->ui->loadingBar->SetBarSize();
+
+  switch (step) {
+    case -1:
+      // The frame after CreateRoom only arms the build.
+      step = 0;
+      return;
+    case 0:
+      CreateGround();
+      break;
+    case 1:
+      SetStandingCells();
+      break;
+    case 2:
+      PlaceParty();
+      break;
+    case 3:
+      PlaceRequiredObjects(rightPassageRows);
+      break;
+    case 4:
+      CreateWallCells();
+      break;
+    case 5:
+      CreateWallObjects();
+      break;
+    case 6:
+      CreateFloorTiles();
+      break;
+    case 7:
+      SpawnMonsters();
+      break;
+    case 8:
+      CreateShadowEdges();
+      break;
+    case 9:
+      SpawnTrapsAndZaeries();
+      break;
+    case 10:
+      FinishRoom();
+      return;
+    default:
+      return;
+  }
+  ++step;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps 0 to 2: the ground and the party.
+
+void RoomCreator::CreateGround() {
+  lc->state = LevelCreatorState::CreatingLevel;
+  lc->vectorsWithHiddenSprites.clear();
+  if (lc->currentLevelContainer) lc->currentLevelContainer->SetActive(false);
+
+  lc->floorVectors = {};
+  lc->wallVectors = {};
+  lc->spawnableVectors.clear();
+  lc->pinwheelXs.clear();
+  lc->pinwheelYs.clear();
+  lc->passageFloorVectors.clear();
+  lc->passageWallVectors.clear();
+
+  LevelCreatorRoom* room = lc->roomToCreate.get();
+  if (room) {
+    levelContainer = room->gameObject();
+    levelContainer->transform()->SetParent(transform());
+  }
+  lc->currentLevelContainer = levelContainer;
+  LevelCreatorRoom* containerRoom =
+      levelContainer ? levelContainer->GetComponent<LevelCreatorRoom>() : nullptr;
+  attackOfTheZaeries =
+      containerRoom && containerRoom->prefab == LevelCreatorRoomPrefab::AttackOfTheZaeries;
+  lc->scale = kCellScale;
+
+  if (room) {
+    if (room->monstersToSpawn.x > 0.0f) {
+      newMonstersToSpawn =
+          static_cast<int>(lc->roomsCreated.size()) + lc->roomsClearedInPreviousGame;
+      const int console = ConsoleMonstersToSpawn(hero.get());
+      const int n = console >= 1 ? console : newMonstersToSpawn;
+      room->monstersToSpawn = Vector2(static_cast<float>(n), static_cast<float>(n));
+    }
+    room->CreateFloorVectors();
+    lc->floorVectors.insert(lc->floorVectors.end(), room->floorVectors.begin(),
+                            room->floorVectors.end());
+    lc->UpdateRoomNameGUI();
+  }
+
+  // The punisher's lines change once the party has left the town for the first time.
+  if (lc->roomsCreated.size() == 1 && hero && hero->ui && hero->ui->punisher) {
+    hero->ui->punisher->UpdateConversation();
+  }
+
+  if (attackOfTheZaeries) {
+    spawnZaeries = false;
+    extraFloorVectors.clear();
+    for (const Vector2& cell : lc->floorVectors) {
+      for (int up = 1; up <= kZaerieRoomExtraRows; ++up) {
+        extraFloorVectors.push_back(cell + Vector2(0.0f, static_cast<float>(up)));
+      }
+    }
+    for (const Vector2& cell : extraFloorVectors) {
+      if (!Contains(lc->floorVectors, cell)) lc->floorVectors.push_back(cell);
+    }
+    for (int i = 0; i < kZaerieRoomBlockTries && !lc->floorVectors.empty(); ++i) {
+      const int index = engine::Random::Range(0, static_cast<int>(lc->floorVectors.size()));
+      const Vector2 cell = lc->floorVectors[static_cast<size_t>(index)];
+      const bool enclosed =
+          std::all_of(kEightNeighbours.begin(), kEightNeighbours.end(),
+                      [&](Vector2 o) { return Contains(lc->floorVectors, cell + o); });
+      if (enclosed) RemoveFirst(lc->floorVectors, cell);
+    }
+  }
+}
+
+void RoomCreator::SetStandingCells() {
+  for (const Vector2& cell : lc->floorVectors) {
+    if (!IsFloor(cell + Vector2::down())) lc->spawnableVectors.push_back(cell);
+  }
+}
+
+void RoomCreator::PlaceParty() {
+  if (lc->roomToCreate) heroVector = lc->GetLeftMostSpawnableVector();
+  PlaceHeroesOnHeroVector();
+  RemoveStandingCell(heroVector);
+  lc->passageHeroIsEntering = nullptr;
+}
+
+void RoomCreator::PlaceHeroesOnHeroVector() {
+  if (!hero || !hero->ui || !hero->ui->gameInfo) return;
+  const Vector3 at = CellPosition(heroVector) - Vector3(0.0f, kCreatureFootOffset, 0.0f);
+  Hero* first = nullptr;
+  for (const engine::Ref<Hero>& h : hero->ui->gameInfo->heroes) {
+    if (!h) continue;
+    if (!first) first = h.get();
+    if (engine::Rigidbody2D* body = h->thisRigidbody2D.get()) {
+      body->SetIsKinematic(true);
+      body->SetVelocity(Vector2::zero());
+    }
+    h->transform()->SetPosition(at);
+  }
+  if (first && hero->ui->cameraContainer) {
+    hero->ui->cameraContainer->transform()->SetPosition(first->transform()->position());
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Step 3: required objects, dispatched by tag.
+
+void RoomCreator::PlaceRequiredObjects(std::vector<int>& rightPassageRows) {
+  LevelCreatorRoom* room = lc->roomToCreate.get();
+  if (!room) return;
+  // Set pieces may add to the list while it is walked, so it is walked by index.
+  for (size_t i = 0; i < room->requiredObjects.size(); ++i) {
+    engine::GameObject* prefab = room->requiredObjects[i].get();
+    if (!prefab) {
+      engine::LogWarning("Can't spawn " + NameOf(prefab));
+      continue;
+    }
+    PlaceRequiredObject(prefab, rightPassageRows);
+  }
+}
+
+void RoomCreator::PlaceRequiredObject(engine::GameObject* prefab,
+                                      std::vector<int>& rightPassageRows) {
+  const std::string& tag = prefab->tag();
+  const bool haveCell = !lc->spawnableVectors.empty();
+  if (!haveCell) engine::LogWarning("Can't spawn " + prefab->name());
+  if (haveCell) {
+    const int index = engine::Random::Range(0, static_cast<int>(lc->spawnableVectors.size()));
+    spawnableVector = lc->spawnableVectors[static_cast<size_t>(index)];
+  }
+
+  // Tags that do not stand on the drawn cell.
+  if (tag == "Pinwheel") {
+    engine::GameObject* copy = engine::Instantiate(prefab, prefab->transform()->position(),
+                                                   prefab->transform()->rotation());
+    pinwheel = copy->GetComponent<Pinwheel>();
+    lc->InitialisePinwheel(pinwheel.get());
+    return;
+  }
+  if (tag == "Passage") {
+    PlacePassage(prefab, rightPassageRows);
+    return;
+  }
+  if (tag == "MerchantJailPlaceholder") {
+    PlaceJailedMerchant(rightPassageRows);
+    return;
+  }
+  if (tag == "TreasureShopPlaceholder") {
+    spawnableVector = lc->GetRightMostSpawnableVector();
+    spawnZaeries = false;
+    return;
+  }
+  if (tag == "VialsArea") {
+    PlaceHomeTown();
+    return;
+  }
+  if (tag == "KidnappingScene" || tag == "KidnappingBossRoom" || tag == "FinaleRoom" ||
+      tag == "HydraLair" || tag == "DidorLair" || tag == "ElevatorShaft") {
+    engine::LogWarning("No set piece for " + tag + " in this room; " + prefab->name() +
+                       " is left out.");
+    return;
+  }
+
+  // Every other tag needs a standing cell; with none left the object is left out.
+  if (!haveCell) return;
+  const Vector3 atCell = CellPosition(spawnableVector);
+  const Vector3 onCell = atCell - Vector3(0.0f, kStandOnCellOffset, 0.0f);
+
+  if (tag == "Shrine") {
+    engine::GameObject* copy = PlaceCopy(prefab, onCell);
+    RemoveStandingCell(spawnableVector);
+    if (Shrine* shrine = copy->GetComponent<Shrine>()) shrine->InitWithRandomStone();
+  } else if (tag == "TreasureChest") {
+    PlaceTreasureChest(prefab);
+  } else if (tag == "FlagBanner" || tag == "NPC" || tag == "Door" || tag == "Waypoint") {
+    PlaceStoryObject(prefab, atCell);
+  } else if (tag == "SmallKey") {
+    engine::GameObject* copy = PlaceCopy(prefab, atCell + Vector3(0.0f, -kSmallKeyDrop, 0.0f));
+    smallKey = copy;
+    if (auto* body = copy->GetComponent<engine::Rigidbody2D>()) body->SetFreezeRotation(true);
+    SetZRotation(copy, 0.0f);
+    if (auto* audio = copy->GetComponent<engine::AudioSource>()) audio->SetVolume(0.0f);
+    RemoveStandingCell(spawnableVector);
+  } else if (tag == "LevelUpStatue") {
+    bool someoneCanLevel = false;
+    if (hero && hero->ui && hero->ui->gameInfo) {
+      for (const engine::Ref<Hero>& h : hero->ui->gameInfo->heroes) {
+        if (h && (!h->soulGroups.empty() || static_cast<float>(h->maxSouls) * kStatueSoulFraction <=
+                                                static_cast<float>(h->souls))) {
+          someoneCanLevel = true;
+        }
+      }
+    }
+    if (someoneCanLevel) {
+      PlaceCopy(prefab, onCell);
+      RemoveStandingCell(spawnableVector);
+    }
+  } else {
+    PlaceMonsterByTag(prefab);
+  }
+}
+
+void RoomCreator::PlaceStoryObject(engine::GameObject* prefab, Vector3 atCell) {
+  const std::string& tag = prefab->tag();
+  if (tag == "FlagBanner") {
+    flag = PlaceCopy(prefab, atCell);
+    if (FlagBanner* banner = flag->GetComponent<FlagBanner>()) banner->Init(hero.get());
+    RemoveStandingCell(spawnableVector);
+  } else if (tag == "NPC") {
+    npc = PlaceCopy(prefab, atCell);
+    NegateXScale(npc->transform());
+    RemoveStandingCell(spawnableVector);
+    HomeTownManager* town = hero && hero->ui ? hero->ui->homeTownManager.get() : nullptr;
+    LevelCreatorRoom* room = lc->roomToCreate.get();
+    // The town's own lady and cat are the ones the story shows and hides.
+    if (town && room && room->prefab == LevelCreatorRoomPrefab::Encampment) {
+      if (QuestGiver* lady = npc->GetComponent<QuestGiver>()) {
+        town->ladyA = lady;
+      } else if (RhinoCat* cat = npc->GetComponent<RhinoCat>()) {
+        town->mrBigguns = cat;
+      }
+    }
+    if (QuestGiverApparition* ghost = npc->GetComponent<QuestGiverApparition>()) {
+      const Punishments* punishments = RunPunishments(hero.get());
+      const bool noHearts = punishments && punishments->NoHeartsFromSlainEnemies();
+      if (!noHearts && CurrentChallengeType() != ChallengeType::OneHundredHealthChallenge) {
+        ghost->Init(hero.get());
+      } else {
+        engine::Object::Destroy(npc.get());
+      }
+    }
+  } else if (tag == "Door") {
+    engine::GameObject* copy = PlaceCopy(prefab, atCell);
+    doorComponent = copy->GetComponent<Door>();
+    copy->transform()->Translate(Vector3(0.0f, -kDoorDrop, 0.0f));
+    RemoveStandingCell(spawnableVector);
+  } else if (tag == "Waypoint") {
+    // The first room after the town of a fresh run gets no pad: the town's own pad is enough.
+    if (lc->roomsCreated.size() == 1 && lc->roomsClearedInPreviousGame == 0) return;
+    engine::GameObject* copy = PlaceCopy(prefab, atCell);
+    waypoint = copy->GetComponent<Waypoint>();
+    InitWaypoint(waypoint.get(), spawnableVector);
+  }
+}
+
+void RoomCreator::PlaceMonsterByTag(engine::GameObject* prefab) {
+  const Vector3 atCell = CellPosition(spawnableVector);
+  engine::GameObject* copy = PlaceCopy(prefab, atCell);
+  if (Monster* first = copy->GetComponent<Monster>()) {
+    Monster::InitMonster(first, hero.get(), true);
+    CreateEliteChestForMonster(first, spawnableVector);
+    LevelCreatorRoom* room = lc->roomToCreate.get();
+    if (room && room->prefab == LevelCreatorRoomPrefab::ScreenShotSaturday) {
+      copy->transform()->Translate(Vector3(-kScreenShotSaturdaySpread, 0.0f, 0.0f));
+      engine::GameObject* twin =
+          engine::Instantiate(prefab, atCell, engine::Quaternion::identity());
+      if (Monster* second = twin->GetComponent<Monster>()) {
+        Monster::InitMonster(second, hero.get(), false);
+      }
+      twin->transform()->Translate(Vector3(kScreenShotSaturdaySpread, 0.0f, 0.0f));
+    }
+    // InitMonster parents to the current room, which is the container being built.
+    copy->transform()->SetParent(levelContainer ? levelContainer->transform() : nullptr);
+  }
+  RemoveStandingCell(spawnableVector);
+}
+
+void RoomCreator::PlaceTreasureChest(engine::GameObject* prefab) {
+  if (NoTreasureChests(hero.get())) return;
+  const int n = static_cast<int>(lc->roomsCreated.size()) + lc->roomsClearedInPreviousGame;
+  const LevelCreatorRoom* previous =
+      lc->roomsCreated.empty() ? nullptr : lc->roomsCreated.back().get();
+  bool place = false;
+  if (n >= kFirstRoomWithForcedChest && previous && !previous->containsATreasureChest) {
+    place = true;
+  } else if (n >= kFirstRoomWithChest) {
+    place = engine::Random::Range(0.0f, 1.0f) <= kChestChance;
+  }
+  if (!place) return;
+
+  engine::GameObject* copy =
+      PlaceCopy(prefab, CellPosition(spawnableVector) - Vector3(0.0f, kStandOnCellOffset, 0.0f));
+  treasureChest = copy->GetComponent<TreasureChest>();
+  if (treasureChest) {
+    treasureChest->Init(hero.get());
+    // A chest faces the open floor beside it.
+    const bool floorLeft = IsFloor(spawnableVector + Vector2::left());
+    const bool floorRight = IsFloor(spawnableVector + Vector2::right());
+    if (!floorLeft && floorRight && treasureChest->sprites) {
+      NegateXScale(treasureChest->sprites->transform());
+    }
+  }
+  RemoveStandingCell(spawnableVector);
+}
+
+void RoomCreator::InitWaypoint(Waypoint* pad, Vector2 spawnVector) {
+  if (!pad) return;
+  pad->transform()->SetParent(lc->currentLevelContainer ? lc->currentLevelContainer->transform()
+                                                        : nullptr);
+  RemoveStandingCell(spawnableVector);
+  waypointManager = hero && hero->ui ? hero->ui->waypointManager.get() : nullptr;
+  if (waypointManager && !waypointManager->waypointA) {
+    waypointManager->waypointA = pad;
+    waypointManager->roomA = lc->roomToCreate;
+  }
+  pad->heroSpawnVector = spawnVector;
+  if (LevelCreatorRoom* current = lc->CurrentRoom()) current->hasAWaypoint = true;
+  lc->chanceToSpawnWaypoint = kChanceToSpawnWaypoint;
+}
+
+void RoomCreator::CreateEliteChestForMonster(Monster* monsterComponent, Vector2 cell) {
+  if (!monsterComponent || !monsterComponent->isElite || NoTreasureChests(hero.get())) return;
+  PrefabMaster* prefabs =
+      lc->prefabMaster ? lc->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
+  engine::GameObject* chestPrefab = prefabs ? prefabs->treasureChest() : nullptr;
+  if (!chestPrefab) return;
+  engine::GameObject* copy =
+      PlaceCopy(chestPrefab, CellPosition(cell) - Vector3(0.0f, kStandOnCellOffset, 0.0f));
+  TreasureChest* chest = copy->GetComponent<TreasureChest>();
+  if (!chest) return;
+  chest->lockedByElite = true;
+  monsterComponent->eliteChest = chest;
+  chest->Init(hero.get());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The home town: its ground, doors and furniture around the top-most floor cell.
+
+void RoomCreator::PlaceHomeTown() {
+  const Vector2 a = lc->GetTopMostFloorVector();
+  topMostFloorVector = a;
+  PrefabMaster* prefabs =
+      lc->prefabMaster ? lc->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
+  auto addFloor = [&](std::initializer_list<Vector2> offsets) {
+    for (Vector2 o : offsets) lc->floorVectors.push_back(a + o);
+  };
+  auto onCell = [&](Vector2 o) {
+    return CellPosition(a + o) - Vector3(0.0f, kStandOnCellOffset, 0.0f);
+  };
+
+  addFloor({{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}});
+  // The old man's soul door opens without a key, so it takes none.
+  if (engine::GameObject* prefab = lc->lockedBlockPrefab.get()) {
+    lockedBlock = PlaceCopy(prefab, CellPosition(a + Vector2(3, 3)));
+    lockedBlock->SetName("Soul Door");
+    if (engine::Transform* trigger = lockedBlock->transform()->Find("InteractionTrigger")) {
+      if (auto* box = trigger->gameObject()->GetComponent<engine::BoxCollider2D>()) {
+        box->SetEnabled(false);
+      }
+    }
+    if (auto* renderer = lockedBlock->GetComponent<engine::SpriteRenderer>()) {
+      renderer->SetSprite(lc->lockedDoorDesaturatedSprite);
+    }
+    lockedBlock->transform()->Translate(Vector3(0.0f, kSoulDoorRaise, 0.0f));
+  }
+  addFloor({{4, 3}});
+  if (engine::GameObject* statue = prefabs ? prefabs->levelUpStatue() : nullptr) {
+    PlaceCopy(statue, onCell({4, 3}));
+  }
+  addFloor({{-1, 3}, {-2, 3}});
+  if (engine::GameObject* keeper = prefabs ? prefabs->challengeKeeper() : nullptr) {
+    PlaceCopy(keeper, onCell({-2, 3}));
+  }
+  addFloor({{0, 4}, {0, 5}, {1, 5}, {2, 5}, {3, 5}});
+
+  for (int bx = -3; bx <= 3; ++bx) {
+    for (int by = -1; by <= 1; ++by) {
+      lc->floorVectors.push_back(a + Vector2(static_cast<float>(bx), static_cast<float>(by)));
+    }
+  }
+  // The block repeats the anchor cell, so it is taken out twice.
+  for (Vector2 o : {Vector2(-3, -1), Vector2(3, -1), Vector2(-1, 0), Vector2(0, 0), Vector2(0, 0),
+                    Vector2(1, 0)}) {
+    RemoveFirst(lc->floorVectors, a + o);
+  }
+  for (Vector2 o : {Vector2(2, 0), Vector2(3, 0), Vector2(4, 0)}) {
+    lc->spawnableVectors.push_back(a + o);
+  }
+  addFloor({{4, 0}});
+
+  if (engine::GameObject* padPrefab = prefabs ? prefabs->waypoint() : nullptr) {
+    engine::GameObject* copy = PlaceCopy(padPrefab, CellPosition(a + Vector2(0, 1)));
+    waypoint = copy->GetComponent<Waypoint>();
+    InitWaypoint(waypoint.get(), a + Vector2(0, 1));
+  }
+  if (engine::GameObject* punisherPrefab = prefabs ? prefabs->punisher() : nullptr) {
+    engine::GameObject* copy = PlaceCopy(punisherPrefab, CellPosition(a + Vector2(0.0f, -1.5f)));
+    if (Punisher* punisher = copy->GetComponent<Punisher>()) {
+      if (hero && hero->ui) hero->ui->punisher = punisher;
+      punisher->Init(hero.get());
+    }
+  }
+  if (engine::GameObject* merchantPrefab = prefabs ? prefabs->wanderingMerchant() : nullptr) {
+    engine::GameObject* copy = PlaceCopy(merchantPrefab, CellPosition(a + Vector2(2.0f, -1.5f)));
+    Vector3 scale = copy->transform()->localScale();
+    scale.x = -1.0f;
+    copy->transform()->SetLocalScale(scale);
+    if (Merchant* merchant = copy->GetComponent<Merchant>()) {
+      merchant->InitWithType(MerchantType::Home, hero.get());
+      if (hero) hero->homeTownMerchant = merchant;
+    }
+  }
+  // The town's exit is locked behind the key in the town; without a key to find, a lock would
+  // shut the party in.
+  engine::GameObject* keyPrefab = prefabs ? prefabs->smallKey() : nullptr;
+  engine::GameObject* lockPrefab = prefabs ? prefabs->lockedBlock() : nullptr;
+  if (keyPrefab && lockPrefab) {
+    smallKey =
+        PlaceCopy(keyPrefab, CellPosition(a + Vector2(-1, 1)) - Vector3(0.0f, kTownKeyDrop, 0.0f));
+    if (auto* body = smallKey->GetComponent<engine::Rigidbody2D>()) body->SetFreezeRotation(true);
+    SetZRotation(smallKey.get(), 0.0f);
+    if (auto* audio = smallKey->GetComponent<engine::AudioSource>()) audio->SetVolume(0.0f);
+    lockedBlock = PlaceCopy(lockPrefab, CellPosition(a + Vector2(4, 0)));
+  } else {
+    engine::LogWarning("The home town has no key to find; its exit is left unlocked.");
+  }
+  addFloor({{4, 0}, {5, 0}});
+  lc->SetUpcomingRoomsFromRandomSequence();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exits and the jailed merchant.
+
+void RoomCreator::PlacePassage(engine::GameObject* prefab, std::vector<int>& rightPassageRows) {
+  engine::GameObject* copy =
+      engine::Instantiate(prefab, prefab->transform()->position(), prefab->transform()->rotation());
+  requiredPassage = copy->GetComponent<LevelCreatorPassage>();
+  copy->transform()->SetParent(levelContainer ? levelContainer->transform() : nullptr);
+  LevelCreatorPassage* passage = requiredPassage.get();
+  if (!passage) {
+    engine::LogWarning("Can't spawn " + prefab->name());
+    return;
+  }
+  LevelCreatorRoom* room = lc->roomToCreate.get();
+  if (room) room->passages.emplace_back(passage);
+
+  if (passage->createSisterPassageFromPreviousRoom) {
+    previousRoom = lc->roomsCreated.empty() ? nullptr : lc->roomsCreated.back().get();
+    passage->nextRoom = previousRoom;
+    previousSideRequired = passage->side == LevelCreatorPassageSide::Left
+                               ? LevelCreatorPassageSide::Right
+                               : LevelCreatorPassageSide::Left;
+    if (previousRoom) {
+      for (const engine::Ref<LevelCreatorPassage>& sister : previousRoom->passages) {
+        if (!sister || sister->side != previousSideRequired) continue;
+        passage->sisterPassage = sister;
+        passage->nextLevelContainer = previousRoom->gameObject();
+        sister->sisterPassage = passage;
+        sister->nextLevelContainer = levelContainer;
+        break;
+      }
+    }
+    lc->passageHeroIsEntering = passage;
+  }
+
+  PrefabMaster* prefabs =
+      lc->prefabMaster ? lc->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
+  engine::GameObject* coinWallPrefab = prefabs ? prefabs->invisibleCoinWall() : nullptr;
+  engine::GameObject* exitPrefab = lc->passageFadeToBlackPrefab.get();
+
+  if (passage->side == LevelCreatorPassageSide::Right) {
+    Vector2 e = OutermostFloorCell(lc->floorVectors, true);
+    if (room && room->prefab == LevelCreatorRoomPrefab::HydraLair) {
+      e += Vector2(0.0f, static_cast<float>(kHydraLairExitRaise));
+    }
+    if (hasElevatorPassageVector) e = elevatorPassageVector;
+    lc->passageFloorVectors.push_back(e);
+    lc->pinwheelYs.push_back(Row(e));
+    for (int i = 1; i <= kPassageLength; ++i) {
+      const Vector2 cell = e + Vector2(static_cast<float>(i), 0.0f);
+      lc->floorVectors.push_back(cell);
+      lc->passageFloorVectors.push_back(cell);
+    }
+    lc->rightMostPassageFloorVector = e + Vector2(static_cast<float>(kPassageLength), 0.0f);
+
+    if (lc->upcomingRoomsToCreate.empty()) lc->SetUpcomingRoomsFromRandomSequence();
+    if (!lc->upcomingRoomsToCreate.empty()) {
+      passage->nextRoom = lc->upcomingRoomsToCreate.front();
+      lc->upcomingRoomsToCreate.erase(lc->upcomingRoomsToCreate.begin());
+    } else {
+      engine::LogWarning("No room left in the queue for the exit of " +
+                         NameOf(levelContainer.get()));
+    }
+
+    if (exitPrefab) {
+      engine::GameObject* exit = PlaceCopy(exitPrefab, CellPosition(e + Vector2(2.0f, 0.0f)));
+      pftb = exit->GetComponent<PassageFadeToBlack>();
+      exit->SetName("PassageFadeToBlack Right");
+      SetZRotation(exit, kRightExitRotation);
+      if (pftb) pftb->passage = passage;
+    }
+    const Vector2 outer = lc->rightMostPassageFloorVector;
+    for (Vector2 o : {Vector2(1, 1), Vector2(1, 0), Vector2(1, -1)}) {
+      lc->vectorsWithHiddenSprites.push_back(outer + o);
+    }
+    passage->heroSpawnVector = e + Vector2::right();
+    passage->fadeToBlack = pftb;
+    if (passage->startLocked && lc->lockedBlockPrefab) {
+      lockedBlock = PlaceCopy(lc->lockedBlockPrefab.get(), CellPosition(e + Vector2::right()));
+    }
+    if (coinWallPrefab) {
+      engine::GameObject* coinWall = PlaceCopy(coinWallPrefab, CellPosition(e + Vector2::right()));
+      if (auto* wallComponent = coinWall->GetComponent<InvisibleCoinWall>()) {
+        wallComponent->sideOfRoom = "right";
+      }
+    }
+    rightPassageRows.push_back(Row(e));
+  } else if (passage->side == LevelCreatorPassageSide::Left) {
+    const Vector2 w = OutermostFloorCell(lc->floorVectors, false);
+    lc->passageFloorVectors.push_back(w);
+    for (x = 1; x <= kPassageLength; ++x) {
+      const Vector2 cell = w - Vector2(static_cast<float>(x), 0.0f);
+      lc->floorVectors.push_back(cell);
+      lc->passageFloorVectors.push_back(cell);
+    }
+    lc->leftMostPassageFloorVector = w - Vector2(static_cast<float>(kPassageLength), 0.0f);
+    lc->pinwheelYs.push_back(Row(lc->leftMostPassageFloorVector));
+
+    if (exitPrefab) {
+      engine::GameObject* exit = PlaceCopy(exitPrefab, CellPosition(w - Vector2(2.0f, 0.0f)));
+      pftb = exit->GetComponent<PassageFadeToBlack>();
+      SetZRotation(exit, kLeftExitRotation);
+      if (pftb) {
+        if (hero && hero->ui && hero->ui->gameInfo) {
+          for (const engine::Ref<Hero>& h : hero->ui->gameInfo->heroes) {
+            if (h) h->soulPassagePoint = pftb->soulPoint;
+          }
+        }
+        pftb->passage = passage;
+      }
+    }
+    const Vector2 outer = lc->leftMostPassageFloorVector;
+    for (Vector2 o : {Vector2(-1, 1), Vector2(-1, 0), Vector2(-1, -1)}) {
+      lc->vectorsWithHiddenSprites.push_back(outer + o);
+    }
+    passage->heroSpawnVector = w - Vector2(1.0f, 0.0f);
+    passage->fadeToBlack = pftb;
+    if (coinWallPrefab) {
+      engine::GameObject* coinWall =
+          PlaceCopy(coinWallPrefab, CellPosition(w - Vector2(1.0f, 0.0f)));
+      if (auto* wallComponent = coinWall->GetComponent<InvisibleCoinWall>()) {
+        wallComponent->sideOfRoom = "left";
+      }
+      NegateXScale(coinWall->transform());
+    }
+  }
+}
+
+void RoomCreator::PlaceJailedMerchant(const std::vector<int>& rightPassageRows) {
+  const int n = static_cast<int>(lc->roomsCreated.size()) + lc->roomsClearedInPreviousGame;
+  const Punishments* punishments = RunPunishments(hero.get());
+  if (n < kJailFirstRoom || !hero || hero->coins < kJailCoins ||
+      (punishments && punishments->NoMerchants())) {
+    return;
+  }
+  const std::vector<Vector2>& floor = lc->floorVectors;
+  std::vector<Vector2> candidates;
+  for (const Vector2& c : floor) {
+    if (IsFloor(c + Vector2(1, 0))) continue;
+    bool clear = true;
+    for (Vector2 o : {Vector2(1, 0), Vector2(1, 1), Vector2(1, -1), Vector2(2, 0), Vector2(2, 1),
+                      Vector2(2, -1), Vector2(3, 0)}) {
+      if (IsFloor(c + o)) clear = false;
+    }
+    if (!clear || ContainsInt(rightPassageRows, Row(c))) continue;
+    const bool awayFromPassages =
+        std::all_of(lc->passageFloorVectors.begin(), lc->passageFloorVectors.end(), [&](Vector2 p) {
+          return p.y > c.y + kJailPassageClearance || p.y < c.y - kJailPassageClearance;
+        });
+    if (awayFromPassages) candidates.push_back(c);
+  }
+  if (candidates.empty()) return;
+  const Vector2 c = candidates[static_cast<size_t>(
+      engine::Random::Range(0, static_cast<int>(candidates.size())))];
+
+  for (Vector2 o : {Vector2(1, 0), Vector2(2, 0)}) {
+    lc->floorVectors.push_back(c + o);
+    lc->passageFloorVectors.push_back(c + o);
+  }
+  for (Vector2 o : {Vector2(1, 1), Vector2(1, -1), Vector2(2, 1), Vector2(2, -1), Vector2(3, 0)}) {
+    lc->passageWallVectors.push_back(c + o);
+  }
+  if (lc->lockedBlockPrefab) {
+    lockedBlock = PlaceCopy(lc->lockedBlockPrefab.get(), CellPosition(c + Vector2(1, 0)));
+    lockedBlock->SetName("JailedMerchantDoor");
+  }
+  PrefabMaster* prefabs =
+      lc->prefabMaster ? lc->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
+  if (engine::GameObject* merchantPrefab = prefabs ? prefabs->wanderingMerchant() : nullptr) {
+    engine::GameObject* copy = PlaceCopy(merchantPrefab, CellPosition(c + Vector2(2, 0)));
+    NegateXScale(copy->transform());
+    if (Merchant* merchant = copy->GetComponent<Merchant>()) {
+      merchant->InitWithType(MerchantType::Jail, hero.get());
+    }
+  }
+  needToCreateKeyForJailedMerchant = true;
+  lc->pinwheelYs.push_back(Row(c));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps 4 to 6 and 8: walls, tiles and shadows.
+
+void RoomCreator::CreateWallCells() {
+  // Walls are appended while the floor is walked; the floor itself does not change here.
+  for (const Vector2& cell : lc->floorVectors) {
+    for (const Vector2& offset : kWallNeighbourOrder) lc->AddWallVectorIfNeeded(cell, offset);
+  }
+}
+
+void RoomCreator::CreateWallObjects() {
+  engine::GameObject* prefab = lc->wallPrefab.get();
+  if (!prefab) {
+    engine::LogWarning("Can't spawn walls: the sequencer has no wall template.");
+    return;
+  }
+  for (const Vector2& w : lc->wallVectors) {
+    wall = PlaceCopy(prefab, CellPosition(w));
+    if (Contains(lc->vectorsWithHiddenSprites, w)) {
+      if (auto* renderer = wall->GetComponent<engine::SpriteRenderer>()) {
+        renderer->SetEnabled(false);
+      }
+    }
+    SwitchOnWallSeams(w);
+  }
+}
+
+void RoomCreator::SwitchOnWallSeams(Vector2 w) {
+  WallBlock* block = wall ? wall->GetComponent<WallBlock>() : nullptr;
+  if (!block) return;
+  // Entries 1 to 4: up, right, down, left; the others keep the template's state.
+  const std::array<Vector2, 4> sides = {Vector2(0, 1), Vector2(1, 0), Vector2(0, -1),
+                                        Vector2(-1, 0)};
+  for (size_t side = 0; side < sides.size(); ++side) {
+    const size_t entry = side + 1;
+    if (entry >= block->boxColliders.size() || !block->boxColliders[entry]) continue;
+    if (IsWall(w + sides[side])) block->boxColliders[entry]->SetEnabled(true);
+  }
+}
+
+void RoomCreator::CreateFloorTiles() {
+  engine::GameObject* prefab = lc->backgroundRoomTilePrefab.get();
+  if (!prefab) return;
+  for (const Vector2& f : lc->floorVectors) floorTile = PlaceCopy(prefab, CellPosition(f));
+}
+
+void RoomCreator::CreateShadowEdges() {
+  engine::GameObject* strip = lc->fadeToBlackPrefab.get();
+  engine::GameObject* corner = lc->fadeToBlackCornerPrefab.get();
+  struct Shadow {
+    bool isCorner;
+    Vector2 dir;
+    float rotation;
+  };
+  // Clockwise from the top face; a corner needs open cells on both of its sides.
+  const std::array<Shadow, 8> shadows = {{{false, {0, 1}, 180.0f},
+                                          {true, {1, 1}, 270.0f},
+                                          {false, {1, 0}, 90.0f},
+                                          {true, {1, -1}, 180.0f},
+                                          {false, {0, -1}, 0.0f},
+                                          {true, {-1, -1}, 90.0f},
+                                          {false, {-1, 0}, 270.0f},
+                                          {true, {-1, 1}, 0.0f}}};
+  for (const Vector2& w : lc->wallVectors) {
+    for (const Shadow& s : shadows) {
+      const Vector2 target = w + s.dir;
+      bool holds = !IsWall(target) && IsFloor(target);
+      if (s.isCorner) {
+        holds = holds && !IsWall(w + Vector2(s.dir.x, 0.0f)) && !IsWall(w + Vector2(0.0f, s.dir.y));
+      }
+      engine::GameObject* prefab = s.isCorner ? corner : strip;
+      if (!holds || !prefab) continue;
+      const Vector3 at =
+          CellPosition(w) + Vector3(s.dir.x * kShadowOffset, s.dir.y * kShadowOffset, 0.0f);
+      engine::GameObject* copy = PlaceCopy(prefab, at);
+      SetZRotation(copy, s.rotation);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps 7 and 9: monsters, traps and zaeries.
+
+void RoomCreator::SpawnMonsters() {
+  LevelCreatorRoom* room = lc->roomToCreate.get();
+  if (!room || room->monstersToSpawn == Vector2::zero() || attackOfTheZaeries) return;
+  totalMonsters = 0;
+  smallKeyHasBeenGivenToAMonster = false;
+
+  const int console = ConsoleMonstersToSpawn(hero.get());
+  if (console > 0) {
+    monstersToSpawn = console;
+  } else {
+    monstersToSpawn = static_cast<int>(lc->roomsCreated.size()) + lc->roomsClearedInPreviousGame;
+    const Punishments* punishments = RunPunishments(hero.get());
+    if (punishments && punishments->RoomsContainDoubleEnemies()) monstersToSpawn *= 2;
+  }
+
+  // A pool that only gives pinwheels never fills the count, since pinwheels neither count nor
+  // take a cell; a long run of pinwheels in a row ends the loop so the build always finishes.
+  constexpr int kMaxPinwheelsInARow = 8;  // chosen: a mixed pool almost never draws this many
+  int pinwheelsInARow = 0;
+  while (totalMonsters < monstersToSpawn && !lc->spawnableVectors.empty()) {
+    if (pinwheelsInARow >= kMaxPinwheelsInARow) {
+      engine::LogWarning("The monster pool gave no monster to place; the room keeps " +
+                         std::to_string(totalMonsters) + " monsters.");
+      break;
+    }
+    monster = lc->GetRandomMonsterPrefab();
+    engine::GameObject* prefab = monster.get();
+    if (!prefab) break;
+    if (prefab->CompareTag("Pinwheel")) {
+      engine::GameObject* copy = engine::Instantiate(prefab, prefab->transform()->position(),
+                                                     prefab->transform()->rotation());
+      pinwheel = copy->GetComponent<Pinwheel>();
+      lc->InitialisePinwheel(pinwheel.get());
+      ++pinwheelsInARow;
+      continue;
+    }
+    pinwheelsInARow = 0;
+    const int index = engine::Random::Range(0, static_cast<int>(lc->spawnableVectors.size()));
+    const Vector2 c = lc->spawnableVectors[static_cast<size_t>(index)];
+    engine::GameObject* copy =
+        PlaceCopy(prefab, CellPosition(c) - Vector3(0.0f, kCreatureFootOffset, 0.0f));
+    Monster* spawned = copy->GetComponent<Monster>();
+    if (spawned) {
+      Monster::InitMonster(spawned, hero.get(), true);
+      copy->transform()->SetParent(levelContainer ? levelContainer->transform() : nullptr);
+      CreateEliteChestForMonster(spawned, c);
+    }
+    RemoveFirst(lc->spawnableVectors, c);
+    ++totalMonsters;
+    copy->transform()->Translate(Vector3(engine::Random::Range(-0.5f, 0.5f), 0.0f, 0.0f));
+
+    if (!spawned) continue;
+    if (!smallKeyHasBeenGivenToAMonster && room->giveSmallKeyToRandomMonster) {
+      lc->GiveSmallKeyToMonster(spawned);
+      smallKeyHasBeenGivenToAMonster = true;
+    } else if (needToCreateKeyForJailedMerchant) {
+      lc->GiveSmallKeyToMonster(spawned);
+      needToCreateKeyForJailedMerchant = false;
+    }
+  }
+}
+
+void RoomCreator::SpawnTrapsAndZaeries() {
+  LevelCreatorRoom* room = lc->roomToCreate.get();
+  if (!room || !room->spawnTraps) return;
+  const ChallengeType challenge = CurrentChallengeType();
+
+  std::vector<int> exitRows;
+  for (const Vector2& p : lc->passageFloorVectors) {
+    if (!ContainsInt(exitRows, Row(p))) exitRows.push_back(Row(p));
+  }
+
+  const auto spikeDamage = lc->spikeTrapStats.damage;
+  const auto poisonDamage = lc->poisonTrapStats.damage;
+  auto entry = [&](size_t i) -> engine::GameObject* {
+    return i < lc->blockTrapPrefabs.size() ? lc->blockTrapPrefabs[i].get() : nullptr;
+  };
+
+  enum class Face { Bottom, Left, Right };
+  struct FaceRule {
+    Face face;
+    Vector2 dir;
+  };
+  const std::array<FaceRule, 3> faces = {
+      {{Face::Bottom, {0, -1}}, {Face::Left, {-1, 0}}, {Face::Right, {1, 0}}}};
+
+  for (const Vector2& w : lc->wallVectors) {
+    if (Contains(lc->passageWallVectors, w)) continue;
+    for (const FaceRule& rule : faces) {
+      const bool trapDrawn = lc->TrapShouldBeCreated();
+      if (!IsFloor(w + rule.dir)) continue;
+      engine::GameObject* prefab = nullptr;
+      if (attackOfTheZaeries) {
+        prefab = entry(0);
+      } else if (trapDrawn) {
+        if (challenge == ChallengeType::AcidTrapChallenge) {
+          prefab = entry(2);
+        } else if (challenge == ChallengeType::SpikeChallenge) {
+          prefab = entry(0);
+        } else {
+          prefab = lc->GetRandomBlockTrap();
+        }
+      }
+      if (!prefab) continue;
+
+      const Vector3 base = CellPosition(w);
+      if (prefab->CompareTag("Spikes")) {
+        engine::GameObject* trap = PlaceCopy(
+            prefab, base + Vector3(rule.dir.x * kSpikeOffset, rule.dir.y * kSpikeOffset, 0.0f));
+        Spikes* spikes = trap->GetComponent<Spikes>();
+        switch (rule.face) {
+          case Face::Bottom:
+            SetZRotation(trap, 180.0f);
+            NegateXScale(trap->transform());
+            break;
+          case Face::Left:
+            SetZRotation(trap, 90.0f);
+            NegateXScale(trap->transform());
+            if (spikes) spikes->facingWest = true;
+            break;
+          case Face::Right:
+            SetZRotation(trap, 270.0f);
+            if (spikes) spikes->facingEast = true;
+            break;
+        }
+        if (spikes) spikes->damage = spikeDamage;
+      } else if (prefab->CompareTag("PoisonTrap")) {
+        if (rule.face == Face::Bottom && ContainsInt(poisonlessCols, Column(w))) continue;
+        if (rule.face != Face::Bottom &&
+            (ContainsInt(exitRows, Row(w)) || ContainsInt(poisonlessRows, Row(w)))) {
+          continue;
+        }
+        engine::GameObject* trap = PlaceCopy(
+            prefab, base + Vector3(rule.dir.x * kPoisonOffset, rule.dir.y * kPoisonOffset, 0.0f));
+        if (rule.face == Face::Left) SetZRotation(trap, 270.0f);
+        if (rule.face == Face::Right) SetZRotation(trap, 90.0f);
+        if (PoisonTrap* poison = trap->GetComponent<PoisonTrap>()) {
+          poison->damage = poisonDamage;
+          poison->Init(hero.get());
+        }
+      }
+    }
+    // In the zaerie room the floors of the air pockets bristle too.
+    if (attackOfTheZaeries && IsFloor(w + Vector2::up()) && entry(0)) {
+      engine::GameObject* trap =
+          PlaceCopy(entry(0), CellPosition(w) + Vector3(0.0f, kSpikeOffset, 0.0f));
+      SetZRotation(trap, 0.0f);
+      if (Spikes* spikes = trap->GetComponent<Spikes>()) spikes->damage = spikeDamage;
+    }
+  }
+
+  PrefabEnabler* enabler = PrefabEnabler::Get();
+  if (enabler && !enabler->allowZaeries) spawnZaeries = false;
+  engine::GameObject* zaerie = lc->zaeriePrefab.get();
+  auto spawnZaerie = [&](Vector2 f) -> Monster* {
+    engine::GameObject* copy = PlaceCopy(zaerie, CellPosition(f));
+    Monster* m = copy->GetComponent<Monster>();
+    if (m) {
+      Monster::InitMonster(m, hero.get(), true);
+      copy->transform()->SetParent(levelContainer ? levelContainer->transform() : nullptr);
+    }
+    return m;
+  };
+  if (spawnZaeries && zaerie) {
+    for (const Vector2& f : lc->floorVectors) {
+      if (IsWall(f + Vector2::down())) continue;
+      if (lc->WeShouldSpawnAZaerie()) spawnZaerie(f);
+    }
+  }
+  if (attackOfTheZaeries && zaerie) {
+    std::vector<Monster*> swarm;
+    for (const Vector2& f : lc->floorVectors) {
+      if (IsWall(f + Vector2::down())) continue;
+      if (engine::Random::Range(0.0f, 1.0f) <= kZaerieRoomZaerieChance) {
+        if (Monster* m = spawnZaerie(f)) swarm.push_back(m);
+      }
+    }
+    if (swarm.empty()) {
+      engine::LogWarning("No zaerie to carry the room's key.");
+    } else {
+      lc->GiveSmallKeyToMonster(
+          swarm[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(swarm.size())))]);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Step 10: finishing the room.
+
+void RoomCreator::FinishRoom() {
+  if (levelContainer) {
+    if (LevelCreatorRoom* room = levelContainer->GetComponent<LevelCreatorRoom>()) {
+      lc->roomsCreated.emplace_back(room);
+    }
+    levelContainer->transform()->SetParent(transform());
+  }
+  lc->EmptyAnOldRoomIfNeeded();
+  if (lc->passageHeroIsEntering) lc->PositionHeroOnPassage();
+  lc->UpdateRoomNameGUI();
+
+  std::string name;
+  if (roomName) {
+    if (auto* label = roomName->GetComponent<engine::ScreenText>()) name = label->text();
+  }
+  if (name != "Home" && hero && hero->ui && hero->ui->combatLog) {
+    CombatLog* log = hero->ui->combatLog.get();
+    log->AddEntry("");
+    log->AddEntryWithTextures(
+        ReplaceAll(LanguageManager::GetString("Room_YouEnteredRoomName"), "%ROOM_NAME%", name),
+        log->wallTexture, log->heroTexture, log->wallTexture);
+  }
+  engine::Log("Entered " + name + ".");
+
+  if (hero && hero->ui && hero->ui->gameInfo) {
+    for (const engine::Ref<Hero>& h : hero->ui->gameInfo->heroes) {
+      if (h && h->thisRigidbody2D) h->thisRigidbody2D->SetIsKinematic(false);
+    }
+  }
+  if (hero && hero->ui) {
+    if (hero->ui->loadingBar) hero->ui->loadingBar->Invoke("Hide", kLoadingBarHideDelay);
+    if (hero->ui->cameraContainer) hero->ui->cameraContainer->SetEnabled(true);
+  }
+
+  ChallengeManager* challenges = ChallengeManager::Get();
+  if (challenges && challenges->currentChallenge.type != ChallengeType::None) {
+    const int r = lc->roomsClearedInPreviousGame + static_cast<int>(lc->roomsCreated.size()) - 1;
+    challenges->RecordRoomReached(r, hero.get());
+  }
+  UpdateChallengeInfo(hero.get());
+  if (challenges && challenges->currentChallenge.highestRoomReached > kChallengeCompleteRoom &&
+      hero && hero->ui && hero->ui->challengeInfo) {
+    RoomNumber* label = hero->ui->challengeInfo.get();
+    if (auto* text = label->GetComponent<engine::ScreenText>()) {
+      text->SetText(challenges->currentChallenge.title + ": <color=" + Coin::fontColor + ">" +
+                    LanguageManager::GetString("Room_Complete") + "</color>");
+      if (engine::ScreenTexture* plate = label->GetBackground()) {
+        engine::Rect inset = plate->pixelInset();
+        inset.width = -(text->GetScreenRect().width + kChallengeLabelPlatePadding);
+        plate->SetPixelInset(inset);
+      }
+    }
+  }
+
+  TimeScaleHelper::SetTimeScale(1.0f);
+  lc->FinishCreatingRoomAndReveal();
+  if (hero && hero->ui && hero->ui->loadingBar) hero->ui->loadingBar->roomCreator = nullptr;
+  engine::Object::Destroy(this);
+}
+
+void RoomCreator::UpdateChallengeInfo(Hero* hero) {
+  ChallengeManager* challenges = ChallengeManager::Get();
+  if (!challenges || challenges->currentChallenge.type == ChallengeType::None) return;
+  ChallengeManager::CreateChallengeModeIsActiveObjectIfNotExists();
+  if (!hero || !hero->ui) return;
+
+  if (RoomNumber* label = hero->ui->challengeInfo.get()) {
+    if (auto* text = label->GetComponent<engine::ScreenText>()) {
+      text->SetText(challenges->currentChallenge.title);
+      engine::ScreenTexture* plate = label->GetBackground();
+      if (plate) {
+        engine::Rect inset = plate->pixelInset();
+        // The plate grows leftwards from its anchor, under the whole text.
+        inset.width = -(text->GetScreenRect().width + kChallengeLabelPlatePadding);
+        inset.y = kChallengeLabelPlateY;
+        plate->SetPixelInset(inset);
+      }
+      text->SetPixelOffset({text->pixelOffset().x, kChallengeLabelOffsetY});
+    }
+    if (!label->gameObject()->activeSelf()) label->gameObject()->SetActive(true);
+  }
+  if (engine::GameObject* roomLabel = hero->ui->roomName.get()) {
+    if (auto* text = roomLabel->GetComponent<engine::ScreenText>()) {
+      text->SetPixelOffset({text->pixelOffset().x, kRoomLabelOffsetY});
+    }
+    if (auto* number = roomLabel->GetComponent<RoomNumber>()) {
+      if (engine::ScreenTexture* plate = number->GetBackground()) {
+        engine::Rect inset = plate->pixelInset();
+        inset.y = kRoomLabelPlateY;
+        plate->SetPixelInset(inset);
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers.
+
+engine::GameObject* RoomCreator::PlaceCopy(const engine::GameObject* prefab, Vector3 position) {
+  engine::GameObject* copy = engine::Instantiate(prefab, position, engine::Quaternion::identity());
+  copy->transform()->SetParent(levelContainer ? levelContainer->transform() : nullptr);
+  return copy;
+}
+
+Vector3 RoomCreator::CellPosition(Vector2 cell) const {
+  const float s = lc ? lc->scale : kCellScale;
+  return Vector3(cell.x * s, cell.y * s, 0.0f);
+}
+
+void RoomCreator::RemoveStandingCell(Vector2 cell) {
+  RemoveFirst(lc->spawnableVectors, cell);
+}
+
+bool RoomCreator::IsFloor(Vector2 cell) const {
+  return Contains(lc->floorVectors, cell);
+}
+
+bool RoomCreator::IsWall(Vector2 cell) const {
+  return Contains(lc->wallVectors, cell);
+}
+
+void RoomCreator::DumpFields(engine::Fields& fields) const {
+  fields.Add("step", step);
+  fields.Add("totalSteps", totalSteps);
+  fields.Add("totalMonsters", totalMonsters);
+  fields.Add("heroVector", heroVector);
+}
+
+}  // namespace game

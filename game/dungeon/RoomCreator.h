@@ -1,0 +1,162 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "game/dungeon/LevelCreatorPassageSide.h"
+
+namespace game {
+
+class CatLady;
+class Didor;
+class Door;
+class Elevator;
+class ElevatorDoor;
+class GoGetLaxativeFromTownCC;
+class Hero;
+class Kidnapping;
+class LevelCreator;
+class LevelCreatorPassage;
+class LevelCreatorRoom;
+class Monster;
+class OldMan1;
+class PassageFadeToBlack;
+class Pinwheel;
+class PixelKittenBasket;
+class TreasureChest;
+class Waypoint;
+class WaypointManager;
+
+// Builds one room of the run on the sequencer's cell lists, one step per frame so the loading
+// bar moves and no frame carries the whole build, then removes itself. Everything it makes is
+// parented to the new room's container.
+class RoomCreator : public engine::Behaviour {
+  ENGINE_COMPONENT(RoomCreator)
+
+ public:
+  // Offsets from a cell's world position: heroes and monsters stand a little into the cell,
+  // chests, shrines, statues and baskets on its floor.
+  static constexpr float kCreatureFootOffset = 0.25f;
+  static constexpr float kStandOnCellOffset = 1.5f;
+
+  engine::Ref<LevelCreator> lc;
+  // The first hero; every set-up call receives it.
+  engine::Ref<Hero> hero;
+  // The step of the next per-frame call; -1 right after CreateRoom.
+  int step = -1;
+  int totalSteps = 10;
+  bool spawnZaeries = true;
+  // Rows and columns where no acid trap goes.
+  std::vector<int> poisonlessRows;
+  std::vector<int> poisonlessCols;
+  // The HUD room-name label.
+  engine::Ref<engine::GameObject> roomName;
+  engine::Ref<engine::GameObject> levelContainer;
+  // The number of the room being built, which sizes it.
+  int newMonstersToSpawn = 0;
+  bool attackOfTheZaeries = false;
+  std::vector<engine::Vector2> extraFloorVectors;
+  // The cell chosen for the current required object.
+  engine::Vector2 spawnableVector;
+  // Where the party is placed.
+  engine::Vector2 heroVector;
+  engine::Ref<engine::GameObject> lockedBlock;
+  // The exit position made by the elevator shaft.
+  engine::Vector2 elevatorPassageVector;
+  bool hasElevatorPassageVector = false;
+  engine::Ref<engine::GameObject> leaperGibs;
+  engine::Ref<GoGetLaxativeFromTownCC> goGetLaxativeFromTownCC;
+  // The boss of the Didor lair; the last step arms it.
+  engine::Ref<Didor> didor;
+  engine::Ref<engine::GameObject> ladyA;
+  engine::Ref<engine::GameObject> mrBigguns;
+  engine::Ref<engine::GameObject> humanCage;
+  engine::Ref<Kidnapping> kidnapping;
+  int shaftRow = 0;
+  engine::Ref<Elevator> elevator;
+  engine::Ref<ElevatorDoor> elevatorDoor;
+  int col = 0;
+  int row = 0;
+  engine::Ref<engine::GameObject> didorLairBackground;
+  engine::Ref<engine::GameObject> didorLairLights;
+  engine::Ref<TreasureChest> treasureChest;
+  // The home town's anchor cell.
+  engine::Vector2 topMostFloorVector;
+  engine::Ref<OldMan1> oldMan;
+  engine::Ref<CatLady> catLady;
+  engine::Ref<PixelKittenBasket> basket;
+  engine::Ref<engine::GameObject> flag;
+  engine::Ref<engine::GameObject> smallKey;
+  engine::Ref<engine::GameObject> npc;
+  engine::Ref<Door> doorComponent;
+  // Counter of the Left passage corridor.
+  int x = 0;
+  // The last exit trigger made.
+  engine::Ref<PassageFadeToBlack> pftb;
+  engine::Ref<LevelCreatorPassage> requiredPassage;
+  // The room a passage leads back to, and the side of its matching passage.
+  engine::Ref<LevelCreatorRoom> previousRoom;
+  LevelCreatorPassageSide previousSideRequired = LevelCreatorPassageSide::Left;
+  engine::Ref<Waypoint> waypoint;
+  engine::Ref<WaypointManager> waypointManager;
+  engine::Ref<Pinwheel> pinwheel;
+  // The last wall object and background tile made.
+  engine::Ref<engine::GameObject> wall;
+  engine::Ref<engine::GameObject> floorTile;
+  int totalMonsters = 0;
+  bool smallKeyHasBeenGivenToAMonster = false;
+  int monstersToSpawn = 0;
+  // The last monster template drawn.
+  engine::Ref<engine::GameObject> monster;
+  // A monster of this room must carry the jailed merchant's key.
+  bool needToCreateKeyForJailedMerchant = false;
+
+  // Resets the builder and arms the step machine; the next frame starts the build.
+  void CreateRoom();
+  void Update() override;
+
+  void PlaceHeroesOnHeroVector();
+  // Parents the pad, takes the builder's cell and links the pad into the run's pair.
+  void InitWaypoint(Waypoint* pad, engine::Vector2 spawnVector);
+  // An elite guards a chest on its cell that opens when it dies.
+  void CreateEliteChestForMonster(Monster* monsterComponent, engine::Vector2 cell);
+  // Shows the running challenge's title under the room label.
+  static void UpdateChallengeInfo(Hero* hero);
+
+  void DumpFields(engine::Fields& fields) const override;
+
+ private:
+  void CreateGround();
+  void SetStandingCells();
+  void PlaceParty();
+  void PlaceRequiredObjects(std::vector<int>& rightPassageRows);
+  void PlaceRequiredObject(engine::GameObject* prefab, std::vector<int>& rightPassageRows);
+  void PlaceTreasureChest(engine::GameObject* prefab);
+  void PlaceHomeTown();
+  void PlaceStoryObject(engine::GameObject* prefab, engine::Vector3 atCell);
+  void PlacePassage(engine::GameObject* prefab, std::vector<int>& rightPassageRows);
+  void PlaceJailedMerchant(const std::vector<int>& rightPassageRows);
+  void PlaceMonsterByTag(engine::GameObject* prefab);
+  void CreateWallCells();
+  void CreateWallObjects();
+  // Bridges the seams between the last wall made and its neighbouring walls.
+  void SwitchOnWallSeams(engine::Vector2 w);
+  void CreateFloorTiles();
+  void SpawnMonsters();
+  void CreateShadowEdges();
+  void SpawnTrapsAndZaeries();
+  void FinishRoom();
+
+  // A copy of the template at a world position, parented to the room being built.
+  engine::GameObject* PlaceCopy(const engine::GameObject* prefab, engine::Vector3 position);
+  engine::Vector3 CellPosition(engine::Vector2 cell) const;
+  void RemoveStandingCell(engine::Vector2 cell);
+  bool IsFloor(engine::Vector2 cell) const;
+  bool IsWall(engine::Vector2 cell) const;
+};
+
+}  // namespace game

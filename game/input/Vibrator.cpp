@@ -1,0 +1,46 @@
+#include "game/input/Vibrator.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/input/InputDevice.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "game/core/Hero.h"
+
+namespace game {
+
+void Vibrator::AddVibration(float intensity, float seconds) {
+  if (!hero || !hero->inputDevice) return;
+  const std::string key = "Hero" + std::to_string(hero->PlayerIndex()) + "_AllowVibration";
+  if (engine::PlayerPrefs::GetInt(key) != 1) return;
+  vibrations.push_back({std::max(minIntensity, intensity), engine::Time::time() + seconds});
+}
+
+void Vibrator::Update() {
+  if (!hero || !hero->inputDevice) return;
+  engine::InputDevice& device = *hero->inputDevice;
+  if (engine::Time::timeScale() <= 0.0f) {
+    device.Vibrate(0.0f);
+    return;
+  }
+  const float now = engine::Time::time();
+  float sum = 0.0f;
+  int expired = -1;
+  for (size_t i = 0; i < vibrations.size(); ++i) {
+    if (vibrations[i].y > now) {
+      sum += vibrations[i].x;
+    } else {
+      expired = static_cast<int>(i);
+    }
+  }
+  // One finished request leaves the queue per frame.
+  if (expired >= 0) vibrations.erase(vibrations.begin() + expired);
+  device.Vibrate(sum);
+}
+
+void Vibrator::OnApplicationQuit() {
+  if (hero && hero->inputDevice) hero->inputDevice->Vibrate(0.0f);
+}
+
+}  // namespace game

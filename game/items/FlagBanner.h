@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class Hero;
+
+// The flag a hero fetches for the lady.
+class FlagBanner : public engine::Behaviour {
+  ENGINE_COMPONENT(FlagBanner)
+
+ public:
+  engine::Ref<Hero> hero;
+
+  void Init(Hero* newHero);
+};
+
+}  // namespace game

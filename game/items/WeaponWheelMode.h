@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+enum class WeaponWheelMode {
+  Normal = 1,
+  Edit = 2,
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/monsters/Feeler.h"
+
+#include "game/core/Hero.h"
+#include "game/dungeon/LevelCreator.h"
+#include "game/monsters/Monster.h"
+
+namespace game {
+
+void Feeler::Init(Hero* newHero) {
+  hero = newHero;
+  if (Monster* monster = GetComponent<Monster>()) {
+    monster->SetUpForKind("Character_Feeler", newHero, &LevelCreator::feelerStats);
+  }
+}
+
+}  // namespace game

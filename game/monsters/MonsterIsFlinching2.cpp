@@ -1,0 +1,49 @@
+#include "game/monsters/MonsterIsFlinching2.h"
+
+#include "engine/core/MethodTable.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/time/Time.h"
+#include "game/monsters/Monster.h"
+
+namespace game {
+
+void MonsterIsFlinching2::Flinch() {
+  if (monster) monster->isFlinching = true;
+  SetEnabled(false);
+  SetNeckAngle(kFlinchAngle);
+  CancelInvoke();
+  Invoke("StopFlinching", kFlinchSeconds);
+}
+
+void MonsterIsFlinching2::StopFlinching() {
+  if (monster) monster->isFlinching = false;
+  healthyStartTime = engine::Time::time();
+  healthyEndTime = healthyStartTime + kRecoverySeconds;
+  SetEnabled(true);
+}
+
+void MonsterIsFlinching2::Update() {
+  const float now = engine::Time::time();
+  SetNeckAngle(
+      engine::Mathf::SmoothStep(kFlinchAngle, 0.0f, (now - healthyStartTime) / kRecoverySeconds));
+  if (now >= healthyEndTime) {
+    SetNeckAngle(0.0f);
+    SetEnabled(false);
+  }
+}
+
+void MonsterIsFlinching2::SetNeckAngle(float degrees) {
+  if (!neck) return;
+  neck->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, degrees));
+}
+
+const engine::MethodTable& MonsterIsFlinching2::Methods() const {
+  static const engine::MethodTable t(
+      engine::Behaviour::Methods(),
+      {engine::Method("StopFlinching", &MonsterIsFlinching2::StopFlinching)});
+  return t;
+}
+
+}  // namespace game

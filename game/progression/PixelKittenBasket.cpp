@@ -1,0 +1,7 @@
+#include "game/progression/PixelKittenBasket.h"
+
+namespace game {
+
+void PixelKittenBasket::SacrificeAKitten() {}
+
+}  // namespace game

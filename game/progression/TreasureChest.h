@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/progression/TreasureChestState.h"
+
+namespace engine {
+class AudioSource;
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace game {
+
+class Hero;
+
+// A treasure chest; one guarded by an elite monster stays locked until that monster dies.
+class TreasureChest : public engine::Behaviour {
+  ENGINE_COMPONENT(TreasureChest)
+
+ public:
+  TreasureChestState state = TreasureChestState::Closed;
+  // What the chest holds; none once it is taken.
+  engine::Ref<engine::GameObject> loot;
+  bool lockedByBoss = false;
+  bool lockedByElite = false;
+  // The chest's looks; mirrored to face the open floor.
+  engine::Ref<engine::GameObject> sprites;
+  // The glow of a guarded chest, and the burst when it is freed.
+  engine::Ref<engine::ParticleSystem> bossParticles;
+  engine::Ref<engine::ParticleSystem> bossParticlesFinale;
+  engine::Ref<engine::AudioSource> unbossedSound;
+  engine::Ref<engine::SpriteRenderer> unbossedGlow;
+
+  // Picks and hides the loot and marks the current room as holding a chest.
+  void Init(Hero* hero);
+};
+
+}  // namespace game

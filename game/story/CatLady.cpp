@@ -1,0 +1,7 @@
+#include "game/story/CatLady.h"
+
+namespace game {
+
+void CatLady::PrepConvo() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/story/LilWizard.h"
+
+namespace game {
+
+void LilWizard::PrepForSmallTalk() {}
+
+}  // namespace game

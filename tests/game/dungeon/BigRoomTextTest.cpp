@@ -1,0 +1,74 @@
+#include "game/dungeon/BigRoomText.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ScreenText.h"
+#include "game/core/LanguageManager.h"
+#include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LevelCreatorRoom.h"
+#include "game/dungeon/RoomCreator.h"
+#include "tests/game/core/GameSceneFixture.h"
+
+namespace {
+
+class BigRoomTextTest : public gametest::GameSceneTest {
+ protected:
+  void SetUp() override {
+    StartGameScene();
+    lc_ = game::LevelCreator::GetLevelCreator();
+    // Until the home town is built and revealed.
+    for (int i = 0;
+         i < 600 && (lc_->roomsCreated.empty() || lc_->GetComponent<game::RoomCreator>()); ++i) {
+      harness().Step(1);
+    }
+    title_ = UI()->bigRoomText.get();
+    ASSERT_NE(title_, nullptr);
+  }
+
+  // A registered room with the given name becomes current and the title shows it.
+  void ShowRoom(const char* name) {
+    auto* room = engine::GameObject::Create("Room")->AddComponent<game::LevelCreatorRoom>();
+    room->roomName = name;
+    lc_->roomsCreated.emplace_back(room);
+    lc_->currentLevelContainer = room->gameObject();
+    title_->Show();
+  }
+
+  game::LevelCreator* lc_ = nullptr;
+  game::BigRoomText* title_ = nullptr;
+};
+
+TEST_F(BigRoomTextTest, TheHomeTownShowsItsNameAndNoSubtitle) {
+  lc_->currentLevelContainer = lc_->roomsCreated.front()->gameObject();
+  title_->Show();
+  EXPECT_TRUE(title_->gameObject()->activeSelf());
+  EXPECT_EQ(title_->roomText->text(), game::LanguageManager::GetString("Room_Home"));
+  EXPECT_FALSE(title_->subtitle->gameObject()->activeSelf());
+}
+
+TEST_F(BigRoomTextTest, TheFirstRoomIsWelcomedAndNamedRoomsShowTheirName) {
+  ShowRoom("");
+  EXPECT_EQ(title_->roomText->text(), "Room 1");
+  EXPECT_TRUE(title_->subtitle->gameObject()->activeSelf());
+  EXPECT_EQ(title_->subtitle->text(), game::LanguageManager::GetString("Room_WelcomeToTheDungeon"));
+
+  ShowRoom("");
+  EXPECT_FALSE(title_->subtitle->gameObject()->activeSelf()) << "room 2 has no subtitle";
+
+  ShowRoom("Time Flux");
+  EXPECT_EQ(title_->roomText->text(), "Room 3");
+  EXPECT_TRUE(title_->subtitle->gameObject()->activeSelf());
+  EXPECT_EQ(title_->subtitle->text(),
+            game::LanguageManager::GetLocalisedRoomNameFromEnglishRoomName("Time Flux"));
+}
+
+TEST_F(BigRoomTextTest, FadesInHoldsAndGoesAway) {
+  ShowRoom("");
+  harness().StepSeconds(game::BigRoomText::kShowSeconds + 0.1f);
+  EXPECT_FLOAT_EQ(title_->roomText->color().a, title_->roomTextColor.a);
+  harness().StepSeconds(game::BigRoomText::kHoldSeconds + game::BigRoomText::kHideSeconds + 0.3f);
+  EXPECT_FALSE(title_->gameObject()->activeSelf());
+}
+
+}  // namespace

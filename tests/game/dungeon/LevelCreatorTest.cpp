@@ -1,0 +1,436 @@
+#include "game/dungeon/LevelCreator.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/device/PlatformServices.h"
+#include "engine/render/ScreenText.h"
+#include "game/core/PrefabEnabler.h"
+#include "game/core/PrefabMaster.h"
+#include "game/dungeon/LevelCreatorPassage.h"
+#include "game/dungeon/LevelCreatorRoom.h"
+#include "game/dungeon/LevelCreatorRoomSequence.h"
+#include "game/dungeon/RoomCreator.h"
+#include "game/hud/CombatLog.h"
+#include "game/progression/QuickRestart.h"
+#include "tests/game/core/GameSceneFixture.h"
+
+namespace {
+
+using engine::Vector2;
+
+class LevelCreatorTest : public gametest::GameSceneTest {
+ protected:
+  void Start() {
+    StartGameScene();
+    levelCreator_ = game::LevelCreator::GetLevelCreator();
+    ASSERT_NE(levelCreator_, nullptr);
+  }
+
+  game::LevelCreatorRoom* ForestDefinition() const {
+    engine::GameObject* forest = UI()->prefabMaster->forestRoom();
+    return forest ? forest->GetComponent<game::LevelCreatorRoom>() : nullptr;
+  }
+
+  // A built room: a container with one object in it.
+  game::LevelCreatorRoom* BuiltRoom(const std::string& name) {
+    engine::GameObject* container = engine::GameObject::Create(name, levelCreator_->gameObject());
+    auto* room = container->AddComponent<game::LevelCreatorRoom>();
+    room->roomName = name;
+    engine::GameObject::Create("Wall", container);
+    return room;
+  }
+
+  game::LevelCreator& lc() { return *levelCreator_; }
+
+  game::LevelCreator* levelCreator_ = nullptr;
+};
+
+TEST_F(LevelCreatorTest, FirstRefillIsFourForestRooms) {
+  Start();
+  ASSERT_NE(ForestDefinition(), nullptr);
+  const size_t pool = lc().roomSequences.size();
+  ASSERT_GT(pool, 0u) << "the scene offers no room sequences";
+  lc().upcomingRoomsToCreate.clear();
+
+  lc().SetUpcomingRoomsFromRandomSequence();
+
+  ASSERT_EQ(lc().upcomingRoomsToCreate.size(), 4u);
+  for (const auto& room : lc().upcomingRoomsToCreate) EXPECT_EQ(room.get(), ForestDefinition());
+  EXPECT_EQ(lc().roomSequences.size(), pool) << "no sequence is used before the town exists";
+}
+
+TEST_F(LevelCreatorTest, LaterRefillsUseEachSequenceOnceThenForest) {
+  Start();
+  lc().roomsCreated.emplace_back(BuiltRoom("Home"));
+  std::vector<game::LevelCreatorRoomSequence*> pool;
+  for (const auto& sequence : lc().roomSequences) pool.push_back(sequence.get());
+  ASSERT_FALSE(pool.empty());
+
+  std::set<game::LevelCreatorRoomSequence*> drawn;
+  for (size_t i = 0; i < pool.size(); ++i) {
+    lc().upcomingRoomsToCreate.clear();
+    const size_t before = lc().roomSequences.size();
+    lc().SetUpcomingRoomsFromRandomSequence();
+    ASSERT_EQ(lc().roomSequences.size(), before - 1);
+    // The queued rooms are exactly the rooms of the one sequence that left the pool.
+    game::LevelCreatorRoomSequence* used = nullptr;
+    for (game::LevelCreatorRoomSequence* sequence : pool) {
+      bool stillThere = false;
+      for (const auto& s : lc().roomSequences) stillThere |= s.get() == sequence;
+      if (!stillThere && !drawn.count(sequence)) used = sequence;
+    }
+    ASSERT_NE(used, nullptr);
+    drawn.insert(used);
+    ASSERT_EQ(lc().upcomingRoomsToCreate.size(), used->rooms.size());
+    for (size_t r = 0; r < used->rooms.size(); ++r) {
+      EXPECT_EQ(lc().upcomingRoomsToCreate[r], used->rooms[r]);
+    }
+  }
+  EXPECT_EQ(drawn.size(), pool.size());
+
+  lc().upcomingRoomsToCreate.clear();
+  lc().SetUpcomingRoomsFromRandomSequence();
+  ASSERT_EQ(lc().upcomingRoomsToCreate.size(), 4u);
+  EXPECT_EQ(lc().upcomingRoomsToCreate.back().get(), ForestDefinition());
+}
+
+TEST_F(LevelCreatorTest, ShieldChallengeOnlyEverQueuesForest) {
+  KeepChallengeManager(game::ChallengeType::ShieldChallenge);
+  Start();
+  lc().roomsCreated.emplace_back(BuiltRoom("Home"));
+  const size_t pool = lc().roomSequences.size();
+  for (int refill = 0; refill < 3; ++refill) lc().SetUpcomingRoomsFromRandomSequence();
+  ASSERT_EQ(lc().upcomingRoomsToCreate.size(), 12u);
+  for (const auto& room : lc().upcomingRoomsToCreate) EXPECT_EQ(room.get(), ForestDefinition());
+  EXPECT_EQ(lc().roomSequences.size(), pool);
+}
+
+TEST_F(LevelCreatorTest, KeepsOnlyTheTownAndTheFourNewestRoomsBuilt) {
+  Start();
+  std::vector<game::LevelCreatorRoom*> rooms;
+  // The town and six room changes, each new room registered and then the rule applied, as the
+  // room builder does at its last step.
+  for (int i = 0; i < 7; ++i) {
+    rooms.push_back(BuiltRoom(i == 0 ? "Home" : "Room" + std::to_string(i)));
+    lc().roomsCreated.emplace_back(rooms.back());
+    lc().EmptyAnOldRoomIfNeeded();
+  }
+  harness().Step(1);
+
+  for (int i = 0; i < 7; ++i) {
+    const bool kept = i == 0 || i >= 3;
+    EXPECT_EQ(rooms[i]->transform()->childCount(), kept ? 1 : 0) << "room " << i;
+    EXPECT_EQ(rooms[i]->hasBeenEmptied, !kept) << "room " << i;
+    EXPECT_NE(rooms[i]->gameObject(), nullptr);
+  }
+  EXPECT_EQ(harness().LogCount("Not emptying a room."), 5u);
+  EXPECT_TRUE(harness().LogContains("Room index to empty: 1"));
+  EXPECT_TRUE(harness().LogContains("Room index to empty: 2"));
+  EXPECT_TRUE(harness().LogContains("LevelCreatorRoom Room2 has been emptied."));
+}
+
+TEST_F(LevelCreatorTest, AddToCurrentLevelParentsUnderTheRoomOrTheTop) {
+  Start();
+  engine::GameObject* loot = engine::GameObject::Create("Loot", lc().gameObject());
+  lc().currentLevelContainer = nullptr;
+  lc().AddToCurrentLevel(loot);
+  EXPECT_EQ(loot->transform()->parent(), nullptr);
+  lc().AddToCurrentLevel(nullptr);
+
+  game::LevelCreatorRoom* room = BuiltRoom("Room1");
+  lc().currentLevelContainer = room->gameObject();
+  lc().AddToCurrentLevel(loot);
+  EXPECT_EQ(loot->transform()->parent(), room->transform());
+  EXPECT_EQ(lc().CurrentRoom(), room);
+}
+
+TEST_F(LevelCreatorTest, RoomNumbersCountFromTheSavedRun) {
+  Start();
+  lc().roomsClearedInPreviousGame = 7;
+  game::LevelCreatorRoom* town = BuiltRoom("Home");
+  game::LevelCreatorRoom* next = BuiltRoom("Room1");
+  lc().roomsCreated = {town, next};
+  lc().currentLevelContainer = town->gameObject();
+  EXPECT_EQ(lc().GetCurrentRoomNumber(), 7);
+  lc().currentLevelContainer = next->gameObject();
+  EXPECT_EQ(lc().GetCurrentRoomNumber(), 8);
+}
+
+TEST_F(LevelCreatorTest, MonsterPoolWithEverythingSwitchedOffGivesNone) {
+  Start();
+  game::PrefabEnabler* enabler = game::PrefabEnabler::Get();
+  ASSERT_NE(enabler, nullptr);
+  for (bool* allow : {&enabler->allowArchers, &enabler->allowBloats, &enabler->allowConductors,
+                      &enabler->allowFeelers, &enabler->allowFireMages, &enabler->allowFlailKnights,
+                      &enabler->allowLeapers, &enabler->allowOgres, &enabler->allowZaeries,
+                      &enabler->allowPinwheels}) {
+    *allow = false;
+  }
+  EXPECT_EQ(lc().GetRandomMonsterPrefab(), nullptr);
+  EXPECT_TRUE(harness().LogContains("Error: possibleMonsterObjects.Count is 0."));
+
+  // A pool entry without a monster is a pinwheel; its own switch lets it in.
+  engine::GameObject* pinwheel = engine::GameObject::Create("Pinwheel");
+  lc().monsterPrefabs = {pinwheel};
+  enabler->allowPinwheels = true;
+  EXPECT_EQ(lc().GetRandomMonsterPrefab(), pinwheel);
+}
+
+TEST_F(LevelCreatorTest, CellQueriesPreferTheFirstCellAndTolerateEmptyLists) {
+  Start();
+  lc().floorVectors.clear();
+  lc().spawnableVectors.clear();
+  EXPECT_EQ(lc().GetTopMostFloorVector(), Vector2(0, 0));
+  EXPECT_EQ(lc().GetLeftMostSpawnableVector(), Vector2(0, 0));
+  EXPECT_EQ(lc().GetRandomBlockTrap() != nullptr, !lc().blockTrapPrefabs.empty());
+
+  lc().floorVectors = {{0, 0}, {1, 2}, {-1, 2}, {2, 1}};
+  lc().spawnableVectors = {{-1, 2}, {-1, 0}, {3, 1}, {3, 5}};
+  EXPECT_EQ(lc().GetTopMostFloorVector(), Vector2(1, 2));
+  EXPECT_EQ(lc().GetLeftMostSpawnableVector(), Vector2(-1, 2));
+  EXPECT_EQ(lc().GetRightMostSpawnableVector(), Vector2(3, 1));
+
+  lc().wallVectors.clear();
+  lc().passageFloorVectors = {{2, 1}};
+  lc().passageWallVectors.clear();
+  lc().AddWallVectorIfNeeded({0, 0}, {1, 0});
+  lc().AddWallVectorIfNeeded({0, 0}, {0, 2});  // already floor
+  lc().AddWallVectorIfNeeded({2, 1}, {0, 1});
+  lc().AddWallVectorIfNeeded({1, 2}, {1, -1});  // (2, 2) already a wall now
+  EXPECT_EQ(lc().wallVectors, (std::vector<Vector2>{{1, 0}, {0, 2}, {2, 2}}));
+  EXPECT_EQ(lc().passageWallVectors, (std::vector<Vector2>{{2, 2}}));
+}
+
+// The reveal's messages go to the achievement receiver, which reports to the platform.
+struct MilestoneCase {
+  int roomsReached;
+  const char* achievement;
+  const char* board;
+};
+
+class RevealMilestoneTest : public LevelCreatorTest,
+                            public ::testing::WithParamInterface<MilestoneCase> {
+ protected:
+  // Achievements count only where some achievement service exists.
+  void AllowAchievements() {
+    engine::GameObject::Create("LocalAchievementManager")->SetTag("LOCAL_ACHIEVEMENT_MANAGER");
+  }
+
+  static std::vector<engine::PlatformServiceCall> Calls(const std::string& kind) {
+    std::vector<engine::PlatformServiceCall> out;
+    for (const auto& call : engine::PlatformServices::calls()) {
+      if (call.call == kind) out.push_back(call);
+    }
+    return out;
+  }
+
+  void RevealAt(int roomsReached) {
+    lc().roomsCreated.clear();
+    lc().roomsClearedInPreviousGame = roomsReached;
+    lc().RevealRoom();
+  }
+};
+
+TEST_P(RevealMilestoneTest, SendsTheRoomAchievementAndSpeedrunScore) {
+  const MilestoneCase c = GetParam();
+  Start();
+  AllowAchievements();
+  harness().Step(1);
+  Hero1()->timeSpawned = 0.0f;
+  Hero1()->timeElapsedFromPreviousSavedGame = 100.0f;
+
+  RevealAt(c.roomsReached);
+
+  const auto progress = Calls("ReportProgress");
+  ASSERT_EQ(progress.size(), 1u);
+  EXPECT_EQ(progress[0].id, c.achievement);
+  EXPECT_EQ(progress[0].value, 100.0);
+  const auto scores = Calls("ReportScore");
+  ASSERT_EQ(scores.size(), 1u);
+  EXPECT_EQ(scores[0].id, c.board);
+  EXPECT_EQ(scores[0].value, 100.0) << "whole seconds of the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms10To60, RevealMilestoneTest,
+    ::testing::Values(MilestoneCase{11, "Room10", "1"}, MilestoneCase{21, "Room20", "2"},
+                      MilestoneCase{31, "Room30", "3"}, MilestoneCase{41, "Room40", "4"},
+                      MilestoneCase{51, "Room50", "5"}, MilestoneCase{61, "Room60", "6"}));
+
+TEST_F(RevealMilestoneTest, NothingBetweenMilestonesOrWithoutAnAchievementService) {
+  Start();
+  AllowAchievements();
+  harness().Step(1);
+  for (int reached : {1, 10, 12, 60, 62}) RevealAt(reached);
+  EXPECT_TRUE(Calls("ReportProgress").empty());
+  EXPECT_TRUE(Calls("ReportScore").empty());
+}
+
+TEST_F(RevealMilestoneTest, ChallengeModeSendsNoRoomAchievement) {
+  Start();
+  AllowAchievements();
+  engine::GameObject::Create("ChallengeMarker")->SetTag("CHALLENGE_MODE_IS_ACTIVE");
+  harness().Step(1);
+  RevealAt(11);
+  EXPECT_TRUE(Calls("ReportProgress").empty());
+}
+
+TEST_F(LevelCreatorTest, RevealReturnsToIdleAndShowsTheRoom) {
+  Start();
+  game::LevelCreatorRoom* room = BuiltRoom("Room1");
+  room->gameObject()->SetActive(false);
+  lc().currentLevelContainer = room->gameObject();
+  lc().state = game::LevelCreatorState::CreatingLevel;
+  lc().RevealRoom();
+  EXPECT_EQ(lc().state, game::LevelCreatorState::Idle);
+  EXPECT_TRUE(room->gameObject()->activeSelf());
+}
+
+TEST_F(LevelCreatorTest, SwitchWithoutAnArrivalLogsAndStops) {
+  Start();
+  game::LevelCreatorRoom* room = BuiltRoom("Room1");
+  lc().containerToEnable = room->gameObject();
+  lc().passageHeroIsEntering = nullptr;
+  lc().waypointHeroIsEntering = nullptr;
+  lc().state = game::LevelCreatorState::CreatingLevel;
+  lc().SwitchLevel();
+  EXPECT_TRUE(harness().LogContains("Hero is not set to enter a passage nor waypoint!"));
+  EXPECT_EQ(lc().currentLevelContainer.get(), room->gameObject());
+  EXPECT_EQ(lc().state, game::LevelCreatorState::CreatingLevel) << "the reveal must not run";
+}
+
+}  // namespace
+
+namespace {
+
+// The current room's exit trigger on the right (the way on) or on the left (the way back).
+engine::GameObject* ExitOfCurrentRoom(const game::LevelCreator& lc, bool right) {
+  for (engine::GameObject* candidate :
+       engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
+    if ((candidate->name() == "PassageFadeToBlack Right") == right &&
+        candidate->activeInHierarchy() &&
+        candidate->transform()->IsChildOf(lc.currentLevelContainer->transform())) {
+      return candidate;
+    }
+  }
+  return nullptr;
+}
+
+// Moves the party into an exit trigger, as the console's "skip room" does, and runs frames
+// until the sequencer is idle again in another room.
+bool TakeExit(engine::testing::Harness& harness, game::LevelCreator& lc, bool right) {
+  engine::GameObject* exit = ExitOfCurrentRoom(lc, right);
+  if (!exit) return false;
+  const engine::GameObject* leaving = lc.currentLevelContainer.get();
+  game::Hero* hero = game::Hero::GetHero();
+  hero->transform()->SetPosition(exit->transform()->position() +
+                                 engine::Vector3(right ? 1.5f : -1.5f, 0, 0));
+  // The fade, the creation delay and a build of one step per frame, with room to spare.
+  constexpr int kMaxFramesPerRoomChange = 900;
+  for (int i = 0; i < kMaxFramesPerRoomChange; ++i) {
+    harness.Step(1);
+    if (lc.currentLevelContainer.get() != leaving && lc.state == game::LevelCreatorState::Idle &&
+        !lc.GetComponent<game::RoomCreator>()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+class LevelCreatorRunTest : public gametest::GameSceneTest {
+ protected:
+  // Until the home town is built and revealed.
+  game::LevelCreator& RevealTheTown() {
+    game::LevelCreator& lc = *game::LevelCreator::GetLevelCreator();
+    for (int i = 0; i < 600 && (lc.roomsCreated.empty() || lc.GetComponent<game::RoomCreator>());
+         ++i) {
+      harness().Step(1);
+    }
+    return lc;
+  }
+};
+
+TEST_F(LevelCreatorRunTest, SixRoomChangesKeepTheTownAndTheFourNewestRooms) {
+  StartGameScene();
+  game::LevelCreator& lc = RevealTheTown();
+  ASSERT_EQ(lc.roomsCreated.size(), 1u);
+  EXPECT_EQ(lc.roomsCreated[0]->prefab, game::LevelCreatorRoomPrefab::Encampment);
+  EXPECT_EQ(lc.CurrentRoom(), lc.roomsCreated[0].get());
+
+  for (int change = 1; change <= 6; ++change) {
+    ASSERT_TRUE(TakeExit(harness(), lc, true)) << "room change " << change;
+    EXPECT_EQ(lc.roomsCreated.size(), static_cast<size_t>(change + 1));
+    EXPECT_EQ(lc.CurrentRoom(), lc.roomsCreated.back().get());
+    // The town's exit takes the first of four forest rooms; the fourth room's exit finds the
+    // queue empty and draws a hand-made sequence.
+    const std::string label = UI()->roomName->GetComponent<engine::ScreenText>()->text();
+    if (change <= 4) {
+      EXPECT_EQ(label, "Room " + std::to_string(change));
+    }
+    const bool forest = change <= 4;
+    EXPECT_EQ(lc.roomsCreated.back()->prefab == game::LevelCreatorRoomPrefab::Forest, forest)
+        << "room change " << change;
+  }
+  harness().Step(1);
+  for (size_t i = 0; i < lc.roomsCreated.size(); ++i) {
+    const game::LevelCreatorRoom& room = *lc.roomsCreated[i];
+    const bool kept = i == 0 || i >= 3;
+    EXPECT_EQ(room.hasBeenEmptied, !kept) << "room " << i;
+    EXPECT_EQ(room.transform()->childCount() > 0, kept) << "room " << i;
+  }
+  EXPECT_TRUE(harness().LogContains("Room index to empty: 2"));
+  // Leaving each forest room saved the run.
+  EXPECT_TRUE(harness().LogContains("SavedGame written to: "));
+
+  // The way back leads into the room before, still built: it is switched in, not built again.
+  game::LevelCreatorRoom* previous = lc.roomsCreated[5].get();
+  ASSERT_TRUE(TakeExit(harness(), lc, false));
+  EXPECT_EQ(lc.CurrentRoom(), previous);
+  EXPECT_EQ(lc.roomsCreated.size(), 7u);
+  EXPECT_FALSE(lc.roomsCreated.back()->gameObject()->activeSelf());
+  ASSERT_NE(lc.passageHeroIsEntering.get(), nullptr);
+  const engine::Vector2 cell = lc.passageHeroIsEntering->heroSpawnVector;
+  const engine::Vector3 arrival = game::Hero::GetHero()->transform()->position();
+  EXPECT_NEAR(arrival.x, cell.x * lc.scale, 1.5f) << "the party arrives at the passage";
+  const std::optional<std::string> line = UI()->combatLog->GetLastEntry();
+  ASSERT_TRUE(line.has_value());
+  EXPECT_NE(line->find("Room 5"), std::string::npos) << *line;
+}
+
+// A quick restart carries the kittens of the last run into the first room of the next.
+TEST_F(LevelCreatorRunTest, AQuickRestartSetsUpTheTownInsteadOfLoadingTheSavedRun) {
+  engine::GameObject* marker = engine::GameObject::Create("QUICK_RESTART");
+  marker->SetTag("QUICK_RESTART");
+  marker->AddComponent<game::QuickRestart>()->kittensToKill = 3;
+  engine::Object::DontDestroyOnLoad(marker);
+  StartGameScene();
+  harness().Step(1);
+  game::Hero* hero = Hero1();
+  ASSERT_NE(hero, nullptr);
+  const int maxHealth = hero->maxHealth;
+  game::LevelCreator& lc = *game::LevelCreator::GetLevelCreator();
+  for (int i = 0; i < 600 && lc.roomsCreated.empty(); ++i) harness().Step(1);
+  harness().Step(1);
+  ASSERT_EQ(lc.roomsCreated.size(), 1u);
+
+  EXPECT_EQ(hero->kittensSacrificed, 3);
+  EXPECT_EQ(hero->maxHealth, maxHealth + 30);
+  EXPECT_EQ(hero->health, hero->maxHealth);
+  EXPECT_FALSE(harness().LogContains("Attempting to get saved game..."));
+}
+
+TEST_F(LevelCreatorRunTest, TheFirstRevealLoadsTheSavedRunOnce) {
+  StartGameScene();
+  RevealTheTown();
+  harness().Step(60);
+  EXPECT_EQ(harness().LogCount("Attempting to get saved game..."), 1u);
+}
+
+}  // namespace
