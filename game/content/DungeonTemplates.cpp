@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Resources.h"
+#include "game/content/TemplateParts.h"
 #include "game/content/TownTemplates.h"
 #include "game/dungeon/InvisibleCoinWall.h"
 #include "game/dungeon/LevelCreator.h"
@@ -78,26 +79,6 @@ constexpr engine::Rect kChallengeLabelPlate = {-6.0f, -10.0f, -40.0f, -30.0f};
 const Color kChallengePlate = Color(0.0f, 0.0f, 0.0f, 0.5f);
 // Shadow bands from the wall outwards.
 constexpr float kShadowBandAlphas[] = {0.55f, 0.32f, 0.14f};
-
-engine::SpriteRenderer* Look(engine::GameObject* go, const engine::Sprite& sprite, int order) {
-  auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-  renderer->SetSprite(sprite);
-  renderer->SetSortingOrder(order);
-  return renderer;
-}
-
-engine::GameObject* Child(const std::string& name, engine::GameObject* parent, Vector2 at) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition({at.x, at.y, 0.0f});
-  return go;
-}
-
-engine::BoxCollider2D* Box(engine::GameObject* go, Vector2 size, Vector2 offset = Vector2::zero()) {
-  auto* box = go->AddComponent<engine::BoxCollider2D>();
-  box->SetSize(size);
-  box->SetOffset(offset);
-  return box;
-}
 
 // A solid cell of the room's edge. Its one renderer is switched off beyond the exits.
 engine::GameObject* BuildWall() {

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/Effects.h"
+#include "game/content/TemplateParts.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroBuffs.h"
 #include "game/core/HeroColliderChecker.h"
@@ -61,12 +62,6 @@ constexpr float kHeroMass = 1.0f;
 constexpr float kHeroGravityScale = 2.04f;
 
 const engine::Color kSkin = engine::Color::FromBytes(241, 194, 155);
-
-engine::GameObject* Point(const std::string& name, engine::GameObject* parent, engine::Vector3 at) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  return go;
-}
 
 engine::SpriteRenderer* Look(engine::GameObject* go, const engine::Sprite& sprite,
                              engine::Color tint) {
@@ -215,14 +210,14 @@ engine::GameObject* BuildHero(const std::string& name) {
   hero->em = equipment;
   hero->passives.passiveTypes = Passives::DefaultPassiveTypes();
 
-  engine::GameObject* neck = Point("Neck", root, {0.0f, 0.55f, 0.0f});
-  engine::GameObject* head = Point("Head", neck, {0.0f, 0.3f, 0.0f});
+  engine::GameObject* neck = Child("Neck", root, {0.0f, 0.55f, 0.0f});
+  engine::GameObject* head = Child("Head", neck, {0.0f, 0.3f, 0.0f});
   hero->neck = neck;
   flinch->neck = neck;
   hero->head = Look(head, engine::Sprite::Ellipse({0.6f, 0.6f}, engine::Color::white()), kSkin);
 
-  engine::GameObject* rightArm = Point("RightArm", root, {0.3f, 0.2f, -0.5f});
-  engine::GameObject* leftArm = Point("LeftArm", root, {-0.3f, 0.2f, 0.5f});
+  engine::GameObject* rightArm = Child("RightArm", root, {0.3f, 0.2f, -0.5f});
+  engine::GameObject* leftArm = Child("LeftArm", root, {-0.3f, 0.2f, 0.5f});
   hero->rightArm = rightArm;
   engine::GameObject::Create("Shoulders", root)->AddComponent<CreatureShoulders>();
   hero->leftArm = leftArm;
@@ -234,31 +229,31 @@ engine::GameObject* BuildHero(const std::string& name) {
     skinFlasher->spriteDatas.push_back({skin, kSkin});
   }
 
-  hero->feetPosition = Point("FeetPosition", root, {0.0f, -0.9f, 0.0f});
+  hero->feetPosition = Child("FeetPosition", root, {0.0f, -0.9f, 0.0f});
   // Only its place and size are read: switched off, it never touches anything.
   auto* feetProbe = hero->feetPosition->AddComponent<engine::CircleCollider2D>();
   feetProbe->SetRadius(kFeetProbeRadius);
   feetProbe->SetIsTrigger(true);
   feetProbe->SetEnabled(false);
   root->GetComponent<HeroIsWalking>()->feetFloorCollider = feetProbe;
-  hero->floatingTextSpawnPoint = Point("FloatingTextSpawnPoint", root, {0.0f, 1.4f, 0.0f});
-  hero->bellyButtonPoint = Point("BellyButtonPoint", root, {0.0f, 0.0f, 0.0f});
-  hero->soulGroupPoint = Point("SoulGroupPoint", root, {-1.0f, 1.5f, 0.0f});
+  hero->floatingTextSpawnPoint = Child("FloatingTextSpawnPoint", root, {0.0f, 1.4f, 0.0f});
+  hero->bellyButtonPoint = Child("BellyButtonPoint", root, {0.0f, 0.0f, 0.0f});
+  hero->soulGroupPoint = Child("SoulGroupPoint", root, {-1.0f, 1.5f, 0.0f});
   auto* soulGroupPoint = hero->soulGroupPoint->AddComponent<SoulGroupPoint>();
   soulGroupPoint->hero = hero;
   soulGroupPoint->goingToDoorSound =
       OnDemandSound("GoingToDoorSound", hero->soulGroupPoint.get(),
                     {.frequency = 700.0f, .endFrequency = 1400.0f, .length = 0.5f});
-  hero->futureWallCheck = Point("FutureWallCheck", root, {0.6f, 0.0f, 0.0f});
-  hero->futureWallBackCheck = Point("FutureWallBackCheck", root, {-0.6f, 0.0f, 0.0f});
+  hero->futureWallCheck = Child("FutureWallCheck", root, {0.6f, 0.0f, 0.0f});
+  hero->futureWallBackCheck = Child("FutureWallBackCheck", root, {-0.6f, 0.0f, 0.0f});
   // A lip in front of the feet with air above it: the hero is lifted over it (chosen points).
   hero->cornerBlockStuckFixerAirPoint =
-      Point("CornerBlockStuckFixerAirPoint", root, {0.5f, -0.55f, 0.0f})->transform();
+      Child("CornerBlockStuckFixerAirPoint", root, {0.5f, -0.55f, 0.0f})->transform();
   hero->cornerBlockStuckFixerBlockPoint =
-      Point("CornerBlockStuckFixerBlockPoint", root, {0.5f, -0.85f, 0.0f})->transform();
-  hero->baseballGrenadeEmptyTarget = Point("BaseballGrenadeEmptyTarget", root, {4.0f, 0.0f, 0.0f});
-  hero->player.indicatorPoint = Point("IndicatorPoint", root, {0.0f, 1.9f, 0.0f});
-  hero->player.indicatorPointNonMelee = Point("IndicatorPointNonMelee", root, {0.0f, 1.6f, 0.0f});
+      Child("CornerBlockStuckFixerBlockPoint", root, {0.5f, -0.85f, 0.0f})->transform();
+  hero->baseballGrenadeEmptyTarget = Child("BaseballGrenadeEmptyTarget", root, {4.0f, 0.0f, 0.0f});
+  hero->player.indicatorPoint = Child("IndicatorPoint", root, {0.0f, 1.9f, 0.0f});
+  hero->player.indicatorPointNonMelee = Child("IndicatorPointNonMelee", root, {0.0f, 1.6f, 0.0f});
 
   engine::GameObject* reviveTrigger = engine::GameObject::Create("ReviveTrigger", root);
   reviveTrigger->SetTag("DeadHero");

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
+#include "game/content/TemplateParts.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/Coin.h"
 #include "game/progression/CoinPickupSparkles.h"
@@ -71,13 +72,6 @@ engine::Color WithAlpha(engine::Color c, float a) {
   return c;
 }
 
-engine::SpriteRenderer* Look(engine::GameObject* go, const engine::Sprite& sprite, int order = 0) {
-  auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-  renderer->SetSprite(sprite);
-  renderer->SetSortingOrder(order);
-  return renderer;
-}
-
 engine::ParticleSystem* Burst(engine::GameObject* go, engine::Color color, float speed,
                               float lifetime, float size) {
   auto* particles = go->AddComponent<engine::ParticleSystem>();
@@ -97,13 +91,6 @@ engine::Rigidbody2D* LootBody(engine::GameObject* go, float mass) {
   body->SetMass(mass);
   body->SetFreezeRotation(true);
   return body;
-}
-
-engine::CircleCollider2D* Circle(engine::GameObject* go, float radius, bool trigger) {
-  auto* circle = go->AddComponent<engine::CircleCollider2D>();
-  circle->SetRadius(radius);
-  circle->SetIsTrigger(trigger);
-  return circle;
 }
 
 // Two lobes and a point, in the 0..1 box.

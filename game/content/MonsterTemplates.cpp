@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/content/TemplateParts.h"
 #include "game/core/GibContainer.h"
 #include "game/core/GibOnFire.h"
 #include "game/core/SpriteHitFlasher.h"
@@ -208,19 +209,6 @@ engine::Sprite BloodStage(const KindLook& look, float mix, const std::string& st
       .Named(std::string(look.name) + stage);
 }
 
-engine::GameObject* Point(const std::string& name, engine::GameObject* parent, engine::Vector3 at) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  return go;
-}
-
-engine::SpriteRenderer* Look(engine::GameObject* go, const engine::Sprite& sprite, int order) {
-  auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-  renderer->SetSprite(sprite);
-  renderer->SetSortingOrder(order);
-  return renderer;
-}
-
 engine::ParticleSystem* OnDemandParticles(engine::GameObject* go) {
   auto* particles = go->AddComponent<engine::ParticleSystem>();
   particles->main().playOnAwake = false;
@@ -248,7 +236,7 @@ engine::ParticleSystem* Plume(engine::GameObject* go, engine::Color color, float
 // One body part of the gibs: a loose, burnable piece of debris.
 void GibPart(engine::GameObject* container, const std::string& name, engine::Vector3 at,
              const engine::Sprite& sprite) {
-  engine::GameObject* part = Point(name, container, at);
+  engine::GameObject* part = Child(name, container, at);
   part->SetTag("Gib");
   part->SetLayer(kDebrisLayer);
   Look(part, sprite, 5);
@@ -333,19 +321,19 @@ void BuildFlail(engine::GameObject* root) {
   constexpr int kLinks = 4;
   constexpr float kLinkSpacing = 0.15f;
   auto* knight = root->GetComponent<FlailKnight>();
-  engine::GameObject* spinnerGo = Point("FlailSpinner", root, {0.45f, 0.1f, 0.0f});
+  engine::GameObject* spinnerGo = Child("FlailSpinner", root, {0.45f, 0.1f, 0.0f});
   auto* spinner = spinnerGo->AddComponent<FlailKnightBallSpinner>();
   spinner->knight = knight;
   knight->spinner = spinner;
   for (int i = 0; i < kLinks; ++i) {
     engine::GameObject* link =
-        Point("Link" + std::to_string(i + 1), spinnerGo, {0.0f, -kLinkSpacing * (i + 1), 0.0f});
+        Child("Link" + std::to_string(i + 1), spinnerGo, {0.0f, -kLinkSpacing * (i + 1), 0.0f});
     link->SetTag("FlailKnightLink");
     Look(link, engine::Sprite::Ellipse({0.06f, 0.08f}, engine::Color::FromBytes(150, 150, 160)), 3);
     spinner->links.emplace_back(link);
   }
   engine::GameObject* ballGo =
-      Point("FlailBall", spinnerGo, {0.0f, -kLinkSpacing * (kLinks + 1), 0.0f});
+      Child("FlailBall", spinnerGo, {0.0f, -kLinkSpacing * (kLinks + 1), 0.0f});
   ballGo->SetTag("FlailKnightBall");
   Look(ballGo,
        engine::Sprite::Ellipse({0.3f, 0.3f}, engine::Color::FromBytes(90, 90, 100))
@@ -377,7 +365,7 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
   root->AddComponent<engine::BoxCollider2D>()->SetSize(look.bodySize);
 
   const float h = look.bodySize.y;
-  engine::GameObject* bodyGo = Point("Body", root, engine::Vector3::zero());
+  engine::GameObject* bodyGo = Child("Body", root, engine::Vector3::zero());
   monster->sprite_blood0 = Shape(look.bodyShape, look.bodySize, look.body)
                                .WithOutline(engine::Color::black(), 0.04f)
                                .Named(std::string(look.name) + "Body");
@@ -386,9 +374,9 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
   monster->sprite_blood3 = BloodStage(look, kBloodStage3Mix, "Blood3");
   monster->spriteRenderer = Look(bodyGo, *monster->sprite_blood0, 2);
 
-  engine::GameObject* neck = Point("Neck", root, {0.0f, h * 0.5f, 0.0f});
+  engine::GameObject* neck = Child("Neck", root, {0.0f, h * 0.5f, 0.0f});
   monster->neck = neck;
-  engine::GameObject* headGo = Point("Head", neck, {0.0f, look.headSize.y * 0.4f, 0.0f});
+  engine::GameObject* headGo = Child("Head", neck, {0.0f, look.headSize.y * 0.4f, 0.0f});
   monster->headSprite = Shape(look.headShape, look.headSize, look.head)
                             .WithOutline(engine::Color::black(), 0.03f)
                             .Named(std::string(look.name) + "Head");
@@ -397,19 +385,19 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
                                  .Named(std::string(look.name) + "HeadBlood");
   monster->headRenderer = Look(headGo, *monster->headSprite, 3);
   // The eye shows which way the monster faces.
-  Look(Point("Eye", headGo, {look.headSize.x * 0.2f, look.headSize.y * 0.1f, 0.0f}),
+  Look(Child("Eye", headGo, {look.headSize.x * 0.2f, look.headSize.y * 0.1f, 0.0f}),
        engine::Sprite::Ellipse({0.1f, 0.1f}, engine::Color::white())
            .WithOutline(engine::Color::black(), 0.02f),
        4);
 
   const float top = h * 0.5f + look.headSize.y;
-  monster->redArrowPosition = Point("RedArrowPosition", root, {0.0f, top + 0.2f, 0.0f});
-  monster->floatingTextSpawnPoint = Point("FloatingTextSpawnPoint", root, {0.0f, top, 0.0f});
-  monster->monsterBodyCheck = Point("MonsterBodyCheck", root, {look.bodySize.x * 0.6f, 0.0f, 0.0f});
+  monster->redArrowPosition = Child("RedArrowPosition", root, {0.0f, top + 0.2f, 0.0f});
+  monster->floatingTextSpawnPoint = Child("FloatingTextSpawnPoint", root, {0.0f, top, 0.0f});
+  monster->monsterBodyCheck = Child("MonsterBodyCheck", root, {look.bodySize.x * 0.6f, 0.0f, 0.0f});
   monster->futureFloorCheck =
-      Point("FutureFloorCheck", root, {look.bodySize.x * 0.6f, -h * 0.5f - 0.2f, 0.0f});
+      Child("FutureFloorCheck", root, {look.bodySize.x * 0.6f, -h * 0.5f - 0.2f, 0.0f});
 
-  engine::GameObject* glow = Point("EliteGlow", root, engine::Vector3::zero());
+  engine::GameObject* glow = Child("EliteGlow", root, engine::Vector3::zero());
   glow->SetActive(false);
   monster->eliteGlow =
       Look(glow,
@@ -417,7 +405,7 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
                .Named("EliteGlow"),
            1);
 
-  engine::GameObject* bar = Point("EliteHealthBar", root, {0.0f, top + 0.45f, 0.0f});
+  engine::GameObject* bar = Child("EliteHealthBar", root, {0.0f, top + 0.45f, 0.0f});
   bar->SetActive(false);
   auto* healthBar = bar->AddComponent<CreatureHealthBar>();
   healthBar->creature = monster;
@@ -443,16 +431,16 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
   switch (look.type) {
     case MonsterType::Conductor:
       root->GetComponent<Conductor>()->sparksHit =
-          OnDemandParticles(Point("SparksHit", root, engine::Vector3::zero()));
+          OnDemandParticles(Child("SparksHit", root, engine::Vector3::zero()));
       break;
     case MonsterType::FlailKnight:
       BuildFlail(root);
       break;
     case MonsterType::Zaerie: {
       auto* zaerie = root->GetComponent<Zaerie>();
-      zaerie->healthSmoke = Plume(Point("HealthSmoke", root, engine::Vector3::zero()),
+      zaerie->healthSmoke = Plume(Child("HealthSmoke", root, engine::Vector3::zero()),
                                   engine::Color(0.55f, 0.55f, 0.6f, 0.6f), 30.0f);
-      zaerie->flame = Plume(Point("Flame", root, {0.0f, -h * 0.5f, 0.0f}),
+      zaerie->flame = Plume(Child("Flame", root, {0.0f, -h * 0.5f, 0.0f}),
                             engine::Color::FromBytes(255, 150, 40), 20.0f);
       break;
     }
@@ -472,7 +460,7 @@ engine::GameObject* BuildExclamation() {
            engine::Sprite::Rectangle({0.08f, 0.25f}, engine::Color::FromBytes(230, 30, 30))
                .WithPivot({0.5f, 0.0f}),
            20);
-  Look(Point("Dot", root, {0.0f, -0.08f, 0.0f}),
+  Look(Child("Dot", root, {0.0f, -0.08f, 0.0f}),
        engine::Sprite::Ellipse({0.08f, 0.08f}, engine::Color::FromBytes(230, 30, 30)), 20);
   return root;
 }

@@ -18,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/content/TemplateParts.h"
 #include "game/dungeon/LockedBlockTrigger.h"
 #include "game/dungeon/SmallKey.h"
 #include "game/dungeon/SmallKeyPickupSparkles.h"
@@ -91,27 +92,6 @@ const Color kGlass = Color::FromBytes(200, 230, 255);
 constexpr float kKeeperMouthHeight = 2.0f;
 constexpr Vector2 kKeeperTalkArea = {2.0f, 2.2f};
 constexpr size_t kKeeperLines = 3;
-
-engine::SpriteRenderer* Look(engine::GameObject* go, const engine::Sprite& sprite, int order) {
-  auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-  renderer->SetSprite(sprite);
-  renderer->SetSortingOrder(order);
-  return renderer;
-}
-
-engine::GameObject* Child(const std::string& name, engine::GameObject* parent, Vector2 at) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition({at.x, at.y, 0.0f});
-  return go;
-}
-
-engine::BoxCollider2D* Box(engine::GameObject* go, Vector2 size, Vector2 offset, bool trigger) {
-  auto* box = go->AddComponent<engine::BoxCollider2D>();
-  box->SetSize(size);
-  box->SetOffset(offset);
-  box->SetIsTrigger(trigger);
-  return box;
-}
 
 engine::AudioSource* Sound(const std::string& name, engine::GameObject* parent,
                            engine::AudioClipShape shape) {

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
+#include "game/content/TemplateParts.h"
 #include "game/core/Gender.h"
 #include "game/items/ArmToUse.h"
 #include "game/items/Axe.h"
@@ -59,18 +60,6 @@ const engine::Color kSteel = engine::Color::FromBytes(176, 182, 194);
 const engine::Color kDarkSteel = engine::Color::FromBytes(84, 88, 100);
 const engine::Color kEdge = engine::Color::FromBytes(236, 240, 246);
 const engine::Color kSpark = engine::Color::FromBytes(255, 214, 102);
-
-engine::GameObject* Child(const std::string& name, engine::GameObject* parent, engine::Vector3 at) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  return go;
-}
-
-void Look(engine::GameObject* go, const engine::Sprite& sprite, int order) {
-  auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-  renderer->SetSprite(sprite);
-  renderer->SetSortingOrder(order);
-}
 
 // A hit shape only: the swing asks where it is and how big, so it never touches anything.
 engine::CircleCollider2D* HitCircle(const std::string& name, engine::GameObject* parent,

@@ -20,11 +20,7 @@ class TownTemplatesTest : public gametest::GameSceneTest {
  protected:
   void SetUp() override {
     StartGameScene();
-    game::LevelCreator* lc = game::LevelCreator::GetLevelCreator();
-    for (int i = 0; i < 600 && (lc->roomsCreated.empty() || lc->GetComponent<game::RoomCreator>());
-         ++i) {
-      harness().Step(1);
-    }
+    BuildTheTown();
   }
 };
 

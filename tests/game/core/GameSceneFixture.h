@@ -11,12 +11,24 @@
 #include "game/content/Content.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/RoomCreator.h"
 #include "game/hud/MyUI.h"
 #include "game/input/LocalCoopSetupInputType.h"
 #include "game/input/LocalCoopSetupJoystickKeycodes.h"
 #include "game/progression/ChallengeManager.h"
 
 namespace gametest {
+
+// Steps the game scene until the home town is built and revealed (at most ten seconds).
+inline game::LevelCreator& BuildTheTown(engine::testing::Harness& harness) {
+  game::LevelCreator& lc = *game::LevelCreator::GetLevelCreator();
+  for (int frame = 0;
+       frame < 600 && (lc.roomsCreated.empty() || lc.GetComponent<game::RoomCreator>()); ++frame) {
+    harness.Step(1);
+  }
+  return lc;
+}
 
 // The real game content on a headless engine. Objects that a previous scene would leave
 // behind (a co-op record, the challenge manager) are made first, kept across the load, and
@@ -34,6 +46,7 @@ class GameSceneTest : public ::testing::Test {
   engine::testing::Harness& harness() { return harness_; }
 
   void StartGameScene() { harness_.StartScene("Dungeon-Day14"); }
+  game::LevelCreator& BuildTheTown() { return gametest::BuildTheTown(harness_); }
 
   // The manager the challenge mode keeps across scene loads.
   void KeepChallengeManager(game::ChallengeType type) {

@@ -16,12 +16,7 @@ class BigRoomTextTest : public gametest::GameSceneTest {
  protected:
   void SetUp() override {
     StartGameScene();
-    lc_ = game::LevelCreator::GetLevelCreator();
-    // Until the home town is built and revealed.
-    for (int i = 0;
-         i < 600 && (lc_->roomsCreated.empty() || lc_->GetComponent<game::RoomCreator>()); ++i) {
-      harness().Step(1);
-    }
+    lc_ = &BuildTheTown();
     title_ = UI()->bigRoomText.get();
     ASSERT_NE(title_, nullptr);
   }

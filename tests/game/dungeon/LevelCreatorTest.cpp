@@ -347,14 +347,7 @@ bool TakeExit(engine::testing::Harness& harness, game::LevelCreator& lc, bool ri
 class LevelCreatorRunTest : public gametest::GameSceneTest {
  protected:
   // Until the home town is built and revealed.
-  game::LevelCreator& RevealTheTown() {
-    game::LevelCreator& lc = *game::LevelCreator::GetLevelCreator();
-    for (int i = 0; i < 600 && (lc.roomsCreated.empty() || lc.GetComponent<game::RoomCreator>());
-         ++i) {
-      harness().Step(1);
-    }
-    return lc;
-  }
+  game::LevelCreator& RevealTheTown() { return BuildTheTown(); }
 };
 
 TEST_F(LevelCreatorRunTest, SixRoomChangesKeepTheTownAndTheFourNewestRooms) {

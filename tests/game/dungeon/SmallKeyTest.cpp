@@ -32,11 +32,7 @@ class SmallKeyTest : public gametest::GameSceneTest {
  protected:
   void SetUp() override {
     StartGameScene();
-    game::LevelCreator* lc = game::LevelCreator::GetLevelCreator();
-    for (int i = 0; i < 600 && (lc->roomsCreated.empty() || lc->GetComponent<game::RoomCreator>());
-         ++i) {
-      harness().Step(1);
-    }
+    BuildTheTown();
     hero_ = Hero1();
     ASSERT_NE(hero_, nullptr);
   }

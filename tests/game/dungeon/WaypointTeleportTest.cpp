@@ -30,11 +30,7 @@ class WaypointTeleportTest : public gametest::GameSceneTest {
  protected:
   void SetUp() override {
     StartGameScene();
-    lc_ = game::LevelCreator::GetLevelCreator();
-    for (int i = 0;
-         i < 600 && (lc_->roomsCreated.empty() || lc_->GetComponent<game::RoomCreator>()); ++i) {
-      harness().Step(1);
-    }
+    lc_ = &BuildTheTown();
     hero_ = Hero1();
     pads_ = UI()->waypointManager.get();
     ASSERT_NE(pads_, nullptr);

@@ -19,11 +19,7 @@ class WaypointTest : public gametest::GameSceneTest {
  protected:
   void SetUp() override {
     StartGameScene();
-    lc_ = game::LevelCreator::GetLevelCreator();
-    for (int i = 0;
-         i < 600 && (lc_->roomsCreated.empty() || lc_->GetComponent<game::RoomCreator>()); ++i) {
-      harness().Step(1);
-    }
+    lc_ = &BuildTheTown();
     pads_ = UI()->waypointManager.get();
     ASSERT_NE(pads_, nullptr);
   }

@@ -29,11 +29,7 @@ class LevelUpStatueTest : public gametest::GameSceneTest {
  protected:
   void SetUp() override {
     StartGameScene();
-    game::LevelCreator* lc = game::LevelCreator::GetLevelCreator();
-    for (int i = 0; i < 600 && (lc->roomsCreated.empty() || lc->GetComponent<game::RoomCreator>());
-         ++i) {
-      harness().Step(1);
-    }
+    BuildTheTown();
     hero_ = Hero1();
     engine::GameObject* go = engine::GameObject::FindWithTag("LevelUpStatue");
     ASSERT_NE(go, nullptr) << "the town has its statue";

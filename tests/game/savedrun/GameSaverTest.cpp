@@ -28,12 +28,7 @@ class GameSaverTest : public gametest::GameSceneTest {
   }
 
   static game::LevelCreator& RevealTheTown(engine::testing::Harness& harness) {
-    game::LevelCreator& lc = *game::LevelCreator::GetLevelCreator();
-    for (int i = 0; i < 600 && (lc.roomsCreated.empty() || lc.GetComponent<game::RoomCreator>());
-         ++i) {
-      harness.Step(1);
-    }
-    return lc;
+    return gametest::BuildTheTown(harness);
   }
 
   static bool HasSequence(const game::LevelCreator& lc, const std::string& name) {

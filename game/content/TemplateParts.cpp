@@ -1,0 +1,43 @@
+#include "game/content/TemplateParts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+engine::GameObject* Child(const std::string& name, engine::GameObject* parent,
+                          engine::Vector3 localPosition) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(localPosition);
+  return go;
+}
+
+engine::SpriteRenderer* Look(engine::GameObject* go, const engine::Sprite& sprite,
+                             int sortingOrder) {
+  auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+  renderer->SetSprite(sprite);
+  renderer->SetSortingOrder(sortingOrder);
+  return renderer;
+}
+
+engine::BoxCollider2D* Box(engine::GameObject* go, engine::Vector2 size, engine::Vector2 offset,
+                           bool trigger) {
+  auto* box = go->AddComponent<engine::BoxCollider2D>();
+  box->SetSize(size);
+  box->SetOffset(offset);
+  box->SetIsTrigger(trigger);
+  return box;
+}
+
+engine::CircleCollider2D* Circle(engine::GameObject* go, float radius, bool trigger) {
+  auto* circle = go->AddComponent<engine::CircleCollider2D>();
+  circle->SetRadius(radius);
+  circle->SetIsTrigger(trigger);
+  return circle;
+}
+
+}  // namespace game
