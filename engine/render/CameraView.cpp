@@ -1,6 +1,7 @@
 #include "engine/render/CameraView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -19,25 +20,25 @@ Vector2 CameraView::ToPixel(Vector3 world) const {
 }
 
 bool CameraView::Sees(const Bounds& b) const {
-  // The box's corners in camera space; the view is the box of half-extents size*aspect, size.
-  Vector3 lo = b.min();
-  Vector3 hi = b.max();
-  float minX = 1e30f, minY = 1e30f, minZ = 1e30f;
-  float maxX = -1e30f, maxY = -1e30f, maxZ = -1e30f;
-  for (int i = 0; i < 8; ++i) {
-    Vector3 corner{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
-    Vector3 l = ToLocal(corner);
-    minX = std::min(minX, l.x);
-    maxX = std::max(maxX, l.x);
-    minY = std::min(minY, l.y);
-    maxY = std::max(maxY, l.y);
-    minZ = std::min(minZ, l.z);
-    maxZ = std::max(maxZ, l.z);
-  }
-  float halfHeight = orthographicSize;
-  float halfWidth = orthographicSize * aspect();
-  return maxX >= -halfWidth && minX <= halfWidth && maxY >= -halfHeight && minY <= halfHeight &&
-         maxZ >= nearClip && minZ <= farClip;
+  // The camera-space box around the world box: its centre carried into camera space and its
+  // half-extents through the absolute rotation matrix, which is the tight box around the eight
+  // turned corners without turning each one.
+  const Quaternion& q = inverseRotation;
+  const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  const Vector3 e = b.extents;
+  const Vector3 half{std::abs(1.0f - 2.0f * (yy + zz)) * e.x + std::abs(2.0f * (xy - wz)) * e.y +
+                         std::abs(2.0f * (xz + wy)) * e.z,
+                     std::abs(2.0f * (xy + wz)) * e.x + std::abs(1.0f - 2.0f * (xx + zz)) * e.y +
+                         std::abs(2.0f * (yz - wx)) * e.z,
+                     std::abs(2.0f * (xz - wy)) * e.x + std::abs(2.0f * (yz + wx)) * e.y +
+                         std::abs(1.0f - 2.0f * (xx + yy)) * e.z};
+  const Vector3 c = ToLocal(b.center);
+  const float halfHeight = orthographicSize;
+  const float halfWidth = orthographicSize * aspect();
+  return c.x + half.x >= -halfWidth && c.x - half.x <= halfWidth && c.y + half.y >= -halfHeight &&
+         c.y - half.y <= halfHeight && c.z + half.z >= nearClip && c.z - half.z <= farClip;
 }
 
 }  // namespace engine

@@ -162,6 +162,11 @@ void RenderWorld::AppendCameras() {
     const Renderer* renderer;
   };
   std::vector<Entry> entries;
+  // Every camera tests the same boxes: work each renderer's out once per frame.
+  bounds_.clear();
+  bounds_.reserve(renderers_.size());
+  for (const Renderer* r : renderers_)
+    bounds_.push_back(r->IsDestroying() ? Bounds{} : r->bounds());
   for (const Camera* cam : order) {
     CameraView view = cam->View();
     Rect px = view.pixelRect;
@@ -178,10 +183,10 @@ void RenderWorld::AppendCameras() {
                                             px.width, px.height, cam->backgroundColor()});
     }
     entries.clear();
-    for (const Renderer* r : renderers_) {
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+      const Renderer* r = renderers_[i];
       if (r->IsDestroying() || !view.SeesLayer(r->gameObject()->layer())) continue;
-      Bounds b = r->bounds();
-      if (!view.Sees(b)) continue;
+      if (!view.Sees(bounds_[i])) continue;
       entries.push_back({SortingLayerIndex(r->sortingLayerName()), r->sortingOrder(),
                          view.ToLocal(r->transform()->position()).z, r->sequence(), r});
     }

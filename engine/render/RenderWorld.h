@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelImage.h"
@@ -92,6 +93,8 @@ class RenderWorld final : public EngineModule {
   std::unordered_set<std::string> reportedLayers_;
 
   std::vector<Renderer*> renderers_;
+  // Each renderer's box for this frame's camera passes, in the order of renderers_.
+  std::vector<Bounds> bounds_;
   std::vector<Camera*> cameras_;
   std::vector<ScreenElement*> screenElements_;
   std::vector<Canvas*> canvases_;
