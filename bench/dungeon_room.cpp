@@ -1,0 +1,294 @@
+// The real game, headless: the dungeon scene with its home town, then a generated room with
+// its monsters. Three figures:
+//   BM_RoomFrameStill    one whole frame (Harness::Step(1)) with the hero standing still;
+//   BM_RoomFrameFighting the same while the hero walks to and fro and swings the axe;
+//   BM_RoomChange        one room change, from stepping into the exit to the next room's
+//                        reveal: the fade, the creation delay and the build, frame by frame.
+//
+// Budget: a frame has 16.7 ms at 60 frames a second and must stay well under it. Headless the
+// frame still works out visibility and builds the draw list, but nothing is rasterised or
+// presented; there we aim for under 2 ms, which leaves the rest of the frame to the window
+// backend and the driver. The "fps" counters read as frames a second the loop could run.
+//
+// Every run starts the game afresh (seed 1, so the same rooms every time) and the figures do
+// not depend on what ran before; the frame benchmarks run a fixed number of frames each (ten
+// seconds of play). Their argument is how many living monsters the room must hold: the party
+// takes the right exit room after room until one does (1: the first forest room; 8: the first
+// crowded hand-made room; 20: a forest room deep in the run, where rooms are several times
+// bigger).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/World.h"
+#include "engine/testing/Harness.h"
+#include "game/content/Content.h"
+#include "game/core/Hero.h"
+#include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LevelCreatorState.h"
+#include "game/dungeon/RoomCreator.h"
+#include "game/monsters/Monster.h"
+
+namespace {
+
+// Ten seconds of play at 60 frames a second (chosen).
+constexpr int kFramesPerRun = 600;
+// Room changes timed per run: the four forest rooms after the town, then hand-made ones.
+constexpr int kRoomChangesPerRun = 8;
+// Rooms to pass through at most while looking for one with enough monsters (chosen).
+constexpr int kMaxRoomsToSearch = 30;
+// The town's build and the first room change each take a few hundred frames; the cap only
+// stops a broken run from spinning forever (chosen).
+constexpr int kMaxFramesPerRoomChange = 900;
+// Walking one way this long, then back, keeps the hero clear of both exits (chosen).
+constexpr int kFramesPerWalk = 45;
+// The Attack binding of the first keyboard player.
+constexpr int kAttackKey = engine::KeyCode::LeftArrow;
+constexpr int kWalkRightKey = 'd';
+constexpr int kWalkLeftKey = 'a';
+// Frames between axe presses: beyond the hero's attack rate limit (chosen).
+constexpr int kFramesPerSwing = 24;
+// Enough health that no monster ends the run while we measure (chosen).
+constexpr int kEndlessHealth = 1000000;
+
+engine::testing::HarnessOptions GameOptions() {
+  engine::testing::HarnessOptions options;
+  options.content = game::RegisterContent;
+  return options;
+}
+
+// The current room's exit trigger on the right.
+engine::GameObject* RightExit(const game::LevelCreator& lc) {
+  for (engine::GameObject* candidate :
+       engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
+    if (candidate->name() == "PassageFadeToBlack Right" && candidate->activeInHierarchy() &&
+        candidate->transform()->IsChildOf(lc.currentLevelContainer->transform())) {
+      return candidate;
+    }
+  }
+  return nullptr;
+}
+
+// What the frames of room changes cost, added up over changes.
+struct ChangeTiming {
+  int frames = 0;
+  // Frames during which the room builder was at work, and their time in seconds.
+  int buildFrames = 0;
+  double buildSeconds = 0.0;
+  // The longest single frame, in seconds.
+  double worstFrame = 0.0;
+};
+
+bool Idle(const game::LevelCreator& lc) {
+  return lc.state == game::LevelCreatorState::Idle && !lc.GetComponent<game::RoomCreator>();
+}
+
+// One run of the game: the scene started, the town built and shown.
+class Run {
+ public:
+  Run() : harness_(std::make_unique<engine::testing::Harness>(GameOptions())) {
+    harness_->StartScene("Dungeon-Day14");
+    lc_ = game::LevelCreator::GetLevelCreator();
+    for (int i = 0;
+         lc_ && i < kMaxFramesPerRoomChange && (lc_->roomsCreated.empty() || !Idle(*lc_)); ++i) {
+      harness_->Step(1);
+    }
+    if (game::Hero* hero = game::Hero::GetHero()) {
+      hero->maxHealth = kEndlessHealth;
+      hero->health = kEndlessHealth;
+    }
+  }
+
+  bool ok() const { return lc_ && !lc_->roomsCreated.empty() && Idle(*lc_); }
+  engine::testing::Harness& harness() { return *harness_; }
+  game::LevelCreator& lc() { return *lc_; }
+
+  // Steps the party into the right exit, as the console's "skip room" does, and runs frames
+  // until the next room is shown. Returns false when it never got there.
+  bool TakeRightExit(ChangeTiming* timing = nullptr) {
+    engine::GameObject* exit = RightExit(*lc_);
+    game::Hero* hero = game::Hero::GetHero();
+    if (!exit || !hero) return false;
+    const engine::GameObject* leaving = lc_->currentLevelContainer.get();
+    hero->transform()->SetPosition(exit->transform()->position() + engine::Vector3(1.5f, 0, 0));
+    for (int i = 1; i <= kMaxFramesPerRoomChange; ++i) {
+      const bool building = lc_->GetComponent<game::RoomCreator>() != nullptr;
+      const auto start = std::chrono::steady_clock::now();
+      harness_->Step(1);
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      if (timing) {
+        ++timing->frames;
+        timing->worstFrame = std::max(timing->worstFrame, took.count());
+        if (building || lc_->GetComponent<game::RoomCreator>()) {
+          ++timing->buildFrames;
+          timing->buildSeconds += took.count();
+        }
+      }
+      if (lc_->currentLevelContainer.get() != leaving && Idle(*lc_)) return true;
+    }
+    return false;
+  }
+
+  // Living monsters in the room the party is in.
+  int MonstersInRoom() const {
+    if (!lc_->currentLevelContainer) return 0;
+    int alive = 0;
+    for (game::Monster* m : lc_->currentLevelContainer->GetComponentsInChildren<game::Monster>()) {
+      alive += m->isAlive ? 1 : 0;
+    }
+    return alive;
+  }
+
+  size_t ObjectCount() { return harness_->engine().world().objects().size(); }
+
+ private:
+  std::unique_ptr<engine::testing::Harness> harness_;
+  game::LevelCreator* lc_ = nullptr;
+};
+
+// The town and then the first generated room with at least `monsters` living monsters, ready
+// to be measured.
+std::unique_ptr<Run> RunInRoomWith(benchmark::State& state, int monsters) {
+  auto run = std::make_unique<Run>();
+  if (!run->ok()) {
+    state.SkipWithError("the home town was never built and shown");
+    return nullptr;
+  }
+  int rooms = 0;
+  do {
+    if (++rooms > kMaxRoomsToSearch) {
+      state.SkipWithError("no room with that many monsters");
+      return nullptr;
+    }
+    if (!run->TakeRightExit()) {
+      state.SkipWithError("a room change never finished");
+      return nullptr;
+    }
+  } while (run->MonstersInRoom() < monsters);
+  state.counters["room"] = rooms;
+  // A second to land and for the monsters to notice the party (chosen).
+  run->harness().Step(60);
+  return run;
+}
+
+void ReportRoom(benchmark::State& state, Run& run, int monstersAtStart) {
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["monsters_start"] = monstersAtStart;
+  state.counters["monsters_end"] = run.MonstersInRoom();
+  state.counters["objects"] = static_cast<double>(run.ObjectCount());
+  // Whether the monsters reached the party: a room whose monsters never close in costs less.
+  if (game::Hero* hero = game::Hero::GetHero()) {
+    state.counters["hero_damage"] = kEndlessHealth - hero->health;
+  }
+}
+
+void BM_RoomFrameStill(benchmark::State& state) {
+  auto run = RunInRoomWith(state, static_cast<int>(state.range(0)));
+  if (!run) return;
+  const int monsters = run->MonstersInRoom();
+  const engine::GameObject* room = run->lc().currentLevelContainer.get();
+  for (auto _ : state) run->harness().Step(1);
+  if (run->lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
+  ReportRoom(state, *run, monsters);
+}
+BENCHMARK(BM_RoomFrameStill)
+    ->ArgName("monsters")
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(20)
+    ->Iterations(kFramesPerRun)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_RoomFrameFighting(benchmark::State& state) {
+  auto run = RunInRoomWith(state, static_cast<int>(state.range(0)));
+  if (!run) return;
+  engine::testing::Harness& h = run->harness();
+  const int monsters = run->MonstersInRoom();
+  const engine::GameObject* room = run->lc().currentLevelContainer.get();
+  int frame = 0;
+  int walkKey = 0;
+  for (auto _ : state) {
+    // Key changes land between frames, as a player's would; they are part of no frame.
+    state.PauseTiming();
+    const int wanted = (frame / kFramesPerWalk) % 2 == 0 ? kWalkRightKey : kWalkLeftKey;
+    if (wanted != walkKey) {
+      if (walkKey) h.KeyUp(walkKey);
+      h.KeyDown(wanted);
+      walkKey = wanted;
+    }
+    if (frame % kFramesPerSwing == 0) h.KeyDown(kAttackKey);
+    if (frame % kFramesPerSwing == 1) h.KeyUp(kAttackKey);
+    ++frame;
+    state.ResumeTiming();
+    h.Step(1);
+  }
+  if (run->lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
+  ReportRoom(state, *run, monsters);
+}
+BENCHMARK(BM_RoomFrameFighting)
+    ->ArgName("monsters")
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(20)
+    ->Iterations(kFramesPerRun)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_RoomChange(benchmark::State& state) {
+  auto run = std::make_unique<Run>();
+  if (!run->ok()) {
+    state.SkipWithError("the home town was never built and shown");
+    return;
+  }
+  // Rooms grow as the run goes deeper: pass the first ones untimed.
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    if (!run->TakeRightExit()) {
+      state.SkipWithError("a room change never finished");
+      return;
+    }
+  }
+  ChangeTiming timing;
+  int monsters = 0;
+  for (auto _ : state) {
+    if (!run->TakeRightExit(&timing)) {
+      state.SkipWithError("a room change never finished");
+      break;
+    }
+    state.PauseTiming();
+    monsters += run->MonstersInRoom();
+    state.ResumeTiming();
+  }
+  const double rooms = static_cast<double>(state.iterations());
+  state.counters["frames_per_room"] = timing.frames / rooms;
+  state.counters["monsters_per_room"] = monsters / rooms;
+  // The frames of a room change, the fade included, against the same budget as any frame.
+  state.counters["fps"] = benchmark::Counter(timing.frames, benchmark::Counter::kIsRate);
+  // The frames in which the room builder ran, and what they took per room.
+  state.counters["build_frames_per_room"] = timing.buildFrames / rooms;
+  state.counters["build_ms_per_room"] = timing.buildSeconds * 1000.0 / rooms;
+  // The hitch a player would see: the longest frame of any change, in milliseconds.
+  state.counters["worst_frame_ms"] = timing.worstFrame * 1000.0;
+  state.counters["objects"] = static_cast<double>(run->ObjectCount());
+}
+// From the town, and deeper in the run where rooms are bigger.
+BENCHMARK(BM_RoomChange)
+    ->ArgName("after_rooms")
+    ->Arg(0)
+    ->Arg(16)
+    ->Iterations(kRoomChangesPerRun)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
