@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/ElementType.h"
 #include "game/core/HeroHealthWarning.h"
+#include "game/core/PoolManager.h"
 #include "game/hud/GuiIconGlow.h"
 #include "game/hud/HeroCollectablesInstructions.h"
 #include "game/hud/HeroCollectablesText.h"
@@ -71,6 +72,18 @@ TEST_F(SingleplayerHudTest, CoinAndSoulCountsUseTheNumberFormat) {
   EXPECT_EQ(Row().soulText->text(), "      3 / " + std::to_string(hero->maxSouls));
   // No hero: nothing to draw, nothing breaks.
   game::HeroCollectablesText::UpdateCoinText(nullptr);
+}
+
+TEST_F(SingleplayerHudTest, PickedUpCoinsShowInTheRowWithTheCoinGlow) {
+  BuildTheTown();
+  game::Hero* hero = Hero1();
+  const int before = hero->coins;
+  game::PoolManager::Global->PutCoinAtPosition(hero->transform()->position(), 10);
+  game::PoolManager::Global->PutCoinAtPosition(hero->transform()->position(), 100);
+  harness().Step(3);
+  EXPECT_EQ(hero->coins, before + 110);
+  EXPECT_EQ(Row().coinText->text(), std::to_string(before + 110));
+  EXPECT_TRUE(UI()->coinIconGlow->enabled());
 }
 
 TEST_F(SingleplayerHudTest, CollectablesRowIsLaidOutRightToLeft) {
