@@ -170,12 +170,13 @@ engine::GameObject* BuildLockedBlock() {
   Look(Child("KeyholeSlot", lock, {0.0f, 0.05f}),
        engine::Sprite::Ellipse({0.25f, 0.25f}, Color::black()).Named("KeyholeSlot"),
        kWallOrder + 3);
-  // Where a hero stands to use a key on it.
+  // Where a hero stands to use a key on it: a hero walking up is held back by its wall check
+  // 0.6 short of the block, so the trigger reaches a unit past each face (chosen).
   engine::GameObject* trigger = Child("InteractionTrigger", root, Vector2::zero());
   trigger->SetLayer(kInteractiveTriggerLayer);
   trigger->SetTag("LockedBlock");
   DressLockedBlockTrigger(*trigger->AddComponent<LockedBlockTrigger>());
-  Box(trigger, {kCell + 1.0f, kCell})->SetIsTrigger(true);
+  Box(trigger, {kCell + 2.0f, kCell})->SetIsTrigger(true);
   return root;
 }
 

@@ -1,10 +1,12 @@
 #include "game/core/PrefabMaster.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -60,8 +62,7 @@ constexpr float kScorchChance = 0.6f;
 
 // The named component of the template at the path; none without the template.
 template <class T>
-T* ComponentOf(const char* path) {
-  engine::GameObject* prefab = engine::Resources::Load(path);
+T* ComponentOf(engine::GameObject* prefab) {
   return prefab ? prefab->GetComponent<T>() : nullptr;
 }
 
@@ -70,6 +71,16 @@ engine::GameObject* FindMarker(const char* tag) {
 }
 
 }  // namespace
+
+engine::GameObject* PrefabMaster::Template(const char* path) const {
+  if (engine::Engine::Current()->resources().HasTemplate(path)) {
+    return engine::Resources::Load(path);
+  }
+  if (missingTemplatesTold_.insert(path).second) {
+    engine::Log(std::string("No template at ") + path + " in this build.");
+  }
+  return nullptr;
+}
 
 PrefabMaster* PrefabMaster::GetPrefabMaster() {
   engine::GameObject* go = engine::GameObject::FindWithTag("PrefabMaster");
@@ -146,307 +157,308 @@ void PrefabMaster::CreateScorchMark(engine::Vector3 position) {
 }
 
 engine::GameObject* PrefabMaster::heart() const {
-  return engine::Resources::Load("Prefabs/Heart");
+  return Template("Prefabs/Heart");
 }
 engine::GameObject* PrefabMaster::healthGlobe() const {
-  return engine::Resources::Load("Prefabs/HealthGlobe");
+  return Template("Prefabs/HealthGlobe");
 }
 engine::GameObject* PrefabMaster::zaerieExplosion() const {
-  return engine::Resources::Load("Prefabs/ZaerieExplosion");
+  return Template("Prefabs/ZaerieExplosion");
 }
 engine::GameObject* PrefabMaster::floatingText() const {
-  return engine::Resources::Load("Prefabs/FloatingText");
+  return Template("Prefabs/FloatingText");
 }
 engine::GameObject* PrefabMaster::soul() const {
-  return engine::Resources::Load("Prefabs/Soul");
+  return Template("Prefabs/Soul");
 }
 engine::GameObject* PrefabMaster::coin() const {
-  return engine::Resources::Load("Prefabs/Coin");
+  return Template("Prefabs/Coin");
 }
 engine::GameObject* PrefabMaster::invisibleCoinWall() const {
-  return engine::Resources::Load("Prefabs/InvisibleCoinWall");
+  return Template("Prefabs/InvisibleCoinWall");
 }
 engine::GameObject* PrefabMaster::newsParser() const {
-  return engine::Resources::Load("Prefabs/NewsParser");
+  return Template("Prefabs/NewsParser");
 }
 engine::GameObject* PrefabMaster::playerColumn() const {
-  return engine::Resources::Load("Prefabs/PlayerColumn");
+  return Template("Prefabs/PlayerColumn");
 }
 engine::GameObject* PrefabMaster::vsyncTerminal() const {
-  return engine::Resources::Load("Prefabs/VsyncTerminal");
+  return Template("Prefabs/VsyncTerminal");
 }
 engine::GameObject* PrefabMaster::shieldBlockSpark() const {
-  return engine::Resources::Load("Prefabs/ShieldBlockSpark");
+  return Template("Prefabs/ShieldBlockSpark");
 }
 engine::GameObject* PrefabMaster::treasureChest() const {
-  return engine::Resources::Load("Prefabs/TreasureChest");
+  return Template("Prefabs/TreasureChest");
 }
 engine::GameObject* PrefabMaster::monsterExclamation() const {
-  return engine::Resources::Load("Prefabs/MonsterExclamation");
+  return Template("Prefabs/MonsterExclamation");
 }
 engine::GameObject* PrefabMaster::hero() const {
-  return engine::Resources::Load("Prefabs/Hero");
+  return Template("Prefabs/Hero");
 }
 engine::GameObject* PrefabMaster::exclamationMark() const {
-  return engine::Resources::Load("Prefabs/ExclamationMark");
+  return Template("Prefabs/ExclamationMark");
 }
 engine::GameObject* PrefabMaster::creatureOnFire() const {
-  return engine::Resources::Load("Prefabs/CreatureOnFire");
+  return Template("Prefabs/CreatureOnFire");
 }
 engine::GameObject* PrefabMaster::humanCage() const {
-  return engine::Resources::Load("Prefabs/HumanCage");
+  return Template("Prefabs/HumanCage");
 }
 engine::GameObject* PrefabMaster::rhinoCatBoss() const {
-  return engine::Resources::Load("Prefabs/RhinoCatBoss");
+  return Template("Prefabs/RhinoCatBoss");
 }
 engine::GameObject* PrefabMaster::didorWaypoint() const {
-  return engine::Resources::Load("Prefabs/DidorWaypoint");
+  return Template("Prefabs/DidorWaypoint");
 }
 engine::GameObject* PrefabMaster::didorLairBackground() const {
-  return engine::Resources::Load("Prefabs/DidorLairBackground");
+  return Template("Prefabs/DidorLairBackground");
 }
 engine::GameObject* PrefabMaster::didorLairLights() const {
-  return engine::Resources::Load("Prefabs/DidorLairLights");
+  return Template("Prefabs/DidorLairLights");
 }
 engine::GameObject* PrefabMaster::elevatorButtonPanel() const {
-  return engine::Resources::Load("Prefabs/ElevatorButtonPanel");
+  return Template("Prefabs/ElevatorButtonPanel");
 }
 engine::GameObject* PrefabMaster::elevator() const {
-  return engine::Resources::Load("Prefabs/Elevator");
+  return Template("Prefabs/Elevator");
 }
 engine::GameObject* PrefabMaster::elevatorDoor() const {
-  return engine::Resources::Load("Prefabs/ElevatorDoor");
+  return Template("Prefabs/ElevatorDoor");
 }
 engine::GameObject* PrefabMaster::kidnappingCutsceneController() const {
-  return engine::Resources::Load("Prefabs/KidnappingCutsceneController");
+  return Template("Prefabs/KidnappingCutsceneController");
 }
 engine::GameObject* PrefabMaster::levelUpVial() const {
-  return engine::Resources::Load("Prefabs/LevelUpVial");
+  return Template("Prefabs/LevelUpVial");
 }
 engine::GameObject* PrefabMaster::levelUpStatue() const {
-  return engine::Resources::Load("Prefabs/LevelUpStatue");
+  return Template("Prefabs/LevelUpStatue");
 }
 engine::GameObject* PrefabMaster::didor() const {
-  return engine::Resources::Load("Prefabs/Didor");
+  return Template("Prefabs/Didor");
 }
 engine::GameObject* PrefabMaster::versionChecker() const {
-  return engine::Resources::Load("Prefabs/VersionChecker");
+  return Template("Prefabs/VersionChecker");
 }
 engine::GameObject* PrefabMaster::laxative() const {
-  return engine::Resources::Load("Prefabs/Laxative");
+  return Template("Prefabs/Laxative");
 }
 engine::GameObject* PrefabMaster::creatureHealthBarGuiTexture() const {
-  return engine::Resources::Load("Prefabs/CreatureHealthBarGuiTexture");
+  return Template("Prefabs/CreatureHealthBarGuiTexture");
 }
 engine::GameObject* PrefabMaster::smallKey() const {
-  return engine::Resources::Load("Prefabs/SmallKey");
+  return Template("Prefabs/SmallKey");
 }
 engine::GameObject* PrefabMaster::pixelKittenBasket() const {
-  return engine::Resources::Load("Prefabs/PixelKittenBasket");
+  return Template("Prefabs/PixelKittenBasket");
 }
 engine::GameObject* PrefabMaster::soulGroup() const {
-  return engine::Resources::Load("Prefabs/SoulGroup");
+  return Template("Prefabs/SoulGroup");
 }
 engine::GameObject* PrefabMaster::finaleManager() const {
-  return engine::Resources::Load("Prefabs/FinaleManager");
+  return Template("Prefabs/FinaleManager");
 }
 engine::GameObject* PrefabMaster::mrBigguns() const {
-  return engine::Resources::Load("Prefabs/RhinoCat");
+  return Template("Prefabs/RhinoCat");
 }
 engine::GameObject* PrefabMaster::rhinoCat() const {
-  return engine::Resources::Load("Prefabs/RhinoCat");
+  return Template("Prefabs/RhinoCat");
 }
 engine::GameObject* PrefabMaster::bloodSplatPrefab() const {
-  return engine::Resources::Load("Prefabs/BloodSplat3");
+  return Template("Prefabs/BloodSplat3");
 }
 engine::GameObject* PrefabMaster::scorchMarkPrefab() const {
-  return engine::Resources::Load("Prefabs/BombScorchMark");
+  return Template("Prefabs/BombScorchMark");
 }
 engine::GameObject* PrefabMaster::finaleCutsceneController() const {
-  return engine::Resources::Load("Prefabs/FinaleCC");
+  return Template("Prefabs/FinaleCC");
 }
 engine::GameObject* PrefabMaster::challengeKeeper() const {
-  return engine::Resources::Load("Prefabs/People/ChallengeKeeper");
+  return Template("Prefabs/People/ChallengeKeeper");
 }
 engine::GameObject* PrefabMaster::guard() const {
-  return engine::Resources::Load("Prefabs/People/Guard");
+  return Template("Prefabs/People/Guard");
 }
 engine::GameObject* PrefabMaster::vuvozized() const {
-  return engine::Resources::Load("Prefabs/People/Vuvozized");
+  return Template("Prefabs/People/Vuvozized");
 }
 engine::GameObject* PrefabMaster::questGiver() const {
-  return engine::Resources::Load("Prefabs/People/QuestGiver");
+  return Template("Prefabs/People/QuestGiver");
 }
 engine::GameObject* PrefabMaster::catLady() const {
-  return engine::Resources::Load("Prefabs/People/CatLady");
+  return Template("Prefabs/People/CatLady");
 }
 engine::GameObject* PrefabMaster::punisher() const {
-  return engine::Resources::Load("Prefabs/People/Punisher");
+  return Template("Prefabs/People/Punisher");
 }
 engine::GameObject* PrefabMaster::wanderingMerchant() const {
-  return engine::Resources::Load("Prefabs/People/Merchant");
+  return Template("Prefabs/People/Merchant");
 }
 engine::GameObject* PrefabMaster::archer() const {
-  return engine::Resources::Load("Prefabs/Monsters/Archer");
+  return Template("Prefabs/Monsters/Archer");
 }
 engine::GameObject* PrefabMaster::conductor() const {
-  return engine::Resources::Load("Prefabs/Monsters/Conductor");
+  return Template("Prefabs/Monsters/Conductor");
 }
 engine::GameObject* PrefabMaster::fireMage() const {
-  return engine::Resources::Load("Prefabs/Monsters/FireMage");
+  return Template("Prefabs/Monsters/FireMage");
 }
 engine::GameObject* PrefabMaster::leaper() const {
-  return engine::Resources::Load("Prefabs/Monsters/Leaper");
+  return Template("Prefabs/Monsters/Leaper");
 }
 engine::GameObject* PrefabMaster::ogre() const {
-  return engine::Resources::Load("Prefabs/Monsters/Ogre");
+  return Template("Prefabs/Monsters/Ogre");
 }
 engine::GameObject* PrefabMaster::zaerie() const {
-  return engine::Resources::Load("Prefabs/Monsters/Zaerie");
+  return Template("Prefabs/Monsters/Zaerie");
 }
 engine::GameObject* PrefabMaster::flailKnight() const {
-  return engine::Resources::Load("Prefabs/Monsters/FlailKnight");
+  return Template("Prefabs/Monsters/FlailKnight");
 }
 engine::GameObject* PrefabMaster::feeler() const {
-  return engine::Resources::Load("Prefabs/Monsters/Feeler");
+  return Template("Prefabs/Monsters/Feeler");
 }
 engine::GameObject* PrefabMaster::bloat() const {
-  return engine::Resources::Load("Prefabs/Monsters/Bloat");
+  return Template("Prefabs/Monsters/Bloat");
 }
 engine::GameObject* PrefabMaster::shade() const {
-  return engine::Resources::Load("Prefabs/Monsters/Shade");
+  return Template("Prefabs/Monsters/Shade");
 }
 engine::GameObject* PrefabMaster::rocketLauncher() const {
-  return engine::Resources::Load("Prefabs/Weapons/RocketLauncher");
+  return Template("Prefabs/Weapons/RocketLauncher");
 }
 engine::GameObject* PrefabMaster::axe() const {
-  return engine::Resources::Load("Prefabs/Weapons/Axe");
+  return Template("Prefabs/Weapons/Axe");
 }
 engine::GameObject* PrefabMaster::katana() const {
-  return engine::Resources::Load("Prefabs/Weapons/Katana");
+  return Template("Prefabs/Weapons/Katana");
 }
 engine::GameObject* PrefabMaster::flamethrower() const {
-  return engine::Resources::Load("Prefabs/Weapons/Flamethrower");
+  return Template("Prefabs/Weapons/Flamethrower");
 }
 engine::GameObject* PrefabMaster::baseballGrenade() const {
-  return engine::Resources::Load("Prefabs/Weapons/BaseballGrenade");
+  return Template("Prefabs/Weapons/BaseballGrenade");
 }
 engine::GameObject* PrefabMaster::iceWand() const {
-  return engine::Resources::Load("Prefabs/Weapons/IceWand");
+  return Template("Prefabs/Weapons/IceWand");
 }
 engine::GameObject* PrefabMaster::emeraldDagger() const {
-  return engine::Resources::Load("Prefabs/Weapons/EmeraldDagger");
+  return Template("Prefabs/Weapons/EmeraldDagger");
 }
 engine::GameObject* PrefabMaster::mrBiggunsWeapon() const {
-  return engine::Resources::Load("Prefabs/Weapons/MrBiggunsWeapon");
+  return Template("Prefabs/Weapons/MrBiggunsWeapon");
 }
 engine::GameObject* PrefabMaster::flagBanner() const {
-  return engine::Resources::Load("Prefabs/Weapons/FlagBanner");
+  return Template("Prefabs/Weapons/FlagBanner");
 }
 engine::GameObject* PrefabMaster::spikedClub() const {
-  return engine::Resources::Load("Prefabs/Weapons/SpikedClub");
+  return Template("Prefabs/Weapons/SpikedClub");
 }
 engine::GameObject* PrefabMaster::defaultShield() const {
-  return engine::Resources::Load("Prefabs/Equipment/DefaultShield");
+  return Template("Prefabs/Equipment/DefaultShield");
 }
 engine::GameObject* PrefabMaster::defaultHair() const {
-  return engine::Resources::Load("Prefabs/Equipment/DefaultHair");
+  return Template("Prefabs/Equipment/DefaultHair");
 }
 engine::GameObject* PrefabMaster::treasureHunterOutfit() const {
-  return engine::Resources::Load("Prefabs/Equipment/TreasureHunterOutfit");
+  return Template("Prefabs/Equipment/TreasureHunterOutfit");
 }
 engine::GameObject* PrefabMaster::adventurerOutfit() const {
-  return engine::Resources::Load("Prefabs/Equipment/AdventurerOutfit");
+  return Template("Prefabs/Equipment/AdventurerOutfit");
 }
 engine::GameObject* PrefabMaster::velsorsArmour() const {
-  return engine::Resources::Load("Prefabs/Equipment/VelsorsArmour");
+  return Template("Prefabs/Equipment/VelsorsArmour");
 }
 engine::GameObject* PrefabMaster::velsorsHelm() const {
-  return engine::Resources::Load("Prefabs/Equipment/VelsorsHelm");
+  return Template("Prefabs/Equipment/VelsorsHelm");
 }
 engine::GameObject* PrefabMaster::velsorsShield() const {
-  return engine::Resources::Load("Prefabs/Equipment/VelsorsShield");
+  return Template("Prefabs/Equipment/VelsorsShield");
 }
 engine::GameObject* PrefabMaster::ghoulhideShield() const {
-  return engine::Resources::Load("Prefabs/Equipment/GhoulhideShield");
+  return Template("Prefabs/Equipment/GhoulhideShield");
 }
 engine::GameObject* PrefabMaster::mercenaryHelm() const {
-  return engine::Resources::Load("Prefabs/Equipment/MercenaryHelm");
+  return Template("Prefabs/Equipment/MercenaryHelm");
 }
 engine::GameObject* PrefabMaster::mercenarySuit() const {
-  return engine::Resources::Load("Prefabs/Equipment/MercenarySuit");
+  return Template("Prefabs/Equipment/MercenarySuit");
 }
 engine::GameObject* PrefabMaster::adventureHat() const {
-  return engine::Resources::Load("Prefabs/Equipment/AdventurerHat");
+  return Template("Prefabs/Equipment/AdventurerHat");
 }
 engine::GameObject* PrefabMaster::ghoulhideArmour() const {
-  return engine::Resources::Load("Prefabs/Equipment/Ghoulhide");
+  return Template("Prefabs/Equipment/Ghoulhide");
 }
 engine::GameObject* PrefabMaster::ghoulhideHelm() const {
-  return engine::Resources::Load("Prefabs/Equipment/GhoulhideMask");
+  return Template("Prefabs/Equipment/GhoulhideMask");
 }
 engine::GameObject* PrefabMaster::antiStunPotion() const {
-  return engine::Resources::Load("Prefabs/Consumables/AntiStunPotion");
+  return Template("Prefabs/Consumables/AntiStunPotion");
 }
 engine::GameObject* PrefabMaster::healthPotion() const {
-  return engine::Resources::Load("Prefabs/Consumables/HealthPotion");
+  return Template("Prefabs/Consumables/HealthPotion");
 }
 engine::GameObject* PrefabMaster::waypoint() const {
-  return engine::Resources::Load("Prefabs/LevelCreator/Waypoint");
+  return Template("Prefabs/LevelCreator/Waypoint");
 }
 engine::GameObject* PrefabMaster::lockedBlock() const {
-  return engine::Resources::Load("Prefabs/LevelCreator/LockedBlock");
+  return Template("Prefabs/LevelCreator/LockedBlock");
 }
 engine::GameObject* PrefabMaster::encampmentElevatorPlatform() const {
-  return engine::Resources::Load("Prefabs/LevelCreator/Encampment/ElevatorPlatform");
+  return Template("Prefabs/LevelCreator/Encampment/ElevatorPlatform");
 }
 engine::GameObject* PrefabMaster::encampmentRoom() const {
-  return engine::Resources::Load("Prefabs/LevelCreator/Encampment/LevelCreatorRoom Encampment");
+  return Template("Prefabs/LevelCreator/Encampment/LevelCreatorRoom Encampment");
 }
 engine::GameObject* PrefabMaster::forestRoom() const {
-  return engine::Resources::Load("Prefabs/LevelCreator/Forest/LevelCreatorRoom Forest");
+  return Template("Prefabs/LevelCreator/Forest/LevelCreatorRoom Forest");
 }
 engine::GameObject* PrefabMaster::hydraLairRoom() const {
-  return engine::Resources::Load("Prefabs/LevelCreator/HydraLair/LevelCreatorRoom HydraLair");
+  return Template("Prefabs/LevelCreator/HydraLair/LevelCreatorRoom HydraLair");
 }
 engine::GameObject* PrefabMaster::ctfRoom() const {
-  return engine::Resources::Load("Prefabs/LevelCreator/CTF/LevelCreatorRoom CTF");
+  return Template("Prefabs/LevelCreator/CTF/LevelCreatorRoom CTF");
 }
 engine::GameObject* PrefabMaster::didorRoom() const {
-  return engine::Resources::Load("Prefabs/LevelCreator/DidorLair/LevelCreatorRoom Didor");
+  return Template("Prefabs/LevelCreator/DidorLair/LevelCreatorRoom Didor");
 }
 
 CutsceneController* PrefabMaster::goGetLaxativeFromTownCC() const {
-  return ComponentOf<CutsceneController>("Prefabs/GoGetLaxativeFromTownCC");
+  return ComponentOf<CutsceneController>(Template("Prefabs/GoGetLaxativeFromTownCC"));
 }
 HeroGotLaxativeCC* PrefabMaster::heroGotLaxativeCC() const {
-  return ComponentOf<HeroGotLaxativeCC>("Prefabs/HeroGotLaxativeCC");
+  return ComponentOf<HeroGotLaxativeCC>(Template("Prefabs/HeroGotLaxativeCC"));
 }
 GiveLaxativeToBiggunsCC* PrefabMaster::giveLaxativeToBiggunsCC() const {
-  return ComponentOf<GiveLaxativeToBiggunsCC>("Prefabs/GiveLaxativeToBiggunsCC");
+  return ComponentOf<GiveLaxativeToBiggunsCC>(Template("Prefabs/GiveLaxativeToBiggunsCC"));
 }
 LevelCreatorRoom* PrefabMaster::kidnappingRoom() const {
   return ComponentOf<LevelCreatorRoom>(
-      "Prefabs/LevelCreator/KidnappingRoom/LevelCreatorRoom Kidnapping");
+      Template("Prefabs/LevelCreator/KidnappingRoom/LevelCreatorRoom Kidnapping"));
 }
 LevelCreatorRoom* PrefabMaster::kidnappingBossRoom() const {
   return ComponentOf<LevelCreatorRoom>(
-      "Prefabs/LevelCreator/KidnappingBossRoom/LevelCreatorRoom KidnappingBoss");
+      Template("Prefabs/LevelCreator/KidnappingBossRoom/LevelCreatorRoom KidnappingBoss"));
 }
 LevelCreatorRoom* PrefabMaster::screenShotSaturdayRoom() const {
   return ComponentOf<LevelCreatorRoom>(
-      "Prefabs/LevelCreator/ScreenShotSaturday/LevelCreatorRoom SSS");
+      Template("Prefabs/LevelCreator/ScreenShotSaturday/LevelCreatorRoom SSS"));
 }
 LevelCreatorRoom* PrefabMaster::attackOfTheZaeriesRoom() const {
   return ComponentOf<LevelCreatorRoom>(
-      "Prefabs/LevelCreator/Attack of the Zaeries/LevelCreatorRoom Zaeries");
+      Template("Prefabs/LevelCreator/Attack of the Zaeries/LevelCreatorRoom Zaeries"));
 }
 LevelCreatorRoom* PrefabMaster::timeFluxRoom() const {
-  return ComponentOf<LevelCreatorRoom>("Prefabs/LevelCreator/TimeFlux/LevelCreatorRoom TimeFlux");
+  return ComponentOf<LevelCreatorRoom>(
+      Template("Prefabs/LevelCreator/TimeFlux/LevelCreatorRoom TimeFlux"));
 }
 LevelCreatorRoom* PrefabMaster::vialsRoom() const {
   return ComponentOf<LevelCreatorRoom>(
-      "Prefabs/LevelCreator/MysteriousVials/LevelCreatorRoom Vials");
+      Template("Prefabs/LevelCreator/MysteriousVials/LevelCreatorRoom Vials"));
 }
 
 // ---- Explosions ---------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -183,6 +185,11 @@ class PrefabMaster : public engine::Behaviour {
  private:
   // Parents a decal under the room the party is in.
   void AddToCurrentLevel(engine::GameObject* decal) const;
+  // The template at the path. Some templates come with later parts of the game; asking for
+  // one of those answers none, and says so once per path.
+  engine::GameObject* Template(const char* path) const;
+
+  mutable std::set<std::string> missingTemplatesTold_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -185,12 +186,14 @@ void LevelCreatorRoom::AddShrines() {
     // the same random numbers either way.
     const float draw = engine::Random::Range(0.0f, 1.0f);
     if (!forced && draw > chance) return;
-    engine::GameObject* shrine = engine::Resources::Load(kShrineTemplate);
-    if (shrine) {
-      requiredObjects.emplace_back(shrine);
-    } else {
-      engine::LogWarning(std::string("WARNING: no template at ") + kShrineTemplate);
+    // A build without shrines says so once and keeps its rooms plain.
+    static bool toldNoShrines = false;
+    if (!engine::Engine::Current()->resources().HasTemplate(kShrineTemplate)) {
+      if (!toldNoShrines) engine::Log("No shrine template in this build: rooms get no shrines.");
+      toldNoShrines = true;
+      continue;
     }
+    requiredObjects.emplace_back(engine::Resources::Load(kShrineTemplate));
   }
 }
 

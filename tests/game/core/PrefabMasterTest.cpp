@@ -127,4 +127,16 @@ TEST_F(PrefabMasterTest, ThePooledKindsHaveTemplates) {
   EXPECT_NE(prefabs_->coin(), nullptr);
 }
 
+// A template that comes with a later part of the game answers none, and is named in the log
+// once however often it is asked for; no error is raised.
+TEST_F(PrefabMasterTest, AMissingTemplateAnswersNoneAndIsToldOnce) {
+  Start();
+  ASSERT_FALSE(harness().engine().resources().HasTemplate("Prefabs/TreasureChest"));
+  EXPECT_EQ(prefabs_->treasureChest(), nullptr);
+  EXPECT_EQ(prefabs_->treasureChest(), nullptr);
+  EXPECT_EQ(harness().LogCount("No template at Prefabs/TreasureChest in this build."), 1u);
+  EXPECT_FALSE(
+      harness().LogContains("Resources.Load: no template at path \"Prefabs/TreasureChest\""));
+}
+
 }  // namespace
