@@ -17,6 +17,7 @@
 #include "engine/scene/Resources.h"
 #include "game/content/CameraAndOverlays.h"
 #include "game/content/CombatLogPanel.h"
+#include "game/content/DeathScreen.h"
 #include "game/content/DungeonTemplates.h"
 #include "game/content/Effects.h"
 #include "game/content/HeroTemplates.h"
@@ -68,6 +69,7 @@
 #include "game/progression/HighScoresGUI.h"
 #include "game/progression/ShrineEffectsManager.h"
 #include "game/progression/ShrineManager.h"
+#include "game/progression/YouHaveDied.h"
 #include "game/savedrun/GameSaver.h"
 
 namespace game {
@@ -210,6 +212,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->heroBloodRadiusOverlay = Part<HeroBloodRadiusOverlay>("HeroBloodRadiusOverlay", root, false);
   ui->weaponWheel = Part<WeaponWheel>("WeaponWheel", root, false);
   ui->highScoresGUI = Part<HighScoresGUI>("HighScoresGUI", root, false);
+  ui->youHaveDied = BuildDeathScreen(*ui, root);
   BuildMenu(*ui, root);
   // Drawn over everything else; the scene starts black.
   ui->bigBlackScreenOverlay = Part<BigBlackScreenOverlay>("BigBlackScreenOverlay", root);

@@ -1,0 +1,130 @@
+#include "game/progression/YouHaveDied.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/ScreenText.h"
+#include "engine/storage/PersistentFiles.h"
+#include "game/core/DataLocation.h"
+#include "game/core/FileLoader.h"
+#include "game/core/GameInfo.h"
+#include "game/core/Hero.h"
+#include "game/core/HeroStats.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/StringID.h"
+#include "game/hud/CombatLog.h"
+#include "game/hud/MyUI.h"
+#include "game/savedrun/GameSaver.h"
+#include "tests/game/core/GameSceneFixture.h"
+
+namespace {
+
+using game::YouHaveDied;
+
+class YouHaveDiedTest : public gametest::GameSceneTest {
+ protected:
+  YouHaveDied& Screen() { return *game::MyUI::GetUI()->youHaveDied; }
+  void Kill(game::Hero& hero) {
+    hero.health = 0;
+    harness().Step(3);
+  }
+  void Press() {
+    harness().TapKey(engine::KeyCode::Space);
+    harness().Step(2);
+  }
+};
+
+TEST_F(YouHaveDiedTest, LastHeroDeathShowsScreenRevealsResultsAndSavesScore) {
+  StartGameScene();
+  BuildTheTown();
+  game::Hero& hero = *game::Hero::GetHero();
+  game::GameSaver::global->SaveGame();
+  const std::string saved = game::FileLoader::CurrentPath(game::FileLoader::SavedGameRecordPart(1));
+  ASSERT_TRUE(engine::Files::Exists(saved));
+  hero.stats->soulsEarned = 1234;
+  hero.stats->enemiesSlain = 12;
+  hero.eventsCompleted = 3;
+  const int shownBefore = YouHaveDied::timesShown;
+
+  ASSERT_FALSE(Screen().gameObject()->activeSelf());
+  Kill(hero);
+  EXPECT_EQ(YouHaveDied::timesShown, shownBefore + 1);
+  EXPECT_TRUE(Screen().gameObject()->activeInHierarchy());
+  EXPECT_EQ(Screen().youHaveDiedTextComponent->text(),
+            game::LanguageManager::GetString(game::StringID::YouHaveDied_YouHaveDied));
+  EXPECT_TRUE(game::MyUI::GetUI()->combatLog->isLocked);
+  EXPECT_FALSE(engine::Files::Exists(saved));
+
+  // Presses in the first two seconds are not taken.
+  Press();
+  EXPECT_FALSE(Screen().roomsCleared->gameObject()->activeSelf());
+  harness().StepSeconds(2.1f);
+  Press();
+  EXPECT_TRUE(Screen().roomsCleared->gameObject()->activeSelf());
+  EXPECT_FALSE(Screen().soulsAcquired->gameObject()->activeSelf());
+  harness().StepSeconds(0.25f);
+  EXPECT_TRUE(Screen().soulsAcquired->gameObject()->activeSelf());
+  EXPECT_FALSE(Screen().enemiesSlain->gameObject()->activeSelf());
+  harness().StepSeconds(1.5f);
+  EXPECT_TRUE(Screen().punishmentsActivated->gameObject()->activeSelf());
+  EXPECT_EQ(Screen().phase, 1);
+  EXPECT_EQ(
+      Screen().soulsAcquired->text(),
+      game::LanguageManager::GetString(game::StringID::YouHaveDied_SoulsAcquired) + "  1,234");
+  EXPECT_EQ(Screen().enemiesSlain->text(),
+            game::LanguageManager::GetString(game::StringID::YouHaveDied_EnemiesSlain) + "  12");
+  EXPECT_EQ(Screen().roomsCleared->text(),
+            game::LanguageManager::GetString(game::StringID::YouHaveDied_RoomsCleared) + "  0");
+
+  const game::HighScoreList list = game::FileLoader::GetHighScoreList(0, game::DataLocation::Disk);
+  ASSERT_EQ(list.highScores.size(), 1u);
+  EXPECT_EQ(list.highScores[0].soulsAcquired, 1234);
+  EXPECT_EQ(list.highScores[0].enemiesSlain, 12);
+  EXPECT_EQ(list.highScores[0].eventsCompleted, 3);
+
+  // A further press calls up the table; the screen is still shown only once.
+  Press();
+  EXPECT_EQ(Screen().phase, 2);
+  EXPECT_EQ(YouHaveDied::timesShown, shownBefore + 1);
+}
+
+TEST_F(YouHaveDiedTest, CoopScreenWaitsForTheLastHero) {
+  KeepNewGameInfo(game::GameMode::LocalCoop, 2, 2);
+  StartGameScene();
+  BuildTheTown();
+  const auto& heroes = game::GameInfo::global->heroes;
+  ASSERT_EQ(heroes.size(), 2u);
+  const int shownBefore = YouHaveDied::timesShown;
+  Kill(*heroes[0]);
+  EXPECT_EQ(YouHaveDied::timesShown, shownBefore);
+  EXPECT_FALSE(Screen().gameObject()->activeSelf());
+  Kill(*heroes[1]);
+  EXPECT_EQ(YouHaveDied::timesShown, shownBefore + 1);
+  EXPECT_TRUE(Screen().gameObject()->activeSelf());
+}
+
+TEST(YouHaveDiedTimePlayed, MinutesAndSecondsWithoutHours) {
+  using game::LanguageManager;
+  namespace id = game::StringID;
+  const std::string minute = LanguageManager::GetString(id::YouHaveDied_Minute);
+  const std::string minutes = LanguageManager::GetString(id::YouHaveDied_Minutes);
+  const std::string second = LanguageManager::GetString(id::YouHaveDied_Second);
+  const std::string seconds = LanguageManager::GetString(id::YouHaveDied_Seconds);
+  const struct {
+    int played;
+    std::string shown;
+  } cases[] = {
+      {59, "59 " + seconds},
+      {60, "1 " + minute + ", 0 " + seconds},
+      {61, "1 " + minute + ", 1 " + second},
+      {125 * 60, "125 " + minutes + ", 0 " + seconds},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(YouHaveDied::FormatTimePlayed(c.played), c.shown) << c.played;
+  }
+}
+
+}  // namespace
