@@ -32,6 +32,12 @@ class Transform final : public Component {
   void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
+  // Turns about the depth axis only, keeping the other two angles.
+  void SetLocalEulerZ(float deg) {
+    Vector3 euler = localEulerAngles();
+    euler.z = deg;
+    SetLocalEulerAngles(euler);
+  }
 
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 scale);

@@ -9,17 +9,6 @@
 #include "game/hud/InteractionText.h"
 
 namespace game {
-namespace {
-
-void SetNeckZ(engine::GameObject* neck, float z) {
-  if (!neck) return;
-  engine::Vector3 euler = neck->transform()->localEulerAngles();
-  euler.z = z;
-  neck->transform()->SetLocalEulerAngles(euler);
-}
-
-}  // namespace
-
 const engine::MethodTable& HeroIsFlinching::Methods() const {
   static const engine::MethodTable table{
       engine::Method("StopFlinching", &HeroIsFlinching::StopFlinching)};
@@ -38,7 +27,7 @@ void HeroIsFlinching::Flinch() {
   h->isFlinching = true;
   isFlinching = true;
   SetEnabled(false);
-  SetNeckZ(neck.get(), kNeckSnap);
+  if (neck) neck->transform()->SetLocalEulerZ(kNeckSnap);
   CancelInvoke();
   Invoke("StopFlinching", h->passives.GetReducedStunDuration(kFlinchSeconds));
   if (h->interactionText) h->interactionText->gameObject()->SetActive(false);
@@ -55,12 +44,14 @@ void HeroIsFlinching::StopFlinching() {
 void HeroIsFlinching::LateUpdate() {
   const float now = engine::Time::time();
   if (now >= healthyEndTime) {
-    SetNeckZ(neck.get(), 0.0f);
+    if (neck) neck->transform()->SetLocalEulerZ(0.0f);
     SetEnabled(false);
     return;
   }
-  SetNeckZ(neck.get(),
-           engine::Mathf::SmoothStep(kNeckSnap, 0.0f, (now - healthyStartTime) / kRecoverySeconds));
+  if (neck) {
+    neck->transform()->SetLocalEulerZ(
+        engine::Mathf::SmoothStep(kNeckSnap, 0.0f, (now - healthyStartTime) / kRecoverySeconds));
+  }
 }
 
 }  // namespace game

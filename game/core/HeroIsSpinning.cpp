@@ -10,12 +10,6 @@ namespace {
 
 constexpr float kFullTurn = 360.0f;
 
-void SetZ(engine::Transform* t, float z) {
-  engine::Vector3 euler = t->localEulerAngles();
-  euler.z = z;
-  t->SetLocalEulerAngles(euler);
-}
-
 }  // namespace
 
 void HeroIsSpinning::OnEnable() {
@@ -27,12 +21,12 @@ void HeroIsSpinning::OnEnable() {
 void HeroIsSpinning::Update() {
   engine::Transform* t = transform();
   if (ssh.IsDone()) {
-    SetZ(t, 0.0f);
+    t->SetLocalEulerZ(0.0f);
     SetEnabled(false);
     return;
   }
   const float target = t->localScale().x >= 0.0f ? -kFullTurn : kFullTurn;
-  SetZ(t, engine::Mathf::SmoothStep(0.0f, target, ssh.GetPercentage()));
+  t->SetLocalEulerZ(engine::Mathf::SmoothStep(0.0f, target, ssh.GetPercentage()));
 }
 
 }  // namespace game

@@ -25,20 +25,6 @@ constexpr float kNeckSlump = -22.29f;
 constexpr float kRightArmSlump = 355.67f;
 constexpr float kLeftArmSlump = -355.67f;
 
-void SetZ(engine::GameObject* go, float z) {
-  if (!go) return;
-  engine::Vector3 euler = go->transform()->localEulerAngles();
-  euler.z = z;
-  go->transform()->SetLocalEulerAngles(euler);
-}
-
-void SetAlpha(engine::ScreenTexture* texture, float alpha) {
-  if (!texture) return;
-  engine::Color c = texture->color();
-  c.a = alpha;
-  texture->SetColor(c);
-}
-
 void AddLogLine(Hero& hero, const char* id) {
   if (hero.ui && hero.ui->combatLog) hero.ui->combatLog->AddEntry(LanguageManager::GetString(id));
 }
@@ -98,7 +84,7 @@ void HeroIsStunned::Stun(float seconds) {
 
   ssh = SmoothStepHelper::CreateWithDuration(seconds);
   if (overlay) {
-    SetAlpha(overlay.get(), kOverlayAlpha);
+    overlay->SetColor(overlay->color().WithAlpha(kOverlayAlpha));
     overlay->gameObject()->SetActive(true);
   }
   AddLogLine(*hero, "Combat_YouBecameStunned");
@@ -107,15 +93,18 @@ void HeroIsStunned::Stun(float seconds) {
 void HeroIsStunned::LateUpdate() {
   Hero* hero = gameObject()->GetComponent<Hero>();
   if (!hero) return;
-  SetZ(hero->neck.get(), kNeckSlump);
-  SetZ(hero->rightArm.get(), kRightArmSlump);
+  if (hero->neck) hero->neck->transform()->SetLocalEulerZ(kNeckSlump);
+  if (hero->rightArm) hero->rightArm->transform()->SetLocalEulerZ(kRightArmSlump);
   if (engine::GameObject* left = hero->leftArm.get()) {
-    SetZ(left, kLeftArmSlump);
+    left->transform()->SetLocalEulerZ(kLeftArmSlump);
     engine::Vector3 scale = left->transform()->localScale();
     scale.y = 1.0f;
     left->transform()->SetLocalScale(scale);
   }
-  SetAlpha(overlay.get(), engine::Mathf::SmoothStep(kOverlayAlpha, 0.0f, ssh.GetPercentage()));
+  if (overlay) {
+    overlay->SetColor(overlay->color().WithAlpha(
+        engine::Mathf::SmoothStep(kOverlayAlpha, 0.0f, ssh.GetPercentage())));
+  }
 }
 
 void HeroIsStunned::TurnOffStun() {
@@ -123,7 +112,7 @@ void HeroIsStunned::TurnOffStun() {
   if (!hero) return;
   hero->isStunned = false;
   SetEnabled(false);
-  SetZ(hero->neck.get(), 0.0f);
+  if (hero->neck) hero->neck->transform()->SetLocalEulerZ(0.0f);
   if (hero->ogreStunParticles) hero->ogreStunParticles->Stop();
   if (overlay) overlay->gameObject()->SetActive(false);
   AddLogLine(*hero, "Combat_YourStunWoreOff");

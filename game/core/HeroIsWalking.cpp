@@ -27,12 +27,6 @@ constexpr float kTiltHeldShield = 0.2f;
 constexpr float kTiltShield = 0.15f;
 constexpr float kTiltNormal = 0.1f;
 
-void SetZ(engine::Transform* t, float z) {
-  engine::Vector3 euler = t->localEulerAngles();
-  euler.z = z;
-  t->SetLocalEulerAngles(euler);
-}
-
 void Footstep(engine::AudioSource* source, float minPitch, float maxPitch) {
   if (!source) return;
   source->SetPitch(engine::Random::Range(minPitch, maxPitch));
@@ -66,7 +60,7 @@ void HeroIsWalking::OnEnable() {
 
 void HeroIsWalking::OnDisable() {
   CancelInvoke();
-  SetZ(transform(), 0.0f);
+  transform()->SetLocalEulerZ(0.0f);
   if (hero && hero->feetDust) hero->feetDust->Stop();
 }
 
@@ -89,9 +83,9 @@ void HeroIsWalking::Tilt() {
   engine::Transform* t = transform();
   if (isStandingOnFloor) {
     if (t->localEulerAngles().z > kTiltAbove) {
-      SetZ(t, kTiltRight);
+      t->SetLocalEulerZ(kTiltRight);
     } else {
-      SetZ(t, kTiltLeft);
+      t->SetLocalEulerZ(kTiltLeft);
       if (hero) {
         if (onElevator) {
           Footstep(hero->elevatorFootstepSound.get(), 0.9f, 1.1f);
@@ -101,7 +95,7 @@ void HeroIsWalking::Tilt() {
       }
     }
   } else {
-    SetZ(t, 0.0f);
+    t->SetLocalEulerZ(0.0f);
   }
 
   float next = kTiltNormal;

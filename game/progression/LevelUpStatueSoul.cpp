@@ -26,12 +26,6 @@
 namespace game {
 namespace {
 
-engine::Vector2 BodyPosition(const engine::Component& owner, const engine::Rigidbody2D* body) {
-  if (body) return body->position();
-  const engine::Vector3 at = owner.transform()->position();
-  return {at.x, at.y};
-}
-
 void Play(Hero& h, engine::AudioSource* source) {
   if (!source) return;
   if (h.ui && h.ui->vm) {
@@ -49,26 +43,11 @@ bool InJapanese() {
 
 void LevelUpStatueSoul::FixedUpdate() {
   Hero* target = hero.get();
-  if (!target) return;
-  auto* body = GetComponent<engine::Rigidbody2D>();
-  const engine::Vector2 from = BodyPosition(*this, body);
-  const engine::Vector2 to = BodyPosition(*target, target->thisRigidbody2D.get());
-  if (engine::Vector2::Distance(from, to) <= kCollectDistance) {
-    Reward(*target);
-    // Reward souls are made for one sequence and never pooled.
-    engine::Object::Destroy(gameObject());
-    hero = nullptr;
-    return;
-  }
-  const float step = engine::Time::fixedDeltaTime();
-  const engine::Vector2 next = engine::Vector2::MoveTowards(from, to, speed * step);
-  if (body) {
-    body->SetVelocity(body->velocity() * (kVelocityDamping * step));
-    body->MovePosition(next);
-  } else {
-    transform()->SetPosition({next.x, next.y, transform()->position().z});
-  }
-  speed += kAcceleration * step;
+  if (!target || !HomeIn(*target)) return;
+  Reward(*target);
+  // Reward souls are made for one sequence and never pooled.
+  engine::Object::Destroy(gameObject());
+  hero = nullptr;
 }
 
 void LevelUpStatueSoul::Reward(Hero& h) {

@@ -98,15 +98,16 @@ void Soul::Init(Hero* newHero) {
 
 void Soul::FixedUpdate() {
   Hero* target = hero.get();
-  if (!target) return;
+  if (!target || !HomeIn(*target)) return;
+  Collect(*target);
+  ReturnToPool();
+}
+
+bool Soul::HomeIn(const Hero& target) {
   auto* body = GetComponent<engine::Rigidbody2D>();
   const engine::Vector2 from = BodyPosition(*this, body);
-  const engine::Vector2 to = BodyPosition(*target, target->thisRigidbody2D.get());
-  if (engine::Vector2::Distance(from, to) <= kCollectDistance) {
-    Collect(*target);
-    ReturnToPool();
-    return;
-  }
+  const engine::Vector2 to = BodyPosition(target, target.thisRigidbody2D.get());
+  if (engine::Vector2::Distance(from, to) <= kCollectDistance) return true;
   const float step = engine::Time::fixedDeltaTime();
   const engine::Vector2 next = engine::Vector2::MoveTowards(from, to, speed * step);
   if (body) {
@@ -118,6 +119,7 @@ void Soul::FixedUpdate() {
     transform()->SetPosition({next.x, next.y, transform()->position().z});
   }
   speed += kAcceleration * step;
+  return false;
 }
 
 void Soul::Collect(Hero& collector) {

@@ -57,6 +57,9 @@ class Soul : public engine::Behaviour {
   void DumpFields(engine::Fields& fields) const override;
 
  protected:
+  // One physics step of flying at the hero, faster every step; true once the soul is within
+  // reach, and then it does not move.
+  bool HomeIn(const Hero& target);
   void Collect(Hero& collector);
   // Back to the soul pool; a soul made outside the pool joins it here.
   void ReturnToPool();
