@@ -15,9 +15,11 @@
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
 #include "game/core/Hero.h"
+#include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorState.h"
 #include "game/dungeon/RoomCreator.h"
+#include "game/hud/MyUI.h"
 #include "game/monsters/Monster.h"
 
 namespace bench {
@@ -31,6 +33,8 @@ constexpr int kEndlessHealth = 1000000;
 inline engine::testing::HarnessOptions GameOptions() {
   engine::testing::HarnessOptions options;
   options.content = game::RegisterContent;
+  // The game keeps no log lines in memory; only tests ask for them.
+  options.keepLog = false;
   return options;
 }
 
@@ -74,6 +78,17 @@ class Run {
       hero->maxHealth = kEndlessHealth;
       hero->health = kEndlessHealth;
     }
+  }
+
+  // Every room from now on is built with this many monsters and a floor sized for them, as
+  // the developer console's monster count makes it, instead of growing with the room number.
+  void SetMonstersPerRoom(int monsters) {
+    game::Hero* hero = game::Hero::GetHero();
+    if (!hero || !hero->ui) return;
+    if (!hero->ui->devConsole) {
+      hero->ui->devConsole = hero->ui->gameObject()->AddComponent<game::DevConsole>();
+    }
+    hero->ui->devConsole->monstersToSpawn = monsters;
   }
 
   bool ok() const { return lc_ && !lc_->roomsCreated.empty() && Idle(*lc_); }

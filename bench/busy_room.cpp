@@ -3,7 +3,7 @@
 // with one hero standing at the entrance. Two figures:
 //   BM_BusyRoom      one whole frame (Harness::Step(1)) of that room. Goal: under 0.8 ms a
 //                    frame on average, and no single frame over 2 ms ("worst_ms").
-//   BM_PickupPiles   the same room without added monsters or particles, with 300 and then 600
+//   BM_PickupPiles   the same room without monsters or particles, with 300 and then 600
 //                    pickups on the floor, each less the same room with none. Goal:
 //                    "ratio" (what 600 cost against what 300 cost) no more than 2: linear.
 
@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Hero.h"
 #include "game/core/PoolManager.h"
@@ -63,14 +64,16 @@ std::vector<engine::Vector3> PickupSpots(Run& run) {
   return spots;
 }
 
-// The town, then the first generated room with enough floor for the crowd: rooms grow as the
-// run goes deeper, and the first ones have only a few standing cells.
-std::unique_ptr<Run> RunInBigRoom(benchmark::State& state) {
+// The town, then the first generated room with enough floor for the crowd. Rooms are built
+// for `monsters` monsters, as the developer console's count makes them, with their floor sized
+// to match (0: the room number decides, and the first rooms have only a few standing cells).
+std::unique_ptr<Run> RunInBigRoom(benchmark::State& state, int monsters) {
   auto run = std::make_unique<Run>();
   if (!run->ok()) {
     state.SkipWithError("the home town was never built and shown");
     return nullptr;
   }
+  if (monsters > 0) run->SetMonstersPerRoom(monsters);
   int rooms = 0;
   do {
     if (++rooms > kMaxRoomsToSearch) {
@@ -170,7 +173,7 @@ double TimeOneFrame(Run& run) {
 }
 
 void BM_BusyRoom(benchmark::State& state) {
-  auto run = RunInBigRoom(state);
+  auto run = RunInBigRoom(state, kMonsters);
   if (!run || !DropPickups(state, *run, kPickups)) return;
   AddMonsters(*run, kMonsters - run->MonstersInRoom());
   AddParticleSystems(*run);
@@ -190,13 +193,26 @@ void BM_BusyRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyRoom)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
 
-// Median frame of the sparse room with `pickups` on its floor, in milliseconds.
-double PileFrameMs(benchmark::State& state, int pickups) {
-  auto run = RunInBigRoom(state);
+// Median frame of the sparse room with `pickups` on its floor, in milliseconds, and how many
+// bodies were still awake at the end: piles of round pickups that keep rolling cost most.
+double PileFrameMs(benchmark::State& state, int pickups, int* awakeBodies) {
+  // The busy room's floor without its monsters, so that the pickups are most of the frame.
+  auto run = RunInBigRoom(state, kMonsters);
+  if (run) {
+    for (game::Monster* monster :
+         run->lc().currentLevelContainer->GetComponentsInChildren<game::Monster>()) {
+      engine::Object::Destroy(monster->gameObject());
+    }
+    run->harness().Step(1);
+  }
   if (!run || !DropPickups(state, *run, pickups)) return 0.0;
   run->harness().Step(kSettleFrames);
   FrameTimes frames;
   for (int i = 0; i < kFramesPerRun; ++i) frames.Add(TimeOneFrame(*run));
+  for (const auto& o : run->harness().engine().world().objects()) {
+    const auto* body = o->GetComponent<engine::Rigidbody2D>();
+    if (body && o->activeInHierarchy() && body->IsAwake()) ++*awakeBodies;
+  }
   return frames.Percentile(0.5);
 }
 
@@ -206,11 +222,16 @@ void BM_PickupPiles(benchmark::State& state) {
   double empty = 0.0;
   double some = 0.0;
   double many = 0.0;
+  int awakeSome = 0;
+  int awakeMany = 0;
   for (auto _ : state) {
-    empty = PileFrameMs(state, 0);
-    some = PileFrameMs(state, kPickups);
-    many = PileFrameMs(state, 2 * kPickups);
+    int awakeEmpty = 0;
+    empty = PileFrameMs(state, 0, &awakeEmpty);
+    some = PileFrameMs(state, kPickups, &awakeSome);
+    many = PileFrameMs(state, 2 * kPickups, &awakeMany);
   }
+  state.counters["awake_300"] = awakeSome;
+  state.counters["awake_600"] = awakeMany;
   state.counters["ms_0"] = empty;
   state.counters["ms_300"] = some;
   state.counters["ms_600"] = many;
