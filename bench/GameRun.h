@@ -56,8 +56,9 @@ struct ChangeTiming {
   // Frames during which the room builder was at work, and their time in seconds.
   int buildFrames = 0;
   double buildSeconds = 0.0;
-  // The longest single frame, in seconds.
+  // The longest single frame, and the longest in which the room builder ran, in seconds.
   double worstFrame = 0.0;
+  double worstBuildFrame = 0.0;
 };
 
 inline bool Idle(const game::LevelCreator& lc) {
@@ -114,6 +115,7 @@ class Run {
         if (building || lc_->GetComponent<game::RoomCreator>()) {
           ++timing->buildFrames;
           timing->buildSeconds += took.count();
+          timing->worstBuildFrame = std::max(timing->worstBuildFrame, took.count());
         }
       }
       if (lc_->currentLevelContainer.get() != leaving && Idle(*lc_)) return true;

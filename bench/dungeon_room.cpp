@@ -37,6 +37,9 @@ using bench::Run;
 constexpr int kFramesPerRun = 600;
 // Room changes timed per run: the four forest rooms after the town, then hand-made ones.
 constexpr int kRoomChangesPerRun = 8;
+// The long run of the room-change goal, and its budget for any one frame (seconds).
+constexpr int kLongRunRooms = 60;
+constexpr double kWorstRoomChangeFrame = 0.002;
 // Rooms to pass through at most while looking for one with enough monsters (chosen).
 constexpr int kMaxRoomsToSearch = 30;
 // Walking one way this long, then back, keeps the hero clear of both exits (chosen).
@@ -170,6 +173,8 @@ void BM_RoomChange(benchmark::State& state) {
   state.counters["build_ms_per_room"] = timing.buildSeconds * 1000.0 / rooms;
   // The hitch a player would see: the longest frame of any change, in milliseconds.
   state.counters["worst_frame_ms"] = timing.worstFrame * 1000.0;
+  state.counters["worst_build_frame_ms"] = timing.worstBuildFrame * 1000.0;
+  state.counters["goal_met"] = timing.worstFrame <= kWorstRoomChangeFrame ? 1 : 0;
   state.counters["objects"] = static_cast<double>(run->ObjectCount());
 }
 // From the town, and deeper in the run where rooms are bigger.
@@ -178,6 +183,13 @@ BENCHMARK(BM_RoomChange)
     ->Arg(0)
     ->Arg(16)
     ->Iterations(kRoomChangesPerRun)
+    ->Unit(benchmark::kMillisecond);
+// A whole 60-room run from the town. Goal: no frame of any change over 2 ms, the frames of
+// the build ("worst_build_frame_ms") and of the old room's destruction included.
+BENCHMARK(BM_RoomChange)
+    ->ArgName("after_rooms")
+    ->Arg(0)
+    ->Iterations(kLongRunRooms)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
