@@ -18,6 +18,7 @@
 #include "engine/scene/Resources.h"
 #include "game/content/TemplateParts.h"
 #include "game/content/TownTemplates.h"
+#include "game/core/Layers.h"
 #include "game/dungeon/InvisibleCoinWall.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LockedBlockTrigger.h"
@@ -46,11 +47,6 @@ constexpr const char* kMerchantPath = "Prefabs/People/Merchant";
 
 // A room cell is 3 units square.
 constexpr float kCell = 3.0f;
-// Walls and blocks are on the default layer, where the heroes' ground and wall checks look.
-constexpr int kWallLayer = 0;
-// Triggers that walls' queries must not mistake for solid ground (chosen).
-constexpr int kIgnoreQueriesLayer = 2;
-constexpr int kInteractiveTriggerLayer = 23;
 
 // Back to front within the default sorting layer: tiles, shadows, walls, then everything
 // that moves (chosen).
@@ -84,7 +80,7 @@ constexpr float kShadowBandAlphas[] = {0.55f, 0.32f, 0.14f};
 engine::GameObject* BuildWall() {
   engine::GameObject* root = engine::GameObject::Create("Wall");
   root->SetTag("Block");
-  root->SetLayer(kWallLayer);
+  root->SetLayer(layers::kDefault);
   Look(root,
        engine::Sprite::Rectangle({kCell, kCell}, kStone)
            .WithOutline(kStoneEdge, 0.12f)
@@ -102,7 +98,7 @@ engine::GameObject* BuildWall() {
   for (const auto& seam : seams) {
     engine::GameObject* go = Child(seam.name, root, Vector2::zero());
     go->SetTag("Block");
-    go->SetLayer(kWallLayer);
+    go->SetLayer(layers::kDefault);
     const Vector2 size =
         seam.dir.x != 0.0f ? Vector2(kSeamDepth * 2.0f, kCell) : Vector2(kCell, kSeamDepth * 2.0f);
     engine::BoxCollider2D* box = Box(go, size, seam.dir * (kCell * 0.5f));
@@ -153,7 +149,7 @@ engine::GameObject* BuildShadowCorner() {
 engine::GameObject* BuildLockedBlock() {
   engine::GameObject* root = engine::GameObject::Create("LockedBlock");
   root->SetTag("Block");
-  root->SetLayer(kWallLayer);
+  root->SetLayer(layers::kDefault);
   Look(root,
        engine::Sprite::Rectangle({kCell, kCell}, kWood)
            .WithOutline(kIron, 0.15f)
@@ -173,7 +169,7 @@ engine::GameObject* BuildLockedBlock() {
   // Where a hero stands to use a key on it: a hero walking up is held back by its wall check
   // 0.6 short of the block, so the trigger reaches a unit past each face (chosen).
   engine::GameObject* trigger = Child("InteractionTrigger", root, Vector2::zero());
-  trigger->SetLayer(kInteractiveTriggerLayer);
+  trigger->SetLayer(layers::kInteractive);
   trigger->SetTag("LockedBlock");
   DressLockedBlockTrigger(*trigger->AddComponent<LockedBlockTrigger>());
   Box(trigger, {kCell + 2.0f, kCell})->SetIsTrigger(true);
@@ -183,7 +179,7 @@ engine::GameObject* BuildLockedBlock() {
 // Invisible: it only pushes coins and keys back from the passage mouth.
 engine::GameObject* BuildCoinWall() {
   engine::GameObject* root = engine::GameObject::Create("InvisibleCoinWall");
-  root->SetLayer(kIgnoreQueriesLayer);
+  root->SetLayer(layers::kIgnoreRaycast);
   root->AddComponent<InvisibleCoinWall>();
   Box(root, {1.0f, kCell})->SetIsTrigger(true);
   return root;
@@ -193,7 +189,7 @@ engine::GameObject* BuildCoinWall() {
 engine::GameObject* BuildSpikes() {
   engine::GameObject* root = engine::GameObject::Create("Spikes");
   root->SetTag("Spikes");
-  root->SetLayer(kIgnoreQueriesLayer);
+  root->SetLayer(layers::kIgnoreRaycast);
   root->AddComponent<Spikes>();
   for (int i = -1; i <= 1; ++i) {
     Look(Child("Spike", root, {static_cast<float>(i) * 0.9f, 0.0f}),
@@ -208,7 +204,7 @@ engine::GameObject* BuildSpikes() {
 engine::GameObject* BuildPoisonTrap() {
   engine::GameObject* root = engine::GameObject::Create("PoisonTrap");
   root->SetTag("PoisonTrap");
-  root->SetLayer(kIgnoreQueriesLayer);
+  root->SetLayer(layers::kIgnoreRaycast);
   root->AddComponent<PoisonTrap>();
   Look(root,
        engine::Sprite::RoundedRectangle({1.2f, 0.4f}, 0.1f, kIron)
@@ -223,7 +219,7 @@ engine::GameObject* BuildPoisonTrap() {
 // The merchant, his feet at his position. He drops onto the floor of his cell (chosen).
 engine::GameObject* BuildMerchant() {
   engine::GameObject* root = engine::GameObject::Create("Merchant");
-  root->SetLayer(kIgnoreQueriesLayer);
+  root->SetLayer(layers::kIgnoreRaycast);
   root->AddComponent<Merchant>();
   auto* body = root->AddComponent<engine::Rigidbody2D>();
   body->SetFreezeRotation(true);

@@ -28,6 +28,7 @@
 #include "game/core/HeroIsWaypointing.h"
 #include "game/core/HeroMultiplayerGlow.h"
 #include "game/core/HeroStats.h"
+#include "game/core/Layers.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/ReviveBar.h"
 #include "game/core/RevivingAHero.h"
@@ -44,9 +45,6 @@
 
 namespace game {
 namespace {
-
-// Heroes play on this physics layer.
-constexpr int kHeroLayer = 13;
 
 // Tuning of the hero (chosen).
 constexpr int kHeroMaxHealth = 50;
@@ -120,7 +118,7 @@ engine::GameObject* BuildHeroTemplate() {
 engine::GameObject* BuildHero(const std::string& name) {
   engine::GameObject* root = engine::GameObject::Create(name);
   root->SetTag("Hero");
-  root->SetLayer(kHeroLayer);
+  root->SetLayer(layers::kHeroes);
 
   auto* hero = root->AddComponent<Hero>();
   auto* stats = root->AddComponent<HeroStats>();

@@ -20,6 +20,7 @@
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/Layers.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/Coin.h"
 #include "game/progression/CoinPickupSparkles.h"
@@ -37,9 +38,6 @@
 
 namespace game {
 namespace {
-
-// Loose loot lies on this physics layer.
-constexpr int kLooseLootLayer = 9;
 
 // Looks and feel of the pickups (all chosen): a coin is a gold disc one unit across before
 // its 0.5 x 0.6 scale, with a rim, that bounces a little; its trigger reaches past its rim so
@@ -86,7 +84,7 @@ engine::ParticleSystem* Burst(engine::GameObject* go, engine::Color color, float
 }
 
 engine::Rigidbody2D* LootBody(engine::GameObject* go, float mass) {
-  go->SetLayer(kLooseLootLayer);
+  go->SetLayer(layers::kLoot);
   auto* body = go->AddComponent<engine::Rigidbody2D>();
   body->SetMass(mass);
   body->SetFreezeRotation(true);
@@ -128,7 +126,7 @@ engine::GameObject* BuildCoin() {
   Look(shine, engine::Sprite::Ellipse({0.25f, 0.35f}, WithAlpha(engine::Color::white(), 0.7f)), 6);
 
   engine::GameObject* trigger = engine::GameObject::Create("Trigger", root);
-  trigger->SetLayer(kLooseLootLayer);
+  trigger->SetLayer(layers::kLoot);
   Circle(trigger, kCoinTriggerRadius, true);
   trigger->AddComponent<CoinTriggerHandler>()->coin = coin;
 
@@ -196,7 +194,7 @@ engine::GameObject* BuildHealthGlobe() {
       4);
 
   engine::GameObject* trigger = engine::GameObject::Create("Trigger", root);
-  trigger->SetLayer(kLooseLootLayer);
+  trigger->SetLayer(layers::kLoot);
   Circle(trigger, kGlobeTriggerRadius, true);
   trigger->AddComponent<HealthGlobeTrigger>()->globe = globe;
   return root;

@@ -19,6 +19,7 @@
 #include "game/content/TemplateParts.h"
 #include "game/core/GibContainer.h"
 #include "game/core/GibOnFire.h"
+#include "game/core/Layers.h"
 #include "game/core/SpriteHitFlasher.h"
 #include "game/monsters/Archer.h"
 #include "game/monsters/Bloat.h"
@@ -43,10 +44,6 @@
 
 namespace game {
 namespace {
-
-// Monsters live on this physics layer, loose body parts on the debris layer.
-constexpr int kMonsterLayer = 8;
-constexpr int kDebrisLayer = 22;
 
 // Our picks for the bodies: masses and gravity like the hero's, so that hops and knocks
 // read the same on every kind.
@@ -238,7 +235,7 @@ void GibPart(engine::GameObject* container, const std::string& name, engine::Vec
              const engine::Sprite& sprite) {
   engine::GameObject* part = Child(name, container, at);
   part->SetTag("Gib");
-  part->SetLayer(kDebrisLayer);
+  part->SetLayer(layers::kDebris);
   Look(part, sprite, 5);
   auto* body = part->AddComponent<engine::Rigidbody2D>();
   body->SetMass(kGibMass);
@@ -351,7 +348,7 @@ void BuildFlail(engine::GameObject* root) {
 engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPath) {
   engine::GameObject* root = engine::GameObject::Create(look.name);
   root->SetTag("Monster");
-  root->SetLayer(kMonsterLayer);
+  root->SetLayer(layers::kMonsters);
 
   auto* monster = root->AddComponent<Monster>();
   monster->monsterType = look.type;

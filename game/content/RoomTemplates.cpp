@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/core/Layers.h"
 #include "game/dungeon/LevelCreatorPassage.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/Waypoint.h"
@@ -133,8 +134,7 @@ engine::GameObject* BuildWaypoint() {
   engine::GameObject* root = engine::GameObject::Create("Waypoint");
   root->SetTag("Waypoint");
   // On the layer where a hero looks for things to interact with.
-  constexpr int kInteractiveTriggerLayer = 23;
-  root->SetLayer(kInteractiveTriggerLayer);
+  root->SetLayer(layers::kInteractive);
   auto* trigger = root->AddComponent<engine::BoxCollider2D>();
   trigger->SetIsTrigger(true);
   trigger->SetSize({2.4f, 1.5f});

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/Layers.h"
 #include "game/dungeon/LockedBlockTrigger.h"
 #include "game/dungeon/SmallKey.h"
 #include "game/dungeon/SmallKeyPickupSparkles.h"
@@ -43,10 +44,6 @@ constexpr const char* kRedSoulPath = "Prefabs/LevelUpStatueSoulRed";
 constexpr const char* kGreenSoulPath = "Prefabs/LevelUpStatueSoulGreen";
 constexpr const char* kPurpleSoulPath = "Prefabs/LevelUpStatueSoulPurple";
 constexpr const char* kKeeperPath = "Prefabs/People/ChallengeKeeper";
-
-// Loose loot lies on this layer; what a hero can interact with on the other.
-constexpr int kLooseLootLayer = 9;
-constexpr int kInteractiveTriggerLayer = 23;
 
 // All looks below are chosen. The key is brass gold, a ring bow and a toothed bit, about
 // three quarters of a unit long; the root carries the key's own scale, so its look sits on a
@@ -128,7 +125,7 @@ void DrawKey(engine::GameObject* look, int order) {
 engine::GameObject* BuildSmallKey() {
   engine::GameObject* root = engine::GameObject::Create("SmallKey");
   root->SetTag("SmallKey");
-  root->SetLayer(kLooseLootLayer);
+  root->SetLayer(layers::kLoot);
   root->transform()->SetLocalScale({SmallKey::kScaleX, SmallKey::kScaleY, 1.0f});
   auto* key = root->AddComponent<SmallKey>();
   auto* body = root->AddComponent<engine::Rigidbody2D>();
@@ -199,7 +196,7 @@ LevelUpStatueWing* BuildWing(const std::string& name, engine::GameObject* root,
 engine::GameObject* BuildStatue() {
   engine::GameObject* root = engine::GameObject::Create("LevelUpStatue");
   root->SetTag("LevelUpStatue");
-  root->SetLayer(kInteractiveTriggerLayer);
+  root->SetLayer(layers::kInteractive);
   auto* statue = root->AddComponent<LevelUpStatue>();
   statue->spawnRate = kStatueSpawnRate;
   Box(root, kStatueArea, {0.0f, kStatueArea.y * 0.5f}, true);
@@ -313,7 +310,7 @@ engine::GameObject* BuildChallengeKeeper() {
   // The hero talks to him through this area; its name tells the hero whose talk it is.
   engine::GameObject* talk = Child("Conversation ChallengeKeeper", root, Vector2::zero());
   talk->SetTag("Conversation");
-  talk->SetLayer(kInteractiveTriggerLayer);
+  talk->SetLayer(layers::kInteractive);
   Box(talk, kKeeperTalkArea, {0.0f, kKeeperTalkArea.y * 0.5f}, true);
   auto* conversation = talk->AddComponent<Conversation>();
   conversation->sentences.resize(kKeeperLines);

@@ -35,6 +35,7 @@
 #include "game/core/HeroStats.h"
 #include "game/core/Language.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Layers.h"
 #include "game/core/LoadingBar.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/PrefabMaster.h"
@@ -453,7 +454,7 @@ constexpr float kJumpImpulse = 775.0f;
 constexpr float kJumpImpulseSlowed = 387.5f;
 constexpr float kJumpImpulseStealthZoom = 581.25f;
 // The default physics layer, where walls and floors are.
-constexpr int kDefaultLayerMask = 1;
+constexpr int kDefaultLayerMask = layers::Mask(layers::kDefault);
 constexpr float kLyingRotation = 270.0f;
 constexpr int kCritRollMin = 1;
 constexpr int kCritRollMaxExclusive = 101;
@@ -1025,9 +1026,7 @@ bool Hero::CanSubmitAchievements() const {
 namespace {
 
 // Interactive triggers live on this physics layer.
-constexpr int kInteractiveLayerMask = 1 << 23;
-// A dropped flag lies on this layer.
-constexpr int kDroppedFlagLayer = 12;
+constexpr int kInteractiveLayerMask = layers::Mask(layers::kInteractive);
 // Nothing is offered this long after arriving through a teleport pad.
 constexpr float kWaypointArrivalGrace = 0.5f;
 constexpr float kBuzzIntensity = 0.4f;
@@ -1208,7 +1207,7 @@ Hero::InteractionPrompt Hero::PromptFor(engine::Collider2D& collider) const {
   }
   if (object.CompareTag("FlagBanner")) {
     const engine::Transform* parent = object.transform()->parent();
-    if (parent && parent->gameObject()->layer() == kDroppedFlagLayer) {
+    if (parent && parent->gameObject()->layer() == layers::kDroppedFlag) {
       return Prompt::Of("Hero_PickUpLadyAshcrondelFlag", "Hero_PickUp");
     }
     return Prompt::Hidden();

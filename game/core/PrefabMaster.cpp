@@ -25,6 +25,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Layers.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/StringReplace.h"
 #include "game/core/VolumeManager.h"
@@ -465,13 +466,6 @@ LevelCreatorRoom* PrefabMaster::vialsRoom() const {
 
 namespace {
 
-constexpr int kMonsterLayer = 8;
-constexpr int kLootLayer = 9;
-constexpr int kHeroLayer = 13;
-constexpr int kBombLayer = 17;
-constexpr int kScreenShakeLayer = 20;
-constexpr int kDebrisLayer = 22;
-
 constexpr float kGrenadeMinPush = 1.3f;
 constexpr float kGrenadeMaxPush = 1.6f;
 constexpr float kHeavyBlastPush = 1.5f;
@@ -812,21 +806,21 @@ void PrefabMaster::PushRigidbodiesFromExplosion(std::vector<engine::Collider2D*>
     if (go->IsDestroying()) continue;
 
     switch (go->layer()) {
-      case kMonsterLayer:
+      case layers::kMonsters:
         if (auto* monster = go->GetComponent<Monster>())
           HitMonster(blast, *monster, *collider, push);
         break;
-      case kLootLayer:
-      case kDebrisLayer:
+      case layers::kLoot:
+      case layers::kDebris:
         Monster::MakeLootFly(go, explosionProducer);
         break;
-      case kHeroLayer:
+      case layers::kHeroes:
         if (auto* h = go->GetComponent<Hero>()) HitHero(blast, *h, *collider, push);
         break;
-      case kBombLayer:
+      case layers::kBombs:
         if (auto* bomb = go->GetComponent<Bomb>()) bomb->Explode();
         break;
-      case kScreenShakeLayer:
+      case layers::kShields:
         if (Hero* shaken = hero ? hero : Hero::GetHero()) shaken->ShakeScreen();
         break;
       default:

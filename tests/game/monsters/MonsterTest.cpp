@@ -22,6 +22,7 @@
 #include "game/core/GibContainer.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
+#include "game/core/Layers.h"
 #include "game/core/SettingsManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
@@ -414,7 +415,7 @@ TEST_F(MonsterTest, ADeadFlailKnightsBallAndChainFallLooseIntoTheRoom) {
 
   for (engine::GameObject* loose : {ball, link}) {
     EXPECT_EQ(loose->transform()->parent(), room);
-    EXPECT_EQ(loose->layer(), 22);
+    EXPECT_EQ(loose->layer(), game::layers::kDebris);
     EXPECT_NE(loose->GetComponent<engine::Rigidbody2D>(), nullptr);
   }
   ASSERT_TRUE(ballComponent);
