@@ -45,6 +45,11 @@ GameObject* Resources::Load(std::string_view path) {
   return e ? e->resources().LoadTemplate(path) : nullptr;
 }
 
+GameObject* Resources::TryLoad(std::string_view path) {
+  Engine* e = Engine::Current();
+  return e && e->resources().HasTemplate(path) ? e->resources().LoadTemplate(path) : nullptr;
+}
+
 std::string Resources::AssetsFolder() {
   if (const char* env = std::getenv("ASHCRONDEL_ASSETS"); env && *env) return env;
   char exe[PATH_MAX];

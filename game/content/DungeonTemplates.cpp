@@ -19,6 +19,7 @@
 #include "game/content/TemplateParts.h"
 #include "game/content/TownTemplates.h"
 #include "game/core/Layers.h"
+#include "game/core/TemplatePaths.h"
 #include "game/dungeon/InvisibleCoinWall.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LockedBlockTrigger.h"
@@ -34,16 +35,6 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-
-constexpr const char* kWallPath = "Prefabs/LevelCreator/Wall";
-constexpr const char* kTilePath = "Prefabs/LevelCreator/BackgroundRoomTile";
-constexpr const char* kShadowPath = "Prefabs/LevelCreator/FadeToBlack";
-constexpr const char* kShadowCornerPath = "Prefabs/LevelCreator/FadeToBlackCorner";
-constexpr const char* kLockedBlockPath = "Prefabs/LevelCreator/LockedBlock";
-constexpr const char* kSpikesPath = "Prefabs/LevelCreator/Spikes";
-constexpr const char* kPoisonTrapPath = "Prefabs/LevelCreator/PoisonTrap";
-constexpr const char* kCoinWallPath = "Prefabs/InvisibleCoinWall";
-constexpr const char* kMerchantPath = "Prefabs/People/Merchant";
 
 // A room cell is 3 units square.
 constexpr float kCell = 3.0f;
@@ -243,16 +234,16 @@ engine::GameObject* BuildMerchant() {
 
 void RegisterDungeonTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
-  resources.RegisterTemplate(kWallPath, BuildWall);
-  resources.RegisterTemplate(kTilePath, BuildBackgroundTile);
-  resources.RegisterTemplate(kShadowPath, BuildShadowStrip);
-  resources.RegisterTemplate(kShadowCornerPath, BuildShadowCorner);
-  resources.RegisterTemplate(kLockedBlockPath, BuildLockedBlock);
-  resources.RegisterTemplate(kSpikesPath, BuildSpikes);
-  resources.RegisterTemplate(kPoisonTrapPath, BuildPoisonTrap);
-  resources.RegisterTemplate(kCoinWallPath, BuildCoinWall);
-  if (!resources.HasTemplate(kMerchantPath))
-    resources.RegisterTemplate(kMerchantPath, BuildMerchant);
+  resources.RegisterTemplate(templates::kWall, BuildWall);
+  resources.RegisterTemplate(templates::kBackgroundRoomTile, BuildBackgroundTile);
+  resources.RegisterTemplate(templates::kFadeToBlack, BuildShadowStrip);
+  resources.RegisterTemplate(templates::kFadeToBlackCorner, BuildShadowCorner);
+  resources.RegisterTemplate(templates::kLockedBlock, BuildLockedBlock);
+  resources.RegisterTemplate(templates::kSpikes, BuildSpikes);
+  resources.RegisterTemplate(templates::kPoisonTrap, BuildPoisonTrap);
+  resources.RegisterTemplate(templates::kInvisibleCoinWall, BuildCoinWall);
+  if (!resources.HasTemplate(templates::kMerchant))
+    resources.RegisterTemplate(templates::kMerchant, BuildMerchant);
 }
 
 void BuildChallengeLabel(MyUI& ui) {
@@ -273,16 +264,16 @@ void BuildChallengeLabel(MyUI& ui) {
 }
 
 void AssignRoomBuilderTemplates(LevelCreator& levelCreator) {
-  levelCreator.wallPrefab = engine::Resources::Load(kWallPath);
-  levelCreator.backgroundRoomTilePrefab = engine::Resources::Load(kTilePath);
-  levelCreator.fadeToBlackPrefab = engine::Resources::Load(kShadowPath);
-  levelCreator.fadeToBlackCornerPrefab = engine::Resources::Load(kShadowCornerPath);
-  levelCreator.lockedBlockPrefab = engine::Resources::Load(kLockedBlockPath);
+  levelCreator.wallPrefab = engine::Resources::Load(templates::kWall);
+  levelCreator.backgroundRoomTilePrefab = engine::Resources::Load(templates::kBackgroundRoomTile);
+  levelCreator.fadeToBlackPrefab = engine::Resources::Load(templates::kFadeToBlack);
+  levelCreator.fadeToBlackCornerPrefab = engine::Resources::Load(templates::kFadeToBlackCorner);
+  levelCreator.lockedBlockPrefab = engine::Resources::Load(templates::kLockedBlock);
   // Entry 0 must be the spike trap and entry 2 the acid trap; a second spike trap in
   // between keeps spikes the common trap (chosen).
-  levelCreator.blockTrapPrefabs = {engine::Resources::Load(kSpikesPath),
-                                   engine::Resources::Load(kSpikesPath),
-                                   engine::Resources::Load(kPoisonTrapPath)};
+  levelCreator.blockTrapPrefabs = {engine::Resources::Load(templates::kSpikes),
+                                   engine::Resources::Load(templates::kSpikes),
+                                   engine::Resources::Load(templates::kPoisonTrap)};
 }
 
 }  // namespace game

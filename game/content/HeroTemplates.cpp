@@ -33,6 +33,7 @@
 #include "game/core/ReviveBar.h"
 #include "game/core/RevivingAHero.h"
 #include "game/core/SpriteHitFlasher.h"
+#include "game/core/TemplatePaths.h"
 #include "game/hud/HeroHeartGradient.h"
 #include "game/hud/HeroSoulGradient.h"
 #include "game/input/Vibrator.h"
@@ -320,7 +321,7 @@ engine::GameObject* BuildHero(const std::string& name) {
 }
 
 void RegisterHeroTemplates(engine::Engine& engine) {
-  engine.resources().RegisterTemplate("Prefabs/Hero", BuildHeroTemplate);
+  engine.resources().RegisterTemplate(templates::kHero, BuildHeroTemplate);
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
+#include "game/core/TemplatePaths.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/Coin.h"
 #include "game/progression/CoinPickupSparkles.h"
@@ -135,7 +136,7 @@ engine::GameObject* BuildCoin() {
   coin->spawnSound = OnDemandSound("SpawnSound", root, {.frequency = 1800.0f, .length = 0.05f});
   coin->pickupSound = engine::AudioClip::Create(
       "CoinPickup", {.frequency = 1320.0f, .endFrequency = 1760.0f, .length = 0.12f});
-  coin->pickupSparklesPrefab = engine::Resources::Load("Prefabs/CoinPickupSparkles");
+  coin->pickupSparklesPrefab = engine::Resources::Load(templates::kCoinPickupSparkles);
   return root;
 }
 
@@ -161,7 +162,7 @@ engine::GameObject* BuildHeart() {
       5);
   heart->pickupSound = engine::AudioClip::Create(
       "HeartPickup", {.frequency = 660.0f, .endFrequency = 990.0f, .length = 0.2f});
-  heart->pickupPrefab = engine::Resources::Load("Prefabs/HeartPickup");
+  heart->pickupPrefab = engine::Resources::Load(templates::kHeartPickup);
   return root;
 }
 
@@ -213,7 +214,7 @@ engine::GameObject* BuildSoul() {
       Burst(engine::GameObject::Create("MainParticles", root), kSoulBlue, 0.5f, 0.5f, 0.12f);
   soul->trailParticles =
       Burst(engine::GameObject::Create("TrailParticles", root), kSoulCore, 0.1f, 0.4f, 0.08f);
-  soul->levelUpExplosionPrefab = engine::Resources::Load("Prefabs/SoulLevelUpExplosion");
+  soul->levelUpExplosionPrefab = engine::Resources::Load(templates::kSoulLevelUpExplosion);
   return root;
 }
 
@@ -255,18 +256,18 @@ engine::GameObject* BuildSoulGroup() {
 
 void RegisterLootTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
-  resources.RegisterTemplate("Prefabs/Coin", BuildCoin);
-  resources.RegisterTemplate("Prefabs/CoinPickupSparkles", BuildCoinPickupSparkles);
-  resources.RegisterTemplate("Prefabs/Heart", BuildHeart);
-  resources.RegisterTemplate("Prefabs/HeartPickup", BuildHeartPickup);
-  resources.RegisterTemplate("Prefabs/HealthGlobe", BuildHealthGlobe);
-  resources.RegisterTemplate("Prefabs/Soul", BuildSoul);
-  resources.RegisterTemplate("Prefabs/SoulLevelUpExplosion", [] {
+  resources.RegisterTemplate(templates::kCoin, BuildCoin);
+  resources.RegisterTemplate(templates::kCoinPickupSparkles, BuildCoinPickupSparkles);
+  resources.RegisterTemplate(templates::kHeart, BuildHeart);
+  resources.RegisterTemplate(templates::kHeartPickup, BuildHeartPickup);
+  resources.RegisterTemplate(templates::kHealthGlobe, BuildHealthGlobe);
+  resources.RegisterTemplate(templates::kSoul, BuildSoul);
+  resources.RegisterTemplate(templates::kSoulLevelUpExplosion, [] {
     return BuildRings<SoulLevelUpExplosion>("SoulLevelUpExplosion");
   });
-  resources.RegisterTemplate("Prefabs/SoulDoorExplosion",
+  resources.RegisterTemplate(templates::kSoulDoorExplosion,
                              [] { return BuildRings<SoulDoorExplosion>("SoulDoorExplosion"); });
-  resources.RegisterTemplate("Prefabs/SoulGroup", BuildSoulGroup);
+  resources.RegisterTemplate(templates::kSoulGroup, BuildSoulGroup);
 }
 
 void AddLevelUpSoulExplosion() {
