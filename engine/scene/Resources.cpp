@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/scene/World.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "game/content/DevtoolsTemplates.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/VersionChecker.h"
