@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/World.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
 #include "game/core/Hero.h"
