@@ -2,7 +2,9 @@
 // with 40 monsters, 300 coins and hearts lying on its floor and 20 particle systems playing,
 // with one hero standing at the entrance. Two figures:
 //   BM_BusyRoom      one whole frame (Harness::Step(1)) of that room. Goal: under 0.8 ms a
-//                    frame on average, and no single frame over 2 ms ("worst_ms").
+//                    frame on average, and no single frame over 2 ms ("worst_ms"), on the
+//                    wall clock; "cpu_mean_ms" and "cpu_worst_ms" are the same in processor
+//                    time, which a busy shared machine inflates less.
 //   BM_PickupPiles   the same room without monsters or particles, with 300 and then 600
 //                    pickups on the floor, each less the same room with none. Goal:
 //                    "ratio" (what 600 cost against what 300 cost) no more than 2: linear.
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -148,6 +151,14 @@ void AddParticleSystems(Run& run) {
   }
 }
 
+// Milliseconds of one thread's processor time: on a shared machine, wall time also counts
+// the time other programs held the core.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 struct FrameTimes {
   std::vector<double> ms;
   void Add(double took) { ms.push_back(took); }
@@ -165,11 +176,14 @@ struct FrameTimes {
   }
 };
 
-double TimeOneFrame(Run& run) {
+// One frame, timed on the wall clock and in processor time.
+void TimeOneFrame(Run& run, FrameTimes& wall, FrameTimes& cpu) {
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadCpuMs();
   run.harness().Step(1);
+  cpu.Add(ThreadCpuMs() - cpuStart);
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  return took.count();
+  wall.Add(took.count());
 }
 
 void BM_BusyRoom(benchmark::State& state) {
@@ -180,7 +194,8 @@ void BM_BusyRoom(benchmark::State& state) {
   run->harness().Step(kSettleFrames);
   const engine::GameObject* room = run->lc().currentLevelContainer.get();
   FrameTimes frames;
-  for (auto _ : state) frames.Add(TimeOneFrame(*run));
+  FrameTimes cpu;
+  for (auto _ : state) TimeOneFrame(*run, frames, cpu);
   if (run->lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
   state.counters["monsters"] = run->MonstersInRoom();
   state.counters["cells"] = static_cast<double>(PickupSpots(*run).size());
@@ -188,12 +203,15 @@ void BM_BusyRoom(benchmark::State& state) {
   state.counters["mean_ms"] = frames.Mean();
   state.counters["p95_ms"] = frames.Percentile(0.95);
   state.counters["worst_ms"] = frames.Percentile(1.0);
+  state.counters["cpu_mean_ms"] = cpu.Mean();
+  state.counters["cpu_worst_ms"] = cpu.Percentile(1.0);
   state.counters["goal_met"] =
       frames.Mean() < kFrameBudgetMs && frames.Percentile(1.0) <= kWorstFrameBudgetMs ? 1 : 0;
 }
 BENCHMARK(BM_BusyRoom)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
 
-// Median frame of the sparse room with `pickups` on its floor, in milliseconds, and how many
+// Median frame of the sparse room with `pickups` on its floor, in milliseconds of processor
+// time, and how many
 // bodies were still awake at the end: piles of round pickups that keep rolling cost most.
 double PileFrameMs(benchmark::State& state, int pickups, int* awakeBodies) {
   // The busy room's floor without its monsters, so that the pickups are most of the frame.
@@ -207,8 +225,9 @@ double PileFrameMs(benchmark::State& state, int pickups, int* awakeBodies) {
   }
   if (!run || !DropPickups(state, *run, pickups)) return 0.0;
   run->harness().Step(kSettleFrames);
+  FrameTimes wall;
   FrameTimes frames;
-  for (int i = 0; i < kFramesPerRun; ++i) frames.Add(TimeOneFrame(*run));
+  for (int i = 0; i < kFramesPerRun; ++i) TimeOneFrame(*run, wall, frames);
   for (const auto& o : run->harness().engine().world().objects()) {
     const auto* body = o->GetComponent<engine::Rigidbody2D>();
     if (body && o->activeInHierarchy() && body->IsAwake()) ++*awakeBodies;
