@@ -1008,6 +1008,13 @@ void MassiveGui::Update() {
   HandleInput();
 }
 
+// A hero who falls switches the menu off at once, maybe halfway through a slide; a slide left
+// marked as running would keep the menu from ever opening again.
+void MassiveGui::OnDisable() {
+  slidingUp = false;
+  slidingDown = false;
+}
+
 void MassiveGui::HandleInput() {
   Hero* h = hero.get();
   MassiveGuiCategory* category = currentCategory.get();

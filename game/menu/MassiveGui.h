@@ -190,6 +190,7 @@ class MassiveGui : public engine::Behaviour {
   void LoadLocalCoopSetupScene();
 
   void Update() override;
+  void OnDisable() override;
   const engine::MethodTable& Methods() const override;
   void DumpFields(engine::Fields& f) const override;
 

@@ -14,18 +14,10 @@
 namespace game {
 namespace {
 
-void SetAlpha(engine::ScreenTexture* piece, float alpha) {
-  if (!piece) return;
-  engine::Color c = piece->color();
-  c.a = alpha;
-  piece->SetColor(c);
-}
-
-void SetAlpha(engine::ScreenText* piece, float alpha) {
-  if (!piece) return;
-  engine::Color c = piece->color();
-  c.a = alpha;
-  piece->SetColor(c);
+// Texts and pictures alike keep their colour and take the new opacity.
+template <class Piece>
+void SetAlpha(Piece* piece, float alpha) {
+  if (piece) piece->SetColor(piece->color().WithAlpha(alpha));
 }
 
 void SetColor(engine::ScreenTexture* piece, engine::Color c) {

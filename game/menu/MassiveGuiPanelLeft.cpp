@@ -21,6 +21,7 @@
 #include "game/core/StringReplace.h"
 #include "game/core/Symbols.h"
 #include "game/hud/FontSizeHelper.h"
+#include "game/hud/HeroEquipmentText.h"
 #include "game/input/LocalCoopSetupInputType.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/items/EquipmentAttributes.h"
@@ -29,6 +30,7 @@
 #include "game/items/InventoryItem.h"
 #include "game/items/Outfit.h"
 #include "game/items/Shield.h"
+#include "game/items/Weapon2.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelItem.h"
@@ -51,6 +53,9 @@ constexpr float kPageDotsY = 17.0f;
 constexpr float kPageReserve = 55.25f + 15.0f;
 constexpr float kCutMargin = 7.0f;
 constexpr int kShortestCut = 5;
+// The comparison marks' size: this build runs on neither of the two desktops that draw them
+// larger.
+constexpr const char* kComparisonMarkSize = "13";
 
 const char* const kGreen = "<color=#05cb00>";
 const char* const kRed = "<color=#cb0000>";
@@ -125,16 +130,100 @@ void MarkWorn(MassiveGuiPanelItem& row, const MassiveGui& menu, std::string& tex
   shadow += "<size=12>[" + equipped + "]</size>";
 }
 
-bool IsWorn(const MassiveGuiPanelItem& row, const Hero* hero) {
+int ValueOf(const engine::GameObject* go) {
+  const auto* attributes = go ? go->GetComponent<EquipmentAttributes>() : nullptr;
+  return attributes ? attributes->GetValueOfChosenItemComparisonEquipmentAttributeType() : 0;
+}
+
+// Against one reference; a tie becomes the dash's 2.
+int AgainstWorn(const engine::GameObject* worn, int itemValue) {
+  int highest = 0;
+  const int v =
+      HeroEquipmentText::GetBetterOrWorseIndicatorValue(highest, ValueOf(worn), itemValue, 0);
+  return v == 0 ? 2 : v;
+}
+
+// The row's comparison with what the hero owns or wears: 1 better, -1 worse, 2 as good, 0 no
+// comparison, -10 compared but not shown on this kind of row. Sets worn for the piece worn.
+int CompareWithHero(const MassiveGuiPanelItem& row, const Hero& hero, bool& worn) {
+  worn = false;
   const engine::GameObject* go = row.correspondingGameObject.get();
-  if (!go || !hero) return false;
-  if (hero->inventory && hero->inventory->equippedItem &&
-      hero->inventory->equippedItem->gameObject() == go) {
-    return true;
+  const int mine = ValueOf(go);
+  const Inventory* inventory = hero.inventory.get();
+  const InventoryItem* equipped = inventory ? inventory->equippedItem.get() : nullptr;
+  int value = 0;
+  if (go->GetComponent<InventoryItem>() && equipped && equipped->gameObject() == go) {
+    worn = true;
+    return 0;
   }
-  if (hero->shield && hero->shield->gameObject() == go) return true;
-  if (hero->hat && hero->hat->gameObject() == go) return true;
-  return hero->outfit && hero->outfit->gameObject() == go;
+  if (go->GetComponent<Weapon2>()) {
+    const bool equipRow = row.action == MassiveGuiPanelItemAction::Equip;
+    const bool sameKind = equipped && equipped->gameObject()->tag() == go->tag();
+    const engine::GameObject* reference = nullptr;
+    int ties = 0;
+    if (equipRow && sameKind) {
+      reference = equipped->gameObject();
+    } else if (inventory) {
+      int best = 0;
+      for (const engine::Ref<InventoryItem>& item : inventory->items) {
+        if (!item || item->gameObject()->tag() != go->tag()) continue;
+        const int v = ValueOf(item->gameObject());
+        if (!reference || v > best) {
+          reference = item->gameObject();
+          best = v;
+        }
+      }
+      for (const engine::Ref<InventoryItem>& item : inventory->items) {
+        if (item && item->gameObject()->tag() == go->tag() && ValueOf(item->gameObject()) == best) {
+          ++ties;
+        }
+      }
+    }
+    int highest = 0;
+    value = reference ? HeroEquipmentText::GetBetterOrWorseIndicatorValue(
+                            highest, ValueOf(reference), mine, 0)
+                      : 1;
+    if (equipRow && !sameKind) value = -10;
+    if (ties >= 2 && value == 0) value = 2;
+  } else if (go->GetComponent<InventoryItem>()) {
+    return 0;
+  } else if (go->GetComponent<Shield>()) {
+    if (hero.shield && hero.shield->gameObject() == go) {
+      worn = true;
+      return 0;
+    }
+    value = AgainstWorn(hero.shield ? hero.shield->gameObject() : nullptr, mine);
+  } else if (go->GetComponent<Hat>()) {
+    if (hero.hat && hero.hat->gameObject() == go) {
+      worn = true;
+      return 0;
+    }
+    value = hero.hat ? AgainstWorn(hero.hat->gameObject(), mine) : 1;
+  } else if (go->GetComponent<Outfit>()) {
+    if (hero.outfit && hero.outfit->gameObject() == go) {
+      worn = true;
+      return 0;
+    }
+    value = AgainstWorn(hero.outfit ? hero.outfit->gameObject() : nullptr, mine);
+  }
+  if (row.action == MassiveGuiPanelItemAction::Purchase) {
+    if (value == -1 || value == 0 || value == 2) value = -10;
+  } else if (row.action == MassiveGuiPanelItemAction::Sell) {
+    if (value == 1) value = -10;
+  } else if (value == 2) {
+    value = -10;
+  }
+  return value;
+}
+
+// The arrow or dash after the label and the stars.
+void MarkComparison(int value, std::string& text, std::string& shadow) {
+  const char* size = kComparisonMarkSize;
+  const char* colour = value == 1 ? "#00af08" : value == -1 ? "#b60000" : "#e18400";
+  const char* mark = value == 1 ? "\u25b2" : value == -1 ? "\u25bc" : "\u2013";
+  if (value != 1 && value != -1 && value != 2) return;
+  text += std::string(" <size=") + size + "><color=" + colour + ">" + mark + "</color></size>";
+  shadow += std::string(" <size=") + size + ">" + mark + "</size>";
 }
 
 }  // namespace
@@ -420,8 +509,11 @@ void MassiveGuiPanelLeft::UpdateItemPositions() {
     shadow = ReplaceAll(shadow, "<color=#00af08>\u25b2</color>", "\u25b2");
     shadow = ReplaceAll(shadow, "<color=#b60000>\u25bc</color>", "\u25bc");
     row->betterOrWorseValue = 0;
-    if (row->correspondingGameObject && IsWorn(*row, menu->hero.get())) {
-      MarkWorn(*row, *menu, text, shadow);
+    if (row->correspondingGameObject && menu->hero) {
+      bool worn = false;
+      row->betterOrWorseValue = CompareWithHero(*row, *menu->hero, worn);
+      MarkComparison(row->betterOrWorseValue, text, shadow);
+      if (worn) MarkWorn(*row, *menu, text, shadow);
     }
     if (row->text) row->text->SetText(text);
     if (row->textShadow) row->textShadow->SetText(shadow);

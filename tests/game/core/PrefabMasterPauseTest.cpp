@@ -10,6 +10,7 @@
 #include "engine/storage/PersistentFiles.h"
 #include "engine/time/Time.h"
 #include "game/core/FileLoader.h"
+#include "game/core/ElementType.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/LevelCreator.h"
@@ -123,6 +124,20 @@ TEST_F(PrefabMasterPauseTest, TheInventoryKeyOpensTheWeaponsWithoutPausing) {
   EXPECT_TRUE(menu_->slidingDown) << "the key closes any page of the inventory";
   harness().StepSeconds(0.35f);
   EXPECT_FALSE(menu_->IsVisible());
+}
+
+// The inventory leaves the game running, so a hero can fall while it slides up.
+TEST_F(PrefabMasterPauseTest, AHeroFallingMidSlideLeavesTheMenuUsable) {
+  Tap(kInventoryKey);
+  ASSERT_TRUE(menu_->slidingUp);
+  game::Hero* hero = Hero1();
+  // One blow takes only part of the health.
+  for (int blow = 0; blow < 100 && hero->health > 0; ++blow) {
+    hero->DealDamage(hero->maxHealth, game::ElementType::Physical);
+  }
+  harness().Step();
+  EXPECT_FALSE(menu_->IsVisible());
+  EXPECT_FALSE(menu_->slidingUp);
 }
 
 TEST_F(PrefabMasterPauseTest, NoMenuOpensDuringATalkOrACutscene) {

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
@@ -12,7 +15,10 @@
 #include "game/hud/FontSizeHelper.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/items/EquipmentAttributes.h"
+#include "game/items/Hat.h"
 #include "game/items/Outfit.h"
+#include "game/items/Shield.h"
+#include "game/menu/MassiveGuiAlert.h"
 #include "game/menu/MassiveGuiBreadcrumbTrail.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelItem.h"
@@ -253,6 +259,76 @@ TEST_F(MassiveGuiTest, SettingRowsShowTheirLiveValue) {
   EXPECT_EQ(labelOf(RowWith(Action::InvertDPadXAxis)),
             "<color=#ffffff>" + tick + "Invert D-Pad X Axis</color>");
   EXPECT_EQ(labelOf(RowWith(Action::SetLanguage)), "<color=#ffffff>" + tick + "English</color>");
+}
+
+// Gear rows compare the piece with the one worn, by the player's compare-by choice (here the
+// rarity): an up arrow for better, a down arrow for worse, no mark on a tie in the inventory.
+TEST_F(MassiveGuiTest, GearRowsAreMarkedAgainstWhatTheHeroWears) {
+  engine::PlayerPrefs::SetInt("ChosenItemComparisonAttributeType", 501);
+  game::Hero* hero = Hero1();
+  ASSERT_NE(hero->shield.get(), nullptr);
+  const int worn = hero->shield->GetComponent<game::EquipmentAttributes>()->rarity;
+  auto gear = [&](auto component, int rarity) {
+    engine::GameObject* go = engine::GameObject::Create("Gear");
+    go->AddComponent<decltype(component)>();
+    go->AddComponent<game::EquipmentAttributes>()->rarity = rarity;
+    return go;
+  };
+  const std::string up = "<color=#00af08>\u25b2</color>";
+  const std::string down = "<color=#b60000>\u25bc</color>";
+  const struct {
+    engine::GameObject* item;
+    int value;
+  } cases[] = {
+      {gear(game::Shield{}, worn + 1), 1},
+      {gear(game::Shield{}, worn), -10},
+      {gear(game::Shield{}, 0), -1},
+      {gear(game::Hat{}, 1), 1},
+      {hero->shield->gameObject(), 0},
+  };
+  hero->hat = nullptr;
+  for (const auto& c : cases) {
+    game::MassiveGuiPanelItem* row =
+        menu_->CreatePanelItemForEquippableObject(c.item, menu_->shieldsCat.get(), hero);
+    menu_->shieldsCat->SetSelectedItem(row);
+    menu_->shieldsCat->SetAsCurrentCategory();
+    EXPECT_EQ(row->betterOrWorseValue, c.value) << row->textOrig;
+    const std::string label = row->text->text();
+    EXPECT_EQ(label.find(up) != std::string::npos, c.value == 1) << label;
+    EXPECT_EQ(label.find(down) != std::string::npos, c.value == -1) << label;
+    if (c.item == hero->shield->gameObject()) {
+      EXPECT_NE(label.find("[Equipped]"), std::string::npos) << label;
+    }
+    menu_->shieldsCat->DestroyPanelItems();
+  }
+}
+
+// A banner fades in, holds and fades out on real time, 2.95 s in all, whatever the time scale;
+// a new one starts again from transparent. Only a red one sounds the error.
+TEST_F(MassiveGuiTest, AlertBannersRunOnRealTime) {
+  game::MassiveGuiAlert& alert = *menu_->alert;
+  auto errors = [&] {
+    int n = 0;
+    for (const auto& r : harness().engine().audio().records()) n += r.clip == "Error";
+    return n;
+  };
+  engine::Time::SetTimeScale(0.0f);
+  menu_->SlideUp();
+  alert.ShowAlert("Equipped", game::AlertColor::Green, Hero1());
+  EXPECT_EQ(errors(), 0);
+  EXPECT_FLOAT_EQ(alert.text->color().a, 0.0f);
+  harness().StepSeconds(1.0f);
+  EXPECT_FLOAT_EQ(alert.text->color().a, 1.0f);
+  alert.ShowAlert("Not enough coins", game::AlertColor::Red, Hero1());
+  EXPECT_EQ(errors(), 1);
+  EXPECT_EQ(alert.text->text(), "Not enough coins");
+  EXPECT_FLOAT_EQ(alert.text->color().a, 0.0f) << "the new banner starts from transparent";
+  harness().StepSeconds(2.85f);
+  EXPECT_TRUE(alert.gameObject()->activeSelf());
+  EXPECT_GT(alert.text->color().a, 0.0f);
+  harness().StepSeconds(0.2f);
+  EXPECT_FALSE(alert.gameObject()->activeSelf());
+  engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(MassiveGuiTest, TheBreadcrumbNamesThePathToThePage) {
