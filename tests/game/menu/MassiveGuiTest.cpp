@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/device/Screen.h"
