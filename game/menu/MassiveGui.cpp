@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Application.h"
@@ -29,6 +30,7 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageInfoClass.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/NewsParser.h"
 #include "game/core/PlayerPrefsManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/StringManager.h"
@@ -316,6 +318,17 @@ void MassiveGui::BuildMainMenu() {
                       T("MassiveGui_ViewGameplayTipsAndTricks").c_str(),
                       "MassiveGui_ViewTipsAndTricks_Small", "MassiveGui_ViewTipsAndTricks");
   newsPanelItem->categoryToActivate = newsCat;
+  if (!newsParser) {
+    engine::GameObject* feed = engine::GameObject::FindWithTag("NewsParser");
+    if (!feed) {
+      const PrefabMaster* prefabs = PrefabMaster::GetPrefabMaster();
+      if (engine::GameObject* prefab = prefabs ? prefabs->newsParser() : nullptr) {
+        feed = engine::Instantiate(prefab);
+      }
+    }
+    newsParser = feed ? feed->GetComponent<NewsParser>() : nullptr;
+    if (newsParser) newsParser->Init(hero.get());
+  }
 
   std::string about = "<size=24>Ashcrondel</size>\n   <size=16>";
   const VersionChecker* version =

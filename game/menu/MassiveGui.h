@@ -28,6 +28,7 @@ class MassiveGuiCategory;
 class MassiveGuiPanelItem;
 class MassiveGuiPanelLeft;
 class MassiveGuiPanelRight;
+class NewsParser;
 
 // The in-game menu; its object is active while the menu is open. It is a framed window of
 // categories: each hero's menu tree is built by Init, opened and closed by the slide, laid out
@@ -85,6 +86,8 @@ class MassiveGui : public engine::Behaviour {
   engine::Ref<MassiveGuiCategory> challengesCat;
   engine::Ref<MassiveGuiCategory> newsCat;
   engine::Ref<MassiveGuiPanelItem> newsPanelItem;
+  // The tips source, found or made by the first Init.
+  engine::Ref<NewsParser> newsParser;
   // Row backgrounds by rarity; rows are made with the first.
   std::vector<engine::Color> panelItemBackgroundRarityColors;
   engine::Ref<engine::AudioSource> slideUpSound;

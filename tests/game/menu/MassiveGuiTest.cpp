@@ -12,6 +12,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/LanguageManager.h"
 #include "game/hud/FontSizeHelper.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/items/EquipmentAttributes.h"
@@ -329,6 +330,22 @@ TEST_F(MassiveGuiTest, AlertBannersRunOnRealTime) {
   harness().StepSeconds(0.2f);
   EXPECT_FALSE(alert.gameObject()->activeSelf());
   engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(MassiveGuiTest, TipsAreListedAndMarkedReadOnceSelected) {
+  game::MassiveGuiCategory& tips = *menu_->newsCat;
+  ASSERT_EQ(tips.items.size(), 36u);
+  EXPECT_EQ(tips.items[0]->textOrig, game::LanguageManager::GetString("Tip_Dungeon_Title"));
+  EXPECT_EQ(tips.items[0]->detailText.rfind("<size=24><color=#ffd200>", 0), 0u);
+  game::MassiveGuiPanelItem& second = *tips.items[1];
+  EXPECT_EQ(second.newsUpdateId, "WaypointTip.226");
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("NewsUpdate_WaypointTip.226"));
+  tips.SetSelectedItem(&second);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("NewsUpdate_WaypointTip.226"), "1");
+  engine::PlayerPrefs::SetString("NewsUpdate_WaypointTip.226", "seen");
+  tips.SetSelectedItem(&second);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("NewsUpdate_WaypointTip.226"), "seen")
+      << "a tip already read is not written again";
 }
 
 TEST_F(MassiveGuiTest, TheBreadcrumbNamesThePathToThePage) {
