@@ -71,9 +71,10 @@ void NewsParser::CreateNewsItemFromPartialStringID(const std::string& partialId,
                                                    const std::string& newsId) {
   MassiveGui* menu = hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
   if (!menu || !menu->leftPanel || !menu->newsCat) return;
-  const std::string title = LanguageManager::GetString("Tip_" + partialId + "_Title");
-  const std::string description = ReplaceAll(
-      LanguageManager::GetString("Tip_" + partialId + "_Description"), "%NEWLINE%", "\n");
+  const std::string id = "Tip_" + partialId;
+  const std::string title = LanguageManager::GetString(id + "_Title");
+  const std::string description =
+      ReplaceAll(LanguageManager::GetString(id + "_Description"), "%NEWLINE%", "\n");
   MassiveGuiPanelItem* row = menu->leftPanel->CreateItem(
       title, "#ffffff", "<size=24><color=#ffd200>" + title + "</color></size>\n\n" + description,
       nullptr, menu->newsCat.get(), nullptr);

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"

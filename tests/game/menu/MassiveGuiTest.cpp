@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
 #include "game/core/LanguageManager.h"
 #include "game/hud/FontSizeHelper.h"
 #include "game/input/MobileButtonArea.h"
@@ -281,10 +281,8 @@ TEST_F(MassiveGuiTest, GearRowsAreMarkedAgainstWhatTheHeroWears) {
     engine::GameObject* item;
     int value;
   } cases[] = {
-      {gear(game::Shield{}, worn + 1), 1},
-      {gear(game::Shield{}, worn), -10},
-      {gear(game::Shield{}, 0), -1},
-      {gear(game::Hat{}, 1), 1},
+      {gear(game::Shield{}, worn + 1), 1}, {gear(game::Shield{}, worn), -10},
+      {gear(game::Shield{}, 0), -1},       {gear(game::Hat{}, 1), 1},
       {hero->shield->gameObject(), 0},
   };
   hero->hat = nullptr;
