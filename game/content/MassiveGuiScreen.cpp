@@ -196,6 +196,7 @@ MassiveGui* BuildMassiveGui(engine::GameObject* root) {
                                engine::TextAnchor::UpperLeft, Color::black());
   menu->titleText = Text("TitleText", go, kTextZ + 0.01f, kTitleFontSize,
                          engine::TextAnchor::UpperLeft, Color::FromBytes(252, 216, 90));
+  menu->titleFontSize = kTitleFontSize;
   menu->titleIcon = Texture("TitleIcon", go, kTextZ, {0, 0, 28, 28}, Color::white());
   menu->titleIcon->gameObject()->SetActive(false);
 

@@ -104,6 +104,10 @@ constexpr float kTitleIconDrop = 34.0f;
 constexpr float kActionsX = 15.0f;
 constexpr float kActionsRise = 19.0f;
 constexpr engine::Vector2 kTitleShadow{2.0f, -2.0f};
+// A long title gives way to the actions line down to this size, and keeps this far from it
+// (chosen).
+constexpr int kSmallestTitle = 12;
+constexpr float kTitleClearance = 10.0f;
 // Key repeat on real time.
 constexpr float kFirstRepeat = 0.18f;
 constexpr float kRepeat = 0.08f;
@@ -771,6 +775,9 @@ void MassiveGui::UpdatePositions() {
   const int H = engine::Screen::height();
   const int S = FontSizeHelper::fontScale;
   const bool touch = hero && hero->mobileButtonArea;
+  for (engine::ScreenText* t : {titleText.get(), titleTextShadow.get()}) {
+    if (t && t->fontSize() != titleFontSize * S) t->SetFontSize(titleFontSize * S);
+  }
   const float crumbH = breadcrumbTrail ? TextHeight(breadcrumbTrail->text) : 0.0f;
   const float titleH = TextHeight(titleText);
 
@@ -906,9 +913,20 @@ void MassiveGui::UpdatePositions() {
   if (actions) actions->SetPixelOffset(at);
   if (actionsShadow) actionsShadow->SetPixelOffset(at + kTitleShadow);
   if (rightPanel) rightPanel->UpdateDetails(hero.get());
+  FitTitle();
 
   // 14.
   if (!background->gameObject()->activeSelf()) background->gameObject()->SetActive(true);
+}
+
+void MassiveGui::FitTitle() {
+  if (!titleText || !actions) return;
+  const float clear = actions->GetScreenRect().xMin() - kTitleClearance;
+  int size = titleText->fontSize();
+  while (size > kSmallestTitle && titleText->GetScreenRect().xMax() > clear) {
+    titleText->SetFontSize(--size);
+    if (titleTextShadow) titleTextShadow->SetFontSize(size);
+  }
 }
 
 void MassiveGui::UpdateActionsText() {

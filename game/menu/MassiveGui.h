@@ -65,6 +65,9 @@ class MassiveGui : public engine::Behaviour {
   engine::Ref<engine::ScreenText> titleText;
   engine::Ref<engine::ScreenText> titleTextShadow;
   engine::Ref<engine::ScreenTexture> titleIcon;
+  // The title's font size; a title too long for a small screen is set smaller so that it
+  // stays clear of the actions line.
+  int titleFontSize = 26;
 
   std::string flavourStringColor = "#b5b5b5";
   std::string equippedColor = "#00deff";
@@ -204,6 +207,7 @@ class MassiveGui : public engine::Behaviour {
   void HandleInput();
   void Confirm(MassiveGuiPanelItem* row);
   void SetHeight(float screenHeights);
+  void FitTitle();
   MassiveGuiPanelItem* Row(MassiveGuiCategory* category, const char* label, const char* detail,
                            const char* actionTextId, const char* mobileTextId);
   void BuildMainMenu();
