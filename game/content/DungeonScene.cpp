@@ -160,6 +160,8 @@ void BuildCoopHud(MyUI& ui, engine::GameObject* root) {
 
   PlayerColumnManager* columns = Part<PlayerColumnManager>("PlayerColumnManager", root);
   columns->container = engine::GameObject::Create("PlayerColumns", columns->gameObject());
+  // The columns are a screen of their own, shown when a player asks for it.
+  columns->container->SetActive(false);
   ui.playerColumnManager = columns;
 }
 

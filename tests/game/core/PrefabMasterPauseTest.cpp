@@ -11,10 +11,13 @@
 #include "engine/time/Time.h"
 #include "game/core/ElementType.h"
 #include "game/core/FileLoader.h"
+#include "game/core/GameInfo.h"
+#include "game/core/GameMode.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/MyUI.h"
+#include "game/input/LocalCoopSetupInputType.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryItem.h"
 #include "game/menu/MassiveGui.h"
@@ -189,6 +192,30 @@ TEST_F(PrefabMasterPauseTest, NewGameWipesTheOnePlayerRunAndReloads) {
   harness().StepSeconds(1.0f);
   ASSERT_NE(Hero1(), nullptr);
   EXPECT_NE(Hero1()->gameObject(), oldHero) << "a fresh game scene";
+}
+
+}  // namespace
+
+namespace {
+
+class PrefabMasterCoopPauseTest : public gametest::GameSceneTest {};
+
+// With a keyboard player in the game, Escape is theirs: the menu serves them and its trail
+// starts with their name.
+TEST_F(PrefabMasterCoopPauseTest, EscapeBelongsToTheKeyboardPlayer) {
+  game::GameInfo& record = KeepNewGameInfo(game::GameMode::LocalCoop, 2, 2);
+  record.playerInputTypes[0] = game::LocalCoopSetupInputType::Xbox;
+  StartGameScene();
+  BuildTheTown();
+  harness().StepSeconds(1.0f);
+  MassiveGui* menu = UI()->massiveGui.get();
+  const auto& heroes = game::GameInfo::global->heroes;
+  ASSERT_EQ(heroes.size(), 2u);
+  harness().TapKey(engine::KeyCode::Escape);
+  harness().Step(2);
+  ASSERT_TRUE(menu->IsVisible());
+  EXPECT_EQ(menu->hero.get(), heroes[1].get());
+  EXPECT_EQ(menu->breadcrumbTrail->text->text(), "P2 \u2192 Main Menu");
 }
 
 }  // namespace
