@@ -187,24 +187,17 @@ int CompareWithHero(const MassiveGuiPanelItem& row, const Hero& hero, bool& worn
     if (ties >= 2 && value == 0) value = 2;
   } else if (go->GetComponent<InventoryItem>()) {
     return 0;
-  } else if (go->GetComponent<Shield>()) {
-    if (hero.shield && hero.shield->gameObject() == go) {
+  } else if (go->GetComponent<Shield>() || go->GetComponent<Hat>() || go->GetComponent<Outfit>()) {
+    const engine::GameObject* piece = nullptr;
+    if (go->GetComponent<Shield>()) piece = hero.shield ? hero.shield->gameObject() : nullptr;
+    if (go->GetComponent<Hat>()) piece = hero.hat ? hero.hat->gameObject() : nullptr;
+    if (go->GetComponent<Outfit>()) piece = hero.outfit ? hero.outfit->gameObject() : nullptr;
+    if (piece == go) {
       worn = true;
       return 0;
     }
-    value = AgainstWorn(hero.shield ? hero.shield->gameObject() : nullptr, mine);
-  } else if (go->GetComponent<Hat>()) {
-    if (hero.hat && hero.hat->gameObject() == go) {
-      worn = true;
-      return 0;
-    }
-    value = hero.hat ? AgainstWorn(hero.hat->gameObject(), mine) : 1;
-  } else if (go->GetComponent<Outfit>()) {
-    if (hero.outfit && hero.outfit->gameObject() == go) {
-      worn = true;
-      return 0;
-    }
-    value = AgainstWorn(hero.outfit ? hero.outfit->gameObject() : nullptr, mine);
+    // Without a hat any headgear is an upgrade; a shield and an outfit are always worn.
+    value = piece ? AgainstWorn(piece, mine) : 1;
   }
   if (row.action == MassiveGuiPanelItemAction::Purchase) {
     if (value == -1 || value == 0 || value == 2) value = -10;
