@@ -44,12 +44,12 @@ void MassiveGuiPanelItem::SetText(const std::string& newText, const std::string&
 }
 
 Punishment* MassiveGuiPanelItem::punishment() const {
-  Punisher* entryOwner = punisher.get();
-  if (!entryOwner || punishmentIndex < 0 ||
-      punishmentIndex >= static_cast<int>(entryOwner->punishments.size())) {
+  Punisher* list = punisher.get();
+  if (!list || punishmentIndex < 0 ||
+      punishmentIndex >= static_cast<int>(list->punishments.size())) {
     return nullptr;
   }
-  return &entryOwner->punishments[static_cast<size_t>(punishmentIndex)];
+  return &list->punishments[static_cast<size_t>(punishmentIndex)];
 }
 
 void MassiveGuiPanelItem::SetPunishment(Punisher* newPunisher, int index) {
