@@ -442,6 +442,8 @@ void Hero::DumpFields(engine::Fields& fields) const {
   fields.Add("smallKeys", smallKeys);
   fields.Add("passives.critChance", passives.critChance);
   fields.Add("player.number", player.number);
+  fields.Add("currentConversation",
+             currentConversation ? currentConversation->gameObject()->name() : std::string());
 }
 
 namespace {
@@ -1509,6 +1511,7 @@ void Hero::TalkTo(engine::GameObject& object) {
       if (each && each->objectIsFlipping) each->objectIsFlipping->FlipTowardsX(x);
     }
   }
+  conversation->Advance();
 }
 
 void Hero::UseWaypoint(engine::Collider2D& collider) {

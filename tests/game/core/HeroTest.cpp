@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 #include "engine/core/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Random.h"
@@ -916,6 +917,10 @@ TEST_F(HeroInteractionTest, TalkingToTheAudiophilePreparesHerLinesFirst) {
   talk->transform()->SetParent(lady->transform());
   auto* conversation = talk->AddComponent<game::Conversation>();
   conversation->SetEnabled(false);
+  // Her first-meeting line, which holds the hero while it types.
+  conversation->sentences.resize(1);
+  conversation->sentences[0].words = "Welcome!";
+  conversation->speechBubblePrefab = engine::Resources::Load("Prefabs/SpeechBubble");
   audiophile->conversation = conversation;
   lady->SetActive(true);
   audiophile->hasIntroducedHerself = false;
