@@ -16,7 +16,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/content/TemplateParts.h"
+#include "game/hud/MyUI.h"
 #include "game/story/Conversation.h"
+#include "game/story/Cutscene.h"
+#include "game/story/CutsceneRigidbodyJumper.h"
 #include "game/story/ExclamationMark.h"
 #include "game/story/SpeechBubble.h"
 #include "game/story/TalkingPoint.h"
@@ -119,7 +122,46 @@ engine::GameObject* BuildExclamationMark() {
   return root;
 }
 
+// The bars over the HUD and under the black fade; the subtitle over the bars (chosen).
+constexpr float kBarsZ = 22.0f;
+constexpr float kSubtitleZ = 22.5f;
+constexpr int kSubtitleFontSize = 22;
+// Subtitles wrap to this share of the screen's width (chosen).
+constexpr float kSubtitleWidthFraction = 0.8f;
+
 }  // namespace
+
+void BuildCutsceneScreen(MyUI& ui, engine::GameObject* uiRoot) {
+  engine::GameObject* go = Child("Cutscene", uiRoot, Vector2::zero());
+  auto* cutscene = go->AddComponent<Cutscene>();
+  cutscene->ui = &ui;
+  cutscene->rigidbodyJumper = go->AddComponent<CutsceneRigidbodyJumper>();
+  // Enabled only while the camera pans.
+  cutscene->SetEnabled(false);
+  ui.cutscene = cutscene;
+
+  engine::GameObject* bars = Child("CutsceneBlackBars", uiRoot, Vector2::zero());
+  const engine::Sprite black = engine::Sprite::Rectangle(Vector2::one(), Color::black());
+  // Anchored at the top and bottom edges: the top bar's negative height hangs it downward.
+  auto bar = [&](const char* name, float anchorY) {
+    auto* piece = Child(name, bars, {0.0f, anchorY, kBarsZ})->AddComponent<engine::ScreenTexture>();
+    piece->SetLook(black);
+    piece->SetColor(Color::black());
+    return piece;
+  };
+  cutscene->blackBarTop = bar("BlackBarTop", 1.0f);
+  cutscene->blackBarBottom = bar("BlackBarBottom", 0.0f);
+  auto* subtitle =
+      Child("Dialogue", bars, {0.5f, 0.0f, kSubtitleZ})->AddComponent<engine::ScreenText>();
+  subtitle->SetAnchor(engine::TextAnchor::UpperCenter);
+  subtitle->SetAlignment(engine::TextAlignment::Center);
+  subtitle->SetFontSize(kSubtitleFontSize);
+  subtitle->SetWrapWidth(kSubtitleWidthFraction * engine::ScreenText::ScreenSize().x);
+  subtitle->SetColor(Color::white());
+  cutscene->dialogue = subtitle;
+  bars->SetActive(false);
+  ui.cutsceneBlackBars = bars;
+}
 
 TalkingPoint* MakeTalkingPoint(engine::GameObject* character, engine::Vector3 localPosition,
                                float voiceFrequency) {

@@ -13,10 +13,15 @@ class GameObject;
 namespace game {
 
 class Conversation;
+class MyUI;
 class TalkingPoint;
 
 // The speech bubble and the exclamation mark.
 void RegisterStoryTemplates(engine::Engine& engine);
+
+// The screen side of the story scenes under the UI root: the black bars with the subtitle,
+// hidden until a scene starts, and the cutscene component that drives them.
+void BuildCutsceneScreen(MyUI& ui, engine::GameObject* uiRoot);
 
 // A speaker's mouth at a local position of the character, with a voice blip of its own pitch
 // (in Hz); it nods nothing, as the town's people are drawn in one piece.

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
+#include "engine/storage/Utf8.h"
 #include "game/core/Hero.h"
 #include "game/hud/MyUI.h"
 #include "game/input/MobileButtonArea.h"
@@ -21,13 +22,11 @@ namespace {
 
 const engine::Vector3 kOffScreen{-1.0f, -1.0f, 0.0f};
 
-// Bytes of the UTF-8 character that starts with this byte; a stray continuation byte counts
-// as one so that typing always moves on.
-size_t CharacterLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
+// Bytes of the character that starts at `at`; a malformed byte counts as one so that typing
+// always moves on.
+size_t CharacterLength(const std::string& text, size_t at) {
+  const size_t n = engine::utf8::SequenceLengthAt(text, at);
+  return n == 0 ? 1 : n;
 }
 
 bool MenuIsOpen(const Hero* first) {
@@ -80,7 +79,7 @@ void SpeechBubble::AppendText() {
     std::string shown = text->text();
     if (shown.size() < words.size()) {
       const size_t at = shown.size();
-      shown += words.substr(at, CharacterLength(static_cast<unsigned char>(words[at])));
+      shown += words.substr(at, CharacterLength(words, at));
       text->SetText(std::move(shown));
     }
   } while (hurryUp && !IsComplete());
