@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputControlType.h"
@@ -134,6 +136,32 @@ TEST_F(PunisherTalkTest, APressWhileTypingHurriesOnlyFromTheFifthCharacter) {
       EXPECT_EQ(shown().size(), c.shownAtPress + 1) << "typing goes on at its own pace";
     }
     EXPECT_EQ(talk().nextSentence, 1);
+  }
+}
+
+TEST_F(PunisherTalkTest, ShortLinesKeepBlippingAfterTheirTextOnlyWhenTheyHaveFewerThanFourBlips) {
+  struct Case {
+    int vocalPlays;
+    int blipsHeard;
+  };
+  // "Ha!" types in three frames; the blips come every 0.095 s.
+  const Case cases[] = {{6, 1}, {4, 1}, {3, 3}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vocalPlays);
+    BuildTown();
+    talk().sentences[0].words = "Ha!";
+    talk().sentences[0].vocalPlays = c.vocalPlays;
+    harness().engine().audio().ClearRecords();
+    StartTalking();
+    harness().StepSeconds(1.0f);
+    int heard = 0;
+    for (const auto& record : harness().engine().audio().records()) {
+      if (record.source != "VocalSource") continue;
+      ++heard;
+      EXPECT_GE(record.pitch, 0.9f);
+      EXPECT_LE(record.pitch, 1.1f);
+    }
+    EXPECT_EQ(heard, c.blipsHeard);
   }
 }
 
