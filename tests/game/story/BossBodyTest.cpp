@@ -11,6 +11,8 @@
 #include "engine/time/Time.h"
 #include "game/core/HeroStats.h"
 #include "game/core/PoolManager.h"
+#include "game/hud/MyUI.h"
+#include "game/progression/Punisher.h"
 #include "game/progression/TreasureChest.h"
 #include "game/story/Boss.h"
 #include "game/story/BossBodyOnFire.h"
@@ -193,6 +195,30 @@ TEST_F(BossBodyTest, AFlameTouchHitsAndTheBurningPartsShareOneTickEveryPointSixS
   const int burnt = boss_->health;
   harness().StepSeconds(1.0f);
   EXPECT_EQ(boss_->health, burnt);
+}
+
+TEST_F(BossBodyTest, UnderTheNoGlobesPunishmentNoHalfwayGlobeEverComes) {
+  game::Punisher* punisher = UI()->punisher.get();
+  ASSERT_NE(punisher, nullptr);
+  punisher->finalPunishments.areEnabled = true;
+  punisher->finalPunishments.noHealthGlobesFromSlainEnemies = true;
+  head_->DealDamageAndStuff(kBossHealth - 1, head_->transform()->position(), true, false);
+  EXPECT_FALSE(boss_->hasGivenHalfwayHealthGlobe);
+  EXPECT_EQ(DroppedGlobe(), nullptr);
+}
+
+TEST_F(BossBodyTest, EveryHeroGetsTheDeathSoulsOfTheBosssHero) {
+  hero().passives.extraSouls = 2;
+  auto activeSouls = [] {
+    int n = 0;
+    for (const engine::Transform* child : game::PoolManager::Global->transform()->children()) {
+      if (child->gameObject()->name() == "Soul(Clone)" && child->gameObject()->activeSelf()) ++n;
+    }
+    return n;
+  };
+  const int before = activeSouls();
+  boss_->GiveDeathSouls(boss_->transform()->position());
+  EXPECT_EQ(activeSouls() - before, 8);
 }
 
 TEST_F(BossBodyTest, EachBossKindKnowsItsLocalisedName) {

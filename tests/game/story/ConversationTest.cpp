@@ -49,27 +49,27 @@ class HeldEvent : public game::ConversationEvent {
   }
 };
 
-// The punisher in the home town, talked to by walking up to him and pressing E.
-class PunisherTalkTest : public gametest::GameSceneTest {
+// The home town's people, talked to by walking up to them and pressing E.
+class TownTalkTest : public gametest::GameSceneTest {
  protected:
-  void BuildTown() {
+  void BuildTown(const std::string& talkName = "Conversation Punisher") {
     StartGameScene();
     BuildTheTown();
     engine::GameObject* talk = nullptr;
     for (engine::GameObject* each : engine::GameObject::FindGameObjectsWithTag("Conversation")) {
-      if (each->name() == "Conversation Punisher") talk = each;
+      if (each->name() == talkName) talk = each;
     }
     ASSERT_NE(talk, nullptr);
     conversation_ = talk->GetComponent<game::Conversation>();
   }
-  void StandAtThePunisher(game::Hero& hero) {
+  void StandAtTheSpeaker(game::Hero& hero) {
     const engine::Vector3 at = conversation_->transform()->position();
     hero.transform()->SetPosition({at.x - 0.8f, at.y + 0.9f, 0.0f});
     // Past the pause after arriving anywhere.
     harness().StepSeconds(0.6f);
   }
   void StartTalking() {
-    StandAtThePunisher(*Hero1());
+    StandAtTheSpeaker(*Hero1());
     harness().TapKey(kKeyE);
   }
   game::Conversation& talk() { return *conversation_; }
@@ -89,7 +89,7 @@ class PunisherTalkTest : public gametest::GameSceneTest {
   game::Conversation* conversation_ = nullptr;
 };
 
-TEST_F(PunisherTalkTest, PressingEStartsTheTalkWithItsFirstCharacterAndHoldsTheHero) {
+TEST_F(TownTalkTest, PressingEStartsTheTalkWithItsFirstCharacterAndHoldsTheHero) {
   BuildTown();
   talk().isImportant = true;
   talk().CheckForImportance();
@@ -116,7 +116,23 @@ TEST_F(PunisherTalkTest, PressingEStartsTheTalkWithItsFirstCharacterAndHoldsTheH
   EXPECT_LT(body.yMax(), 720.0f);
 }
 
-TEST_F(PunisherTalkTest, APressWhileTypingHurriesOnlyFromTheFifthCharacter) {
+TEST_F(TownTalkTest, TheExclamationMarkBobsOverTheFirstSpeaker) {
+  BuildTown();
+  talk().isImportant = true;
+  talk().CheckForImportance();
+  EXPECT_FALSE(talk().isImportant) << "the request is used up";
+  game::ExclamationMark* mark = talk().exclamationMark.get();
+  ASSERT_NE(mark, nullptr);
+  const float mouth = talk().sentences[0].talkingPoint->transform()->position().y;
+  harness().Step(1);
+  EXPECT_NEAR(mark->transform()->position().y - mouth, 0.2f, 0.01f);
+  harness().StepSeconds(1.5f);
+  EXPECT_NEAR(mark->transform()->position().y - mouth, 0.32f, 0.01f) << "risen 0.12";
+  harness().StepSeconds(1.5f);
+  EXPECT_NEAR(mark->transform()->position().y - mouth, 0.2f, 0.01f) << "and back";
+}
+
+TEST_F(TownTalkTest, APressWhileTypingHurriesOnlyFromTheFifthCharacter) {
   struct Case {
     size_t shownAtPress;
     bool hurries;
@@ -139,7 +155,7 @@ TEST_F(PunisherTalkTest, APressWhileTypingHurriesOnlyFromTheFifthCharacter) {
   }
 }
 
-TEST_F(PunisherTalkTest, ShortLinesKeepBlippingAfterTheirTextOnlyWhenTheyHaveFewerThanFourBlips) {
+TEST_F(TownTalkTest, ShortLinesKeepBlippingAfterTheirTextOnlyWhenTheyHaveFewerThanFourBlips) {
   struct Case {
     int vocalPlays;
     int blipsHeard;
@@ -165,7 +181,7 @@ TEST_F(PunisherTalkTest, ShortLinesKeepBlippingAfterTheirTextOnlyWhenTheyHaveFew
   }
 }
 
-TEST_F(PunisherTalkTest, ATypedLineIsDismissedEchoedAndTheNextFollowsAfterTheGapOrAPress) {
+TEST_F(TownTalkTest, ATypedLineIsDismissedEchoedAndTheNextFollowsAfterTheGapOrAPress) {
   BuildTown();
   StartTalking();
   TypeToTheEnd();
@@ -184,7 +200,7 @@ TEST_F(PunisherTalkTest, ATypedLineIsDismissedEchoedAndTheNextFollowsAfterTheGap
   EXPECT_EQ(bubble()->words, kSecondLine);
 }
 
-TEST_F(PunisherTalkTest, APressInTheGapShowsTheNextLineAtOnceAndTheLastLineEndsTheTalk) {
+TEST_F(TownTalkTest, APressInTheGapShowsTheNextLineAtOnceAndTheLastLineEndsTheTalk) {
   BuildTown();
   StartTalking();
   TypeToTheEnd();
@@ -223,14 +239,34 @@ TEST_F(PunisherTalkTest, APressInTheGapShowsTheNextLineAtOnceAndTheLastLineEndsT
   EXPECT_GT(hero.transform()->position().x, x + 0.5f);
 
   // Talking again replays the same lines from the first.
-  StandAtThePunisher(hero);
+  StandAtTheSpeaker(hero);
   menu.gameObject()->SetActive(false);
   harness().TapKey(kKeyE);
   ASSERT_NE(bubble(), nullptr);
   EXPECT_EQ(bubble()->words, kFirstLine);
 }
 
-TEST_F(PunisherTalkTest, PressesAreIgnoredWhileTheDismissedLinesEventRuns) {
+TEST_F(TownTalkTest, TheChallengeKeepersThreeLinesEndOnTheChallengesPage) {
+  BuildTown("Conversation ChallengeKeeper");
+  StartTalking();
+  for (int line = 0; line < 3; ++line) {
+    ASSERT_NE(bubble(), nullptr) << line;
+    TypeToTheEnd();
+    harness().TapKey(kKeySpace);
+    harness().StepSeconds(0.2f);
+  }
+  EXPECT_EQ(Hero1()->currentConversation.get(), nullptr);
+  EXPECT_TRUE(talk().hasBeenPlayed);
+  game::MassiveGui& menu = *UI()->massiveGui;
+  EXPECT_TRUE(menu.IsVisible());
+  EXPECT_EQ(menu.currentCategory.get(), menu.challengesCat.get());
+  const std::string echoed = UI()->combatLog->GetLastEntry().value_or("");
+  EXPECT_NE(echoed.find("Samuel, Keeper of Challenges</color>:  Take your pick."),
+            std::string::npos)
+      << echoed;
+}
+
+TEST_F(TownTalkTest, PressesAreIgnoredWhileTheDismissedLinesEventRuns) {
   BuildTown();
   auto* event = talk().gameObject()->AddComponent<HeldEvent>();
   event->conversation = &talk();
@@ -254,7 +290,7 @@ TEST_F(PunisherTalkTest, PressesAreIgnoredWhileTheDismissedLinesEventRuns) {
   EXPECT_EQ(bubble()->words, kSecondLine);
 }
 
-TEST_F(PunisherTalkTest, InCoopOnlyTheTalkingHerosPressesCountAndNobodyActs) {
+TEST_F(TownTalkTest, InCoopOnlyTheTalkingHerosPressesCountAndNobodyActs) {
   KeepNewGameInfo(game::GameMode::LocalCoop, 2, 2);
   engine::testing::VirtualPad pad(harness().engine());
   BuildTown();
@@ -279,7 +315,7 @@ TEST_F(PunisherTalkTest, InCoopOnlyTheTalkingHerosPressesCountAndNobodyActs) {
   EXPECT_EQ(bubble(), nullptr) << "the talker's press dismisses the line";
 }
 
-TEST_F(PunisherTalkTest, WhenEveryHeroDiesMidLineTheTalkStopsWithoutItsEnding) {
+TEST_F(TownTalkTest, WhenEveryHeroDiesMidLineTheTalkStopsWithoutItsEnding) {
   BuildTown();
   StartTalking();
   harness().Step(3);

@@ -6,9 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputControlType.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
+#include "engine/testing/VirtualPad.h"
 #include "game/core/CameraContainer.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/story/Cutscene.h"
@@ -64,7 +66,8 @@ class ThreeStepScene : public game::CutsceneController {
 
 class CutsceneControllerTest : public gametest::GameSceneTest {
  protected:
-  void SetUp() override {
+  // The game scene with its town, and the scene object ready to start.
+  void Build() {
     StartGameScene();
     BuildTheTown();
     harness().StepSeconds(1.0f);
@@ -84,6 +87,7 @@ class CutsceneControllerTest : public gametest::GameSceneTest {
 };
 
 TEST_F(CutsceneControllerTest, PressesStepThroughTypedLinesWhileTimedEventsAndPansMoveOnAlone) {
+  Build();
   game::Hero& hero = *Hero1();
   scene_->StartScene(&hero);
   EXPECT_EQ(hero.cutsceneController.get(), scene_);
@@ -142,6 +146,28 @@ TEST_F(CutsceneControllerTest, PressesStepThroughTypedLinesWhileTimedEventsAndPa
   EXPECT_TRUE(UI()->cameraContainer->enabled());
   harness().StepSeconds(0.6f);
   EXPECT_TRUE(hero.CanDoStuff()) << "play goes on";
+}
+
+TEST_F(CutsceneControllerTest, OnlyTheCommandingHerosPressesMoveTheScene) {
+  KeepNewGameInfo(game::GameMode::LocalCoop, 2, 2);
+  engine::testing::VirtualPad pad(harness().engine());
+  Build();
+  game::Hero& hero2 = *HeroAt("/Hero2");
+  SceneRecord().playerInputTypes[1] = game::LocalCoopSetupInputType::Xbox;
+  hero2.inputDevice = pad.device();
+
+  scene_->StartScene(Hero1());
+  EXPECT_EQ(hero2.cutsceneController.get(), scene_) << "every hero is held";
+  EXPECT_FALSE(hero2.CanDoStuff());
+  harness().StepSeconds(1.0f);
+  ASSERT_FALSE(screen().isWritingDialogue);
+  pad.Press(engine::InputControlType::Action1);
+  harness().Step(1);
+  pad.Release(engine::InputControlType::Action1);
+  harness().Step(1);
+  EXPECT_EQ(scene_->sequence, 0);
+  Press();
+  EXPECT_EQ(scene_->sequence, 1);
 }
 
 }  // namespace
