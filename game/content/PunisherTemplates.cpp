@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/TemplatePaths.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/PunishmentType.h"
 #include "game/story/Conversation.h"
@@ -91,7 +92,7 @@ engine::GameObject* BuildPunisher() {
 }  // namespace
 
 void RegisterPunisherTemplates(engine::Engine& engine) {
-  engine.resources().RegisterTemplate("Prefabs/People/Punisher", BuildPunisher);
+  engine.resources().RegisterTemplate(templates::kPunisher, BuildPunisher);
 }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -16,6 +16,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/Layers.h"
+#include "game/core/TemplatePaths.h"
 #include "game/hud/MyUI.h"
 #include "game/story/Conversation.h"
 #include "game/story/Cutscene.h"
@@ -30,10 +32,6 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-
-constexpr const char* kSpeechBubblePath = "Prefabs/SpeechBubble";
-constexpr const char* kExclamationMarkPath = "Prefabs/ExclamationMark";
-constexpr int kInteractionLayer = 23;
 
 // The bubble's look, all chosen: a white body in a thin dark frame, black text, and a tail
 // whose tip touches the speaker's mouth.
@@ -186,14 +184,14 @@ Conversation* MakeConversation(engine::GameObject* character, const std::string&
                                TalkingPoint* mouth, size_t lines, int vocalPlays) {
   engine::GameObject* talk = Child("Conversation " + dispatchName, character, Vector2::zero());
   talk->SetTag("Conversation");
-  talk->SetLayer(kInteractionLayer);
+  talk->SetLayer(layers::kInteractive);
   auto* conversation = talk->AddComponent<Conversation>();
   conversation->sentences.resize(lines);
   for (ConversationSentence& sentence : conversation->sentences) {
     sentence.talkingPoint = mouth;
     sentence.vocalPlays = vocalPlays;
   }
-  conversation->speechBubblePrefab = engine::Resources::Load(kSpeechBubblePath);
+  conversation->speechBubblePrefab = engine::Resources::Load(templates::kSpeechBubble);
   // Polls the talking hero's presses only while a talk runs.
   conversation->SetEnabled(false);
   return conversation;
@@ -201,8 +199,8 @@ Conversation* MakeConversation(engine::GameObject* character, const std::string&
 
 void RegisterStoryTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
-  resources.RegisterTemplate(kSpeechBubblePath, BuildSpeechBubble);
-  resources.RegisterTemplate(kExclamationMarkPath, BuildExclamationMark);
+  resources.RegisterTemplate(templates::kSpeechBubble, BuildSpeechBubble);
+  resources.RegisterTemplate(templates::kExclamationMark, BuildExclamationMark);
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 #include "engine/core/GameObject.h"
-#include "engine/scene/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Random.h"
@@ -15,6 +14,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/Harness.h"
 #include "engine/time/Time.h"
@@ -28,9 +28,11 @@
 #include "game/core/HeroIsWaypointing.h"
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Layers.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/PoolManager.h"
 #include "game/core/ScreenIsShaking.h"
+#include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
@@ -829,7 +831,7 @@ class HeroInteractionTest : public HeroStepTest {
                               engine::GameObject* parent = nullptr) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->SetTag(tag);
-    go->SetLayer(23);
+    go->SetLayer(game::layers::kInteractive);
     go->transform()->SetPosition(hero.transform()->position());
     auto* box = go->AddComponent<engine::BoxCollider2D>();
     box->SetSize({1.0f, 2.0f});
@@ -920,7 +922,7 @@ TEST_F(HeroInteractionTest, TalkingToTheAudiophilePreparesHerLinesFirst) {
   // Her first-meeting line, which holds the hero while it types.
   conversation->sentences.resize(1);
   conversation->sentences[0].words = "Welcome!";
-  conversation->speechBubblePrefab = engine::Resources::Load("Prefabs/SpeechBubble");
+  conversation->speechBubblePrefab = engine::Resources::Load(game::templates::kSpeechBubble);
   audiophile->conversation = conversation;
   lady->SetActive(true);
   audiophile->hasIntroducedHerself = false;
