@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "game/core/HeroStats.h"
+#include "game/core/Layers.h"
 #include "game/core/PoolManager.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/Punisher.h"
@@ -64,7 +65,7 @@ class BossBodyTest : public gametest::AxeTest {
   game::BossBody* Part(const std::string& name, engine::Vector2 at) {
     engine::GameObject* go = engine::GameObject::Create(name, boss_->gameObject());
     go->SetTag("BossBody");
-    go->SetLayer(30);
+    go->SetLayer(game::layers::kBossBodies);
     go->transform()->SetLocalPosition({at.x, at.y, 0.0f});
     go->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.8f});
     go->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
