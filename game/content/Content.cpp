@@ -13,6 +13,7 @@
 #include "game/content/PunisherTemplates.h"
 #include "game/content/RoomTemplates.h"
 #include "game/content/ServiceTemplates.h"
+#include "game/content/StoryTemplates.h"
 #include "game/content/TitleScene.h"
 #include "game/content/TownTemplates.h"
 #include "game/content/WeaponTemplates.h"
@@ -35,6 +36,7 @@ void RegisterContent(engine::Engine& engine) {
   // After the service templates: the full pickups replace their plain stand-ins.
   RegisterLootTemplates(engine);
   RegisterPassageTemplates(engine);
+  RegisterStoryTemplates(engine);
   RegisterPunisherTemplates(engine);
   RegisterRoomTemplates(engine);
   RegisterDungeonTemplates(engine);

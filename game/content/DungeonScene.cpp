@@ -26,6 +26,7 @@
 #include "game/content/PassageTemplates.h"
 #include "game/content/RoomTemplates.h"
 #include "game/content/SingleplayerHud.h"
+#include "game/content/StoryTemplates.h"
 #include "game/content/TextServices.h"
 #include "game/core/Game.h"
 #include "game/core/GameInfo.h"
@@ -208,6 +209,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->highScoresGUI = Part<HighScoresGUI>("HighScoresGUI", root, false);
   ui->youHaveDied = BuildDeathScreen(*ui, root);
   BuildMenu(*ui, root);
+  BuildCutsceneScreen(*ui, root);
   // Drawn over everything else; the scene starts black.
   ui->bigBlackScreenOverlay = Part<BigBlackScreenOverlay>("BigBlackScreenOverlay", root);
 }

@@ -140,6 +140,7 @@ inline constexpr const char* kRhinoCat = "Prefabs/RhinoCat";
 inline constexpr const char* kRhinoCatBoss = "Prefabs/RhinoCatBoss";
 inline constexpr const char* kShieldBlockSpark = "Prefabs/ShieldBlockSpark";
 inline constexpr const char* kShrine = "Prefabs/Shrine";
+inline constexpr const char* kSpeechBubble = "Prefabs/SpeechBubble";
 inline constexpr const char* kTreasureChest = "Prefabs/TreasureChest";
 inline constexpr const char* kVersionChecker = "Prefabs/VersionChecker";
 inline constexpr const char* kVsyncTerminal = "Prefabs/VsyncTerminal";

@@ -147,6 +147,9 @@ TEST_F(PrefabMasterPauseTest, NoMenuOpensDuringATalkOrACutscene) {
   engine::GameObject* holder = engine::GameObject::Create("Holder");
   auto* talk = holder->AddComponent<game::Conversation>();
   auto* scene = holder->AddComponent<game::CutsceneController>();
+  // Held still: the hero stays in the talk and the scene while they do nothing.
+  talk->SetEnabled(false);
+  scene->SetEnabled(false);
   for (int held = 0; held < 2; ++held) {
     SCOPED_TRACE(held == 0 ? "talk" : "cutscene");
     if (held == 0) Hero1()->currentConversation = talk;
