@@ -26,6 +26,8 @@
 #include "game/content/RoomTemplates.h"
 #include "game/content/SingleplayerHud.h"
 #include "game/content/TextServices.h"
+#include "game/content/TrapTemplates.h"
+#include "game/core/DecalCounter.h"
 #include "game/core/Game.h"
 #include "game/core/GameInfo.h"
 #include "game/core/GameModeInitialiser.h"
@@ -113,6 +115,24 @@ const EffectLook kHitSparkLook{.color = {1.0f, 0.95f, 0.6f, 1.0f},
                                .speed = 5.0f,
                                .gravity = 0.2f};
 
+const EffectLook kPinwheelSparkLook{.color = {1.0f, 0.85f, 0.45f, 1.0f},
+                                    .size = 0.07f,
+                                    .lifetime = 0.35f,
+                                    .speed = 6.0f,
+                                    .gravity = 0.6f};
+
+// A developer read-out of the decals on screen; hidden unless a developer shows it.
+engine::GameObject* BuildDecalCounter(engine::GameObject* root) {
+  engine::GameObject* go = engine::GameObject::Create("DecalCounter", root);
+  go->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+  auto* text = go->AddComponent<engine::ScreenText>();
+  text->SetAnchor(engine::TextAnchor::LowerLeft);
+  text->SetPixelOffset({8.0f, 8.0f});
+  go->AddComponent<DecalCounter>();
+  go->SetActive(false);
+  return go;
+}
+
 // The shared noises of pickups, gibs and hits (chosen: short blips and thuds).
 void BuildSoundHelper(MyUI& ui, engine::GameObject* root) {
   engine::GameObject* sounds = engine::GameObject::Create("SoundHelper", root);
@@ -132,6 +152,8 @@ void BuildSoundHelper(MyUI& ui, engine::GameObject* root) {
       "BloatGibLanding", sounds,
       {.waveform = engine::AudioWaveform::Noise, .frequency = 300.0f, .length = 0.1f});
   ui.soundHelper = helper;
+  // Landing body parts are heard in bursts of a few at most.
+  if (ui.vm) ui.vm->clip_gibLand = helper->gibLandingSound->clip();
 }
 
 void BuildCombatLog(MyUI& ui, engine::GameObject* root) {
@@ -187,6 +209,8 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->poolManager = pools;
 
   ui->bloodSplash = OnDemandEffect("BloodSplash", root, kBloodLook);
+  ui->pinwheelSparks = OnDemandEffect("PinwheelSparks", root, kPinwheelSparkLook);
+  ui->decalCounter = BuildDecalCounter(root);
   BuildSoundHelper(*ui, root);
   ui->warningMessageObject = BuildWarningMessage(*ui, root);
   engine::GameObject* steamNotice = engine::GameObject::Create("WarningNotConnectedToSteam", root);
@@ -287,7 +311,7 @@ void SetUpLevelCreator(LevelCreator& levelCreator) {
   for (const char* path :
        {"Prefabs/Monsters/Archer", "Prefabs/Monsters/Conductor", "Prefabs/Monsters/FireMage",
         "Prefabs/Monsters/Leaper", "Prefabs/Monsters/Ogre", "Prefabs/Monsters/FlailKnight",
-        "Prefabs/Monsters/Feeler", "Prefabs/Monsters/Bloat"}) {
+        "Prefabs/Monsters/Feeler", "Prefabs/Monsters/Bloat", kPinwheelTemplatePath}) {
     if (engine::GameObject* monster = OptionalTemplate(path)) {
       levelCreator.monsterPrefabs.emplace_back(monster);
     }

@@ -18,10 +18,10 @@
 #include "engine/scene/Resources.h"
 #include "game/content/TemplateParts.h"
 #include "game/content/TownTemplates.h"
+#include "game/content/TrapTemplates.h"
 #include "game/dungeon/InvisibleCoinWall.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LockedBlockTrigger.h"
-#include "game/dungeon/PoisonTrap.h"
 #include "game/dungeon/RoomNumber.h"
 #include "game/dungeon/Spikes.h"
 #include "game/dungeon/WallBlock.h"
@@ -40,7 +40,6 @@ constexpr const char* kShadowPath = "Prefabs/LevelCreator/FadeToBlack";
 constexpr const char* kShadowCornerPath = "Prefabs/LevelCreator/FadeToBlackCorner";
 constexpr const char* kLockedBlockPath = "Prefabs/LevelCreator/LockedBlock";
 constexpr const char* kSpikesPath = "Prefabs/LevelCreator/Spikes";
-constexpr const char* kPoisonTrapPath = "Prefabs/LevelCreator/PoisonTrap";
 constexpr const char* kCoinWallPath = "Prefabs/InvisibleCoinWall";
 constexpr const char* kMerchantPath = "Prefabs/People/Merchant";
 
@@ -72,7 +71,6 @@ const Color kWood = Color::FromBytes(120, 78, 40);
 const Color kIron = Color::FromBytes(70, 70, 78);
 const Color kBrass = Color::FromBytes(230, 190, 70);
 const Color kSteel = Color::FromBytes(200, 205, 215);
-const Color kAcid = Color::FromBytes(120, 210, 60);
 // The challenge label: top-right, its plate reaching down and left under the text (chosen).
 constexpr Vector2 kChallengeLabelOffset = {-16.0f, -19.0f};
 constexpr engine::Rect kChallengeLabelPlate = {-6.0f, -10.0f, -40.0f, -30.0f};
@@ -204,22 +202,6 @@ engine::GameObject* BuildSpikes() {
   return root;
 }
 
-// A nozzle in the wall face that drips acid (local down).
-engine::GameObject* BuildPoisonTrap() {
-  engine::GameObject* root = engine::GameObject::Create("PoisonTrap");
-  root->SetTag("PoisonTrap");
-  root->SetLayer(kIgnoreQueriesLayer);
-  root->AddComponent<PoisonTrap>();
-  Look(root,
-       engine::Sprite::RoundedRectangle({1.2f, 0.4f}, 0.1f, kIron)
-           .WithPivot({0.5f, 0.0f})
-           .Named("Nozzle"),
-       kTrapOrder);
-  Look(Child("Drip", root, {0.0f, -0.2f}),
-       engine::Sprite::Ellipse({0.35f, 0.45f}, kAcid).Named("AcidDrip"), kTrapOrder + 1);
-  return root;
-}
-
 // The merchant, his feet at his position. He drops onto the floor of his cell (chosen).
 engine::GameObject* BuildMerchant() {
   engine::GameObject* root = engine::GameObject::Create("Merchant");
@@ -253,7 +235,6 @@ void RegisterDungeonTemplates(engine::Engine& engine) {
   resources.RegisterTemplate(kShadowCornerPath, BuildShadowCorner);
   resources.RegisterTemplate(kLockedBlockPath, BuildLockedBlock);
   resources.RegisterTemplate(kSpikesPath, BuildSpikes);
-  resources.RegisterTemplate(kPoisonTrapPath, BuildPoisonTrap);
   resources.RegisterTemplate(kCoinWallPath, BuildCoinWall);
   if (!resources.HasTemplate(kMerchantPath))
     resources.RegisterTemplate(kMerchantPath, BuildMerchant);
@@ -286,7 +267,7 @@ void AssignRoomBuilderTemplates(LevelCreator& levelCreator) {
   // between keeps spikes the common trap (chosen).
   levelCreator.blockTrapPrefabs = {engine::Resources::Load(kSpikesPath),
                                    engine::Resources::Load(kSpikesPath),
-                                   engine::Resources::Load(kPoisonTrapPath)};
+                                   engine::Resources::Load(kPoisonTrapTemplatePath)};
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/core/TimeScaleFluctuator.h"
 #include "game/dungeon/LevelCreatorPassage.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/Waypoint.h"
@@ -119,6 +120,9 @@ engine::GameObject* BuildRoom(const RoomLook& look) {
   room->requiredObjects = {engine::Resources::Load(kPassageLeftPath),
                            engine::Resources::Load(kPassageRightPath)};
   AddMusic(root, *room, look.objectName, look.musicFrequency);
+  if (look.prefab == LevelCreatorRoomPrefab::TimeFlux) {
+    root->AddComponent<TimeScaleFluctuator>()->music = root->GetComponent<engine::AudioSource>();
+  }
   // Copies start switched off: the room wakes when the reveal shows it, after it is registered,
   // so its save rule looks at the room the party just left.
   root->SetActive(false);
