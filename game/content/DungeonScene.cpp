@@ -93,12 +93,14 @@ const EffectLook kBloodLook{.color = {0.55f, 0.0f, 0.02f, 1.0f},
                             .size = 0.16f,
                             .lifetime = 0.7f,
                             .speed = 4.0f,
-                            .gravity = 1.0f};
+                            .gravity = 1.0f,
+                            .staysInRoom = true};
 const EffectLook kIcicleLook{.color = {0.75f, 0.9f, 1.0f, 1.0f},
                              .size = 0.12f,
                              .lifetime = 0.5f,
                              .speed = 4.0f,
-                             .gravity = 0.8f};
+                             .gravity = 0.8f,
+                             .staysInRoom = true};
 const EffectLook kHudSparkleLook{.color = {1.0f, 0.45f, 0.5f, 1.0f},
                                  .size = 0.1f,
                                  .lifetime = 0.8f,
@@ -108,18 +110,21 @@ const EffectLook kSmokeLook{.color = {0.6f, 0.6f, 0.62f, 0.6f},
                             .size = 0.5f,
                             .lifetime = 1.0f,
                             .speed = 0.8f,
-                            .gravity = -0.05f};
+                            .gravity = -0.05f,
+                            .staysInRoom = true};
 const EffectLook kHitSparkLook{.color = {1.0f, 0.95f, 0.6f, 1.0f},
                                .size = 0.08f,
                                .lifetime = 0.3f,
                                .speed = 5.0f,
-                               .gravity = 0.2f};
+                               .gravity = 0.2f,
+                               .staysInRoom = true};
 
 const EffectLook kPinwheelSparkLook{.color = {1.0f, 0.85f, 0.45f, 1.0f},
                                     .size = 0.07f,
                                     .lifetime = 0.35f,
                                     .speed = 6.0f,
-                                    .gravity = 0.6f};
+                                    .gravity = 0.6f,
+                                    .staysInRoom = true};
 
 // A developer read-out of the decals on screen; hidden unless a developer shows it.
 engine::GameObject* BuildDecalCounter(engine::GameObject* root) {

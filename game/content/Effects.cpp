@@ -23,6 +23,16 @@ engine::ParticleSystem* OnDemandEffect(const std::string& name, engine::GameObje
   particles->shape().shapeType = engine::ParticleShapeType::Circle;
   particles->shape().radius = 0.2f;
   particles->look().endSize = 0.3f;
+  if (look.staysInRoom) {
+    // Walls and blocks are on the default layer.
+    constexpr int kWallLayerMask = 1;
+    constexpr float kBounce = 0.3f;
+    constexpr float kLifeLostPerBounce = 0.25f;
+    particles->collision() = {.enabled = true,
+                              .collidesWith = kWallLayerMask,
+                              .bounce = kBounce,
+                              .lifetimeLoss = kLifeLostPerBounce};
+  }
   return particles;
 }
 

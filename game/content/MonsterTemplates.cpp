@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Decal.h"
 #include "game/core/Gib.h"
@@ -214,12 +215,15 @@ engine::Sprite BloodStage(const KindLook& look, float mix, const std::string& st
       .Named(std::string(look.name) + stage);
 }
 
-engine::ParticleSystem* OnDemandParticles(engine::GameObject* go) {
-  auto* particles = go->AddComponent<engine::ParticleSystem>();
-  particles->main().playOnAwake = false;
-  particles->main().loop = false;
-  particles->emission().enabled = false;
-  return particles;
+// Hit sparks on a monster: a quick burst that stays inside the room (chosen look).
+engine::ParticleSystem* OnDemandParticles(engine::GameObject* parent, const std::string& name) {
+  return OnDemandEffect(name, parent,
+                        {.color = engine::Color::FromBytes(180, 220, 255),
+                         .size = 0.08f,
+                         .lifetime = 0.35f,
+                         .speed = 5.0f,
+                         .gravity = 0.2f,
+                         .staysInRoom = true});
 }
 
 // A small rising plume: flames, smoke (sizes and speeds chosen to sit on a monster's body).
@@ -445,8 +449,7 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
 
   switch (look.type) {
     case MonsterType::Conductor:
-      root->GetComponent<Conductor>()->sparksHit =
-          OnDemandParticles(Child("SparksHit", root, engine::Vector3::zero()));
+      root->GetComponent<Conductor>()->sparksHit = OnDemandParticles(root, "SparksHit");
       break;
     case MonsterType::FlailKnight:
       BuildFlail(root);
