@@ -46,6 +46,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomSequence.h"
+#include "game/dungeon/Pinwheel.h"
 #include "game/dungeon/RoomNumber.h"
 #include "game/dungeon/WaypointManager.h"
 #include "game/hud/BigBlackScreenOverlay.h"
@@ -138,6 +139,17 @@ engine::GameObject* BuildDecalCounter(engine::GameObject* root) {
   return go;
 }
 
+// The clips the effects level treats apart: landing body parts are heard in bursts of a few at
+// most, and the pinwheel's noises are mixed down.
+void AssignMixedClips(VolumeManager& vm, const SoundHelper& sounds) {
+  vm.clip_gibLand = sounds.gibLandingSound->clip();
+  if (const Pinwheel* pinwheel =
+          engine::Resources::Load(kPinwheelTemplatePath)->GetComponent<Pinwheel>()) {
+    vm.clip_pinwheelHit = pinwheel->hitSound->clip();
+    vm.clip_pinwheelAboutFace = pinwheel->aboutFaceSound->clip();
+  }
+}
+
 // The shared noises of pickups, gibs and hits (chosen: short blips and thuds).
 void BuildSoundHelper(MyUI& ui, engine::GameObject* root) {
   engine::GameObject* sounds = engine::GameObject::Create("SoundHelper", root);
@@ -157,8 +169,7 @@ void BuildSoundHelper(MyUI& ui, engine::GameObject* root) {
       "BloatGibLanding", sounds,
       {.waveform = engine::AudioWaveform::Noise, .frequency = 300.0f, .length = 0.1f});
   ui.soundHelper = helper;
-  // Landing body parts are heard in bursts of a few at most.
-  if (ui.vm) ui.vm->clip_gibLand = helper->gibLandingSound->clip();
+  if (ui.vm) AssignMixedClips(*ui.vm, *helper);
 }
 
 void BuildCombatLog(MyUI& ui, engine::GameObject* root) {
