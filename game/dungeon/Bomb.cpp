@@ -191,10 +191,10 @@ void Bomb::ExplodeInAMoment() {
 }
 
 const engine::MethodTable& Bomb::Methods() const {
-  static const engine::MethodTable t(engine::Behaviour::Methods(),
-                                     {engine::Method("Explode", &Bomb::Explode),
-                                      engine::Method("ExplodeInAMoment", &Bomb::ExplodeInAMoment)});
-  return t;
+  static const engine::MethodTable table(
+      engine::Behaviour::Methods(), {engine::Method("Explode", &Bomb::Explode),
+                                     engine::Method("ExplodeInAMoment", &Bomb::ExplodeInAMoment)});
+  return table;
 }
 
 }  // namespace game
