@@ -1,8 +1,8 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/World.h"
+#include "engine/core/World.h"
 #include "engine/time/InvokeScheduler.h"
 
 namespace engine {
@@ -21,7 +21,8 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-  return enabled_ && gameObject() && gameObject()->activeInHierarchy() && !gameObject()->isTemplate();
+  return enabled_ && gameObject() && gameObject()->activeInHierarchy() &&
+         !gameObject()->isTemplate();
 }
 
 void Behaviour::Invoke(std::string_view method, float delay) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/Layers.h"
 
 namespace game {
 
@@ -24,12 +25,10 @@ engine::ParticleSystem* OnDemandEffect(const std::string& name, engine::GameObje
   particles->shape().radius = 0.2f;
   particles->look().endSize = 0.3f;
   if (look.staysInRoom) {
-    // Walls and blocks are on the default layer.
-    constexpr int kWallLayerMask = 1;
     constexpr float kBounce = 0.3f;
     constexpr float kLifeLostPerBounce = 0.25f;
     particles->collision() = {.enabled = true,
-                              .collidesWith = kWallLayerMask,
+                              .collidesWith = layers::Mask(layers::kDefault),
                               .bounce = kBounce,
                               .lifetimeLoss = kLifeLostPerBounce};
   }

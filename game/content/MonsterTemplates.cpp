@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -22,8 +22,10 @@
 #include "game/core/Gib.h"
 #include "game/core/GibContainer.h"
 #include "game/core/GibOnFire.h"
+#include "game/core/Layers.h"
 #include "game/core/RigidbodySimulationHelper.h"
 #include "game/core/SpriteHitFlasher.h"
+#include "game/core/TemplatePaths.h"
 #include "game/monsters/Archer.h"
 #include "game/monsters/Bloat.h"
 #include "game/monsters/BloatGib.h"
@@ -48,10 +50,6 @@
 
 namespace game {
 namespace {
-
-// Monsters live on this physics layer, loose body parts on the debris layer.
-constexpr int kMonsterLayer = 8;
-constexpr int kDebrisLayer = 22;
 
 // Our picks for the bodies: masses and gravity like the hero's, so that hops and knocks
 // read the same on every kind.
@@ -87,7 +85,7 @@ struct KindLook {
 const std::vector<KindLook>& Looks() {
   using S = engine::SpriteShape;
   static const std::vector<KindLook> looks = {
-      {"Prefabs/Monsters/Archer",
+      {templates::kArcher,
        "Archer",
        MonsterType::Archer,
        S::RoundedRectangle,
@@ -97,7 +95,7 @@ const std::vector<KindLook>& Looks() {
        {0.5f, 0.5f},
        engine::Color::FromBytes(198, 222, 162),
        false},
-      {"Prefabs/Monsters/Conductor",
+      {templates::kConductor,
        "Conductor",
        MonsterType::Conductor,
        S::Triangle,
@@ -107,7 +105,7 @@ const std::vector<KindLook>& Looks() {
        {0.45f, 0.45f},
        engine::Color::FromBytes(124, 151, 177),
        false},
-      {"Prefabs/Monsters/FireMage",
+      {templates::kFireMage,
        "FireMage",
        MonsterType::FireMage,
        S::Triangle,
@@ -117,7 +115,7 @@ const std::vector<KindLook>& Looks() {
        {0.45f, 0.45f},
        engine::Color::FromBytes(247, 126, 53),
        false},
-      {"Prefabs/Monsters/Leaper",
+      {templates::kLeaper,
        "Leaper",
        MonsterType::Leaper,
        S::Ellipse,
@@ -127,7 +125,7 @@ const std::vector<KindLook>& Looks() {
        {0.4f, 0.35f},
        engine::Color::FromBytes(205, 221, 229),
        false},
-      {"Prefabs/Monsters/Ogre",
+      {templates::kOgre,
        "Ogre",
        MonsterType::Ogre,
        S::RoundedRectangle,
@@ -137,7 +135,7 @@ const std::vector<KindLook>& Looks() {
        {0.7f, 0.6f},
        engine::Color::FromBytes(160, 97, 218),
        false},
-      {"Prefabs/Monsters/Zaerie",
+      {templates::kZaerie,
        "Zaerie",
        MonsterType::Zaerie,
        S::Ellipse,
@@ -147,7 +145,7 @@ const std::vector<KindLook>& Looks() {
        {0.35f, 0.3f},
        engine::Color::FromBytes(145, 152, 170),
        true},
-      {"Prefabs/Monsters/FlailKnight",
+      {templates::kFlailKnight,
        "FlailKnight",
        MonsterType::FlailKnight,
        S::Rectangle,
@@ -157,7 +155,7 @@ const std::vector<KindLook>& Looks() {
        {0.5f, 0.5f},
        engine::Color::FromBytes(196, 123, 85),
        false},
-      {"Prefabs/Monsters/Feeler",
+      {templates::kFeeler,
        "Feeler",
        MonsterType::Feeler,
        S::Ellipse,
@@ -167,7 +165,7 @@ const std::vector<KindLook>& Looks() {
        {0.4f, 0.4f},
        engine::Color::FromBytes(170, 40, 130),
        false},
-      {"Prefabs/Monsters/Bloat",
+      {templates::kBloat,
        "Bloat",
        MonsterType::Bloat,
        S::Ellipse,
@@ -177,7 +175,7 @@ const std::vector<KindLook>& Looks() {
        {0.35f, 0.35f},
        engine::Color::FromBytes(210, 120, 230),
        false},
-      {"Prefabs/Monsters/Shade",
+      {templates::kShade,
        "Shade",
        MonsterType::Shade,
        S::Ellipse,
@@ -247,7 +245,7 @@ void GibPart(engine::GameObject* container, const std::string& name, engine::Vec
              const engine::Sprite& sprite, bool bloat) {
   engine::GameObject* part = Child(name, container, at);
   part->SetTag("Gib");
-  part->SetLayer(kDebrisLayer);
+  part->SetLayer(layers::kDebris);
   Look(part, sprite, 5);
   auto* body = part->AddComponent<engine::Rigidbody2D>();
   body->SetMass(kGibMass);
@@ -370,7 +368,7 @@ void BuildFlail(engine::GameObject* root) {
 engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPath) {
   engine::GameObject* root = engine::GameObject::Create(look.name);
   root->SetTag("Monster");
-  root->SetLayer(kMonsterLayer);
+  root->SetLayer(layers::kMonsters);
 
   auto* monster = root->AddComponent<Monster>();
   monster->monsterType = look.type;
@@ -496,13 +494,13 @@ engine::GameObject* BuildCreatureOnFire() {
 void RegisterMonsterTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
   for (const KindLook& look : Looks()) {
-    const std::string gibsPath = std::string("Prefabs/Monsters/Gibs/") + look.name;
+    const std::string gibsPath = std::string(templates::kMonsterGibsFolder) + look.name;
     resources.RegisterTemplate(gibsPath, [&look] { return BuildGibs(look); });
     resources.RegisterTemplate(look.path,
                                [&look, gibsPath] { return BuildMonster(look, gibsPath); });
   }
-  resources.RegisterTemplate("Prefabs/MonsterExclamation", BuildExclamation);
-  resources.RegisterTemplate("Prefabs/CreatureOnFire", BuildCreatureOnFire);
+  resources.RegisterTemplate(templates::kMonsterExclamation, BuildExclamation);
+  resources.RegisterTemplate(templates::kCreatureOnFire, BuildCreatureOnFire);
 }
 
 }  // namespace game

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
@@ -19,6 +19,8 @@
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/Layers.h"
+#include "game/core/TemplatePaths.h"
 #include "game/dungeon/Bomb.h"
 #include "game/dungeon/BombExplosion.h"
 #include "game/dungeon/Pinwheel.h"
@@ -35,8 +37,8 @@ using engine::Color;
 
 // Traps sit on the layer that the walls' and heroes' ground queries leave out; their
 // triggers still meet heroes and monsters.
-constexpr int kTrapLayer = 2;
-constexpr int kBombLayer = 17;
+constexpr int kTrapLayer = layers::kIgnoreRaycast;
+constexpr int kBombLayer = layers::kBombs;
 constexpr int kTrapOrder = -5;
 // Over the creatures, under the HUD (chosen).
 constexpr int kEffectOrder = 30;
@@ -176,7 +178,7 @@ engine::GameObject* BuildPoisonTrap() {
                               .frequency = 900.0f,
                               .length = 0.6f,
                               .release = 0.4f});
-  trap->poisonCloudPrefab = engine::Resources::Load(kPoisonCloudTemplatePath);
+  trap->poisonCloudPrefab = engine::Resources::Load(templates::kPoisonCloud);
   return root;
 }
 
@@ -210,7 +212,7 @@ engine::GameObject* BuildBomb() {
   Look(bomb->fuse.get(), engine::Sprite::Ellipse({0.1f, 0.1f}, kFuse).Named("BombFuse"), 3);
   bomb->bounceSound =
       engine::AudioClip::Create("BombBounce", {.frequency = 180.0f, .length = 0.08f});
-  bomb->explosionPrefab = engine::Resources::Load(kBombExplosionTemplatePath);
+  bomb->explosionPrefab = engine::Resources::Load(templates::kBombExplosion);
   root->AddComponent<engine::Rigidbody2D>();
   Circle(root, 0.3f, false);
   return root;
@@ -220,11 +222,11 @@ engine::GameObject* BuildBomb() {
 
 void RegisterTrapTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
-  resources.RegisterTemplate(kPinwheelTemplatePath, BuildPinwheel);
-  resources.RegisterTemplate(kPoisonCloudTemplatePath, BuildPoisonCloud);
-  resources.RegisterTemplate(kPoisonTrapTemplatePath, BuildPoisonTrap);
-  resources.RegisterTemplate(kBombExplosionTemplatePath, BuildBombExplosion);
-  resources.RegisterTemplate(kBombTemplatePath, BuildBomb);
+  resources.RegisterTemplate(templates::kPinwheel, BuildPinwheel);
+  resources.RegisterTemplate(templates::kPoisonCloud, BuildPoisonCloud);
+  resources.RegisterTemplate(templates::kPoisonTrap, BuildPoisonTrap);
+  resources.RegisterTemplate(templates::kBombExplosion, BuildBombExplosion);
+  resources.RegisterTemplate(templates::kBomb, BuildBomb);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/core/Decal.h"
 #include "game/core/GibContainer.h"
 #include "game/core/Hero.h"
+#include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SoundHelper.h"
 #include "game/core/VolumeManager.h"
@@ -49,7 +50,7 @@ constexpr float kMaxSmearHeight = 0.65f;
 constexpr float kMinSmearWidth = 1.15f;
 constexpr float kMaxSmearWidth = 1.35f;
 constexpr int kWallSplatOrder = 3;
-constexpr int kWallLayerMask = 1;
+constexpr int kWallLayerMask = layers::Mask(layers::kDefault);
 constexpr const char* kLockedBlockName = "LockedBlock(Clone)";
 
 engine::Vector2 Flat(engine::Vector3 v) {

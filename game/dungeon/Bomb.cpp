@@ -19,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "game/core/ElementType.h"
 #include "game/core/Hero.h"
+#include "game/core/Layers.h"
 #include "game/core/OneShotAudioPlayer.h"
 #include "game/core/PrefabMaster.h"
 #include "game/monsters/DamageImpactType.h"
@@ -28,11 +29,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMonsterLayer = 8;
-constexpr int kLootLayer = 9;
-constexpr int kHeroLayer = 13;
-constexpr int kBombLayer = 17;
-constexpr int kDebrisLayer = 22;
 constexpr float kCreaturePushX = 350.0f;
 constexpr float kCreatureLift = 450.0f;
 constexpr float kGibMaxSide = 60.0f;
@@ -49,8 +45,6 @@ constexpr float kTorquePerSide = 5.0f;
 constexpr float kFuseLength = 0.3f;
 // How much faster the pulse gets per second.
 constexpr float kPulseQuickening = 0.03f;
-// Bombs bounce off walls, which are on the default layer.
-constexpr int kWallLayer = 0;
 
 void Push(engine::GameObject* go, engine::Vector2 force, float torque = 0.0f) {
   auto* body = go ? go->GetComponent<engine::Rigidbody2D>() : nullptr;
@@ -102,7 +96,7 @@ void Bomb::Update() {
 
 void Bomb::OnCollisionEnter2D(const engine::Collision2D& collision) {
   engine::GameObject* other = collision.gameObject();
-  if (!other || other->layer() != kWallLayer || !bounceSound) return;
+  if (!other || other->layer() != layers::kDefault || !bounceSound) return;
   if (OneShotAudioPlayer* player = OneShotAudioPlayer::Global.get()) {
     player->PlayAudioClip(bounceSound, 1.0f, nullptr);
   }
@@ -135,7 +129,7 @@ void Bomb::Explode() {
     handled.push_back(go);
     const float away = collider->transform()->position().x > at.x ? 1.0f : -1.0f;
     switch (go->layer()) {
-      case kMonsterLayer:
+      case layers::kMonsters:
         if (auto* monster = go->GetComponent<Monster>()) {
           monster->DealDamage(kBlastDamage, DamageImpactType::Explosion, gameObject(), false,
                               nullptr);
@@ -148,11 +142,11 @@ void Bomb::Explode() {
           gibsToHit.clear();
         }
         break;
-      case kLootLayer:
+      case layers::kLoot:
         Push(go, {away * engine::Random::Range(0.0f, kLootMaxSide),
                   engine::Random::Range(kLootMinLift, kLootMaxLift)});
         break;
-      case kHeroLayer:
+      case layers::kHeroes:
         if (auto* hero = go->GetComponent<Hero>()) {
           if (hero->CanBlockExplosion(at)) {
             hero->ShakeScreen();
@@ -166,12 +160,12 @@ void Bomb::Explode() {
           Push(go, {away * kCreaturePushX, kCreatureLift});
         }
         break;
-      case kBombLayer:
+      case layers::kBombs:
         if (auto* other = go->GetComponent<Bomb>(); other && !other->isExploding) {
           other->ExplodeInAMoment();
         }
         break;
-      case kDebrisLayer: {
+      case layers::kDebris: {
         const float side = engine::Random::Range(0.0f, kDebrisMaxSide);
         Push(go, {away * side, engine::Random::Range(kDebrisMinLift, kDebrisMaxLift)},
              away * side * kTorquePerSide);

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/Layers.h"
 
 namespace engine {
 class AudioSource;
@@ -23,9 +24,9 @@ class PoisonTrap : public engine::Behaviour {
  public:
   // Seconds of rest after a breath, times attackSpeed.
   static constexpr float kRestSeconds = 4.75f;
-  // Layers 0 (walls), 8 (monsters), 13 (heroes) and 20 (shields): the first of them on the
-  // line must be a hero.
-  static constexpr int kWatchedLayers = 1057025;
+  // Walls, monsters, heroes and shields: the first of them on the line must be a hero.
+  static constexpr int kWatchedLayers =
+      layers::Mask({layers::kDefault, layers::kMonsters, layers::kHeroes, layers::kShields});
   static constexpr const char* fontColor = "#9fcc00";
 
   // The far end of the watched line; the cloud drifts there.

@@ -7,9 +7,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "game/content/TrapTemplates.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/TemplatePaths.h"
 #include "game/dungeon/BombExplosion.h"
 #include "game/monsters/Monster.h"
 #include "tests/game/dungeon/TrapSceneFixture.h"
@@ -20,7 +20,7 @@ class BombTest : public gametest::TrapSceneTest {
  protected:
   // A bomb hanging in the air where it is put, its fuse lit.
   game::Bomb* PlaceBomb(engine::Vector3 at) {
-    engine::GameObject* go = Place(game::kBombTemplatePath, at);
+    engine::GameObject* go = Place(game::templates::kBomb, at);
     go->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
     return go->GetComponent<game::Bomb>();
   }

@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
-#include "game/content/TrapTemplates.h"
 #include "game/core/Hero.h"
+#include "game/core/TemplatePaths.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/Monster.h"
@@ -22,7 +22,7 @@ class PinwheelTest : public gametest::TrapSceneTest {
  protected:
   // A pinwheel whose line runs from a to b, set up for the hero.
   game::Pinwheel* PlacePinwheel(engine::Vector3 a, engine::Vector3 b) {
-    engine::GameObject* go = Place(game::kPinwheelTemplatePath, b);
+    engine::GameObject* go = Place(game::templates::kPinwheel, b);
     auto* pinwheel = go->GetComponent<game::Pinwheel>();
     pinwheel->positionA = a;
     pinwheel->positionB = b;

@@ -10,8 +10,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
-#include "game/content/TrapTemplates.h"
 #include "game/core/Hero.h"
+#include "game/core/Layers.h"
+#include "game/core/TemplatePaths.h"
 #include "game/dungeon/PoisonCloud.h"
 #include "tests/game/dungeon/TrapSceneFixture.h"
 
@@ -24,7 +25,7 @@ class PoisonTrapTest : public gametest::TrapSceneTest {
  protected:
   // A skull looking straight down at the hero from a few units above.
   game::PoisonTrap* PlaceTrapAbove(float height) {
-    engine::GameObject* go = Place(game::kPoisonTrapTemplatePath, Beside(0.0f, height));
+    engine::GameObject* go = Place(game::templates::kPoisonTrap, Beside(0.0f, height));
     auto* trap = go->GetComponent<game::PoisonTrap>();
     trap->damage = kDamage;
     trap->Init(hero_);
@@ -84,7 +85,7 @@ TEST_F(PoisonTrapTest, NothingSetsItOffButAVisibleHeroFirstOnTheLine) {
     engine::GameObject* blocker = nullptr;
     if (c.monsterInBetween) {
       blocker = engine::GameObject::Create("Blocker");
-      blocker->SetLayer(8);
+      blocker->SetLayer(game::layers::kMonsters);
       blocker->transform()->SetPosition(Beside(0.0f, 1.6f));
       blocker->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
     }
@@ -99,13 +100,13 @@ TEST_F(PoisonTrapTest, NothingSetsItOffButAVisibleHeroFirstOnTheLine) {
 }
 
 TEST_F(PoisonTrapTest, ATrapOffScreenNeverFires) {
-  engine::GameObject* go = Place(game::kPoisonTrapTemplatePath, Beside(200.0f, 53.0f));
+  engine::GameObject* go = Place(game::templates::kPoisonTrap, Beside(200.0f, 53.0f));
   auto* trap = go->GetComponent<game::PoisonTrap>();
   trap->Init(hero_);
   // A hero standing right under it, far from the camera, which stays with hero 1.
   engine::GameObject* other = engine::GameObject::Create("Bystander");
   other->SetTag("Hero");
-  other->SetLayer(13);
+  other->SetLayer(game::layers::kHeroes);
   other->transform()->SetPosition(Beside(200.0f, 50.0f));
   other->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
   harness().StepSeconds(1.5f);

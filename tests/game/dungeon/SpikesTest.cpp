@@ -6,18 +6,18 @@
 
 #include "engine/core/Transform.h"
 #include "game/core/Hero.h"
+#include "game/core/TemplatePaths.h"
 #include "game/monsters/Monster.h"
 #include "tests/game/dungeon/TrapSceneFixture.h"
 
 namespace {
 
-constexpr const char* kSpikesPath = "Prefabs/LevelCreator/Spikes";
 constexpr int kDamage = 3;
 
 class SpikesTest : public gametest::TrapSceneTest {
  protected:
   game::Spikes* PlaceSpikes(engine::Vector3 at) {
-    engine::GameObject* go = Place(kSpikesPath, at);
+    engine::GameObject* go = Place(game::templates::kSpikes, at);
     auto* spikes = go->GetComponent<game::Spikes>();
     spikes->damage = kDamage;
     return spikes;
