@@ -16,7 +16,8 @@ TEST_F(LayerVerticalOffsetTest, DepthsInFrontSitLowerAndNeverZeroOrThree) {
   for (int i = 0; i < 60; ++i) {
     engine::SpriteRenderer* sprite =
         rendertest::MakeSprite("Grass", {0, 0, 0}, engine::Color::green());
-    auto* shadow = sprite->gameObject()->AddComponent<game::Shadow>();
+    engine::GameObject* shadowObject = engine::GameObject::Create("Shadow", sprite->gameObject());
+    auto* shadow = shadowObject->AddComponent<game::Shadow>();
     shadow->y = -1.0f;
     auto* offset = sprite->gameObject()->AddComponent<game::LayerVerticalOffset>();
     offset->spriteRenderer = sprite;
