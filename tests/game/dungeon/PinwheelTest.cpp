@@ -11,6 +11,8 @@
 #include "game/core/TemplatePaths.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/MyUI.h"
+#include "game/items/Shield.h"
+#include "game/items/ShieldState.h"
 #include "game/monsters/Monster.h"
 #include "tests/game/dungeon/TrapSceneFixture.h"
 
@@ -65,6 +67,23 @@ TEST_F(PinwheelTest, AHeroTouchedAllTheTimeIsHurtOncePerSecond) {
   EXPECT_GT(perHit, 0);
   EXPECT_EQ(before - hero_->health, 3 * perHit);
   EXPECT_EQ(CountLines(HeroLine(perHit)), 3u);
+}
+
+TEST_F(PinwheelTest, AShieldRaisedTowardTheBladeHalvesItsBiteRoundingUp) {
+  // Raised first: a hit pushes the hero, who may turn round.
+  for (const bool raised : {true, false}) {
+    SCOPED_TRACE(raised ? "shield raised" : "shield down");
+    hero_->shield->state = raised ? game::ShieldState::Raised : game::ShieldState::Lowered;
+    hero_->timeLastHitByPinwheel = 0.0f;
+    const float facing = hero_->FacesRight() ? 1.0f : -1.0f;
+    game::Pinwheel* pinwheel = PlacePinwheel(Beside(0.4f * facing), Beside(0.4f * facing));
+    pinwheel->damage = 5;
+    const int before = hero_->health;
+    HoldFor(hero_->gameObject(), 0.3f);
+    EXPECT_EQ(before - hero_->health, raised ? 3 : 5);
+    engine::Object::Destroy(pinwheel->gameObject());
+    harness().Step();
+  }
 }
 
 TEST_F(PinwheelTest, AMonsterTakesDoubleDamage) {

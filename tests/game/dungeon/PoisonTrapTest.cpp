@@ -14,6 +14,8 @@
 #include "game/core/Layers.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/PoisonCloud.h"
+#include "game/items/Shield.h"
+#include "game/items/ShieldState.h"
 #include "tests/game/dungeon/TrapSceneFixture.h"
 
 namespace {
@@ -95,6 +97,28 @@ TEST_F(PoisonTrapTest, NothingSetsItOffButAVisibleHeroFirstOnTheLine) {
     engine::Object::Destroy(trap->gameObject());
     if (blocker) engine::Object::Destroy(blocker);
     hero_->isStealthed = false;
+    harness().Step();
+  }
+}
+
+TEST_F(PoisonTrapTest, AShieldRaisedTowardTheSkullHoldsItBackUnlessFarBelowAndHalvesTheAcid) {
+  hero_->shield->state = game::ShieldState::Raised;
+  const float facing = hero_->FacesRight() ? 1.0f : -1.0f;
+  struct Case {
+    float height;
+    bool fires;
+  };
+  for (const Case& c : std::vector<Case>{{2.5f, false}, {3.5f, true}}) {
+    SCOPED_TRACE(c.height);
+    engine::GameObject* go = Place(game::templates::kPoisonTrap, Beside(0.3f * facing, c.height));
+    auto* trap = go->GetComponent<game::PoisonTrap>();
+    trap->damage = kDamage;
+    trap->Init(hero_);
+    const int before = hero_->health;
+    HoldFor(hero_->gameObject(), 3.0f);
+    EXPECT_EQ(CountLines(kTriggeredLine), c.fires ? 1u : 0u);
+    EXPECT_EQ(before - hero_->health, c.fires ? 3 : 0) << "the ceiling of half of 5";
+    engine::Object::Destroy(go);
     harness().Step();
   }
 }
