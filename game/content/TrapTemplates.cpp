@@ -123,7 +123,8 @@ engine::GameObject* BuildPoisonCloud() {
   body->SetGravityScale(0.0f);
   body->SetFreezeRotation(true);
   cloud->thisRigidbody2D = body;
-  auto* circle = Circle(root, 0.0f, true);
+  // The resizer grows it from nothing shortly after the cloud is born.
+  auto* circle = Circle(root, PoisonCloudColliderResizer::kSmallestRadius, true);
   auto* resizer = root->AddComponent<PoisonCloudColliderResizer>();
   resizer->circle = circle;
   auto* hiss = AddOnDemandSound(root, "AcidCloudHiss",

@@ -10,11 +10,8 @@
 namespace game {
 namespace {
 
-// Box2D wants a circle with some size; this is too small to touch anything (chosen).
-constexpr float kSmallestRadius = 0.01f;
-
 void SetRadius(engine::CircleCollider2D* circle, float radius) {
-  if (circle) circle->SetRadius(std::max(kSmallestRadius, radius));
+  if (circle) circle->SetRadius(std::max(PoisonCloudColliderResizer::kSmallestRadius, radius));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ class PoisonCloudColliderResizer : public engine::Behaviour {
   static constexpr float kGrowDelay = 0.25f;
   static constexpr float kGrowSeconds = 2.25f;
   static constexpr float kShrinkSeconds = 2.5f;
+  // Box2D wants a circle with some size; this is too small to touch anything (chosen).
+  static constexpr float kSmallestRadius = 0.01f;
 
   PoisonCloudState state = PoisonCloudState::Growing;
   // The cloud's contact area.
