@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Decal.h"
 #include "game/core/DecalFader.h"
@@ -115,6 +116,15 @@ TEST_F(GibTest, DecalsOnScreenBeyondTheLimitFadeOldestFirst) {
 
   harness().StepSeconds(game::DecalFader::kFadeSeconds + 0.1f);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(static_cast<bool>(splats[i]), i >= 3) << "splat " << i;
+}
+
+TEST_F(GibTest, TheDeveloperCounterShowsTheDecalsOnScreen) {
+  UI()->decalCounter->SetActive(true);
+  for (int i = 0; i < 2; ++i) UI()->prefabMaster->CreateBloodSplat(Beside(0.5f * i, 0.5f));
+  // One far off screen does not count.
+  UI()->prefabMaster->CreateBloodSplat(Beside(300.0f, 0.0f));
+  harness().Step(2);
+  EXPECT_EQ(UI()->decalCounter->GetComponent<engine::ScreenText>()->text(), "Decals: 2");
 }
 
 TEST_F(GibTest, ALimitOfNoneFadesEveryDecalAndBodyPartThatComesOnScreen) {
