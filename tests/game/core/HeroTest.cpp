@@ -14,6 +14,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/Harness.h"
 #include "engine/time/Time.h"
@@ -31,6 +32,7 @@
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/PoolManager.h"
 #include "game/core/ScreenIsShaking.h"
+#include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
@@ -220,7 +222,9 @@ TEST_F(HeroTest, CoinsAreCountedBothWaysAndSpendingCanGoBelowZero) {
   EXPECT_EQ(hero->stats->coinsSpent, 8);
 }
 
-TEST_F(HeroTest, KeyboardCoopAddsAControlsRowForEveryHeroAfterTheFirst) {
+// The menu shown is the last hero's: its tree lists the heroes before it, and the last hero adds
+// its own row once it has joined.
+TEST_F(HeroTest, KeyboardCoopControlsListEveryPlayerInOrder) {
   engine::GameObject* marker = engine::GameObject::Create("KEYBOARD_COOP");
   marker->SetTag("KEYBOARD_COOP");
   engine::Object::DontDestroyOnLoad(marker);
@@ -229,16 +233,16 @@ TEST_F(HeroTest, KeyboardCoopAddsAControlsRowForEveryHeroAfterTheFirst) {
   harness().Step();
 
   const auto& rows = UI()->massiveGui->keyboardCoopControls_ChoosePlayerCat->items;
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 3u);
   for (size_t i = 0; i < rows.size(); ++i) {
-    const std::string n = std::to_string(i + 2);
+    const std::string n = std::to_string(i + 1);
     EXPECT_EQ(rows[i]->textOrig, "Edit Controls for Player " + n);
     EXPECT_EQ(rows[i]->textColor, "#ffffff");
     EXPECT_EQ(rows[i]->detailText, "Edit the keyboard mappings for Player " + n + ".");
     EXPECT_EQ(rows[i]->actionText, "Edit controls for Player " + n);
     EXPECT_EQ(rows[i]->mobileActionText, "Edit Controls");
     EXPECT_EQ(rows[i]->action, game::MassiveGuiPanelItemAction::EditControlsForKeyboardCoopPlayer);
-    EXPECT_EQ(rows[i]->keyboardCoopHero.get(), SceneRecord().heroes[i + 1].get());
+    EXPECT_EQ(rows[i]->keyboardCoopHero.get(), SceneRecord().heroes[i].get());
   }
 }
 
@@ -917,6 +921,10 @@ TEST_F(HeroInteractionTest, TalkingToTheAudiophilePreparesHerLinesFirst) {
   talk->transform()->SetParent(lady->transform());
   auto* conversation = talk->AddComponent<game::Conversation>();
   conversation->SetEnabled(false);
+  // Her first-meeting line, which holds the hero while it types.
+  conversation->sentences.resize(1);
+  conversation->sentences[0].words = "Welcome!";
+  conversation->speechBubblePrefab = engine::Resources::Load(game::templates::kSpeechBubble);
   audiophile->conversation = conversation;
   lady->SetActive(true);
   audiophile->hasIntroducedHerself = false;
