@@ -18,6 +18,7 @@
 #include "game/content/CameraAndOverlays.h"
 #include "game/content/CombatLogPanel.h"
 #include "game/content/DeathScreen.h"
+#include "game/content/DevtoolsTemplates.h"
 #include "game/content/DungeonTemplates.h"
 #include "game/content/Effects.h"
 #include "game/content/HeroTemplates.h"
@@ -214,6 +215,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->highScoresGUI = Part<HighScoresGUI>("HighScoresGUI", root, false);
   ui->youHaveDied = BuildDeathScreen(*ui, root);
   BuildMenu(*ui, root);
+  BuildDevConsole(*ui, root);
   // Drawn over everything else; the scene starts black.
   ui->bigBlackScreenOverlay = Part<BigBlackScreenOverlay>("BigBlackScreenOverlay", root);
 }

@@ -534,7 +534,7 @@ void PlayEffect(engine::AudioSource* source) {
 }
 
 bool ConsoleCheatLinesShown(const MyUI* ui) {
-  return ui && ui->devConsole && ObjectShown(ui->devConsole->cheatLines);
+  return DevConsole::CheatsUsed(ui);
 }
 
 bool ConsoleIsOpen(const MyUI* ui) {

@@ -11,6 +11,9 @@ class Tutorial : public engine::Behaviour {
  public:
   // The step the player is on.
   int position = 0;
+
+  // Starts the tutorial again from its first step.
+  void BeginTutorial() { position = 0; }
 };
 
 }  // namespace game
