@@ -15,8 +15,17 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/TextAnchor.h"
 #include "game/content/Effects.h"
+#include "game/devtools/AndroidToggler.h"
+#include "game/devtools/DesktopToggler.h"
 #include "game/devtools/DevConsole.h"
+#include "game/devtools/FireTVToggler.h"
+#include "game/devtools/FpsCounter.h"
+#include "game/devtools/FpsManager.h"
+#include "game/devtools/SteamToggler.h"
 #include "game/devtools/VersionChecker.h"
+#include "game/devtools/WiiUToggler.h"
+#include "game/devtools/XboxOneToggler.h"
+#include "game/devtools/iOSToggler.h"
 #include "game/hud/MyUI.h"
 
 namespace game {
@@ -25,6 +34,7 @@ namespace {
 // This build's version (chosen).
 constexpr int kThisVersion = 340;
 constexpr const char* kSubPoint = "";
+constexpr const char* kDateText = "2026-12-26";
 
 // The console band across the top of the screen, over the HUD and the black fade; pixel
 // places and colours chosen.
@@ -49,6 +59,7 @@ engine::GameObject* BuildVersionChecker() {
   auto* checker = go->AddComponent<VersionChecker>();
   checker->thisVersion = kThisVersion;
   checker->subPoint = kSubPoint;
+  checker->dateText = kDateText;
   return go;
 }
 
@@ -81,6 +92,18 @@ std::vector<int> TypingKeys() {
   for (int c = '0'; c <= '9'; ++c) keys.push_back(c);
   keys.push_back(engine::KeyCode::Space);
   return keys;
+}
+
+// The frame-rate counter in the lower-right corner (chosen).
+constexpr float kFpsZ = 36.0f;
+const engine::Color kFpsRed{1.0f, 0.2f, 0.15f, 1.0f};
+const engine::Color kFpsGreen{0.3f, 1.0f, 0.35f, 1.0f};
+
+template <class Toggler>
+void PlatformGroup(const char* name, const char* marker = nullptr) {
+  engine::GameObject* group = engine::GameObject::Create(name);
+  group->AddComponent<Toggler>();
+  if (marker) engine::GameObject::Create(marker, group)->SetTag(marker);
 }
 
 }  // namespace
@@ -140,6 +163,33 @@ DevConsole* BuildDevConsole(MyUI& ui, engine::GameObject* root) {
 
   ui.devConsole = console;
   return console;
+}
+
+FpsManager* BuildFpsManager(engine::GameObject* root) {
+  engine::GameObject* go = engine::GameObject::Create("FpsManager", root);
+  engine::GameObject* counterObject = engine::GameObject::Create("FpsCounter", go);
+  counterObject->transform()->SetPosition({1.0f, 0.0f, kFpsZ});
+  auto* counter = counterObject->AddComponent<FpsCounter>();
+  counter->text = counterObject->AddComponent<engine::ScreenText>();
+  counter->text->SetAnchor(engine::TextAnchor::LowerRight);
+  counter->text->SetPixelOffset({-12.0f, 12.0f});
+  counter->text->SetFontSize(14);
+  counter->redColor = kFpsRed;
+  counter->greenColor = kFpsGreen;
+  auto* manager = go->AddComponent<FpsManager>();
+  manager->fpsCounter = counter;
+  return manager;
+}
+
+void BuildPlatformGroups() {
+  // The desktop group holds the desktop marker, so it leaves the scene with its group.
+  PlatformGroup<DesktopToggler>("DesktopGroup", "IS_DESKTOP");
+  PlatformGroup<WiiUToggler>("WiiUGroup");
+  PlatformGroup<XboxOneToggler>("XboxOneGroup");
+  PlatformGroup<iOSToggler>("iOSGroup");
+  PlatformGroup<FireTVToggler>("FireTVGroup");
+  PlatformGroup<SteamToggler>("SteamGroup");
+  PlatformGroup<AndroidToggler>("AndroidGroup");
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@ class GameObject;
 namespace game {
 
 class DevConsole;
+class FpsManager;
 class MyUI;
 
 // The version holder that the run sequencer makes when the scene has none.
@@ -15,5 +16,10 @@ void RegisterDevtoolsTemplates(engine::Engine& engine);
 
 // The developer console over the top of the screen, and its cheat marker along the bottom.
 DevConsole* BuildDevConsole(MyUI& ui, engine::GameObject* root);
+// The frame-rate manager and its counter, hidden until shown.
+FpsManager* BuildFpsManager(engine::GameObject* root);
+// One group per platform, each under its toggler; only the Android group stays. Made first,
+// so that no marker of a removed group is ever found.
+void BuildPlatformGroups();
 
 }  // namespace game

@@ -216,6 +216,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->youHaveDied = BuildDeathScreen(*ui, root);
   BuildMenu(*ui, root);
   BuildDevConsole(*ui, root);
+  BuildFpsManager(root);
   // Drawn over everything else; the scene starts black.
   ui->bigBlackScreenOverlay = Part<BigBlackScreenOverlay>("BigBlackScreenOverlay", root);
 }
@@ -387,6 +388,7 @@ void AddWeaponServices() {
 // reads the version holder it finds or makes), the UI root and hero 1. The co-op heroes come
 // before the first frame.
 void BuildDungeon() {
+  BuildPlatformGroups();
   AddTextServices();
 
   engine::GameObject::Create("Game")->AddComponent<Game>();

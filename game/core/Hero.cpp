@@ -361,8 +361,7 @@ void Hero::WriteWelcomeLine() {
   if (!ui || !ui->combatLog) return;
   std::string version;
   if (levelCreator && levelCreator->versionChecker) {
-    version = std::to_string(levelCreator->versionChecker->thisVersion) +
-              levelCreator->versionChecker->subPoint;
+    version = levelCreator->versionChecker->FullVersionString();
   }
   const std::string line =
       ReplaceAll(LanguageManager::GetString("Hero_WelcomeToAshcrondelVersionX"), "%NUMBER%",
@@ -1389,7 +1388,7 @@ void Hero::InteractWith(engine::Collider2D& collider) {
   }
   if (object.CompareTag("VsyncTerminal")) {
     Buzz();
-    VsyncTerminal::ToggleVsync();
+    if (auto* terminal = object.GetComponent<VsyncTerminal>()) terminal->ToggleVsync();
     return;
   }
   if (object.CompareTag("PixelKittenBasket")) {
