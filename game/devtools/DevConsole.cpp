@@ -320,6 +320,8 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
 
         {"heal", kCleared,
          [](DevConsole& c, const Command&) {
+           // Marked first: the super heart would otherwise earn its achievement by a cheat.
+           c.MarkCheated();
            HealHero::GiveSuperHeart(c.ConsoleHero());
            for (Hero* h : c.EveryHero()) h->health = h->maxHealth;
            return true;
@@ -387,13 +389,28 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
          }},
     };
 
-    for (int n = 10; n <= 100; n += 10) {
-      rows.push_back(numberedRow("monsters " + std::to_string(n), monsters, n));
-    }
-    for (int r = 1; r <= kHighestRarity; ++r) {
-      rows.push_back(numberedRow("item rarity " + std::to_string(r), rarity, r));
-    }
-    rows.push_back(numberedRow("item rarity 0", rarity, -1));
+    const std::vector<Command> settings = {
+        numberedRow("monsters 10", monsters, 10),
+        numberedRow("monsters 20", monsters, 20),
+        numberedRow("monsters 30", monsters, 30),
+        numberedRow("monsters 40", monsters, 40),
+        numberedRow("monsters 50", monsters, 50),
+        numberedRow("monsters 60", monsters, 60),
+        numberedRow("monsters 70", monsters, 70),
+        numberedRow("monsters 80", monsters, 80),
+        numberedRow("monsters 90", monsters, 90),
+        numberedRow("monsters 100", monsters, 100),
+        numberedRow("item rarity 1", rarity, 1),
+        numberedRow("item rarity 2", rarity, 2),
+        numberedRow("item rarity 3", rarity, 3),
+        numberedRow("item rarity 4", rarity, 4),
+        numberedRow("item rarity 5", rarity, 5),
+        numberedRow("item rarity 6", rarity, 6),
+        numberedRow("item rarity 7", rarity, 7),
+        // No forced rarity.
+        numberedRow("item rarity 0", rarity, -1),
+    };
+    rows.insert(rows.end(), settings.begin(), settings.end());
 
     const std::vector<Command> rest = {
         {"force elites", kCleared,
