@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
@@ -15,6 +15,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/TextAnchor.h"
 #include "game/content/Effects.h"
+#include "game/core/TemplatePaths.h"
 #include "game/devtools/AndroidToggler.h"
 #include "game/devtools/DesktopToggler.h"
 #include "game/devtools/DevConsole.h"
@@ -109,7 +110,7 @@ void PlatformGroup(const char* name, const char* marker = nullptr) {
 }  // namespace
 
 void RegisterDevtoolsTemplates(engine::Engine& engine) {
-  engine.resources().RegisterTemplate("Prefabs/VersionChecker", BuildVersionChecker);
+  engine.resources().RegisterTemplate(templates::kVersionChecker, BuildVersionChecker);
 }
 
 DevConsole* BuildDevConsole(MyUI& ui, engine::GameObject* root) {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -40,6 +40,7 @@
 #include "game/core/ReviveBar.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/StringID.h"
+#include "game/core/TemplatePaths.h"
 #include "game/core/Tutorial.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
@@ -124,11 +125,6 @@ float AlphaOf(const engine::Component* element) {
   }
   if (const auto* text = dynamic_cast<const engine::ScreenText*>(element)) return text->color().a;
   return 1.0f;
-}
-
-engine::GameObject* OptionalTemplate(const char* path) {
-  engine::Engine* engine = engine::Engine::Current();
-  return engine && engine->resources().HasTemplate(path) ? engine::Resources::Load(path) : nullptr;
 }
 
 LevelCreatorRoom* RoomOf(engine::GameObject* prefab) {
@@ -296,7 +292,7 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
 
         {"give bow", kCleared,
          [](DevConsole& c, const Command&) {
-           c.GiveItemToEveryHero(OptionalTemplate("Prefabs/Weapons/Bow"));
+           c.GiveItemToEveryHero(engine::Resources::TryLoad(templates::kBow));
            return true;
          }},
         {"give mr bigguns", kCleared, give, &PM::mrBiggunsWeapon},
@@ -516,7 +512,7 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
          }},
         {"show controller names", kCleared,
          [](DevConsole&, const Command&) {
-           engine::Instantiate(OptionalTemplate("ControllerNameDebugger"));
+           engine::Instantiate(engine::Resources::TryLoad(templates::kControllerNameDebugger));
            return true;
          }},
         {"debug right trigger", kCleared,
@@ -934,7 +930,7 @@ void DevConsole::SpawnChestWithClub() {
 
 Shrine* DevConsole::CreateShrine() {
   Hero* h = ConsoleHero();
-  engine::GameObject* prefab = OptionalTemplate("Prefabs/Shrine");
+  engine::GameObject* prefab = engine::Resources::TryLoad(templates::kShrine);
   LevelCreator* lc = LevelCreatorOf(h);
   if (!prefab || !h) return nullptr;
   engine::Transform* room =
