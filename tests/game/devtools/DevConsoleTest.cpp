@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@
 #include "game/content/Content.h"
 #include "game/core/CameraContainer.h"
 #include "game/core/FileLoader.h"
+#include "game/core/GameInfo.h"
+#include "game/core/GameMode.h"
 #include "game/core/Hero.h"
 #include "game/core/ScreenIsShaking.h"
 #include "game/dungeon/LevelCreator.h"
@@ -25,6 +28,10 @@
 #include "game/dungeon/RoomCreator.h"
 #include "game/hud/HeroCollectablesText.h"
 #include "game/hud/MyUI.h"
+#include "game/input/LocalCoopSetupInputType.h"
+#include "game/items/EquipmentAttributes.h"
+#include "game/items/Inventory.h"
+#include "game/items/InventoryItem.h"
 #include "game/monsters/Monster.h"
 #include "game/progression/YouHaveDied.h"
 #include "game/savedrun/GameSaver.h"
@@ -366,6 +373,74 @@ TEST_F(DevConsoleTest, AfterACheatRoomChangesSaveNothingAndDeathKeepsTheSavedRun
       game::FileLoader::CurrentPath(game::FileLoader::HighScoreListRecordPart(0));
   harness().StepSeconds(5.0f);
   EXPECT_FALSE(engine::Files::Exists(scores));
+}
+
+TEST_F(DevConsoleTest, GiveAxeHandsEveryHeroARolledAxeInHand) {
+  StartInTown();
+  const size_t carried = Hero().inventory->items.size();
+  ASSERT_TRUE(Console().RunCommand("give axe"));
+  harness().Step(1);
+  ASSERT_EQ(Hero().inventory->items.size(), carried + 1);
+  game::InventoryItem* axe = Hero().inventory->equippedItem.get();
+  ASSERT_NE(axe, nullptr);
+  EXPECT_TRUE(axe->CompareTag("Axe"));
+  EXPECT_EQ(axe, Hero().inventory->items.back().get());
+  const auto* attributes = axe->GetComponent<game::EquipmentAttributes>();
+  ASSERT_NE(attributes, nullptr);
+  EXPECT_GE(attributes->rarity, 1);
+  // The first made copy is only a pattern, gone at the end of the frame; the axe held before
+  // is put away.
+  const std::vector<engine::GameObject*> shown = engine::GameObject::FindGameObjectsWithTag("Axe");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], axe->gameObject());
+}
+
+TEST_F(DevConsoleTest, MaxSoulsLevelsEveryHeroUpWithOneSoul) {
+  StartInTown();
+  const int level = Hero().level;
+  ASSERT_TRUE(Console().RunCommand("max souls"));
+  EXPECT_EQ(Hero().souls, Hero().maxSouls - 1);
+  harness().StepSeconds(3.0f);
+  EXPECT_EQ(Hero().level, level + 1);
+}
+
+TEST_F(DevConsoleTest, DeleteHighScoresRemovesEveryListOfBothNameForms) {
+  StartInTown();
+  std::vector<std::string> files;
+  for (int k : {0, 3, 9}) {
+    const std::string part = game::FileLoader::HighScoreListRecordPart(k);
+    files.push_back(game::FileLoader::CurrentPath(part));
+    files.push_back(game::FileLoader::LegacyPath(part));
+  }
+  for (const std::string& file : files) ASSERT_TRUE(engine::Files::WriteAllText(file, "x"));
+  ASSERT_TRUE(Console().RunCommand("delete high scores"));
+  for (const std::string& file : files) EXPECT_FALSE(engine::Files::Exists(file)) << file;
+}
+
+// Gamepad-only co-op has no console binding: the back-quote key always reaches it.
+TEST_F(DevConsoleTest, WithOnlyGamepadPlayersTheBackQuoteOpensTheConsoleEvenWhilePaused) {
+  game::GameInfo& record = KeepNewGameInfo(game::GameMode::LocalCoop, 2, 2);
+  record.playerInputTypes = {game::LocalCoopSetupInputType::PlayStation,
+                             game::LocalCoopSetupInputType::Xbox};
+  StartInTown();
+  ASSERT_EQ(SceneRecord().heroes.size(), 2u);
+  engine::Time::SetTimeScale(0.0f);
+  harness().TapKey(kBackQuote);
+  EXPECT_EQ(Console().state, DevConsole::kOpening);
+  engine::Time::SetTimeScale(1.0f);
+  harness().StepSeconds(DevConsole::kFadeDuration + 0.05f);
+  EXPECT_EQ(Console().state, DevConsole::kOpen);
+
+  // In co-op the fallen rise with a third of their health, a unit higher.
+  game::Hero& second = *SceneRecord().heroes[1];
+  second.health = 0;
+  harness().Step(3);
+  ASSERT_FALSE(second.isAlive);
+  const float y = second.transform()->position().y;
+  ASSERT_TRUE(Console().RunCommand("revive fallen"));
+  EXPECT_TRUE(second.isAlive);
+  EXPECT_EQ(second.health, static_cast<int>(std::ceil(second.maxHealth * 0.333f)));
+  EXPECT_NEAR(second.transform()->position().y, y + 1.0f, 0.01f);
 }
 
 }  // namespace
