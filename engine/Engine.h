@@ -38,6 +38,8 @@ struct EngineConfig {
   double frameLength = 1.0 / 60.0;
   // The developer-console lines given at start-up ("A;B", "N:A"), handed to the game once.
   std::string consoleLines;
+  // Platform marker tags the game scene carries (--platform IS_ANDROID ...).
+  std::vector<std::string> platformMarkers;
 };
 
 // The one engine instance: owns the world, clocks, scenes, templates, input and modules, and

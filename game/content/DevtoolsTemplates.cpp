@@ -183,6 +183,12 @@ FpsManager* BuildFpsManager(engine::GameObject* root) {
 }
 
 void BuildPlatformGroups() {
+  // Markers asked for on the command line stand outside every group, so they always count.
+  if (const engine::Engine* engine = engine::Engine::Current()) {
+    for (const std::string& tag : engine->config().platformMarkers) {
+      engine::GameObject::Create(tag)->SetTag(tag);
+    }
+  }
   // The desktop group holds the desktop marker, so it leaves the scene with its group.
   PlatformGroup<DesktopToggler>("DesktopGroup", "IS_DESKTOP");
   PlatformGroup<WiiUToggler>("WiiUGroup");
