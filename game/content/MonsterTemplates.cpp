@@ -325,7 +325,7 @@ void BuildFlail(engine::GameObject* root) {
   knight->spinner = spinner;
   for (int i = 0; i < kLinks; ++i) {
     engine::GameObject* link =
-        Child("Link" + std::to_string(i + 1), spinnerGo, {0.0f, -kLinkSpacing * (i + 1), 0.0f});
+        Child("Link" + std::to_string(i + 1), spinnerGo, {0.0f, -kLinkSpacing * static_cast<float>(i + 1), 0.0f});
     link->SetTag("FlailKnightLink");
     Look(link, engine::Sprite::Ellipse({0.06f, 0.08f}, engine::Color::FromBytes(150, 150, 160)), 3);
     spinner->links.emplace_back(link);

@@ -806,9 +806,9 @@ bool Hero::HeldByFeeler() const {
 
 void Hero::StruggleAgainstFeeler() {
   Feeler& feeler = *feelerPullingHero;
-  const int baseDamage = feeler.monster ? feeler.monster->baseDamage : 0;
+  const int feelerDamage = feeler.monster ? feeler.monster->baseDamage : 0;
   const int n =
-      engine::Mathf::RoundToInt(static_cast<float>(baseDamage) * kFeelerStruggleDamageFactor);
+      engine::Mathf::RoundToInt(static_cast<float>(feelerDamage) * kFeelerStruggleDamageFactor);
   const int dealt = DealDamage(std::max(1, n), ElementType::Physical);
   const engine::Vector3 position = gameObject()->transform()->position();
   const engine::Vector3 textAt =

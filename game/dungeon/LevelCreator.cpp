@@ -565,10 +565,12 @@ void LevelCreator::LevelUpEnemyStats() {
     stats->damage = std::max(stats->damage + 1, AssignRandomDamage(false));
   }
   // Zaeries come in swarms, so each is a third of a monster.
-  zaerieStats.health = std::max(zaerieStats.health + 1,
-                                engine::Mathf::FloorToInt(AssignRandomHealth(false) * 0.33f));
+  zaerieStats.health =
+      std::max(zaerieStats.health + 1,
+               engine::Mathf::FloorToInt(static_cast<float>(AssignRandomHealth(false)) * 0.33f));
   zaerieStats.damage =
-      std::max(zaerieStats.damage + 1, engine::Mathf::CeilToInt(AssignRandomDamage(false) * 0.33f));
+      std::max(zaerieStats.damage + 1,
+               engine::Mathf::CeilToInt(static_cast<float>(AssignRandomDamage(false)) * 0.33f));
   if (zaerieStats.damage <= 0) zaerieStats.damage = 1;
   if (zaerieStats.health <= 2) zaerieStats.health = 3;
   hydraStats.health = std::max(hydraStats.health + 1, AssignRandomHealth(true));
