@@ -24,6 +24,8 @@
 #include "game/core/Hero.h"
 #include "game/core/ScreenIsShaking.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LevelCreatorRoom.h"
+#include "game/dungeon/LevelCreatorRoomPrefab.h"
 #include "game/dungeon/LevelCreatorState.h"
 #include "game/dungeon/RoomCreator.h"
 #include "game/hud/HeroCollectablesText.h"
@@ -441,6 +443,31 @@ TEST_F(DevConsoleTest, WithOnlyGamepadPlayersTheBackQuoteOpensTheConsoleEvenWhil
   EXPECT_TRUE(second.isAlive);
   EXPECT_EQ(second.health, static_cast<int>(std::ceil(second.maxHealth * 0.333f)));
   EXPECT_NEAR(second.transform()->position().y, y + 1.0f, 0.01f);
+}
+
+TEST_F(DevConsoleTest, ASetRoomCommandChoosesTheNextRoomsAndSkipRoomGoesThere) {
+  game::LevelCreator& lc = StartInTown();
+  ASSERT_TRUE(Console().RunCommand("set room kidnapping"));
+  ASSERT_EQ(lc.upcomingRoomsToCreate.size(), 2u);
+  ASSERT_TRUE(Console().RunCommand("set room hydra"));
+  ASSERT_EQ(lc.upcomingRoomsToCreate.size(), 1u) << "each set-room command replaces the list";
+  EXPECT_EQ(lc.upcomingRoomsToCreate[0]->prefab, game::LevelCreatorRoomPrefab::HydraLair);
+
+  // The town's exit already leads to the room it was built with; the room built next binds
+  // its exit to the first listed room.
+  for (int change = 1; change <= 2; ++change) {
+    const engine::GameObject* leaving = lc.currentLevelContainer.get();
+    ASSERT_TRUE(Console().RunCommand("skip room"));
+    EXPECT_EQ(InputLine(), "skip room") << "kept";
+    for (int i = 0; i < 900 && (lc.currentLevelContainer.get() == leaving ||
+                                lc.state != game::LevelCreatorState::Idle ||
+                                lc.GetComponent<game::RoomCreator>());
+         ++i) {
+      harness().Step(1);
+    }
+    ASSERT_NE(lc.currentLevelContainer.get(), leaving) << "room change " << change;
+  }
+  EXPECT_EQ(lc.CurrentRoom()->prefab, game::LevelCreatorRoomPrefab::HydraLair);
 }
 
 }  // namespace
