@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/Engine.h"
@@ -136,6 +137,13 @@ PrefabMaster* Prefabs(const Hero* hero) {
   return PrefabMaster::GetPrefabMaster();
 }
 
+// One of the registry's templates or room definitions; none without a registry.
+template <class R>
+R* Template(const Hero* hero, R* (PrefabMaster::*getter)() const) {
+  const PrefabMaster* prefabs = Prefabs(hero);
+  return prefabs ? (prefabs->*getter)() : nullptr;
+}
+
 LevelCreator* LevelCreatorOf(const Hero* hero) {
   if (hero && hero->levelCreator) return hero->levelCreator.get();
   return LevelCreator::GetLevelCreator();
@@ -160,7 +168,7 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
     constexpr bool kKept = true;
     constexpr bool kCleared = false;
     auto spawnMonster = [](DevConsole& c, const Command& row) {
-      c.SpawnMonster((Prefabs(c.ConsoleHero())->*row.prefab)());
+      c.SpawnMonster(Template(c.ConsoleHero(), row.prefab));
       return true;
     };
     auto spawnShrine = [](DevConsole& c, const Command& row) {
@@ -172,7 +180,7 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
       return true;
     };
     auto give = [](DevConsole& c, const Command& row) {
-      c.GiveItemToEveryHero((Prefabs(c.ConsoleHero())->*row.prefab)());
+      c.GiveItemToEveryHero(Template(c.ConsoleHero(), row.prefab));
       return true;
     };
     auto monsters = [](DevConsole& c, const Command& row) {
@@ -248,8 +256,9 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
         {"spawn key", kKept,
          [](DevConsole& c, const Command&) {
            Hero* hero = c.ConsoleHero();
-           engine::GameObject* key = engine::Instantiate(Prefabs(hero)->smallKey(), c.SpawnPoint(),
-                                                         engine::Quaternion::identity());
+           engine::GameObject* key =
+               engine::Instantiate(Template(hero, &PrefabMaster::smallKey), c.SpawnPoint(),
+                                   engine::Quaternion::identity());
            if (!key) return true;
            if (auto* small = key->GetComponent<SmallKey>()) small->Init(hero);
            if (LevelCreator* lc = LevelCreatorOf(hero)) lc->AddToCurrentLevel(key);
@@ -258,8 +267,9 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
         {"give key", kKept,
          [](DevConsole& c, const Command&) {
            Hero* hero = c.ConsoleHero();
-           engine::GameObject* key = engine::Instantiate(
-               Prefabs(hero)->smallKey(), PositionOf(hero), engine::Quaternion::identity());
+           engine::GameObject* key =
+               engine::Instantiate(Template(hero, &PrefabMaster::smallKey), PositionOf(hero),
+                                   engine::Quaternion::identity());
            if (auto* small = key ? key->GetComponent<SmallKey>() : nullptr) small->Init(hero);
            return true;
          }},
@@ -267,7 +277,7 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
          [](DevConsole& c, const Command&) {
            Hero* hero = c.ConsoleHero();
            engine::GameObject* flag =
-               engine::Instantiate(Prefabs(hero)->flagBanner(),
+               engine::Instantiate(Template(hero, &PrefabMaster::flagBanner),
                                    PositionOf(hero) + engine::Vector3(0.0f, kFlagLift, 0.0f),
                                    engine::Quaternion::identity());
            if (!flag) return true;
@@ -429,13 +439,14 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
 
         {"set room vials", kCleared,
          [](DevConsole& c, const Command&) {
-           c.SetUpcomingRooms(c.ConsoleHero(), {Prefabs(c.ConsoleHero())->vialsRoom()});
+           c.SetUpcomingRooms(c.ConsoleHero(),
+                              {Template(c.ConsoleHero(), &PrefabMaster::vialsRoom)});
            return true;
          }},
         {"set room doubletrouble", kCleared,
          [](DevConsole& c, const Command&) {
            c.SetUpcomingRooms(c.ConsoleHero(),
-                              {Prefabs(c.ConsoleHero())->screenShotSaturdayRoom()});
+                              {Template(c.ConsoleHero(), &PrefabMaster::screenShotSaturdayRoom)});
            return true;
          }},
         {"set room ctf", kCleared,
@@ -455,7 +466,8 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
          }},
         {"set room timeflux", kCleared,
          [](DevConsole& c, const Command&) {
-           c.SetUpcomingRooms(c.ConsoleHero(), {Prefabs(c.ConsoleHero())->timeFluxRoom()});
+           c.SetUpcomingRooms(c.ConsoleHero(),
+                              {Template(c.ConsoleHero(), &PrefabMaster::timeFluxRoom)});
            return true;
          }},
         {"set room zaeries", kCleared,
@@ -786,7 +798,8 @@ void DevConsole::RunDueScriptLines() {
 bool DevConsole::RunCommand(std::string_view typed) {
   std::string line = Normalise(typed);
   if (line == "spawn random monster") {
-    line = std::string("spawn ") + kRandomMonsters[engine::Random::Range(0, 8)];
+    line = std::string("spawn ") +
+           kRandomMonsters[engine::Random::Range(0, static_cast<int>(std::size(kRandomMonsters)))];
   }
   const std::vector<Command>& commands = Commands();
   auto row = std::find_if(commands.begin(), commands.end(),
@@ -843,7 +856,7 @@ namespace {
 // The chest template's possible contents, for the give-all commands.
 std::vector<engine::GameObject*> ChestContents(const Hero* hero) {
   std::vector<engine::GameObject*> contents;
-  engine::GameObject* prefab = Prefabs(hero)->treasureChest();
+  engine::GameObject* prefab = Template(hero, &PrefabMaster::treasureChest);
   const TreasureChest* chest = prefab ? prefab->GetComponent<TreasureChest>() : nullptr;
   if (!chest) return contents;
   for (const engine::Ref<engine::GameObject>& entry : chest->possibleContents) {
@@ -903,8 +916,8 @@ void DevConsole::GiveEverything() {
 void DevConsole::SpawnChest(bool DevConsole::*flag) {
   Hero* h = ConsoleHero();
   engine::GameObject* made = engine::Instantiate(
-      Prefabs(h)->treasureChest(), PositionOf(h) - engine::Vector3(0.0f, kChestDrop, 0.0f),
-      engine::Quaternion::identity());
+      Template(h, &PrefabMaster::treasureChest),
+      PositionOf(h) - engine::Vector3(0.0f, kChestDrop, 0.0f), engine::Quaternion::identity());
   if (!made) return;
   if (flag) this->*flag = true;
   if (auto* chest = made->GetComponent<TreasureChest>()) chest->Init(h);
@@ -1005,20 +1018,20 @@ void DevConsole::SetUpcomingRooms(Hero* forHero, const std::vector<LevelCreatorR
 }
 
 void DevConsole::SetRoomKidnapping(Hero* forHero) {
-  PrefabMaster* prefabs = Prefabs(forHero);
-  SetUpcomingRooms(forHero, {prefabs->kidnappingRoom(), prefabs->kidnappingBossRoom()});
+  SetUpcomingRooms(forHero, {Template(forHero, &PrefabMaster::kidnappingRoom),
+                             Template(forHero, &PrefabMaster::kidnappingBossRoom)});
 }
 void DevConsole::SetRoomHydra() {
-  SetUpcomingRooms(ConsoleHero(), {RoomOf(Prefabs(ConsoleHero())->hydraLairRoom())});
+  SetUpcomingRooms(ConsoleHero(), {RoomOf(Template(ConsoleHero(), &PrefabMaster::hydraLairRoom))});
 }
 void DevConsole::SetRoomDidor() {
-  SetUpcomingRooms(ConsoleHero(), {RoomOf(Prefabs(ConsoleHero())->didorRoom())});
+  SetUpcomingRooms(ConsoleHero(), {RoomOf(Template(ConsoleHero(), &PrefabMaster::didorRoom))});
 }
 void DevConsole::SetRoomCTF() {
-  SetUpcomingRooms(ConsoleHero(), {RoomOf(Prefabs(ConsoleHero())->ctfRoom())});
+  SetUpcomingRooms(ConsoleHero(), {RoomOf(Template(ConsoleHero(), &PrefabMaster::ctfRoom))});
 }
 void DevConsole::SetRoomZaeries() {
-  SetUpcomingRooms(ConsoleHero(), {Prefabs(ConsoleHero())->attackOfTheZaeriesRoom()});
+  SetUpcomingRooms(ConsoleHero(), {Template(ConsoleHero(), &PrefabMaster::attackOfTheZaeriesRoom)});
 }
 
 void DevConsole::SkipRoom() {
