@@ -80,6 +80,21 @@ class DevConsoleTest : public gametest::GameSceneTest {
     const auto* shake = Hero().GetComponent<game::ScreenIsShaking>();
     return shake && shake->enabled();
   }
+  // "skip room", then frames until the next room is built and playable.
+  bool SkipRoom(game::LevelCreator& lc) {
+    const engine::GameObject* leaving = lc.currentLevelContainer.get();
+    if (!Console().RunCommand("skip room")) return false;
+    // The fade, the creation delay and a build of one step per frame, with room to spare.
+    constexpr int kMaxFramesPerRoomChange = 900;
+    for (int i = 0; i < kMaxFramesPerRoomChange; ++i) {
+      if (lc.currentLevelContainer.get() != leaving && lc.state == game::LevelCreatorState::Idle &&
+          !lc.GetComponent<game::RoomCreator>()) {
+        return true;
+      }
+      harness().Step(1);
+    }
+    return false;
+  }
   static std::vector<game::Monster*> MonstersInTheRoom() {
     game::LevelCreator* lc = game::LevelCreator::GetLevelCreator();
     return lc->currentLevelContainer->GetComponentsInChildren<game::Monster>();
@@ -350,15 +365,7 @@ TEST_F(DevConsoleTest, AfterACheatRoomChangesSaveNothingAndDeathKeepsTheSavedRun
 
   // Two room changes through "skip room": starting the room after a forest room saves the run.
   for (int change = 1; change <= 2; ++change) {
-    const engine::GameObject* leaving = lc.currentLevelContainer.get();
-    ASSERT_TRUE(Console().RunCommand("skip room"));
-    for (int i = 0; i < 900 && (lc.currentLevelContainer.get() == leaving ||
-                                lc.state != game::LevelCreatorState::Idle ||
-                                lc.GetComponent<game::RoomCreator>());
-         ++i) {
-      harness().Step(1);
-    }
-    ASSERT_NE(lc.currentLevelContainer.get(), leaving) << "room change " << change;
+    ASSERT_TRUE(SkipRoom(lc)) << "room change " << change;
     ASSERT_EQ(lc.roomsCreated.size(), static_cast<size_t>(change + 1));
     harness().Step(5);  // the new room's first frame, where it saves
   }
@@ -456,16 +463,8 @@ TEST_F(DevConsoleTest, ASetRoomCommandChoosesTheNextRoomsAndSkipRoomGoesThere) {
   // The town's exit already leads to the room it was built with; the room built next binds
   // its exit to the first listed room.
   for (int change = 1; change <= 2; ++change) {
-    const engine::GameObject* leaving = lc.currentLevelContainer.get();
-    ASSERT_TRUE(Console().RunCommand("skip room"));
+    ASSERT_TRUE(SkipRoom(lc)) << "room change " << change;
     EXPECT_EQ(InputLine(), "skip room") << "kept";
-    for (int i = 0; i < 900 && (lc.currentLevelContainer.get() == leaving ||
-                                lc.state != game::LevelCreatorState::Idle ||
-                                lc.GetComponent<game::RoomCreator>());
-         ++i) {
-      harness().Step(1);
-    }
-    ASSERT_NE(lc.currentLevelContainer.get(), leaving) << "room change " << change;
   }
   EXPECT_EQ(lc.CurrentRoom()->prefab, game::LevelCreatorRoomPrefab::HydraLair);
 }
