@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "game/story/ConversationEvent.h"
 
 namespace game {
 
 class Hero;
 
 // Heals with a super heart: the lady's healing lines and the developer console's "heal".
-class HealHero : public engine::Behaviour {
+class HealHero : public ConversationEvent {
   ENGINE_COMPONENT(HealHero)
 
  public:
