@@ -789,9 +789,12 @@ void DevConsole::HandleKeys() {
 void DevConsole::RunDueScriptLines() {
   for (const std::string& line : script.TakeDue(engine::Time::frameCount(), firstRoomShown)) {
     engine::Log("DevConsole runs \"" + line + "\"");
-    // As if typed: a refused line stays in the input, as a typed one does.
-    if (input) input->SetText(line);
-    RunCommand(line);
+    // While the console shows, as if typed there: a refused line stays in the input. A closed
+    // console keeps its line empty, so the log says what was refused.
+    const bool shown = title && title->gameObject()->activeSelf();
+    if (shown && input) input->SetText(line);
+    if (!RunCommand(line)) engine::LogWarning("DevConsole refused \"" + line + "\"");
+    if (!shown && input) input->SetText("");
   }
 }
 

@@ -345,7 +345,8 @@ TEST_F(DevConsoleSwitchTest, LinesRunOnceTheTownShowsOrAtTheirFrame) {
   harness_.StepSeconds(2.0f);
   EXPECT_EQ(hero.coins, 100) << "frame 5 passed long before the town showed";
   EXPECT_EQ(lc.currentLevelContainer->GetComponentsInChildren<game::Monster>().size(), 1u);
-  EXPECT_EQ(console.input->text(), "bogus line") << "the refused line stays in the input";
+  EXPECT_TRUE(harness_.LogContains("DevConsole refused \"bogus line\""));
+  EXPECT_EQ(console.input->text(), "") << "a closed console keeps its line empty";
   EXPECT_TRUE(console.cheatLines->activeSelf());
   const int maxHealth = hero.maxHealth;
   while (engine::Time::frameCount() < 1299) harness_.Step(1);
