@@ -101,10 +101,8 @@ const engine::Color kFpsRed{1.0f, 0.2f, 0.15f, 1.0f};
 const engine::Color kFpsGreen{0.3f, 1.0f, 0.35f, 1.0f};
 
 template <class Toggler>
-void PlatformGroup(const char* name, const char* marker = nullptr) {
-  engine::GameObject* group = engine::GameObject::Create(name);
-  group->AddComponent<Toggler>();
-  if (marker) engine::GameObject::Create(marker, group)->SetTag(marker);
+void PlatformGroup(const char* name) {
+  engine::GameObject::Create(name)->AddComponent<Toggler>();
 }
 
 }  // namespace
@@ -189,8 +187,7 @@ void BuildPlatformGroups() {
       engine::GameObject::Create(tag)->SetTag(tag);
     }
   }
-  // The desktop group holds the desktop marker, so it leaves the scene with its group.
-  PlatformGroup<DesktopToggler>("DesktopGroup", "IS_DESKTOP");
+  PlatformGroup<DesktopToggler>("DesktopGroup");
   PlatformGroup<WiiUToggler>("WiiUGroup");
   PlatformGroup<XboxOneToggler>("XboxOneGroup");
   PlatformGroup<iOSToggler>("iOSGroup");

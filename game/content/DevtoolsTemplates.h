@@ -19,7 +19,7 @@ DevConsole* BuildDevConsole(MyUI& ui, engine::GameObject* root);
 // The frame-rate manager and its counter, hidden until shown.
 FpsManager* BuildFpsManager(engine::GameObject* root);
 // One group per platform, each under its toggler; only the Android group stays. Made first,
-// so that no marker of a removed group is ever found.
+// so that no marker put in a removed group is ever found.
 void BuildPlatformGroups();
 
 }  // namespace game

@@ -16,6 +16,7 @@ class VersionChecker : public engine::Behaviour {
   // -1 means the newest version is not known, which one character answers in its own way.
   int latestVersion = -1;
   std::string subPoint;
+  // The build's date as shown in the menu's About text.
   std::string dateText;
 
   std::string FullVersionString() const { return std::to_string(thisVersion) + subPoint; }

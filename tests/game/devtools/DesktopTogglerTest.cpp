@@ -30,13 +30,15 @@ TEST(DesktopTogglerTest, OnlyTheAndroidGroupsMarkersAreFoundAfterCreation) {
   EXPECT_NE(engine::GameObject::FindWithTag("IS_ANDROID"), nullptr);
 }
 
-TEST(DesktopTogglerTest, TheGameSceneHasNoDesktopMarker) {
+TEST(DesktopTogglerTest, TheGameSceneKeepsOnlyTheAndroidGroup) {
   engine::testing::HarnessOptions options;
   options.content = game::RegisterContent;
   engine::testing::Harness harness(options);
   harness.StartScene("Dungeon-Day14");
   harness.Step(1);
-  EXPECT_EQ(engine::GameObject::FindWithTag("IS_DESKTOP"), nullptr);
+  EXPECT_NE(engine::GameObject::Find("/AndroidGroup"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("/DesktopGroup"), nullptr) << "found only while active";
+  EXPECT_EQ(engine::GameObject::Find("/SteamGroup"), nullptr);
 }
 
 TEST(SteamOverlayHelperTest, OpenUrlDoesNothing) {
