@@ -1,5 +1,6 @@
 #include "engine/storage/PersistentFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -16,6 +19,9 @@ namespace {
 
 constexpr const char* kDataFolderVariable = "ASHCRONDEL_DATA";
 constexpr const char* kAppFolderName = "ashcrondel";
+// A temporary file's name: "." + the target's name + this + six random characters.
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+constexpr size_t kTemporaryRandomLength = 6;
 
 std::string SystemError(std::string_view what, const std::string& path, int error) {
   std::string text(what);
@@ -99,7 +105,8 @@ std::string ResolvePersistentDataPath(const std::string& overrideDir) {
 StorageResult<void> Files::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {
   // The temporary name starts with a dot and carries a random suffix, so it never collides
   // with a real file and readers, which only open exact names, never see it.
-  std::string temp = FolderOf(path) + "/." + NameOf(path) + ".tmp-XXXXXX";
+  std::string temp = FolderOf(path) + "/." + NameOf(path) + std::string(kTemporaryMarker) +
+                     std::string(kTemporaryRandomLength, 'X');
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return StorageResult<void>::Failure(SystemError("Could not write", path, errno));
 
@@ -167,6 +174,29 @@ StorageResult<bool> Files::Delete(const std::string& path) {
   if (::unlink(path.c_str()) == 0) return true;
   if (errno == ENOENT) return false;
   return StorageResult<bool>::Failure(SystemError("Could not delete", path, errno));
+}
+
+void Files::RemoveLeftoverTemporaryFiles(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    const size_t marker = name.rfind(kTemporaryMarker);
+    if (name.size() > 1 && name.front() == '.' && marker != std::string_view::npos && marker > 1 &&
+        name.size() - marker == kTemporaryMarker.size() + kTemporaryRandomLength) {
+      leftovers.emplace_back(name);
+    }
+  }
+  ::closedir(dir);
+  for (const std::string& name : leftovers) {
+    const std::string path = folder + "/" + name;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) {
+      Log("Removed " + path + ", left over from a save that did not finish.");
+    }
+  }
 }
 
 }  // namespace engine

@@ -32,6 +32,9 @@ class Files {
   static bool Exists(const std::string& path);
   // Answers true when a file was deleted, false when there was none.
   static StorageResult<bool> Delete(const std::string& path);
+  // Removes the temporary files that a crash in the middle of a write left in the folder
+  // (".<name>.tmp-XXXXXX"), each logged. Run at start-up, before anything is read or written.
+  static void RemoveLeftoverTemporaryFiles(const std::string& folder);
 };
 
 }  // namespace engine

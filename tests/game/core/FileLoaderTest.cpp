@@ -185,7 +185,15 @@ void Scramble(nrbf::Value& value, int& counter) {
         for (int32_t i = 0; i < size; ++i) Scramble(items[i], counter);
         break;
       }
-      for (nrbf::Value& member : object.values()) Scramble(member, counter);
+      for (size_t i = 0; i < object.values().size(); ++i) {
+        nrbf::Value& member = object.values()[i];
+        Scramble(member, counter);
+        // The few members with a narrow range stay in it, still each its own value.
+        const std::string& name = object.info().members[i].name;
+        if (name == "rarity" || name == "kittensSacrificed") {
+          member = nrbf::Value::Of(static_cast<int32_t>(counter % 7 + 1));
+        }
+      }
       break;
     }
     default:
