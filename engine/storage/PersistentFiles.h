@@ -30,6 +30,8 @@ class Files {
 
   // True when a regular file (or a link to one) is at the path.
   static bool Exists(const std::string& path);
+  // True when anything at all is at the path: a file, a folder, a dangling link.
+  static bool AnythingAt(const std::string& path);
   // Answers true when a file was deleted, false when there was none.
   static StorageResult<bool> Delete(const std::string& path);
   // Removes the temporary files that a crash in the middle of a write left in the folder

@@ -244,13 +244,8 @@ void CheckRanges(RecordRangeCheck& check, HeroInput& input) {
   check.Require("playerInputType", type, 0, static_cast<int>(LocalCoopSetupInputType::WiiU));
 }
 
-void CheckRanges(RecordRangeCheck& check, SavedSettings& settings) {
-  check.Default("mobileMovementTouchType", settings.mobileMovementTouchType,
-                MobileMovementTouchType::Slider, MobileMovementTouchType::Static,
-                MobileMovementTouchType::Slider);
-  // The touch positions are repaired by the settings service, which knows the screen.
-  check.Default("language", settings.language, Language::Null, Language::Latin, Language::Null);
-}
+// The settings repair their own values where they are read, field by field.
+void CheckRanges(RecordRangeCheck&, SavedSettings&) {}
 
 // A saved run of a version this game does not know is neither used nor written over.
 bool IsKnownVersion(const std::string& path, const SavedGame& game) {
@@ -297,7 +292,8 @@ R LoadCurrentFile(const std::string& path, const RecordKind& kind) {
 template <class R, class ImportFn>
 R ReadRecord(const RecordKind& kind, std::string_view recordPart, ImportFn importLegacy) {
   const std::string current = FileLoader::CurrentPath(recordPart);
-  if (engine::Files::Exists(current)) {
+  // Something else in the file's place (a folder) is read as a damaged file, and moved aside.
+  if (engine::Files::AnythingAt(current)) {
     LogFileText(kind.currentFileText, current, kind);
     return LoadCurrentFile<R>(current, kind);
   }
