@@ -181,6 +181,48 @@ StorageResult<bool> Files::Delete(const std::string& path) {
   return StorageResult<bool>::Failure(SystemError("Could not delete", path, errno));
 }
 
+std::string Files::DamagedCopyPath(const std::string& path, int age) {
+  std::string copy = path + ".damaged";
+  if (age > 0) copy += "." + std::to_string(age);
+  return copy;
+}
+
+namespace {
+
+// Makes room for a new damaged copy: the oldest goes, the others move one place down.
+void AgeDamagedCopies(const std::string& path) {
+  for (int age = Files::kDamagedCopiesKept - 1; age > 0; --age) {
+    const std::string older = Files::DamagedCopyPath(path, age);
+    const std::string newer = Files::DamagedCopyPath(path, age - 1);
+    struct stat info {};
+    if (::lstat(newer.c_str(), &info) != 0) continue;
+    if (::rename(newer.c_str(), older.c_str()) != 0) {
+      LogWarning(SystemError("Could not move " + newer + " to", older, errno));
+    }
+  }
+}
+
+}  // namespace
+
+StorageResult<std::string> Files::KeepDamagedCopy(const std::string& path,
+                                                  std::span<const uint8_t> bytes) {
+  AgeDamagedCopies(path);
+  const std::string copy = DamagedCopyPath(path, 0);
+  // Written like a save, so a crash while keeping it cannot spoil an older copy.
+  const StorageResult<void> kept = WriteAllBytes(copy, bytes);
+  if (!kept) return StorageResult<std::string>::Failure(kept.error());
+  return copy;
+}
+
+StorageResult<std::string> Files::MoveAsideAsDamaged(const std::string& path) {
+  AgeDamagedCopies(path);
+  const std::string copy = DamagedCopyPath(path, 0);
+  if (::rename(path.c_str(), copy.c_str()) != 0) {
+    return StorageResult<std::string>::Failure(SystemError("Could not move", path, errno));
+  }
+  return copy;
+}
+
 void Files::RemoveLeftoverTemporaryFiles(const std::string& folder) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;

@@ -3,10 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <set>
 #include <span>
 #include <vector>
@@ -55,37 +52,14 @@ void Hold(const std::string& path, const std::string& why) {
        ", which stays as it is.");
 }
 
-std::string CopyName(const std::string& path, int age) {
-  std::string copy = path + std::string(SaveLoad::DamagedSuffix);
-  if (age > 0) copy += "." + std::to_string(age);
-  return copy;
-}
-
-// Makes room for a new damaged copy: the oldest goes, the others move one place down.
-void AgeDamagedCopies(const std::string& path) {
-  for (int age = SaveLoad::DamagedCopiesKept - 1; age > 0; --age) {
-    const std::string older = CopyName(path, age);
-    const std::string newer = CopyName(path, age - 1);
-    struct stat info {};
-    if (::lstat(newer.c_str(), &info) != 0) continue;
-    if (std::rename(newer.c_str(), older.c_str()) != 0) {
-      engine::LogWarning("SaveLoad: could not move " + newer + " to " + older + ": " +
-                         std::strerror(errno));
-    }
-  }
-}
-
 // The copy is written like a save, so a crash while keeping it cannot spoil an older copy.
 bool KeepCopy(const std::string& path, std::span<const uint8_t> bytes) {
-  AgeDamagedCopies(path);
-  const std::string copy = CopyName(path, 0);
-  const engine::StorageResult<void> kept = engine::Files::WriteAllBytes(copy, bytes);
+  const engine::StorageResult<std::string> kept = engine::Files::KeepDamagedCopy(path, bytes);
   if (!kept) {
-    Hold(path,
-         "the damaged file " + path + " could not be kept as " + copy + " (" + kept.error() + ")");
+    Hold(path, "the damaged file " + path + " could not be kept (" + kept.error() + ")");
     return false;
   }
-  Tell("SaveLoad: kept the damaged file " + path + " as " + copy);
+  Tell("SaveLoad: kept the damaged file " + path + " as " + *kept);
   return true;
 }
 
@@ -93,13 +67,12 @@ bool KeepCopy(const std::string& path, std::span<const uint8_t> bytes) {
 // next save can write a good file there.
 void MoveAside(const std::string& path, std::string_view reason) {
   LogReadFailure(path, reason);
-  AgeDamagedCopies(path);
-  const std::string copy = CopyName(path, 0);
-  if (std::rename(path.c_str(), copy.c_str()) != 0) {
-    Hold(path, path + " is no file and could not be moved aside (" + std::strerror(errno) + ")");
+  const engine::StorageResult<std::string> moved = engine::Files::MoveAsideAsDamaged(path);
+  if (!moved) {
+    Hold(path, path + " is no file and could not be moved aside (" + moved.error() + ")");
     return;
   }
-  Tell("SaveLoad: kept the damaged file " + path + " as " + copy);
+  Tell("SaveLoad: kept the damaged file " + path + " as " + *moved);
 }
 
 bool IsSomethingElse(const std::string& path) {

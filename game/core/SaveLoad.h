@@ -23,7 +23,6 @@ class SaveLoad {
   static constexpr std::string_view FileExtension = "curgen";
   // What a damaged file's kept copy adds to its name; older copies add ".1" and ".2".
   static constexpr std::string_view DamagedSuffix = ".damaged";
-  static constexpr int DamagedCopiesKept = 3;
 
   // Creates the file or replaces its content with the record, all at once: a failed write
   // leaves the old file as it was. A held file is not written. True on success.

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/render/ScreenText.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefsStore.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/SaveLoad.h"
 
@@ -44,7 +46,11 @@ void SavedGameLoadedText::Update() {
   if (loadStorageWarningText) {
     // This notice stays switched on and shows each problem of the storage layer once; one
     // that comes up while it shows joins the text and starts the wait again.
-    const std::string news = SaveLoad::TakeUntoldProblems();
+    std::string news = SaveLoad::TakeUntoldProblems();
+    if (engine::PrefsStore* prefs = engine::PlayerPrefs::Bound()) {
+      const std::string more = prefs->TakeUntoldProblem();
+      if (!more.empty()) news += (news.empty() ? "" : "\n") + more;
+    }
     if (!news.empty() && text) {
       text->SetText(isFading || text->text().empty() ? news : text->text() + "\n" + news);
       OnEnable();
