@@ -158,7 +158,8 @@ void CheckRanges(RecordRangeCheck& check, const SavedHero& hero, const std::stri
 }
 
 void CheckRanges(RecordRangeCheck& check, SavedGame& game) {
-  check.Require("roomsCleared", game.roomsCleared, 0, kMaxRooms);
+  // A run saved in the home town, before any room, holds -1.
+  check.Require("roomsCleared", game.roomsCleared, -1, kMaxRooms);
   check.RequireFinite("timeElapsed", game.timeElapsed, 0.0, kMaxSeconds);
   check.RequireKnown("challengeType", static_cast<int>(game.challengeType),
                      IsKnownChallenge(game.challengeType));
