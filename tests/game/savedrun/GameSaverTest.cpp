@@ -238,6 +238,26 @@ TEST_F(GameSaverTest, ASaveWithValuesOutOfRangeStartsAFreshRun) {
   }
 }
 
+// A damaged saved run: the game starts a new run, keeps the file aside, tells the player on
+// screen, and the next save writes a good file.
+TEST_F(GameSaverTest, ADamagedSaveIsKeptAsideAndToldOnScreen) {
+  const std::string path = harness().dataDir() + "/SavedGame_1Player.curgen.ashcrondel";
+  ASSERT_TRUE(engine::Files::WriteAllText(path, std::string(300, '\0')).ok());
+  game::SaveLoad::TakeUntoldProblems();
+  StartRun();
+  harness().Step(1);
+  engine::GameObject* notice = engine::GameObject::Find("/UI/StorageWarning");
+  ASSERT_NE(notice, nullptr);
+  const std::string shown = Dump(*notice->GetComponent<game::SavedGameLoadedText>())["text"];
+  EXPECT_NE(shown.find(path + ".damaged"), std::string::npos) << shown;
+  EXPECT_EQ(*engine::Files::ReadAllText(path + ".damaged"), std::string(300, '\0'));
+  EXPECT_FALSE(Hero1()->wasLoadedFromSave);
+
+  game::GameSaver::global->SaveGame();
+  const auto record = game::FileLoader::GetSavedGame(1, game::DataLocation::Disk);
+  EXPECT_EQ(record.savedHeroes.size(), 1u) << "the next save writes a good file";
+}
+
 TEST_F(GameSaverTest, DeletingTheRunRemovesBothGenerationsAndSaysSo) {
   StartRun();
   const std::string current = game::FileLoader::CurrentPath("/SavedGame_2Players");
