@@ -34,6 +34,15 @@ void WearAt(engine::Transform* piece, engine::GameObject* parent, engine::Vector
   piece->SetLocalRotation(engine::Quaternion::identity());
 }
 
+// Hair and hats sit on the head, hung from the neck, at their own depth.
+void WearOnHead(engine::Transform* piece, const Hero& hero, float z) {
+  engine::GameObject* neck = hero.neck ? hero.neck.get() : hero.gameObject();
+  engine::Vector3 at =
+      hero.head ? hero.head->transform()->localPosition() : engine::Vector3::zero();
+  at.z = z;
+  WearAt(piece, neck, at);
+}
+
 }  // namespace
 
 void Garment::Equip(Hero* newHero) {
@@ -49,20 +58,12 @@ void Garment::Equip(Hero* newHero) {
     Own(newHero->em ? &newHero->em->outfits : nullptr, outfit);
   } else if (auto* hat = dynamic_cast<Hat*>(this)) {
     if (newHero->hat && newHero->hat.get() != hat) newHero->hat->gameObject()->SetActive(false);
-    engine::GameObject* neck = newHero->neck ? newHero->neck.get() : newHero->gameObject();
-    engine::Vector3 at =
-        newHero->head ? newHero->head->transform()->localPosition() : engine::Vector3::zero();
-    at.z = kHatZ;
-    WearAt(transform(), neck, at);
+    WearOnHead(transform(), *newHero, kHatZ);
     newHero->hat = hat;
     gameObject()->SetActive(true);
     Own(newHero->em ? &newHero->em->hats : nullptr, hat);
   } else if (auto* hair = dynamic_cast<Hair*>(this)) {
-    engine::GameObject* neck = newHero->neck ? newHero->neck.get() : newHero->gameObject();
-    engine::Vector3 at =
-        newHero->head ? newHero->head->transform()->localPosition() : engine::Vector3::zero();
-    at.z = kHairZ;
-    WearAt(transform(), neck, at);
+    WearOnHead(transform(), *newHero, kHairZ);
     newHero->hair = hair;
   }
   newHero->passives.UpdateGearAmounts();

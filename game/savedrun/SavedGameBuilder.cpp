@@ -174,39 +174,28 @@ void SavedGameBuilder::CreateNewSavedHero() {
   engine::Log("Created new SavedHero.");
 }
 
+template <class R>
+void SavedGameBuilder::AppendToCurrentHero(std::vector<R> SavedHero::*list, const char* record) {
+  SavedHero* hero = GetCurrentSavedHero();
+  if (!hero) return NoRecord(std::string("CreateNew") + record, "SavedHero");
+  (hero->*list).emplace_back();
+  engine::Log(std::string("Created new ") + record + ".");
+}
+
 void SavedGameBuilder::CreateNewSavedConsumable() {
-  SavedHero* hero = GetCurrentSavedHero();
-  if (!hero) return NoRecord("CreateNewSavedConsumable", "SavedHero");
-  hero->savedConsumables.emplace_back();
-  engine::Log("Created new SavedConsumable.");
+  AppendToCurrentHero(&SavedHero::savedConsumables, "SavedConsumable");
 }
-
 void SavedGameBuilder::CreateNewSavedWeapon() {
-  SavedHero* hero = GetCurrentSavedHero();
-  if (!hero) return NoRecord("CreateNewSavedWeapon", "SavedHero");
-  hero->savedWeapons.emplace_back();
-  engine::Log("Created new SavedWeapon.");
+  AppendToCurrentHero(&SavedHero::savedWeapons, "SavedWeapon");
 }
-
 void SavedGameBuilder::CreateNewSavedShield() {
-  SavedHero* hero = GetCurrentSavedHero();
-  if (!hero) return NoRecord("CreateNewSavedShield", "SavedHero");
-  hero->savedShields.emplace_back();
-  engine::Log("Created new SavedShield.");
+  AppendToCurrentHero(&SavedHero::savedShields, "SavedShield");
 }
-
 void SavedGameBuilder::CreateNewSavedHat() {
-  SavedHero* hero = GetCurrentSavedHero();
-  if (!hero) return NoRecord("CreateNewSavedHat", "SavedHero");
-  hero->savedHats.emplace_back();
-  engine::Log("Created new SavedHat.");
+  AppendToCurrentHero(&SavedHero::savedHats, "SavedHat");
 }
-
 void SavedGameBuilder::CreateNewSavedOutfit() {
-  SavedHero* hero = GetCurrentSavedHero();
-  if (!hero) return NoRecord("CreateNewSavedOutfit", "SavedHero");
-  hero->savedOutfits.emplace_back();
-  engine::Log("Created new SavedOutfit.");
+  AppendToCurrentHero(&SavedHero::savedOutfits, "SavedOutfit");
 }
 
 void SavedGameBuilder::CreateNewEquipmentAttributeForSavedWeaponOrWhatever() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/OlderFileBuilder.h"
 #include "game/savedrun/SavedGame.h"
@@ -53,6 +54,10 @@ class SavedGameBuilder : public OlderFileBuilder<SavedGameBuilder> {
   void CreateNewEquipmentAttributeForSavedWeaponOrWhatever();
 
   void SetMonsterStats(std::vector<int> healthAndDamage);
+
+  // Appends a new record to one of the current hero's lists, and says so.
+  template <class R>
+  void AppendToCurrentHero(std::vector<R> SavedHero::*list, const char* record);
 };
 
 }  // namespace game
