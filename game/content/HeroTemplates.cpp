@@ -1,9 +1,9 @@
 #include "game/content/HeroTemplates.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -28,10 +28,12 @@
 #include "game/core/HeroIsWaypointing.h"
 #include "game/core/HeroMultiplayerGlow.h"
 #include "game/core/HeroStats.h"
+#include "game/core/Layers.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/ReviveBar.h"
 #include "game/core/RevivingAHero.h"
 #include "game/core/SpriteHitFlasher.h"
+#include "game/core/TemplatePaths.h"
 #include "game/hud/HeroHeartGradient.h"
 #include "game/hud/HeroSoulGradient.h"
 #include "game/input/Vibrator.h"
@@ -44,9 +46,6 @@
 
 namespace game {
 namespace {
-
-// Heroes play on this physics layer.
-constexpr int kHeroLayer = 13;
 
 // Tuning of the hero (chosen).
 constexpr int kHeroMaxHealth = 50;
@@ -120,7 +119,7 @@ engine::GameObject* BuildHeroTemplate() {
 engine::GameObject* BuildHero(const std::string& name) {
   engine::GameObject* root = engine::GameObject::Create(name);
   root->SetTag("Hero");
-  root->SetLayer(kHeroLayer);
+  root->SetLayer(layers::kHeroes);
 
   auto* hero = root->AddComponent<Hero>();
   auto* stats = root->AddComponent<HeroStats>();
@@ -322,7 +321,7 @@ engine::GameObject* BuildHero(const std::string& name) {
 }
 
 void RegisterHeroTemplates(engine::Engine& engine) {
-  engine.resources().RegisterTemplate("Prefabs/Hero", BuildHeroTemplate);
+  engine.resources().RegisterTemplate(templates::kHero, BuildHeroTemplate);
 }
 
 }  // namespace game

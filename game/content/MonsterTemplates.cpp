@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -19,7 +19,9 @@
 #include "game/content/TemplateParts.h"
 #include "game/core/GibContainer.h"
 #include "game/core/GibOnFire.h"
+#include "game/core/Layers.h"
 #include "game/core/SpriteHitFlasher.h"
+#include "game/core/TemplatePaths.h"
 #include "game/monsters/Archer.h"
 #include "game/monsters/Bloat.h"
 #include "game/monsters/Conductor.h"
@@ -43,10 +45,6 @@
 
 namespace game {
 namespace {
-
-// Monsters live on this physics layer, loose body parts on the debris layer.
-constexpr int kMonsterLayer = 8;
-constexpr int kDebrisLayer = 22;
 
 // Our picks for the bodies: masses and gravity like the hero's, so that hops and knocks
 // read the same on every kind.
@@ -81,7 +79,7 @@ struct KindLook {
 const std::vector<KindLook>& Looks() {
   using S = engine::SpriteShape;
   static const std::vector<KindLook> looks = {
-      {"Prefabs/Monsters/Archer",
+      {templates::kArcher,
        "Archer",
        MonsterType::Archer,
        S::RoundedRectangle,
@@ -91,7 +89,7 @@ const std::vector<KindLook>& Looks() {
        {0.5f, 0.5f},
        engine::Color::FromBytes(198, 222, 162),
        false},
-      {"Prefabs/Monsters/Conductor",
+      {templates::kConductor,
        "Conductor",
        MonsterType::Conductor,
        S::Triangle,
@@ -101,7 +99,7 @@ const std::vector<KindLook>& Looks() {
        {0.45f, 0.45f},
        engine::Color::FromBytes(124, 151, 177),
        false},
-      {"Prefabs/Monsters/FireMage",
+      {templates::kFireMage,
        "FireMage",
        MonsterType::FireMage,
        S::Triangle,
@@ -111,7 +109,7 @@ const std::vector<KindLook>& Looks() {
        {0.45f, 0.45f},
        engine::Color::FromBytes(247, 126, 53),
        false},
-      {"Prefabs/Monsters/Leaper",
+      {templates::kLeaper,
        "Leaper",
        MonsterType::Leaper,
        S::Ellipse,
@@ -121,7 +119,7 @@ const std::vector<KindLook>& Looks() {
        {0.4f, 0.35f},
        engine::Color::FromBytes(205, 221, 229),
        false},
-      {"Prefabs/Monsters/Ogre",
+      {templates::kOgre,
        "Ogre",
        MonsterType::Ogre,
        S::RoundedRectangle,
@@ -131,7 +129,7 @@ const std::vector<KindLook>& Looks() {
        {0.7f, 0.6f},
        engine::Color::FromBytes(160, 97, 218),
        false},
-      {"Prefabs/Monsters/Zaerie",
+      {templates::kZaerie,
        "Zaerie",
        MonsterType::Zaerie,
        S::Ellipse,
@@ -141,7 +139,7 @@ const std::vector<KindLook>& Looks() {
        {0.35f, 0.3f},
        engine::Color::FromBytes(145, 152, 170),
        true},
-      {"Prefabs/Monsters/FlailKnight",
+      {templates::kFlailKnight,
        "FlailKnight",
        MonsterType::FlailKnight,
        S::Rectangle,
@@ -151,7 +149,7 @@ const std::vector<KindLook>& Looks() {
        {0.5f, 0.5f},
        engine::Color::FromBytes(196, 123, 85),
        false},
-      {"Prefabs/Monsters/Feeler",
+      {templates::kFeeler,
        "Feeler",
        MonsterType::Feeler,
        S::Ellipse,
@@ -161,7 +159,7 @@ const std::vector<KindLook>& Looks() {
        {0.4f, 0.4f},
        engine::Color::FromBytes(170, 40, 130),
        false},
-      {"Prefabs/Monsters/Bloat",
+      {templates::kBloat,
        "Bloat",
        MonsterType::Bloat,
        S::Ellipse,
@@ -171,7 +169,7 @@ const std::vector<KindLook>& Looks() {
        {0.35f, 0.35f},
        engine::Color::FromBytes(210, 120, 230),
        false},
-      {"Prefabs/Monsters/Shade",
+      {templates::kShade,
        "Shade",
        MonsterType::Shade,
        S::Ellipse,
@@ -238,7 +236,7 @@ void GibPart(engine::GameObject* container, const std::string& name, engine::Vec
              const engine::Sprite& sprite) {
   engine::GameObject* part = Child(name, container, at);
   part->SetTag("Gib");
-  part->SetLayer(kDebrisLayer);
+  part->SetLayer(layers::kDebris);
   Look(part, sprite, 5);
   auto* body = part->AddComponent<engine::Rigidbody2D>();
   body->SetMass(kGibMass);
@@ -327,7 +325,7 @@ void BuildFlail(engine::GameObject* root) {
   knight->spinner = spinner;
   for (int i = 0; i < kLinks; ++i) {
     engine::GameObject* link =
-        Child("Link" + std::to_string(i + 1), spinnerGo, {0.0f, -kLinkSpacing * (i + 1), 0.0f});
+        Child("Link" + std::to_string(i + 1), spinnerGo, {0.0f, -kLinkSpacing * static_cast<float>(i + 1), 0.0f});
     link->SetTag("FlailKnightLink");
     Look(link, engine::Sprite::Ellipse({0.06f, 0.08f}, engine::Color::FromBytes(150, 150, 160)), 3);
     spinner->links.emplace_back(link);
@@ -351,7 +349,7 @@ void BuildFlail(engine::GameObject* root) {
 engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPath) {
   engine::GameObject* root = engine::GameObject::Create(look.name);
   root->SetTag("Monster");
-  root->SetLayer(kMonsterLayer);
+  root->SetLayer(layers::kMonsters);
 
   auto* monster = root->AddComponent<Monster>();
   monster->monsterType = look.type;
@@ -478,13 +476,13 @@ engine::GameObject* BuildCreatureOnFire() {
 void RegisterMonsterTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
   for (const KindLook& look : Looks()) {
-    const std::string gibsPath = std::string("Prefabs/Monsters/Gibs/") + look.name;
+    const std::string gibsPath = std::string(templates::kMonsterGibsFolder) + look.name;
     resources.RegisterTemplate(gibsPath, [&look] { return BuildGibs(look); });
     resources.RegisterTemplate(look.path,
                                [&look, gibsPath] { return BuildMonster(look, gibsPath); });
   }
-  resources.RegisterTemplate("Prefabs/MonsterExclamation", BuildExclamation);
-  resources.RegisterTemplate("Prefabs/CreatureOnFire", BuildCreatureOnFire);
+  resources.RegisterTemplate(templates::kMonsterExclamation, BuildExclamation);
+  resources.RegisterTemplate(templates::kCreatureOnFire, BuildCreatureOnFire);
 }
 
 }  // namespace game
