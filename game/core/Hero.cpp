@@ -496,6 +496,8 @@ void Hero::DumpFields(engine::Fields& fields) const {
   fields.Add("passives.healthOnKill", passives.healthOnKill);
   fields.Add("passives.gear_maxHealth", passives.gear_maxHealth);
   fields.Add("player.number", player.number);
+  fields.Add("currentConversation",
+             currentConversation ? currentConversation->gameObject()->name() : std::string());
 }
 
 namespace {
