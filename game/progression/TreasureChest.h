@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -21,6 +23,8 @@ class TreasureChest : public engine::Behaviour {
 
  public:
   TreasureChestState state = TreasureChestState::Closed;
+  // The templates a chest may hold, set on the chest template.
+  std::vector<engine::Ref<engine::GameObject>> possibleContents;
   // What the chest holds; none once it is taken.
   engine::Ref<engine::GameObject> loot;
   bool lockedByBoss = false;
@@ -35,7 +39,6 @@ class TreasureChest : public engine::Behaviour {
 
   // Picks and hides the loot and marks the current room as holding a chest.
   void Init(Hero* hero);
-
   // Gives a piece of loot to the hero: a weapon or potion goes into the inventory, gear onto
   // the hero's lists. With `equip` the piece is put in hand or worn; without it the piece is
   // tried on and the one worn before put back, and it is marked new. The chest may be none
