@@ -7,6 +7,7 @@
 #include "game/content/HeroTemplates.h"
 #include "game/content/HudTemplates.h"
 #include "game/content/ItemTemplates.h"
+#include "game/content/LayerCollisions.h"
 #include "game/content/LootTemplates.h"
 #include "game/content/MonsterTemplates.h"
 #include "game/content/PassageTemplates.h"
@@ -20,6 +21,8 @@
 namespace game {
 
 void RegisterContent(engine::Engine& engine) {
+  RegisterLayerCollisions(engine);
+
   // Scenes in build order: the title comes first.
   RegisterTitleScene(engine);
   RegisterDungeonScene(engine);
