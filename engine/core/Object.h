@@ -36,6 +36,8 @@ class Object {
   bool IsDestroying() const { return destroying_; }
 
   // Removes the object at the end of the frame (or after delay seconds of game time).
+  // Until then it is still found by path, tag and GetComponent*, so lookups in the frame it
+  // goes still count it.
   // Destroying twice is harmless.
   static void Destroy(Object* obj, float delay = 0.0f);
   // Keeps the object's whole tree alive across scene loads.

@@ -468,7 +468,7 @@ GameObject* World::Find(std::string_view path) const {
   }
   if (parts.empty()) return nullptr;
   for (const auto& o : objects_) {
-    if (o->dead_ || o->destroying_ || !o->activeInHierarchy_) continue;
+    if (o->dead_ || !o->activeInHierarchy_) continue;
     if (o->name_ != parts.back()) continue;
     const GameObject* at = o.get();
     bool match = true;
@@ -489,7 +489,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
   auto it = byTag_.find(std::string(tag));
   if (it == byTag_.end()) return nullptr;
   for (GameObject* go : it->second) {
-    if (go->activeInHierarchy_ && !go->destroying_) return go;
+    if (go->activeInHierarchy_) return go;
   }
   return nullptr;
 }
@@ -499,7 +499,7 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
   auto it = byTag_.find(std::string(tag));
   if (it == byTag_.end()) return out;
   for (GameObject* go : it->second) {
-    if (go->activeInHierarchy_ && !go->destroying_) out.push_back(go);
+    if (go->activeInHierarchy_) out.push_back(go);
   }
   return out;
 }
