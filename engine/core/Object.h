@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -11,6 +12,8 @@ class Object;
 struct RefBlock {
   Object* target = nullptr;
   uint32_t refs = 0;
+  // The name the target had when it was destroyed, for the message of a dead handle used.
+  std::string lastName;
 
   static void Acquire(RefBlock* b) {
     if (b) ++b->refs;

@@ -377,6 +377,8 @@ void World::DestroyNow(GameObject* go) {
   }
   for (GameObject* o : tree) {
     deadTags_.insert(o->tag_);
+    o->block_->lastName = o->name_;
+    for (const auto& c : o->components_) c->block_->lastName = o->name_;
     o->dead_ = true;
     o->deferredQueued_ = false;
   }
@@ -384,6 +386,7 @@ void World::DestroyNow(GameObject* go) {
 
 void World::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject();
+  c->block_->lastName = go->name();
   if (c->IsBehaviour()) {
     auto* b = static_cast<Behaviour*>(c);
     EndLife(b);
