@@ -66,6 +66,8 @@ TEST_F(TextIDsTest, EveryIDTheCodeNamesHasAnEnglishText) {
   std::set<std::string> sections;
   for (const auto& [id, text] : english) sections.insert(id.substr(0, id.find('_')));
 
+  // Names shaped like IDs that are not texts: menu action names.
+  const std::set<std::string> notTextIDs = {"MobileCoop_EditPlayerName"};
   // A literal followed by "+", or given to a field named ...Prefix, is the front of a composed
   // ID, not an ID. Comment lines are skipped.
   const std::regex idLiteral(
@@ -82,7 +84,8 @@ TEST_F(TextIDsTest, EveryIDTheCodeNamesHasAnEnglishText) {
          it != std::sregex_iterator(); ++it) {
       const std::smatch& m = *it;
       if (m[1].matched || m[4].matched || !sections.count(m[2].str())) continue;
-      uses[m[2].str() + "_" + m[3].str()].insert(where);
+      const std::string id = m[2].str() + "_" + m[3].str();
+      if (!notTextIDs.count(id)) uses[id].insert(where);
     }
   }
   // The scan must see IDs both ways, or a moved source tree would pass silently.
