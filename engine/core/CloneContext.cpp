@@ -15,7 +15,7 @@ CloneContext::~CloneContext() {
 void CloneContext::Reserve(const Object* source) {
   RefBlock* block = source->refBlock();
   if (map_.count(block)) return;
-  map_[block] = new RefBlock{nullptr, 1};
+  map_[block] = new RefBlock{nullptr, 1, {}};
 }
 
 RefBlock* CloneContext::Remap(RefBlock* block) {

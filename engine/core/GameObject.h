@@ -114,7 +114,6 @@ T* GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
-    if (c->IsDestroying()) continue;
     if (T* t = dynamic_cast<T*>(c.get())) return t;
   }
   return nullptr;
@@ -124,7 +123,6 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_) {
-    if (c->IsDestroying()) continue;
     if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   }
   return out;
@@ -135,7 +133,6 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
                                    bool firstOnly) const {
   if (!includeInactive && !activeInHierarchy_ && !isTemplate_) return;
   for (const auto& c : components_) {
-    if (c->IsDestroying()) continue;
     if (T* t = dynamic_cast<T*>(c.get())) {
       out.push_back(t);
       if (firstOnly) return;

@@ -15,7 +15,7 @@ uint64_t NextInstanceId() {
 
 }  // namespace
 
-Object::Object() : block_(new RefBlock{this, 1}), instanceId_(NextInstanceId()) {}
+Object::Object() : block_(new RefBlock{this, 1, {}}), instanceId_(NextInstanceId()) {}
 
 Object::Object(const Object& other) : instanceId_(NextInstanceId()) {
   block_ = CloneContext::TakeReserved(&other);
@@ -23,7 +23,7 @@ Object::Object(const Object& other) : instanceId_(NextInstanceId()) {
     block_->target = this;
     RefBlock::Acquire(block_);
   } else {
-    block_ = new RefBlock{this, 1};
+    block_ = new RefBlock{this, 1, {}};
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -11,6 +12,8 @@ class Object;
 struct RefBlock {
   Object* target = nullptr;
   uint32_t refs = 0;
+  // The name the target had when it was destroyed, for the message of a dead handle used.
+  std::string lastName;
 
   static void Acquire(RefBlock* b) {
     if (b) ++b->refs;
@@ -36,6 +39,8 @@ class Object {
   bool IsDestroying() const { return destroying_; }
 
   // Removes the object at the end of the frame (or after delay seconds of game time).
+  // Until then it is still found by path, tag and GetComponent*, so lookups in the frame it
+  // goes still count it.
   // Destroying twice is harmless.
   static void Destroy(Object* obj, float delay = 0.0f);
   // Keeps the object's whole tree alive across scene loads.

@@ -2,11 +2,16 @@
 
 #include <cstddef>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/CloneContext.h"
 #include "engine/core/Object.h"
 
 namespace engine {
+
+// Stops the program with a message naming the handle's type and, when it had one, the object
+// it pointed at: using a dead handle is a bug to see at once, not a null pointer to crash on.
+[[noreturn]] void DeadRefUsed(const std::type_info& type, const RefBlock* block);
 
 // A weak handle to an engine object. It reads as null once its target has been destroyed,
 // so a handle kept across frames is never a dangling pointer.
@@ -43,11 +48,9 @@ class Ref {
     return *this;
   }
 
-  T* get() const {
-    return block_ && block_->target ? static_cast<T*>(block_->target) : nullptr;
-  }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* get() const { return block_ && block_->target ? static_cast<T*>(block_->target) : nullptr; }
+  T* operator->() const { return Live(); }
+  T& operator*() const { return *Live(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
@@ -56,6 +59,12 @@ class Ref {
  private:
   template <class U>
   friend class Ref;
+
+  T* Live() const {
+    T* target = get();
+    if (!target) DeadRefUsed(typeid(T), block_);
+    return target;
+  }
 
   void Reset(RefBlock* block) {
     RefBlock::Acquire(block);

@@ -140,7 +140,7 @@ Transform* Transform::Find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const Transform* next = nullptr;
     for (Transform* child : at->children_) {
-      if (child->gameObject()->name() == part && !child->gameObject()->IsDestroying()) {
+      if (child->gameObject()->name() == part) {
         next = child;
         break;
       }

@@ -385,6 +385,8 @@ void World::DestroyNow(GameObject* go) {
   }
   for (GameObject* o : tree) {
     deadTags_.insert(o->tag_);
+    o->block_->lastName = o->name_;
+    for (const auto& c : o->components_) c->block_->lastName = o->name_;
     o->dead_ = true;
     o->deferredQueued_ = false;
   }
@@ -392,6 +394,7 @@ void World::DestroyNow(GameObject* go) {
 
 void World::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject();
+  c->block_->lastName = go->name();
   if (c->IsBehaviour()) {
     auto* b = static_cast<Behaviour*>(c);
     EndLife(b);
@@ -476,7 +479,7 @@ GameObject* World::Find(std::string_view path) const {
   }
   if (parts.empty()) return nullptr;
   for (const auto& o : objects_) {
-    if (o->dead_ || o->destroying_ || !o->activeInHierarchy_) continue;
+    if (o->dead_ || !o->activeInHierarchy_) continue;
     if (o->name_ != parts.back()) continue;
     const GameObject* at = o.get();
     bool match = true;
@@ -497,7 +500,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
   auto it = byTag_.find(std::string(tag));
   if (it == byTag_.end()) return nullptr;
   for (GameObject* go : it->second) {
-    if (go->activeInHierarchy_ && !go->destroying_) return go;
+    if (go->activeInHierarchy_) return go;
   }
   return nullptr;
 }
@@ -507,7 +510,7 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
   auto it = byTag_.find(std::string(tag));
   if (it == byTag_.end()) return out;
   for (GameObject* go : it->second) {
-    if (go->activeInHierarchy_ && !go->destroying_) out.push_back(go);
+    if (go->activeInHierarchy_) out.push_back(go);
   }
   return out;
 }

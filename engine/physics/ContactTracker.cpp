@@ -59,36 +59,49 @@ void ContactTracker::OnBegin(b2Contact* contact) {
   bool aIsFixtureA = ca->id_ < cb->id_;
   if (!aIsFixtureA) std::swap(ca, cb);
 
-  Pair* pair = Find(*ca, *cb);
-  if (!pair) {
-    uint32_t index;
-    if (!free_.empty()) {
-      index = free_.back();
-      free_.pop_back();
-    } else {
-      index = static_cast<uint32_t>(pairs_.size());
-      pairs_.emplace_back();
-    }
-    pair = &pairs_[index];
-    pair->a = ca;
-    pair->b = cb;
-    pair->trigger = ca->isTrigger_ || cb->isTrigger_;
-    pair->announced = false;
-    pair->began = false;
-    pair->live = true;
-    pair->serial = nextSerial_++;
-    pair->contacts.clear();
-    ++ca->pairCount_;
-    ++cb->pairCount_;
-    index_.emplace(Key(*ca, *cb), index);
-  }
-  pair->contacts.push_back(contact);
-  if (!pair->announced && !pair->began) {
-    pair->began = true;
+  Pair& pair = Open(ca, cb);
+  pair.contacts.push_back(contact);
+  if (!pair.announced && !pair.began) {
+    pair.began = true;
     // Taken before the solver runs, so Enter reports how hard the two met.
-    pair->impactVelocity =
+    pair.impactVelocity =
         LinearVelocityOf(contact, !aIsFixtureA) - LinearVelocityOf(contact, aIsFixtureA);
   }
+}
+
+void ContactTracker::OnSwept(Collider2D& a, Collider2D& b) {
+  Collider2D* ca = &a;
+  Collider2D* cb = &b;
+  if (ca->id_ > cb->id_) std::swap(ca, cb);
+  Pair& pair = Open(ca, cb);
+  if (pair.announced || pair.began) return;
+  pair.began = true;
+  pair.impactVelocity = {};
+}
+
+ContactTracker::Pair& ContactTracker::Open(Collider2D* ca, Collider2D* cb) {
+  if (Pair* pair = Find(*ca, *cb)) return *pair;
+  uint32_t index;
+  if (!free_.empty()) {
+    index = free_.back();
+    free_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(pairs_.size());
+    pairs_.emplace_back();
+  }
+  Pair& pair = pairs_[index];
+  pair.a = ca;
+  pair.b = cb;
+  pair.trigger = ca->isTrigger_ || cb->isTrigger_;
+  pair.announced = false;
+  pair.began = false;
+  pair.live = true;
+  pair.serial = nextSerial_++;
+  pair.contacts.clear();
+  ++ca->pairCount_;
+  ++cb->pairCount_;
+  index_.emplace(Key(*ca, *cb), index);
+  return pair;
 }
 
 void ContactTracker::OnEnd(b2Contact* contact) {

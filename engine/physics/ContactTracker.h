@@ -32,6 +32,9 @@ class ContactTracker {
   // From the Box2D listener.
   void OnBegin(b2Contact* contact);
   void OnEnd(b2Contact* contact);
+  // A moving body's shape crossed the other during the step (a MovePosition sweep) without
+  // Box2D seeing them touch: the pair gets its enter, and its exit unless it touches at the end.
+  void OnSwept(Collider2D& a, Collider2D& b);
 
   // After each step: works out the callbacks and delivers them.
   void AfterStep();
@@ -76,6 +79,8 @@ class ContactTracker {
 
   static uint64_t Key(const Collider2D& a, const Collider2D& b);
   Pair* Find(const Collider2D& a, const Collider2D& b);
+  // The pair of the two (ca the lower id), made when they first touch.
+  Pair& Open(Collider2D* ca, Collider2D* cb);
   const Pair* Find(const Collider2D& a, const Collider2D& b) const;
   void Release(uint32_t index);
   void Queue(Kind kind, uint32_t index, Vector2 relativeVelocity);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_distance.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_joint.h>
 #include <box2d/b2_world.h>
@@ -102,10 +105,75 @@ void PhysicsWorld::FixedStep(float dt) {
   for (Joint2D* j : joints_) j->BeforeStep();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   ++stepCount_;
+  for (Rigidbody2D* rb : bodies_) ReportSweptTriggers(*rb);
   for (Rigidbody2D* rb : bodies_) rb->AfterStep();
   stepping_ = false;
   // Last: the callbacks run game code, which may add and remove anything.
   contacts_.AfterStep();
+}
+
+void PhysicsWorld::ReportSweptTriggers(Rigidbody2D& rb) {
+  if (!rb.sweepFrom_) return;
+  const b2Vec2 from = ToB2(*rb.sweepFrom_);
+  rb.sweepFrom_.reset();
+  b2Body* body = rb.body_;
+  if (!body) return;
+  // Box2D only sees the shapes where the step leaves them, so a trigger passed through within
+  // one step is found by casting each of the body's shapes from its old position to the new one.
+  const b2Transform end = body->GetTransform();
+  const b2Transform start(from, end.q);
+  const b2Vec2 translation = end.p - from;
+  if (translation.LengthSquared() == 0.0f) return;
+
+  struct Candidates final : b2QueryCallback {
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+      found.push_back(f);
+      return true;
+    }
+  };
+  for (b2Fixture* moving = body->GetFixtureList(); moving; moving = moving->GetNext()) {
+    Collider2D* mover = ColliderOf(moving);
+    if (!mover) continue;
+    const b2Shape* shape = moving->GetShape();
+    for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+      b2AABB before;
+      b2AABB after;
+      shape->ComputeAABB(&before, start, child);
+      shape->ComputeAABB(&after, end, child);
+      b2AABB swept;
+      swept.Combine(before, after);
+      Candidates candidates;
+      world_->QueryAABB(&candidates, swept);
+      b2ShapeCastInput cast;
+      cast.proxyB.Set(shape, child);
+      cast.transformB = start;
+      cast.translationB = translation;
+      for (b2Fixture* other : candidates.found) {
+        Collider2D* met = ColliderOf(other);
+        // Box2D's own rule: a pair with no dynamic body never touches.
+        const b2Body* otherBody = other->GetBody();
+        if (!met || otherBody == body ||
+            (body->GetType() != b2_dynamicBody && otherBody->GetType() != b2_dynamicBody)) {
+          continue;
+        }
+        if (!other->IsSensor() && !moving->IsSensor()) continue;
+        if (!listener_->ShouldCollide(moving, other)) continue;
+        const b2Shape* otherShape = other->GetShape();
+        for (int32 otherChild = 0; otherChild < otherShape->GetChildCount(); ++otherChild) {
+          cast.proxyA.Set(otherShape, otherChild);
+          cast.transformA = other->GetBody()->GetTransform();
+          // Ending inside the trigger is Box2D's to report, as for any move.
+          if (b2TestOverlap(otherShape, otherChild, shape, child, cast.transformA, end)) break;
+          b2ShapeCastOutput hit;
+          if (b2ShapeCast(&hit, &cast)) {
+            contacts_.OnSwept(*mover, *met);
+            break;
+          }
+        }
+      }
+    }
+  }
 }
 
 void PhysicsWorld::EndFrame() {

@@ -105,6 +105,8 @@ class PhysicsWorld final : public EngineModule {
   void QueueReattach(Collider2D* c);
   void ProcessReattach();
   void RefilterAll();
+  // The triggers a body moved by MovePosition crossed during the step.
+  void ReportSweptTriggers(Rigidbody2D& rb);
   void ForgetIgnores(Collider2D& c);
   static uint64_t PairKey(const Collider2D& a, const Collider2D& b);
   void OnJointGone(b2Joint* joint);

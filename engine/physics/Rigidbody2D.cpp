@@ -204,6 +204,7 @@ void Rigidbody2D::BeforeStep(float dt) {
   if (dynamic && torque != 0.0f) body_->ApplyTorque(torque, true);
 
   if (!target && !angleTarget) return;
+  if (target) sweepFrom_ = ToVector2(body_->GetPosition());
   savedVelocity_ = ToVector2(body_->GetLinearVelocity());
   savedAngularVelocity_ = body_->GetAngularVelocity();
   restoreVelocity_ = true;

@@ -182,6 +182,8 @@ class Rigidbody2D final : public Component {
   Vector2 savedVelocity_;
   float savedAngularVelocity_ = 0.0f;
   bool restoreVelocity_ = false;
+  // Where the body stood before a MovePosition step, for the sweep after it.
+  std::optional<Vector2> sweepFrom_;
   bool wasAwake_ = false;
   size_t registryIndex_ = 0;
 };

@@ -24,6 +24,13 @@ struct AsyncOperation {
 
 // Scene builders by name and build index (the order of registration), and scene changes.
 // A load asked for during a frame takes effect at the end of that frame.
+//
+// While a builder runs, the objects it makes wake together when it returns, as a loaded scene's
+// objects do: AddComponent and Instantiate inside a builder hold back Awake and OnEnable, and
+// once the builder is done its objects wake in the order they were made, each component with
+// its Awake and then its OnEnable, in the order it was added. A builder may therefore wire its
+// objects to each other in any order before any of them looks the others up. Outside a builder
+// both run at once, inside the call.
 class SceneManager {
  public:
   using Builder = std::function<void()>;

@@ -8,6 +8,7 @@
 #include "game/content/HeroTemplates.h"
 #include "game/content/HudTemplates.h"
 #include "game/content/ItemTemplates.h"
+#include "game/content/LayerCollisions.h"
 #include "game/content/LootTemplates.h"
 #include "game/content/MonsterTemplates.h"
 #include "game/content/PassageTemplates.h"
@@ -23,6 +24,7 @@
 namespace game {
 
 void RegisterContent(engine::Engine& engine) {
+  RegisterLayerCollisions(engine);
   // Back to front. Wall smears lie over the walls they stain; half of the body parts fall in
   // front of everything else (chosen: gore reads best on top).
   engine::SortingLayers::Set({"Default", "Ground", "PathDwellers0"});

@@ -6,7 +6,8 @@ class Engine;
 
 namespace game {
 
-// Registers every scene (in build order) and every object template of the game.
+// Names the physics layers and sets what collides with what, then registers every scene (in
+// build order) and every object template of the game.
 void RegisterContent(engine::Engine& engine);
 
 }  // namespace game

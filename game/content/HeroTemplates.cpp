@@ -116,40 +116,45 @@ engine::GameObject* BuildHeroTemplate() {
 
 }  // namespace
 
+// Adds one of the hero's parts, pointing back at the hero; a state part starts switched off and
+// its owner switches it on.
+template <class T>
+T* HeroPart(engine::GameObject* on, Hero* hero, bool enabled = true) {
+  T* part = on->AddComponent<T>();
+  part->hero = hero;
+  if (!enabled) part->SetEnabled(false);
+  return part;
+}
+
 engine::GameObject* BuildHero(const std::string& name) {
   engine::GameObject* root = engine::GameObject::Create(name);
   root->SetTag("Hero");
   root->SetLayer(layers::kHeroes);
 
   auto* hero = root->AddComponent<Hero>();
-  auto* stats = root->AddComponent<HeroStats>();
-  auto* inventory = root->AddComponent<Inventory>();
+  auto* stats = HeroPart<HeroStats>(root, hero);
+  auto* inventory = HeroPart<Inventory>(root, hero);
   // State components start off; their owners switch them on.
   root->AddComponent<HeroHealthWarning>()->SetEnabled(false);
   root->AddComponent<ObjectIsFlipping>()->SetEnabled(false);
   root->AddComponent<HeroIsWalking>()->SetEnabled(false);
   root->AddComponent<HeroIsSpinning>()->SetEnabled(false);
-  auto* flinch = root->AddComponent<HeroIsFlinching>();
-  flinch->SetEnabled(false);
+  auto* flinch = HeroPart<HeroIsFlinching>(root, hero, false);
   root->AddComponent<HeroIsStunned>()->SetEnabled(false);
   root->AddComponent<HeroIsWaypointing>()->SetEnabled(false);
-  auto* reviving = root->AddComponent<RevivingAHero>();
-  reviving->SetEnabled(false);
+  auto* reviving = HeroPart<RevivingAHero>(root, hero, false);
   auto* skinFlasher = root->AddComponent<SpriteHitFlasher>();
   root->AddComponent<engine::AudioListener>();
   // The hero's own source plays its jumps.
   root->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
-  auto* vibrator = root->AddComponent<Vibrator>();
-  auto* stealth = root->AddComponent<HeroIsStealthed>();
-  stealth->SetEnabled(false);
+  auto* vibrator = HeroPart<Vibrator>(root, hero);
+  auto* stealth = HeroPart<HeroIsStealthed>(root, hero, false);
   auto* body = root->AddComponent<engine::Rigidbody2D>();
   body->SetFreezeRotation(true);
   body->SetMass(kHeroMass);
   body->SetGravityScale(kHeroGravityScale);
   root->AddComponent<engine::BoxCollider2D>()->SetSize(kBodySize);
 
-  stats->hero = hero;
-  inventory->hero = hero;
   hero->stats = stats;
   hero->inventory = inventory;
   hero->passives.hero = hero;
@@ -158,12 +163,8 @@ engine::GameObject* BuildHero(const std::string& name) {
   hero->healthWarningThreshold = kHealthWarningThreshold;
   hero->skinColor = kSkin;
   hero->player.number = 1;
-  vibrator->hero = hero;
   vibrator->minIntensity = kMinVibration;
   hero->vibrator = vibrator;
-  stealth->hero = hero;
-  flinch->hero = hero;
-  reviving->hero = hero;
   hero->revivingAHero = reviving;
   hero->skinSpriteFlasher = skinFlasher;
   hero->stealthComponent = stealth;
@@ -191,20 +192,16 @@ engine::GameObject* BuildHero(const std::string& name) {
       "SoulDustSound", root, {.frequency = 990.0f, .endFrequency = 1480.0f, .length = 0.2f});
 
   // Upkeep that runs all the time.
-  root->AddComponent<HeroHealthRegen>()->hero = hero;
-  auto* buffs = root->AddComponent<HeroBuffs>();
-  buffs->hero = hero;
-  hero->buffs = buffs;
-  root->AddComponent<HeroColliderChecker>()->hero = hero;
-  auto* landing = root->AddComponent<HeroFeetLandingSound>();
-  landing->hero = hero;
+  HeroPart<HeroHealthRegen>(root, hero);
+  hero->buffs = HeroPart<HeroBuffs>(root, hero);
+  HeroPart<HeroColliderChecker>(root, hero);
+  auto* landing = HeroPart<HeroFeetLandingSound>(root, hero);
   landing->landingSound = OnDemandSound(
       "LandingSound", root,
       {.waveform = engine::AudioWaveform::Noise, .frequency = 250.0f, .length = 0.1f});
 
   // The kinds of attributes this hero's gear can roll, and the passives it can raise.
-  auto* equipment = root->AddComponent<EquipmentManager>();
-  equipment->hero = hero;
+  auto* equipment = HeroPart<EquipmentManager>(root, hero);
   equipment->equipmentAttributeTypes = EquipmentManager::DefaultEquipmentAttributeTypes();
   hero->em = equipment;
   hero->passives.passiveTypes = Passives::DefaultPassiveTypes();
@@ -238,8 +235,7 @@ engine::GameObject* BuildHero(const std::string& name) {
   hero->floatingTextSpawnPoint = Child("FloatingTextSpawnPoint", root, {0.0f, 1.4f, 0.0f});
   hero->bellyButtonPoint = Child("BellyButtonPoint", root, {0.0f, 0.0f, 0.0f});
   hero->soulGroupPoint = Child("SoulGroupPoint", root, {-1.0f, 1.5f, 0.0f});
-  auto* soulGroupPoint = hero->soulGroupPoint->AddComponent<SoulGroupPoint>();
-  soulGroupPoint->hero = hero;
+  auto* soulGroupPoint = HeroPart<SoulGroupPoint>(hero->soulGroupPoint.get(), hero);
   soulGroupPoint->goingToDoorSound =
       OnDemandSound("GoingToDoorSound", hero->soulGroupPoint.get(),
                     {.frequency = 700.0f, .endFrequency = 1400.0f, .length = 0.5f});

@@ -82,6 +82,7 @@ struct KindLook {
 
 // Chosen so that a room of mixed kinds reads at a glance: size, outline and colour all
 // differ from kind to kind.
+// clang-format off
 const std::vector<KindLook>& Looks() {
   using S = engine::SpriteShape;
   static const std::vector<KindLook> looks = {
@@ -188,6 +189,7 @@ const std::vector<KindLook>& Looks() {
   };
   return looks;
 }
+// clang-format on
 
 engine::Color Mix(engine::Color a, engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
@@ -343,8 +345,8 @@ void BuildFlail(engine::GameObject* root) {
   spinner->knight = knight;
   knight->spinner = spinner;
   for (int i = 0; i < kLinks; ++i) {
-    engine::GameObject* link =
-        Child("Link" + std::to_string(i + 1), spinnerGo, {0.0f, -kLinkSpacing * static_cast<float>(i + 1), 0.0f});
+    engine::GameObject* link = Child("Link" + std::to_string(i + 1), spinnerGo,
+                                     {0.0f, -kLinkSpacing * static_cast<float>(i + 1), 0.0f});
     link->SetTag("FlailKnightLink");
     Look(link, engine::Sprite::Ellipse({0.06f, 0.08f}, engine::Color::FromBytes(150, 150, 160)), 3);
     spinner->links.emplace_back(link);

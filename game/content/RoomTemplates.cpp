@@ -44,6 +44,7 @@ struct RoomLook {
 // The generated rooms. The kinds whose set pieces need more than a floor walk (the hydra and
 // Didor lairs, the flag room, the kidnapping, the vials) are laid out the same way; their set
 // pieces are placed by tag when their templates list them.
+// clang-format off
 const RoomLook kRooms[] = {
     {templates::kForestRoom, "LevelCreatorRoom Forest", LevelCreatorRoomPrefab::Forest, "", 110.0f,
      engine::Color::white(), engine::Color(0.1f, 0.25f, 0.1f, 0.8f)},
@@ -74,6 +75,7 @@ const RoomLook kRooms[] = {
      "Mysterious Vials", 138.0f, engine::Color(1.0f, 0.8f, 1.0f, 1.0f),
      engine::Color(0.25f, 0.05f, 0.25f, 0.8f)},
 };
+// clang-format on
 
 engine::GameObject* BuildPassage(const char* name, LevelCreatorPassageSide side, bool leadsBack) {
   engine::GameObject* root = engine::GameObject::Create(name);

@@ -40,7 +40,6 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/ReviveBar.h"
 #include "game/core/SaveLoad.h"
-#include "game/core/StringID.h"
 #include "game/core/TemplatePaths.h"
 #include "game/core/Tutorial.h"
 #include "game/core/VolumeManager.h"
@@ -581,7 +580,7 @@ void DevConsole::Awake() {
   if (output) output->SetText("");
   // The heading is looked up here, once the scene's texts are loaded.
   if (title && title->text().empty()) {
-    title->SetText(LanguageManager::GetString(StringID::EditControls_DevConsole));
+    title->SetText(LanguageManager::GetString("EditControls_DevConsole"));
   }
   CollectGuiElements();
   if (title) title->gameObject()->SetActive(false);

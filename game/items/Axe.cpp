@@ -14,7 +14,6 @@
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Layers.h"
-#include "game/core/StringID.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/input/HeroInput.h"
@@ -52,7 +51,7 @@ engine::Vector3 Midpoint(engine::Vector3 a, engine::Vector3 b) {
 }  // namespace
 
 void Axe::Awake() {
-  gameObject()->SetName(LanguageManager::GetString(StringID::Weapon_Axe_10));
+  gameObject()->SetName(LanguageManager::GetString("Weapon_Axe_10"));
   axeString = std::string("<color=") + fontColor + ">" + gameObject()->name() + "</color>";
 }
 
@@ -130,7 +129,7 @@ void Axe::Swing() {
         if (monster && !HasStruck(monster)) {
           ShowDamageNumber(*monster, hitPosition, damage.final, damage.isCrit, &h);
           if (log) {
-            AddRunningTotalLine(*log, StringID::Combat_YourWeaponAssaultedMonsterForXDamage,
+            AddRunningTotalLine(*log, "Combat_YourWeaponAssaultedMonsterForXDamage",
                                 axeString, *monster, damage.final, icon);
           }
           h.passives.GiveHealthOnHit();

@@ -203,6 +203,28 @@ void Passives::UpdateGearAmounts() {
   owner->maxHealth += gear_maxHealth;
 }
 
+namespace {
+
+// The resistances an upgrade raises alike: the passive, its word and its sentence.
+struct ResistanceUpgrade {
+  PassiveType type;
+  int Passives::*value;
+  const char* wordID;
+  const char* sentenceID;
+};
+
+// clang-format off
+constexpr ResistanceUpgrade kResistanceUpgrades[] = {
+    {PassiveType::FireResistance,      &Passives::fireResistance,      "MassiveGui_FireResistance_Caps",      "Passive_YourFireResistanceIncreasedByX"},
+    {PassiveType::LightningResistance, &Passives::lightningResistance, "MassiveGui_LightningResistance_Caps", "Passive_YourLightningResistanceIncreasedByX"},
+    {PassiveType::PhysicalResistance,  &Passives::physicalResistance,  "MassiveGui_PhysicalResistance_Caps",  "Passive_YourPhysicalResistanceIncreasedByX"},
+    {PassiveType::ResistAll,           &Passives::resistAll,           "Passive_ResistAll",                   "Passive_AllYourResistancesIncreasedByX"},
+    {PassiveType::AcidResistance,      &Passives::acidResistance,      "MassiveGui_AcidResistance_Caps",      "Passive_YourAcidResistanceIncreasedByX"},
+};
+// clang-format on
+
+}  // namespace
+
 std::array<std::string, 4> Passives::UpgradeRandomPassive() {
   // Nothing raised must not hand the statue the purple souls of an earlier upgrade.
   purpleSoulsToSpawn = 0;
@@ -276,21 +298,8 @@ std::array<std::string, 4> Passives::UpgradeRandomPassive() {
     case PassiveType::ResistAll:
     case PassiveType::AcidResistance: {
       const int d = engine::Random::Range(kRandomGainMin, kRandomGainMaxExclusive) * m;
-      if (type == PassiveType::FireResistance) {
-        texts = RaiseBy(fireResistance, d, "MassiveGui_FireResistance_Caps",
-                        "Passive_YourFireResistanceIncreasedByX");
-      } else if (type == PassiveType::LightningResistance) {
-        texts = RaiseBy(lightningResistance, d, "MassiveGui_LightningResistance_Caps",
-                        "Passive_YourLightningResistanceIncreasedByX");
-      } else if (type == PassiveType::PhysicalResistance) {
-        texts = RaiseBy(physicalResistance, d, "MassiveGui_PhysicalResistance_Caps",
-                        "Passive_YourPhysicalResistanceIncreasedByX");
-      } else if (type == PassiveType::ResistAll) {
-        texts =
-            RaiseBy(resistAll, d, "Passive_ResistAll", "Passive_AllYourResistancesIncreasedByX");
-      } else {
-        texts = RaiseBy(acidResistance, d, "MassiveGui_AcidResistance_Caps",
-                        "Passive_YourAcidResistanceIncreasedByX");
+      for (const ResistanceUpgrade& row : kResistanceUpgrades) {
+        if (row.type == type) texts = RaiseBy(this->*row.value, d, row.wordID, row.sentenceID);
       }
       steps = d;
       break;

@@ -14,7 +14,6 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
-#include "game/core/StringID.h"
 #include "game/core/StringReplace.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
@@ -199,7 +198,7 @@ void Weapon2::HitBossBody(BossBody& body, Hero& hero, const MeleeDamage& damage,
     const std::string bossName =
         CombatLog::FormatStringWithColorTag(boss->LocalisedNameForCombatLog(), EntityType::Null);
     log->AddEntryWithTextures(
-        BuildCombatLogLine(StringID::Combat_YourWeaponAssaultedMonsterForXDamage, weaponName,
+        BuildCombatLogLine("Combat_YourWeaponAssaultedMonsterForXDamage", weaponName,
                            bossName, damage.final),
         icon, {}, {});
   }
@@ -219,9 +218,9 @@ void Weapon2::DeflectOffSolid(Hero& hero, engine::GameObject& solid, engine::Vec
           {kCagePushFactor * k, engine::Random::Range(kCagePushYMin, kCagePushYMax)},
           Flat(hitPosition));
     }
-    lineID = StringID::Combat_YourWeaponDeflectedOffTheCage;
+    lineID = "Combat_YourWeaponDeflectedOffTheCage";
   } else if (solid.name() == "WallBlock(Clone)") {
-    lineID = StringID::Combat_YourWeaponDeflectedOffAWall;
+    lineID = "Combat_YourWeaponDeflectedOffAWall";
   }
   if (!lineID) return;
   if (CombatLog* log = CombatLogOf(hero)) {
@@ -231,9 +230,9 @@ void Weapon2::DeflectOffSolid(Hero& hero, engine::GameObject& solid, engine::Vec
 
 std::string Weapon2::SpikeTrapLine(const std::string& weaponName) const {
   const std::string spikes = CombatLog::FormatStringWithColorTag(
-      LanguageManager::GetString(StringID::Trap_SpikeTrap), EntityType::SpikeTrap);
+      LanguageManager::GetString("Trap_SpikeTrap"), EntityType::SpikeTrap);
   return ReplaceAll(
-      BuildCombatLogLine(StringID::Combat_YourWeaponDeflectedOffASpikeTrap, weaponName, "", 0),
+      BuildCombatLogLine("Combat_YourWeaponDeflectedOffASpikeTrap", weaponName, "", 0),
       "%SPIKE_TRAP%", spikes);
 }
 

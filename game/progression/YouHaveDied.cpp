@@ -32,7 +32,6 @@
 #include "game/core/PlayerPrefsManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SaveLoad.h"
-#include "game/core/StringID.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/devtools/VersionChecker.h"
@@ -179,7 +178,7 @@ void YouHaveDied::ShowInstance() {
   MyUI* ui = MyUI::GetUI();
   phase = -2;
   hero = Hero::GetHero();
-  const std::string title = LanguageManager::GetString(StringID::YouHaveDied_YouHaveDied);
+  const std::string title = LanguageManager::GetString("YouHaveDied_YouHaveDied");
   if (youHaveDiedTextComponent) youHaveDiedTextComponent->SetText(title);
   if (youHaveDiedTextComponentShadow) youHaveDiedTextComponentShadow->SetText(title);
 
@@ -191,7 +190,7 @@ void YouHaveDied::ShowInstance() {
       if (table->mobileQuickRestart) table->mobileQuickRestart->SetActive(true);
     } else if (table->quickRestart) {
       const std::string hint = ReplaceAll(
-          LanguageManager::GetString(StringID::YouHaveDied_PressKeyForQuickRestartOrAnythingElse),
+          LanguageManager::GetString("YouHaveDied_PressKeyForQuickRestartOrAnythingElse"),
           "%NEWLINE%", "\n");
       table->quickRestart->gameObject()->SetActive(true);
       table->quickRestart->SetText(ReplaceAll(
@@ -310,7 +309,7 @@ void YouHaveDied::ShowRoomsCleared() {
   ssh = SmoothStepHelper::CreateWithDuration(kBackgroundFadeSeconds);
   RevealLine(
       roomsCleared.get(),
-      Line(StringID::YouHaveDied_RoomsCleared, NumberHelper::NumberFormat(score.roomsCleared)),
+      Line("YouHaveDied_RoomsCleared", NumberHelper::NumberFormat(score.roomsCleared)),
       "ShowSoulsAcquired");
 }
 
@@ -318,7 +317,7 @@ void YouHaveDied::ShowSoulsAcquired() {
   score.soulsAcquired = hero && hero->stats ? hero->stats->soulsEarned : 0;
   RevealLine(
       soulsAcquired.get(),
-      Line(StringID::YouHaveDied_SoulsAcquired, NumberHelper::NumberFormat(score.soulsAcquired)),
+      Line("YouHaveDied_SoulsAcquired", NumberHelper::NumberFormat(score.soulsAcquired)),
       "ShowEnemiesSlain");
 }
 
@@ -326,14 +325,14 @@ void YouHaveDied::ShowEnemiesSlain() {
   score.enemiesSlain = hero && hero->stats ? hero->stats->enemiesSlain : 0;
   RevealLine(
       enemiesSlain.get(),
-      Line(StringID::YouHaveDied_EnemiesSlain, NumberHelper::NumberFormat(score.enemiesSlain)),
+      Line("YouHaveDied_EnemiesSlain", NumberHelper::NumberFormat(score.enemiesSlain)),
       "ShowEventsCompleted");
 }
 
 void YouHaveDied::ShowEventsCompleted() {
   score.eventsCompleted = hero ? hero->eventsCompleted : 0;
   RevealLine(eventsCompleted.get(),
-             Line(StringID::YouHaveDied_EventsCompleted,
+             Line("YouHaveDied_EventsCompleted",
                   NumberHelper::NumberFormat(score.eventsCompleted)),
              "ShowTimePlayed");
 }
@@ -344,13 +343,13 @@ std::string YouHaveDied::FormatTimePlayed(int seconds) {
   std::string text;
   if (minutes != 0) {
     text = NumberHelper::NumberFormat(minutes) + " " +
-           LanguageManager::GetString(minutes == 1 ? StringID::YouHaveDied_Minute
-                                                   : StringID::YouHaveDied_Minutes) +
+           LanguageManager::GetString(minutes == 1 ? "YouHaveDied_Minute"
+                                                   : "YouHaveDied_Minutes") +
            ", ";
   }
   return text + std::to_string(rest) + " " +
-         LanguageManager::GetString(rest == 1 ? StringID::YouHaveDied_Second
-                                              : StringID::YouHaveDied_Seconds);
+         LanguageManager::GetString(rest == 1 ? "YouHaveDied_Second"
+                                              : "YouHaveDied_Seconds");
 }
 
 void YouHaveDied::ShowTimePlayed() {
@@ -360,7 +359,7 @@ void YouHaveDied::ShowTimePlayed() {
   }
   engine::Log("Seconds played: " + std::to_string(score.secondsPlayed));
   RevealLine(timePlayed.get(),
-             Line(StringID::YouHaveDied_TimePlayed, FormatTimePlayed(score.secondsPlayed)),
+             Line("YouHaveDied_TimePlayed", FormatTimePlayed(score.secondsPlayed)),
              "ShowKittensSacrificed");
 }
 
@@ -368,7 +367,7 @@ void YouHaveDied::ShowKittensSacrificed() {
   score.kittensSacrificed = hero ? hero->kittensSacrificed : 0;
   RevealLine(
       kittensSacrificed.get(),
-      Line(StringID::YouHaveDied_KittensSacrificed,
+      Line("YouHaveDied_KittensSacrificed",
            std::to_string(score.kittensSacrificed) + " / " + std::to_string(kKittensInBasket)),
       "ShowPunishmentsActivated");
 }
@@ -379,7 +378,7 @@ void YouHaveDied::ShowPunishmentsActivated() {
   score.punishmentsActivated = punisher ? punisher->finalPunishments.activeCount : 0;
   const int available = punisher ? static_cast<int>(punisher->punishments.size()) : 0;
   RevealLine(punishmentsActivated.get(),
-             Line(StringID::YouHaveDied_PunishmentsActivated,
+             Line("YouHaveDied_PunishmentsActivated",
                   std::to_string(score.punishmentsActivated) + " / " + std::to_string(available)),
              nullptr);
   score.coinsLeftover = hero ? hero->coins : 0;

@@ -1,5 +1,6 @@
 // The engine never knows the game: no file under engine/ includes a header from game/.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -41,7 +42,9 @@ TEST(LayeringTest, NoEngineFileIncludesAGameHeader) {
 // The check itself: a game include anywhere in an engine-like tree is found, whatever its
 // spelling, while game names in comments or strings and other includes are not.
 TEST(LayeringTest, AGameIncludeInAnEngineFileIsFound) {
-  const fs::path root = fs::temp_directory_path() / "ashcrondel-layering-test";
+  // Several runs may share the machine's temporary folder.
+  const fs::path root =
+      fs::temp_directory_path() / ("ashcrondel-layering-" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "physics");
   std::ofstream(root / "physics" / "Body.cpp") << "#include \"engine/core/Log.h\"\n"

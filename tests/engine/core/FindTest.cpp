@@ -99,3 +99,30 @@ TEST_F(FindTest, ParentingUnderOwnChildIsRefused) {
 }
 
 }  // namespace
+
+// A destroyed object lives until the end of the frame, and so do the lookups that find it: a
+// count of monsters made in the frame one dies still counts it.
+TEST_F(FindTest, ADestroyedObjectIsFoundUntilTheEndOfTheFrame) {
+  GameObject* monster = GameObject::Create("Monster");
+  monster->SetTag("Monster");
+  GameObject* arm = GameObject::Create("Arm", monster);
+  auto* special = arm->AddComponent<Special>();
+  GameObject* other = GameObject::Create("Other");
+  auto* plain = other->AddComponent<Recorder>();
+
+  GameObject::Destroy(monster);
+  GameObject::Destroy(plain);
+  EXPECT_EQ(GameObject::Find("/Monster/Arm"), arm);
+  EXPECT_EQ(GameObject::FindWithTag("Monster"), monster);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Monster"), (std::vector<GameObject*>{monster}));
+  EXPECT_EQ(monster->GetComponentInChildren<Special>(), special);
+  EXPECT_EQ(other->GetComponent<Recorder>(), plain);
+  EXPECT_EQ(other->GetComponents<Recorder>(), (std::vector<Recorder*>{plain}));
+  EXPECT_EQ(monster->transform()->Find("Arm"), arm->transform());
+
+  h.Step();
+  EXPECT_EQ(GameObject::Find("/Monster/Arm"), nullptr);
+  EXPECT_EQ(GameObject::FindWithTag("Monster"), nullptr);
+  EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Monster").empty());
+  EXPECT_EQ(other->GetComponent<Recorder>(), nullptr);
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
@@ -27,9 +30,8 @@ class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Recorder::Clear();
-    h.engine().scenes().Register("First", [] {
-      GameObject::Create("FirstThing")->AddComponent<Registry>();
-    });
+    h.engine().scenes().Register(
+        "First", [] { GameObject::Create("FirstThing")->AddComponent<Registry>(); });
     h.engine().scenes().Register("Second", [] { GameObject::Create("SecondThing"); });
     h.StartScene("First");
   }
@@ -88,6 +90,38 @@ TEST_F(SceneTest, AsyncLoadReportsProgressAndWaitsForActivation) {
   h.Step();
   EXPECT_TRUE(op->isDone);
   EXPECT_NE(GameObject::Find("/SecondThing"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Inside a builder nothing wakes until the builder returns; then the objects wake in the order
+// they were made, each component Awake then OnEnable, and an inactive object stays asleep.
+TEST(SceneBuilderTest, ObjectsMadeByABuilderWakeTogetherWhenItReturns) {
+  engine::testing::Harness h;
+  Recorder::Clear();
+  std::vector<std::string> seenWhileBuilding;
+  h.engine().scenes().Register("Town", [&] {
+    auto* gate = GameObject::Create("Gate")->AddComponent<Recorder>();
+    gate->label = "Gate";
+    GameObject* keeper = GameObject::Create("Keeper");
+    auto* first = keeper->AddComponent<Recorder>();
+    first->label = "Keeper1";
+    auto* second = keeper->AddComponent<Recorder>();
+    second->label = "Keeper2";
+    GameObject* asleep = GameObject::Create("Asleep");
+    asleep->SetActive(false);
+    asleep->AddComponent<Recorder>()->label = "Asleep";
+    seenWhileBuilding = Recorder::Journal();
+  });
+  h.StartScene("Town");
+  EXPECT_TRUE(seenWhileBuilding.empty());
+  const std::vector<std::string> woke(Recorder::Journal().begin(), Recorder::Journal().begin() + 6);
+  EXPECT_EQ(woke,
+            (std::vector<std::string>{"Gate.Awake", "Gate.OnEnable", "Keeper1.Awake",
+                                      "Keeper1.OnEnable", "Keeper2.Awake", "Keeper2.OnEnable"}));
+  for (const std::string& line : Recorder::Journal()) EXPECT_EQ(line.rfind("Asleep", 0), line.npos);
 }
 
 }  // namespace

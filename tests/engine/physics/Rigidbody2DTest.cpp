@@ -176,6 +176,55 @@ TEST_F(Rigidbody2DTest, MovePositionArrivesInOneStepAndKeepsTheVelocity) {
   EXPECT_NEAR(crate->position().y, 1.0f, 1e-4f);
 }
 
+// A body moved far in one step passes through a thin trigger without ever overlapping it at a
+// step's end; the sweep still reports the crossing, both halves, to both sides.
+TEST_F(Rigidbody2DTest, MovePositionReportsATriggerCrossedWithinOneStep) {
+  GameObject* gate = Make("Gate", {0.75f, 0.0f});
+  Box(gate, {0.1f, 2.0f}, true);
+  auto* gateSeen = Record(gate);
+  GameObject* aside = Make("Aside", {0.75f, 3.0f});
+  Box(aside, {0.1f, 2.0f}, true);
+  GameObject* go = Make("Runner", {0.0f, 0.0f});
+  Box(go, {0.2f, 0.2f});
+  Rigidbody2D* runner = Body(go);
+  runner->SetGravityScale(0.0f);
+  auto* runnerSeen = Record(go);
+
+  runner->MovePosition({1.5f, 0.0f});
+  StepFixed();
+  EXPECT_NEAR(runner->position().x, 1.5f, 1e-5f);
+  EXPECT_EQ(runnerSeen->Changes(),
+            (std::vector<std::string>{"TriggerEnter Gate", "TriggerExit Gate"}));
+  EXPECT_EQ(gateSeen->Changes(),
+            (std::vector<std::string>{"TriggerEnter Runner", "TriggerExit Runner"}));
+
+  // Moving back and stopping inside it: one more enter, and no exit while it stays.
+  runner->MovePosition({0.75f, 0.0f});
+  StepFixed();
+  runner->MovePosition({0.78f, 0.0f});
+  StepFixed();
+  EXPECT_EQ(runnerSeen->Count("TriggerEnter Gate"), 2);
+  EXPECT_EQ(runnerSeen->Count("TriggerExit Gate"), 1);
+  EXPECT_EQ(runnerSeen->Count("TriggerEnter Aside"), 0);
+}
+
+// Layers the matrix keeps apart are not told about a sweep either.
+TEST_F(Rigidbody2DTest, ASweepRespectsTheLayerMatrix) {
+  constexpr int kGhosts = 9;
+  engine::Physics2D::IgnoreLayerCollision(kGhosts, 0);
+  GameObject* gate = Make("Gate", {0.75f, 0.0f});
+  Box(gate, {0.1f, 2.0f}, true);
+  GameObject* go = Make("Ghost", {0.0f, 0.0f});
+  go->SetLayer(kGhosts);
+  Box(go, {0.2f, 0.2f});
+  Rigidbody2D* ghost = Body(go);
+  ghost->SetGravityScale(0.0f);
+  auto* seen = Record(go);
+  ghost->MovePosition({1.5f, 0.0f});
+  StepFixed();
+  EXPECT_TRUE(seen->Changes().empty());
+}
+
 TEST_F(Rigidbody2DTest, SimulatedOffFreezesTheBodyAndEndsItsContacts) {
   GameObject* ground = Make("Ground", {0.0f, 0.0f});
   Box(ground, {10.0f, 1.0f});

@@ -14,7 +14,6 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
-#include "game/core/StringID.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/MyUI.h"
 #include "game/savedrun/GameSaver.h"
@@ -54,7 +53,7 @@ TEST_F(YouHaveDiedTest, LastHeroDeathShowsScreenRevealsResultsAndSavesScore) {
   EXPECT_EQ(YouHaveDied::timesShown, shownBefore + 1);
   EXPECT_TRUE(Screen().gameObject()->activeInHierarchy());
   EXPECT_EQ(Screen().youHaveDiedTextComponent->text(),
-            game::LanguageManager::GetString(game::StringID::YouHaveDied_YouHaveDied));
+            game::LanguageManager::GetString("YouHaveDied_YouHaveDied"));
   EXPECT_TRUE(game::MyUI::GetUI()->combatLog->isLocked);
   EXPECT_FALSE(engine::Files::Exists(saved));
 
@@ -73,11 +72,11 @@ TEST_F(YouHaveDiedTest, LastHeroDeathShowsScreenRevealsResultsAndSavesScore) {
   EXPECT_EQ(Screen().phase, 1);
   EXPECT_EQ(
       Screen().soulsAcquired->text(),
-      game::LanguageManager::GetString(game::StringID::YouHaveDied_SoulsAcquired) + "  1,234");
+      game::LanguageManager::GetString("YouHaveDied_SoulsAcquired") + "  1,234");
   EXPECT_EQ(Screen().enemiesSlain->text(),
-            game::LanguageManager::GetString(game::StringID::YouHaveDied_EnemiesSlain) + "  12");
+            game::LanguageManager::GetString("YouHaveDied_EnemiesSlain") + "  12");
   EXPECT_EQ(Screen().roomsCleared->text(),
-            game::LanguageManager::GetString(game::StringID::YouHaveDied_RoomsCleared) + "  0");
+            game::LanguageManager::GetString("YouHaveDied_RoomsCleared") + "  0");
 
   const game::HighScoreList list = game::FileLoader::GetHighScoreList(0, game::DataLocation::Disk);
   ASSERT_EQ(list.highScores.size(), 1u);
@@ -108,11 +107,10 @@ TEST_F(YouHaveDiedTest, CoopScreenWaitsForTheLastHero) {
 
 TEST(YouHaveDiedTimePlayed, MinutesAndSecondsWithoutHours) {
   using game::LanguageManager;
-  namespace id = game::StringID;
-  const std::string minute = LanguageManager::GetString(id::YouHaveDied_Minute);
-  const std::string minutes = LanguageManager::GetString(id::YouHaveDied_Minutes);
-  const std::string second = LanguageManager::GetString(id::YouHaveDied_Second);
-  const std::string seconds = LanguageManager::GetString(id::YouHaveDied_Seconds);
+  const std::string minute = LanguageManager::GetString("YouHaveDied_Minute");
+  const std::string minutes = LanguageManager::GetString("YouHaveDied_Minutes");
+  const std::string second = LanguageManager::GetString("YouHaveDied_Second");
+  const std::string seconds = LanguageManager::GetString("YouHaveDied_Seconds");
   const struct {
     int played;
     std::string shown;

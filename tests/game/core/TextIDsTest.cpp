@@ -1,5 +1,3 @@
-#include "game/core/StringID.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,7 +30,7 @@ std::string ReadFile(const fs::path& path) {
 using Uses = std::map<std::string, std::set<std::string>>;
 
 // The game's English texts, read by the game's own loader.
-class StringIDTest : public ::testing::Test {
+class TextIDsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     harness.engine().scenes().Register("Texts", [] {
@@ -58,43 +56,41 @@ class StringIDTest : public ::testing::Test {
   engine::testing::Harness harness;
 };
 
-TEST_F(StringIDTest, EveryCatalogueConstantIsItsOwnNameAndHasAnEnglishText) {
-  const std::string header = ReadFile(kSourceRoot / "game/core/StringID.h");
-  const std::regex constant(R"re(inline constexpr const char\* (\w+) =\s*"(\w+)";)re");
-  Uses uses;
-  size_t count = 0;
-  for (auto it = std::sregex_iterator(header.begin(), header.end(), constant);
-       it != std::sregex_iterator(); ++it) {
-    EXPECT_EQ((*it)[1].str(), (*it)[2].str());
-    uses[(*it)[2].str()].insert("StringID.h");
-    ++count;
-  }
-  EXPECT_EQ(count, 2019u);
-  EXPECT_EQ(uses.size(), count) << "a constant appears twice";
-  EXPECT_EQ(MissingFromEnglish(uses), "");
-}
+// Every text ID written in the game's code has an English text: an ID passed straight to
+// GetString, and one handed through a wrapper or a table row (Prompt::Of("Hero_Open"), a row
+// of the interaction table) alike. A literal counts as an ID when it is shaped like one and its
+// section before the first underscore is a section of the English file. IDs that code composes
+// at run time ("Tip_" + name) or reads from data are not seen.
+TEST_F(TextIDsTest, EveryIDTheCodeNamesHasAnEnglishText) {
+  const auto& english = game::LanguageManager::Global->defaultEnglishDictionary;
+  std::set<std::string> sections;
+  for (const auto& [id, text] : english) sections.insert(id.substr(0, id.find('_')));
 
-// Only IDs written in the call are seen: IDs that code composes at run time ("Tip_" + name)
-// or reads from data are not.
-TEST_F(StringIDTest, EveryIDTheCodeAsksForHasAnEnglishText) {
-  const std::regex literalCall(R"re(GetString\(\s*"([^"\\]*)")re");
-  const std::regex catalogueUse(R"re(StringID::(\w+))re");
+  // Names shaped like IDs that are not texts: menu action names.
+  const std::set<std::string> notTextIDs = {"MobileCoop_EditPlayerName"};
+  // A literal followed by "+", or given to a field named ...Prefix, is the front of a composed
+  // ID, not an ID. Comment lines are skipped.
+  const std::regex idLiteral(
+      R"re((Prefix\s*=\s*)?"([A-Za-z0-9]+)_([A-Za-z0-9_]*[A-Za-z0-9])"(\s*\+)?)re");
+  const std::regex commentLine(R"re(^\s*//.*$)re", std::regex::multiline);
   Uses uses;
   for (const auto& entry : fs::recursive_directory_iterator(kSourceRoot / "game")) {
     const fs::path& path = entry.path();
-    if (!entry.is_regular_file() || path.filename() == "StringID.h") continue;
+    if (!entry.is_regular_file()) continue;
     if (path.extension() != ".cpp" && path.extension() != ".h") continue;
-    const std::string source = ReadFile(path);
+    const std::string source = std::regex_replace(ReadFile(path), commentLine, "");
     const std::string where = fs::relative(path, kSourceRoot).string();
-    for (const std::regex* pattern : {&literalCall, &catalogueUse}) {
-      for (auto it = std::sregex_iterator(source.begin(), source.end(), *pattern);
-           it != std::sregex_iterator(); ++it) {
-        uses[(*it)[1].str()].insert(where);
-      }
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), idLiteral);
+         it != std::sregex_iterator(); ++it) {
+      const std::smatch& m = *it;
+      if (m[1].matched || m[4].matched || !sections.count(m[2].str())) continue;
+      const std::string id = m[2].str() + "_" + m[3].str();
+      if (!notTextIDs.count(id)) uses[id].insert(where);
     }
   }
-  // The scan must see something, or a moved source tree would pass silently.
+  // The scan must see IDs both ways, or a moved source tree would pass silently.
   ASSERT_GT(uses.count("StringManager_Challenge"), 0u);
+  ASSERT_GT(uses.count("Hero_PushTheButton_Caps"), 0u) << "an ID in a table row";
   EXPECT_EQ(MissingFromEnglish(uses), "") << "IDs without an English text";
 }
 
