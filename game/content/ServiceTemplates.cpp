@@ -14,7 +14,6 @@
 #include "game/core/Decal.h"
 #include "game/hud/CombatLogIconGroup.h"
 #include "game/hud/FloatingText.h"
-#include "game/monsters/OgreBottle.h"
 #include "game/monsters/ZaerieExplosion.h"
 
 namespace game {
@@ -98,11 +97,6 @@ void RegisterServiceTemplates(engine::Engine& engine) {
     return Pickup<ZaerieExplosion>(
         "ZaerieExplosion",
         engine::Sprite::Ellipse({1.2f, 1.2f}, engine::Color::FromBytes(145, 152, 170)));
-  });
-  resources.RegisterTemplate("Prefabs/OgreBottle", [] {
-    return Pickup<OgreBottle>(
-        "OgreBottle", engine::Sprite::RoundedRectangle({0.25f, 0.5f}, 0.05f,
-                                                       engine::Color::FromBytes(179, 114, 218)));
   });
   resources.RegisterTemplate("Prefabs/FloatingTextAnchor", BuildFloatingTextAnchor);
   resources.RegisterTemplate("Prefabs/FloatingText", BuildFloatingText);
