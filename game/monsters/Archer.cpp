@@ -145,10 +145,16 @@ void Archer::LaunchArrow() {
     if (clear && arrowPrefab && bow && fakeArrow) {
       fakeArrow->SetActive(false);
       Invoke("ReloadFakeArrow", attackSpeed);
-      engine::GameObject* made = engine::Instantiate(
-          arrowPrefab.get(), bow->transform()->position(), fakeArrow->transform()->rotation());
+      // The arrow leaves along the drawn one, whose head (its local -x, in a mirrored
+      // holder) points at the hero whichever way the archer faces.
+      const engine::Transform* fake = fakeArrow->transform();
+      const engine::Vector3 along =
+          fake->TransformPoint({-1.0f, 0.0f, 0.0f}) - fake->TransformPoint(engine::Vector3::zero());
+      const engine::Quaternion flight = engine::Quaternion::Euler(
+          0.0f, 0.0f, std::atan2(along.y, along.x) * engine::Mathf::Rad2Deg);
+      engine::GameObject* made =
+          engine::Instantiate(arrowPrefab.get(), bow->transform()->position(), flight);
       if (made) {
-        made->transform()->SetLocalScale(fakeArrow->transform()->lossyScale());
         if (auto* arrow = made->GetComponent<ArcherArrow>()) {
           arrow->damage = monster->baseDamage;
           arrow->Init(h, this);
