@@ -13,11 +13,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/Monster.h"
+#include "game/progression/Punisher.h"
+#include "game/progression/Punishments.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace gametest {
@@ -103,6 +106,36 @@ class MonsterFightTest : public GameSceneTest {
       ++frames;
     }
     return static_cast<float>(frames) / 60.0f;
+  }
+
+  // Steps until `done` holds or the time is up; answers the seconds it took.
+  template <class Done>
+  float SecondsUntil(Done done, float limit) {
+    int frames = 0;
+    while (!done() && static_cast<float>(frames) / 60.0f < limit) {
+      harness().Step();
+      ++frames;
+    }
+    return static_cast<float>(frames) / 60.0f;
+  }
+
+  // Live objects that carry a T, templates aside.
+  template <class T>
+  int CountLive() {
+    int n = 0;
+    for (const auto& go : harness().engine().world().objects()) {
+      if (go->activeInHierarchy() && !go->IsDestroying() && !go->isTemplate() &&
+          go->GetComponent<T>()) {
+        ++n;
+      }
+    }
+    return n;
+  }
+
+  void EnemiesAttackTwiceAsFast() {
+    game::Punishments& p = UI()->punisher->finalPunishments;
+    p.areEnabled = true;
+    p.enemiesAttackTwiceAsFast = true;
   }
 
   int LogLinesWith(const std::string& needle) const {
