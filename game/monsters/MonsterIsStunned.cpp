@@ -92,9 +92,12 @@ void MonsterIsStunned::ResetKind(float duration) {
     case MonsterType::Ogre:
       if (auto* ogre = go.GetComponent<Ogre>()) {
         ogre->CancelInvoke();
+        // Switching the object off hides its sprite until the next drawn frame: whether it
+        // was on screen is read before.
+        const bool onScreen = ogre->spriteRenderer && ogre->spriteRenderer->isVisible();
         Restart(go);
         ogre->canSeeHero = false;
-        if (ogre->spriteRenderer && ogre->spriteRenderer->isVisible()) ogre->ResumePatrol();
+        if (onScreen) ogre->ResumePatrol();
       }
       break;
     case MonsterType::Zaerie:
