@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/CommandLine.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderWorld.h"

@@ -26,12 +26,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/World.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
 #include "game/core/Hero.h"

@@ -14,8 +14,8 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 
 namespace engine {
 

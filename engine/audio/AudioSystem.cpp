@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/sdl/SdlAudio.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {

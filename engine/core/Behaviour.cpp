@@ -1,8 +1,8 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/World.h"
+#include "engine/core/World.h"
 #include "engine/time/InvokeScheduler.h"
 
 namespace engine {

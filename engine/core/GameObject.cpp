@@ -1,10 +1,10 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/World.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/core/Instantiate.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/World.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

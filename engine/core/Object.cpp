@@ -1,9 +1,9 @@
 #include "engine/core/Object.h"
 
+#include "engine/Engine.h"
 #include "engine/core/CloneContext.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/World.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/scene/World.h"
-#include "engine/core/Engine.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/device/PlatformServices.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/device/DeviceServices.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/input/InputState.h"
 
 namespace engine {

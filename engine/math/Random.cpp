@@ -1,6 +1,6 @@
 #include "engine/math/Random.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/math/RandomStream.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <box2d/b2_joint.h>
 #include <box2d/b2_world.h>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

@@ -7,7 +7,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -10,20 +10,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/FontKey.h"
+
 namespace engine {
-
-// One opened font: a face at a pixel size and style.
-struct FontKey {
-  int face = 0;
-  int size = 16;
-  bool bold = false;
-  bool italic = false;
-
-  bool operator==(const FontKey& o) const {
-    return face == o.face && size == o.size && bold == o.bold && italic == o.italic;
-  }
-  bool operator<(const FontKey& o) const;
-};
 
 // The fonts text is measured and drawn with, through SDL2_ttf. Works without a window (only
 // TTF_Init), so headless runs measure exactly what the window draws. Face 0 is DejaVu Sans;

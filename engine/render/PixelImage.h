@@ -1,13 +1,13 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
+
+struct SDL_Surface;
 
 namespace engine {
 

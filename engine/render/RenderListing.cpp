@@ -1,6 +1,6 @@
 #include "engine/render/RenderListing.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/RenderWorld.h"
 
 namespace engine {

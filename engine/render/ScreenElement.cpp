@@ -1,6 +1,6 @@
 #include "engine/render/ScreenElement.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderWorld.h"
 

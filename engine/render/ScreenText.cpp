@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderWorld.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/render/FontLibrary.h"
+#include "engine/render/FontKey.h"
 #include "engine/render/TextAnchor.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/TextLayouter.h"

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/scene/World.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -43,6 +43,11 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
 GameObject* Resources::Load(std::string_view path) {
   Engine* e = Engine::Current();
   return e ? e->resources().LoadTemplate(path) : nullptr;
+}
+
+GameObject* Resources::TryLoad(std::string_view path) {
+  Engine* e = Engine::Current();
+  return e && e->resources().HasTemplate(path) ? e->resources().LoadTemplate(path) : nullptr;
 }
 
 std::string Resources::AssetsFolder() {

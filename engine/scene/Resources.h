@@ -33,6 +33,9 @@ class Resources {
 
   // None (logged once per path) for an unknown path.
   static GameObject* Load(std::string_view path);
+  // None, and nothing logged, for a path no template is registered under: for the templates a
+  // build may not have yet.
+  static GameObject* TryLoad(std::string_view path);
   static TextAsset LoadText(std::string_view path);
 
   GameObject* LoadTemplate(std::string_view path);

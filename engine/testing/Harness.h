@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "engine/testing/VirtualPad.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/InputState.h"
 

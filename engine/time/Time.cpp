@@ -1,6 +1,6 @@
 #include "engine/time/Time.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Resources.h"
+#include "game/core/TemplatePaths.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/CombatLogController.h"
 
@@ -132,7 +133,7 @@ void BuildCombatLogPanel(CombatLog& log) {
 
   engine::GameObject* icons = engine::GameObject::Create("Icons", panel);
   log.iconGroupContainer = icons;
-  log.iconGroupPrefab = engine::Resources::Load("Prefabs/CombatLogIconGroup");
+  log.iconGroupPrefab = engine::Resources::Load(templates::kCombatLogIconGroup);
 
   // The controller sits beside the log, so it runs while the log itself is hidden.
   engine::Transform* beside = panel->transform()->parent();

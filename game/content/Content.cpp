@@ -1,6 +1,6 @@
 #include "game/content/Content.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/content/DevtoolsTemplates.h"
 #include "game/content/DungeonScene.h"
 #include "game/content/DungeonTemplates.h"

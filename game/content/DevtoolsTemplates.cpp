@@ -1,7 +1,8 @@
 #include "game/content/DevtoolsTemplates.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/core/TemplatePaths.h"
 #include "game/devtools/VersionChecker.h"
 
 namespace game {
@@ -23,7 +24,7 @@ engine::GameObject* BuildVersionChecker() {
 }  // namespace
 
 void RegisterDevtoolsTemplates(engine::Engine& engine) {
-  engine.resources().RegisterTemplate("Prefabs/VersionChecker", BuildVersionChecker);
+  engine.resources().RegisterTemplate(templates::kVersionChecker, BuildVersionChecker);
 }
 
 }  // namespace game

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -39,6 +39,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/SoundHelper.h"
 #include "game/core/Symbols.h"
+#include "game/core/TemplatePaths.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/BigRoomText.h"
 #include "game/dungeon/HomeTownManager.h"
@@ -219,14 +220,8 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->bigBlackScreenOverlay = Part<BigBlackScreenOverlay>("BigBlackScreenOverlay", root);
 }
 
-// A template when one is registered, without the missing-template error otherwise.
-engine::GameObject* OptionalTemplate(const char* path) {
-  engine::Engine* engine = engine::Engine::Current();
-  return engine && engine->resources().HasTemplate(path) ? engine::Resources::Load(path) : nullptr;
-}
-
 LevelCreatorRoom* RoomDefinition(const char* path) {
-  engine::GameObject* prefab = OptionalTemplate(path);
+  engine::GameObject* prefab = engine::Resources::TryLoad(path);
   return prefab ? prefab->GetComponent<LevelCreatorRoom>() : nullptr;
 }
 
@@ -238,10 +233,9 @@ void AddRoomSequences(LevelCreator& levelCreator) {
     std::vector<const char*> rooms;
   };
   const Sequence sequences[] = {
-      {"SSSRoomSequence", {"Prefabs/LevelCreator/ScreenShotSaturday/LevelCreatorRoom SSS"}},
-      {"ZaerieRoomSequence",
-       {"Prefabs/LevelCreator/Attack of the Zaeries/LevelCreatorRoom Zaeries"}},
-      {"TimeFluxRoomSequence", {"Prefabs/LevelCreator/TimeFlux/LevelCreatorRoom TimeFlux"}},
+      {"SSSRoomSequence", {templates::kScreenShotSaturdayRoom}},
+      {"ZaerieRoomSequence", {templates::kAttackOfTheZaeriesRoom}},
+      {"TimeFluxRoomSequence", {templates::kTimeFluxRoom}},
   };
   for (const Sequence& sequence : sequences) {
     engine::GameObject* go = engine::GameObject::Create(sequence.name, levelCreator.gameObject());
@@ -281,15 +275,15 @@ void SetUpLevelCreator(LevelCreator& levelCreator) {
       engine::Sprite::RoundedRectangle({3.0f, 3.0f}, 0.3f, engine::Color::FromBytes(96, 96, 100))
           .WithOutline(engine::Color::FromBytes(40, 40, 44), 0.15f)
           .Named("LockedDoorDesaturated");
-  levelCreator.passageFadeToBlackPrefab = OptionalTemplate(kPassageFadeToBlackPath);
-  levelCreator.smallKeyPrefab = OptionalTemplate("Prefabs/SmallKey");
-  levelCreator.zaeriePrefab = OptionalTemplate("Prefabs/Monsters/Zaerie");
-  levelCreator.levelUpVialPrefab = OptionalTemplate("Prefabs/LevelUpVial");
+  levelCreator.passageFadeToBlackPrefab =
+      engine::Resources::TryLoad(templates::kPassageFadeToBlack);
+  levelCreator.smallKeyPrefab = engine::Resources::TryLoad(templates::kSmallKey);
+  levelCreator.zaeriePrefab = engine::Resources::TryLoad(templates::kZaerie);
+  levelCreator.levelUpVialPrefab = engine::Resources::TryLoad(templates::kLevelUpVial);
   for (const char* path :
-       {"Prefabs/Monsters/Archer", "Prefabs/Monsters/Conductor", "Prefabs/Monsters/FireMage",
-        "Prefabs/Monsters/Leaper", "Prefabs/Monsters/Ogre", "Prefabs/Monsters/FlailKnight",
-        "Prefabs/Monsters/Feeler", "Prefabs/Monsters/Bloat"}) {
-    if (engine::GameObject* monster = OptionalTemplate(path)) {
+       {templates::kArcher, templates::kConductor, templates::kFireMage, templates::kLeaper,
+        templates::kOgre, templates::kFlailKnight, templates::kFeeler, templates::kBloat}) {
+    if (engine::GameObject* monster = engine::Resources::TryLoad(path)) {
       levelCreator.monsterPrefabs.emplace_back(monster);
     }
   }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -18,6 +18,8 @@
 #include "engine/scene/Resources.h"
 #include "game/content/TemplateParts.h"
 #include "game/content/TownTemplates.h"
+#include "game/core/Layers.h"
+#include "game/core/TemplatePaths.h"
 #include "game/dungeon/InvisibleCoinWall.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LockedBlockTrigger.h"
@@ -34,23 +36,8 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr const char* kWallPath = "Prefabs/LevelCreator/Wall";
-constexpr const char* kTilePath = "Prefabs/LevelCreator/BackgroundRoomTile";
-constexpr const char* kShadowPath = "Prefabs/LevelCreator/FadeToBlack";
-constexpr const char* kShadowCornerPath = "Prefabs/LevelCreator/FadeToBlackCorner";
-constexpr const char* kLockedBlockPath = "Prefabs/LevelCreator/LockedBlock";
-constexpr const char* kSpikesPath = "Prefabs/LevelCreator/Spikes";
-constexpr const char* kPoisonTrapPath = "Prefabs/LevelCreator/PoisonTrap";
-constexpr const char* kCoinWallPath = "Prefabs/InvisibleCoinWall";
-constexpr const char* kMerchantPath = "Prefabs/People/Merchant";
-
 // A room cell is 3 units square.
 constexpr float kCell = 3.0f;
-// Walls and blocks are on the default layer, where the heroes' ground and wall checks look.
-constexpr int kWallLayer = 0;
-// Triggers that walls' queries must not mistake for solid ground (chosen).
-constexpr int kIgnoreQueriesLayer = 2;
-constexpr int kInteractiveTriggerLayer = 23;
 
 // Back to front within the default sorting layer: tiles, shadows, walls, then everything
 // that moves (chosen).
@@ -84,7 +71,7 @@ constexpr float kShadowBandAlphas[] = {0.55f, 0.32f, 0.14f};
 engine::GameObject* BuildWall() {
   engine::GameObject* root = engine::GameObject::Create("Wall");
   root->SetTag("Block");
-  root->SetLayer(kWallLayer);
+  root->SetLayer(layers::kDefault);
   Look(root,
        engine::Sprite::Rectangle({kCell, kCell}, kStone)
            .WithOutline(kStoneEdge, 0.12f)
@@ -102,7 +89,7 @@ engine::GameObject* BuildWall() {
   for (const auto& seam : seams) {
     engine::GameObject* go = Child(seam.name, root, Vector2::zero());
     go->SetTag("Block");
-    go->SetLayer(kWallLayer);
+    go->SetLayer(layers::kDefault);
     const Vector2 size =
         seam.dir.x != 0.0f ? Vector2(kSeamDepth * 2.0f, kCell) : Vector2(kCell, kSeamDepth * 2.0f);
     engine::BoxCollider2D* box = Box(go, size, seam.dir * (kCell * 0.5f));
@@ -125,7 +112,7 @@ engine::GameObject* BuildShadowStrip() {
   engine::GameObject* root = engine::GameObject::Create("FadeToBlack");
   const float band = 1.0f / 3.0f;
   for (int i = 0; i < 3; ++i) {
-    engine::GameObject* go = Child("Band" + std::to_string(i), root, {0.0f, band * (1 - i)});
+    engine::GameObject* go = Child("Band" + std::to_string(i), root, {0.0f, band * static_cast<float>(1 - i)});
     Look(go,
          engine::Sprite::Rectangle({kCell, band}, Color(0, 0, 0, kShadowBandAlphas[i]))
              .Named("Shadow"),
@@ -153,7 +140,7 @@ engine::GameObject* BuildShadowCorner() {
 engine::GameObject* BuildLockedBlock() {
   engine::GameObject* root = engine::GameObject::Create("LockedBlock");
   root->SetTag("Block");
-  root->SetLayer(kWallLayer);
+  root->SetLayer(layers::kDefault);
   Look(root,
        engine::Sprite::Rectangle({kCell, kCell}, kWood)
            .WithOutline(kIron, 0.15f)
@@ -173,7 +160,7 @@ engine::GameObject* BuildLockedBlock() {
   // Where a hero stands to use a key on it: a hero walking up is held back by its wall check
   // 0.6 short of the block, so the trigger reaches a unit past each face (chosen).
   engine::GameObject* trigger = Child("InteractionTrigger", root, Vector2::zero());
-  trigger->SetLayer(kInteractiveTriggerLayer);
+  trigger->SetLayer(layers::kInteractive);
   trigger->SetTag("LockedBlock");
   DressLockedBlockTrigger(*trigger->AddComponent<LockedBlockTrigger>());
   Box(trigger, {kCell + 2.0f, kCell})->SetIsTrigger(true);
@@ -183,7 +170,7 @@ engine::GameObject* BuildLockedBlock() {
 // Invisible: it only pushes coins and keys back from the passage mouth.
 engine::GameObject* BuildCoinWall() {
   engine::GameObject* root = engine::GameObject::Create("InvisibleCoinWall");
-  root->SetLayer(kIgnoreQueriesLayer);
+  root->SetLayer(layers::kIgnoreRaycast);
   root->AddComponent<InvisibleCoinWall>();
   Box(root, {1.0f, kCell})->SetIsTrigger(true);
   return root;
@@ -193,7 +180,7 @@ engine::GameObject* BuildCoinWall() {
 engine::GameObject* BuildSpikes() {
   engine::GameObject* root = engine::GameObject::Create("Spikes");
   root->SetTag("Spikes");
-  root->SetLayer(kIgnoreQueriesLayer);
+  root->SetLayer(layers::kIgnoreRaycast);
   root->AddComponent<Spikes>();
   for (int i = -1; i <= 1; ++i) {
     Look(Child("Spike", root, {static_cast<float>(i) * 0.9f, 0.0f}),
@@ -208,7 +195,7 @@ engine::GameObject* BuildSpikes() {
 engine::GameObject* BuildPoisonTrap() {
   engine::GameObject* root = engine::GameObject::Create("PoisonTrap");
   root->SetTag("PoisonTrap");
-  root->SetLayer(kIgnoreQueriesLayer);
+  root->SetLayer(layers::kIgnoreRaycast);
   root->AddComponent<PoisonTrap>();
   Look(root,
        engine::Sprite::RoundedRectangle({1.2f, 0.4f}, 0.1f, kIron)
@@ -223,7 +210,7 @@ engine::GameObject* BuildPoisonTrap() {
 // The merchant, his feet at his position. He drops onto the floor of his cell (chosen).
 engine::GameObject* BuildMerchant() {
   engine::GameObject* root = engine::GameObject::Create("Merchant");
-  root->SetLayer(kIgnoreQueriesLayer);
+  root->SetLayer(layers::kIgnoreRaycast);
   root->AddComponent<Merchant>();
   auto* body = root->AddComponent<engine::Rigidbody2D>();
   body->SetFreezeRotation(true);
@@ -247,16 +234,16 @@ engine::GameObject* BuildMerchant() {
 
 void RegisterDungeonTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
-  resources.RegisterTemplate(kWallPath, BuildWall);
-  resources.RegisterTemplate(kTilePath, BuildBackgroundTile);
-  resources.RegisterTemplate(kShadowPath, BuildShadowStrip);
-  resources.RegisterTemplate(kShadowCornerPath, BuildShadowCorner);
-  resources.RegisterTemplate(kLockedBlockPath, BuildLockedBlock);
-  resources.RegisterTemplate(kSpikesPath, BuildSpikes);
-  resources.RegisterTemplate(kPoisonTrapPath, BuildPoisonTrap);
-  resources.RegisterTemplate(kCoinWallPath, BuildCoinWall);
-  if (!resources.HasTemplate(kMerchantPath))
-    resources.RegisterTemplate(kMerchantPath, BuildMerchant);
+  resources.RegisterTemplate(templates::kWall, BuildWall);
+  resources.RegisterTemplate(templates::kBackgroundRoomTile, BuildBackgroundTile);
+  resources.RegisterTemplate(templates::kFadeToBlack, BuildShadowStrip);
+  resources.RegisterTemplate(templates::kFadeToBlackCorner, BuildShadowCorner);
+  resources.RegisterTemplate(templates::kLockedBlock, BuildLockedBlock);
+  resources.RegisterTemplate(templates::kSpikes, BuildSpikes);
+  resources.RegisterTemplate(templates::kPoisonTrap, BuildPoisonTrap);
+  resources.RegisterTemplate(templates::kInvisibleCoinWall, BuildCoinWall);
+  if (!resources.HasTemplate(templates::kMerchant))
+    resources.RegisterTemplate(templates::kMerchant, BuildMerchant);
 }
 
 void BuildChallengeLabel(MyUI& ui) {
@@ -277,16 +264,16 @@ void BuildChallengeLabel(MyUI& ui) {
 }
 
 void AssignRoomBuilderTemplates(LevelCreator& levelCreator) {
-  levelCreator.wallPrefab = engine::Resources::Load(kWallPath);
-  levelCreator.backgroundRoomTilePrefab = engine::Resources::Load(kTilePath);
-  levelCreator.fadeToBlackPrefab = engine::Resources::Load(kShadowPath);
-  levelCreator.fadeToBlackCornerPrefab = engine::Resources::Load(kShadowCornerPath);
-  levelCreator.lockedBlockPrefab = engine::Resources::Load(kLockedBlockPath);
+  levelCreator.wallPrefab = engine::Resources::Load(templates::kWall);
+  levelCreator.backgroundRoomTilePrefab = engine::Resources::Load(templates::kBackgroundRoomTile);
+  levelCreator.fadeToBlackPrefab = engine::Resources::Load(templates::kFadeToBlack);
+  levelCreator.fadeToBlackCornerPrefab = engine::Resources::Load(templates::kFadeToBlackCorner);
+  levelCreator.lockedBlockPrefab = engine::Resources::Load(templates::kLockedBlock);
   // Entry 0 must be the spike trap and entry 2 the acid trap; a second spike trap in
   // between keeps spikes the common trap (chosen).
-  levelCreator.blockTrapPrefabs = {engine::Resources::Load(kSpikesPath),
-                                   engine::Resources::Load(kSpikesPath),
-                                   engine::Resources::Load(kPoisonTrapPath)};
+  levelCreator.blockTrapPrefabs = {engine::Resources::Load(templates::kSpikes),
+                                   engine::Resources::Load(templates::kSpikes),
+                                   engine::Resources::Load(templates::kPoisonTrap)};
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "game/content/HeroTemplates.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -29,10 +29,12 @@
 #include "game/core/HeroIsWaypointing.h"
 #include "game/core/HeroMultiplayerGlow.h"
 #include "game/core/HeroStats.h"
+#include "game/core/Layers.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/ReviveBar.h"
 #include "game/core/RevivingAHero.h"
 #include "game/core/SpriteHitFlasher.h"
+#include "game/core/TemplatePaths.h"
 #include "game/hud/HeroHeartGradient.h"
 #include "game/hud/HeroSoulGradient.h"
 #include "game/input/Vibrator.h"
@@ -45,9 +47,6 @@
 
 namespace game {
 namespace {
-
-// Heroes play on this physics layer.
-constexpr int kHeroLayer = 13;
 
 // Tuning of the hero (chosen).
 constexpr int kHeroMaxHealth = 50;
@@ -130,7 +129,7 @@ engine::GameObject* BuildHeroTemplate() {
 engine::GameObject* BuildHero(const std::string& name) {
   engine::GameObject* root = engine::GameObject::Create(name);
   root->SetTag("Hero");
-  root->SetLayer(kHeroLayer);
+  root->SetLayer(layers::kHeroes);
 
   auto* hero = root->AddComponent<Hero>();
   auto* stats = root->AddComponent<HeroStats>();
@@ -258,7 +257,7 @@ engine::GameObject* BuildHero(const std::string& name) {
   hero->emeraldStealthSmoke->emission().rateOverTime = kStealthSmokeRate;
   hero->emeraldStealthSmoke->main().loop = true;
   hero->emeraldStealthSmoke2 = OnDemandEffect("EmeraldStealthSmoke2", root, kStealthSmokeLook);
-  hero->shieldBlockSparkPrefab = engine::Resources::Load("Prefabs/ShieldBlockSpark");
+  hero->shieldBlockSparkPrefab = engine::Resources::Load(templates::kShieldBlockSpark);
   hero->lightningBlockSound = OnDemandSound(
       "LightningBlockSound", root,
       {.waveform = engine::AudioWaveform::Noise, .frequency = 2600.0f, .length = 0.15f});
@@ -359,7 +358,7 @@ engine::GameObject* BuildHero(const std::string& name) {
 }
 
 void RegisterHeroTemplates(engine::Engine& engine) {
-  engine.resources().RegisterTemplate("Prefabs/Hero", BuildHeroTemplate);
+  engine.resources().RegisterTemplate(templates::kHero, BuildHeroTemplate);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #include "game/content/HudTemplates.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/core/TemplatePaths.h"
 #include "game/hud/PlayerColumn.h"
 
 namespace game {
@@ -16,7 +17,7 @@ engine::GameObject* BuildPlayerColumn() {
 }  // namespace
 
 void RegisterHudTemplates(engine::Engine& engine) {
-  engine.resources().RegisterTemplate("Prefabs/PlayerColumn", BuildPlayerColumn);
+  engine.resources().RegisterTemplate(templates::kPlayerColumn, BuildPlayerColumn);
 }
 
 }  // namespace game

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
+#include "game/core/TemplatePaths.h"
 #include "game/items/Hair.h"
 #include "game/items/HealthPotion.h"
 #include "game/items/InventoryItemType.h"
@@ -22,6 +23,7 @@ namespace game {
 namespace {
 
 struct WeaponTemplate {
+  const char* path;
   const char* name;
   WeaponType type;
   InventoryItemType kind;
@@ -29,14 +31,18 @@ struct WeaponTemplate {
 
 // Every weapon is tagged with its own name: the inventory and the item names go by the tag.
 constexpr WeaponTemplate kWeapons[] = {
-    {"BaseballGrenade", WeaponType::BaseballGrenade, InventoryItemType::Weapon},
-    {"EmeraldDagger", WeaponType::EmeraldDagger, InventoryItemType::Weapon},
-    {"Flamethrower", WeaponType::Flamethrower, InventoryItemType::Weapon},
-    {"IceWand", WeaponType::IceWand, InventoryItemType::Weapon},
-    {"Katana", WeaponType::Katana, InventoryItemType::Weapon},
-    {"MrBiggunsWeapon", WeaponType::MrBiggunsWeapon, InventoryItemType::MrBigguns},
-    {"RocketLauncher", WeaponType::RocketLauncher, InventoryItemType::Weapon},
-    {"SpikedClub", WeaponType::SpikedClub, InventoryItemType::Weapon},
+    {templates::kBaseballGrenade, "BaseballGrenade", WeaponType::BaseballGrenade,
+     InventoryItemType::Weapon},
+    {templates::kEmeraldDagger, "EmeraldDagger", WeaponType::EmeraldDagger,
+     InventoryItemType::Weapon},
+    {templates::kFlamethrower, "Flamethrower", WeaponType::Flamethrower, InventoryItemType::Weapon},
+    {templates::kIceWand, "IceWand", WeaponType::IceWand, InventoryItemType::Weapon},
+    {templates::kKatana, "Katana", WeaponType::Katana, InventoryItemType::Weapon},
+    {templates::kMrBiggunsWeapon, "MrBiggunsWeapon", WeaponType::MrBiggunsWeapon,
+     InventoryItemType::MrBigguns},
+    {templates::kRocketLauncher, "RocketLauncher", WeaponType::RocketLauncher,
+     InventoryItemType::Weapon},
+    {templates::kSpikedClub, "SpikedClub", WeaponType::SpikedClub, InventoryItemType::Weapon},
 };
 
 engine::GameObject* Item(const std::string& name, const engine::Sprite& look) {
@@ -97,7 +103,7 @@ engine::GameObject* BuildDefaultShield() {
   shield->blockAudioSource = OnDemandSound(
       "BlockSound", go,
       {.waveform = engine::AudioWaveform::Noise, .frequency = 1600.0f, .length = 0.12f});
-  shield->shieldColliderPrefab = engine::Resources::Load("Prefabs/ShieldCollider");
+  shield->shieldColliderPrefab = engine::Resources::Load(templates::kShieldCollider);
   return go;
 }
 
@@ -118,13 +124,12 @@ engine::GameObject* BuildHealthPotion() {
 void RegisterItemTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
   for (const WeaponTemplate& t : kWeapons) {
-    resources.RegisterTemplate(std::string("Prefabs/Weapons/") + t.name,
-                               [t] { return BuildWeapon(t); });
+    resources.RegisterTemplate(t.path, [t] { return BuildWeapon(t); });
   }
-  resources.RegisterTemplate("Prefabs/Equipment/DefaultHair", BuildDefaultHair);
-  resources.RegisterTemplate("Prefabs/Equipment/TreasureHunterOutfit", BuildTreasureHunterOutfit);
-  resources.RegisterTemplate("Prefabs/Equipment/DefaultShield", BuildDefaultShield);
-  resources.RegisterTemplate("Prefabs/Consumables/HealthPotion", BuildHealthPotion);
+  resources.RegisterTemplate(templates::kDefaultHair, BuildDefaultHair);
+  resources.RegisterTemplate(templates::kTreasureHunterOutfit, BuildTreasureHunterOutfit);
+  resources.RegisterTemplate(templates::kDefaultShield, BuildDefaultShield);
+  resources.RegisterTemplate(templates::kHealthPotion, BuildHealthPotion);
 }
 
 }  // namespace game

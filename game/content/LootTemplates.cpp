@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -20,6 +20,8 @@
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/Layers.h"
+#include "game/core/TemplatePaths.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/Coin.h"
 #include "game/progression/CoinPickupSparkles.h"
@@ -37,9 +39,6 @@
 
 namespace game {
 namespace {
-
-// Loose loot lies on this physics layer.
-constexpr int kLooseLootLayer = 9;
 
 // Looks and feel of the pickups (all chosen): a coin is a gold disc one unit across before
 // its 0.5 x 0.6 scale, with a rim, that bounces a little; its trigger reaches past its rim so
@@ -86,7 +85,7 @@ engine::ParticleSystem* Burst(engine::GameObject* go, engine::Color color, float
 }
 
 engine::Rigidbody2D* LootBody(engine::GameObject* go, float mass) {
-  go->SetLayer(kLooseLootLayer);
+  go->SetLayer(layers::kLoot);
   auto* body = go->AddComponent<engine::Rigidbody2D>();
   body->SetMass(mass);
   body->SetFreezeRotation(true);
@@ -128,7 +127,7 @@ engine::GameObject* BuildCoin() {
   Look(shine, engine::Sprite::Ellipse({0.25f, 0.35f}, WithAlpha(engine::Color::white(), 0.7f)), 6);
 
   engine::GameObject* trigger = engine::GameObject::Create("Trigger", root);
-  trigger->SetLayer(kLooseLootLayer);
+  trigger->SetLayer(layers::kLoot);
   Circle(trigger, kCoinTriggerRadius, true);
   trigger->AddComponent<CoinTriggerHandler>()->coin = coin;
 
@@ -137,7 +136,7 @@ engine::GameObject* BuildCoin() {
   coin->spawnSound = OnDemandSound("SpawnSound", root, {.frequency = 1800.0f, .length = 0.05f});
   coin->pickupSound = engine::AudioClip::Create(
       "CoinPickup", {.frequency = 1320.0f, .endFrequency = 1760.0f, .length = 0.12f});
-  coin->pickupSparklesPrefab = engine::Resources::Load("Prefabs/CoinPickupSparkles");
+  coin->pickupSparklesPrefab = engine::Resources::Load(templates::kCoinPickupSparkles);
   return root;
 }
 
@@ -163,7 +162,7 @@ engine::GameObject* BuildHeart() {
       5);
   heart->pickupSound = engine::AudioClip::Create(
       "HeartPickup", {.frequency = 660.0f, .endFrequency = 990.0f, .length = 0.2f});
-  heart->pickupPrefab = engine::Resources::Load("Prefabs/HeartPickup");
+  heart->pickupPrefab = engine::Resources::Load(templates::kHeartPickup);
   return root;
 }
 
@@ -196,7 +195,7 @@ engine::GameObject* BuildHealthGlobe() {
       4);
 
   engine::GameObject* trigger = engine::GameObject::Create("Trigger", root);
-  trigger->SetLayer(kLooseLootLayer);
+  trigger->SetLayer(layers::kLoot);
   Circle(trigger, kGlobeTriggerRadius, true);
   trigger->AddComponent<HealthGlobeTrigger>()->globe = globe;
   return root;
@@ -215,7 +214,7 @@ engine::GameObject* BuildSoul() {
       Burst(engine::GameObject::Create("MainParticles", root), kSoulBlue, 0.5f, 0.5f, 0.12f);
   soul->trailParticles =
       Burst(engine::GameObject::Create("TrailParticles", root), kSoulCore, 0.1f, 0.4f, 0.08f);
-  soul->levelUpExplosionPrefab = engine::Resources::Load("Prefabs/SoulLevelUpExplosion");
+  soul->levelUpExplosionPrefab = engine::Resources::Load(templates::kSoulLevelUpExplosion);
   return root;
 }
 
@@ -257,18 +256,18 @@ engine::GameObject* BuildSoulGroup() {
 
 void RegisterLootTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
-  resources.RegisterTemplate("Prefabs/Coin", BuildCoin);
-  resources.RegisterTemplate("Prefabs/CoinPickupSparkles", BuildCoinPickupSparkles);
-  resources.RegisterTemplate("Prefabs/Heart", BuildHeart);
-  resources.RegisterTemplate("Prefabs/HeartPickup", BuildHeartPickup);
-  resources.RegisterTemplate("Prefabs/HealthGlobe", BuildHealthGlobe);
-  resources.RegisterTemplate("Prefabs/Soul", BuildSoul);
-  resources.RegisterTemplate("Prefabs/SoulLevelUpExplosion", [] {
+  resources.RegisterTemplate(templates::kCoin, BuildCoin);
+  resources.RegisterTemplate(templates::kCoinPickupSparkles, BuildCoinPickupSparkles);
+  resources.RegisterTemplate(templates::kHeart, BuildHeart);
+  resources.RegisterTemplate(templates::kHeartPickup, BuildHeartPickup);
+  resources.RegisterTemplate(templates::kHealthGlobe, BuildHealthGlobe);
+  resources.RegisterTemplate(templates::kSoul, BuildSoul);
+  resources.RegisterTemplate(templates::kSoulLevelUpExplosion, [] {
     return BuildRings<SoulLevelUpExplosion>("SoulLevelUpExplosion");
   });
-  resources.RegisterTemplate("Prefabs/SoulDoorExplosion",
+  resources.RegisterTemplate(templates::kSoulDoorExplosion,
                              [] { return BuildRings<SoulDoorExplosion>("SoulDoorExplosion"); });
-  resources.RegisterTemplate("Prefabs/SoulGroup", BuildSoulGroup);
+  resources.RegisterTemplate(templates::kSoulGroup, BuildSoulGroup);
 }
 
 void AddLevelUpSoulExplosion() {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -19,6 +19,8 @@
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/Layers.h"
+#include "game/core/TemplatePaths.h"
 #include "game/hud/MyUI.h"
 #include "game/items/ShieldBlockSpark.h"
 #include "game/items/ShieldCollider.h"
@@ -57,20 +59,8 @@ namespace game {
 
 namespace {
 
-constexpr const char* kArrowPath = "Prefabs/ArcherArrow";
-constexpr const char* kBottlePath = "Prefabs/OgreBottle";
-constexpr const char* kBottleBurstPath = "Prefabs/OgreBottleExplosion";
-constexpr const char* kBoltGroupPath = "Prefabs/LightningBoltGroup";
-constexpr const char* kBoltPath = "Prefabs/LightningBolt";
-constexpr const char* kFlameBallPath = "Prefabs/FireMageFlameBall";
-constexpr const char* kFlameBurstPath = "Prefabs/FireMageFlameBallExplosion";
-constexpr const char* kShieldColliderPath = "Prefabs/ShieldCollider";
-constexpr const char* kShieldSparkPath = "Prefabs/ShieldBlockSpark";
-constexpr const char* kHealthBarPath = "Prefabs/CreatureHealthBarGuiTexture";
-
 // Projectiles fly on a layer that no sight, fire or blast query reads (chosen).
-constexpr int kProjectileLayer = 2;
-constexpr int kShieldLayer = 20;
+constexpr int kProjectileLayer = layers::kIgnoreRaycast;
 
 const engine::Color kWood = engine::Color::FromBytes(120, 84, 48);
 const engine::Color kSteel = engine::Color::FromBytes(200, 206, 214);
@@ -164,7 +154,7 @@ engine::GameObject* BuildOgreBottle() {
   bottle->trail->emission().rateOverTime = 30.0f;
   bottle->trail->emission().enabled = true;
   bottle->trail->main().loop = true;
-  bottle->explosionPrefab = engine::Resources::Load(kBottleBurstPath);
+  bottle->explosionPrefab = engine::Resources::Load(templates::kOgreBottleExplosion);
   return root;
 }
 
@@ -204,7 +194,7 @@ engine::GameObject* BuildLightningBoltGroup() {
   engine::GameObject* root = engine::GameObject::Create("LightningBoltGroup");
   root->SetTag("LightningBoltGroup");
   auto* group = root->AddComponent<LightningBoltGroup>();
-  group->boltPrefab = engine::Resources::Load(kBoltPath);
+  group->boltPrefab = engine::Resources::Load(templates::kLightningBolt);
   group->carrot = Child("Carrot", root, engine::Vector3::zero());
   group->lightningAudioSource = AddOnDemandSound(
       root, "Lightning",
@@ -235,7 +225,7 @@ engine::GameObject* BuildFlameBall() {
   ball->particles->emission().enabled = true;
   ball->particles->main().loop = true;
   ball->fireMageFlameBallParticles = trail->AddComponent<FireMageFlameBallParticles>();
-  ball->explosionPrefab = engine::Resources::Load(kFlameBurstPath);
+  ball->explosionPrefab = engine::Resources::Load(templates::kFireMageFlameBallExplosion);
   AddOnDemandSound(root, "FlameBall",
                    {.waveform = engine::AudioWaveform::Noise, .frequency = 300.0f, .length = 0.5f});
   return root;
@@ -254,7 +244,7 @@ engine::GameObject* BuildFlameBallExplosion() {
 engine::GameObject* BuildShieldCollider() {
   engine::GameObject* root = engine::GameObject::Create("ShieldCollider");
   root->SetTag("Shield");
-  root->SetLayer(kShieldLayer);
+  root->SetLayer(layers::kShields);
   // A trigger: it stops what strikes it without pushing its own hero about.
   Box(root, {0.5f, 1.0f}, engine::Vector2::zero(), true);
   root->AddComponent<ShieldCollider>();
@@ -323,7 +313,7 @@ void AddArcherParts(engine::GameObject* root, Monster* monster) {
   Limb(rightArm, {0.45f, 0.1f}, engine::Color::FromBytes(110, 136, 70), 6);
   archer->rightArmCarrot = Child("RightArmCarrot", fake, {2.4f, 0.0f, 0.0f});
   archer->heroBodyCheck = ProbeCircle(Child("HeroBodyCheck", root, engine::Vector3::zero()), 0.8f);
-  archer->arrowPrefab = engine::Resources::Load(kArrowPath);
+  archer->arrowPrefab = engine::Resources::Load(templates::kArcherArrow);
   archer->smackSound = OnDemandSound(
       "SmackSound", root,
       {.waveform = engine::AudioWaveform::Noise, .frequency = 200.0f, .length = 0.12f});
@@ -375,7 +365,7 @@ void AddConductorParts(engine::GameObject* root, Monster* monster) {
   conductor->leftArm = Child("LeftArm", left, engine::Vector3::zero());
   Limb(conductor->leftArm.get(), {0.6f, 0.12f}, sleeve, 1);
   conductor->lightningSpawnPoint = Child("LightningSpawnPoint", root, {0.55f, 0.3f, 0.0f});
-  conductor->lightningBoltGroupPrefab = engine::Resources::Load(kBoltGroupPath);
+  conductor->lightningBoltGroupPrefab = engine::Resources::Load(templates::kLightningBoltGroup);
   // The charge halo and the ear sparks: the tell of a coming strike.
   engine::GameObject* halo = Child("Halo", root, {0.0f, 0.3f, 0.0f});
   auto* gradient = halo->AddComponent<ConductorGradient>();
@@ -435,7 +425,7 @@ void AddFireMageParts(engine::GameObject* root, Monster* monster) {
   lowering->fireMage = mage;
   lowering->SetEnabled(false);
   mage->isLoweringArms = lowering;
-  if (engine::GameObject* ball = engine::Resources::Load(kFlameBallPath)) {
+  if (engine::GameObject* ball = engine::Resources::Load(templates::kFireMageFlameBall)) {
     mage->flameBallPrefab = ball->GetComponent<FireMageFlameBall>();
   }
 }
@@ -478,16 +468,16 @@ void AddLeaperParts(engine::GameObject* root, Monster* monster) {
 
 void RegisterMonsterAttackTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
-  resources.RegisterTemplate(kArrowPath, BuildArrow);
-  resources.RegisterTemplate(kBottleBurstPath, BuildOgreBottleExplosion);
-  resources.RegisterTemplate(kBottlePath, BuildOgreBottle);
-  resources.RegisterTemplate(kBoltPath, BuildLightningBolt);
-  resources.RegisterTemplate(kBoltGroupPath, BuildLightningBoltGroup);
-  resources.RegisterTemplate(kFlameBurstPath, BuildFlameBallExplosion);
-  resources.RegisterTemplate(kFlameBallPath, BuildFlameBall);
-  resources.RegisterTemplate(kShieldColliderPath, BuildShieldCollider);
-  resources.RegisterTemplate(kShieldSparkPath, BuildShieldBlockSpark);
-  resources.RegisterTemplate(kHealthBarPath, BuildHealthBarTexture);
+  resources.RegisterTemplate(templates::kArcherArrow, BuildArrow);
+  resources.RegisterTemplate(templates::kOgreBottleExplosion, BuildOgreBottleExplosion);
+  resources.RegisterTemplate(templates::kOgreBottle, BuildOgreBottle);
+  resources.RegisterTemplate(templates::kLightningBolt, BuildLightningBolt);
+  resources.RegisterTemplate(templates::kLightningBoltGroup, BuildLightningBoltGroup);
+  resources.RegisterTemplate(templates::kFireMageFlameBallExplosion, BuildFlameBallExplosion);
+  resources.RegisterTemplate(templates::kFireMageFlameBall, BuildFlameBall);
+  resources.RegisterTemplate(templates::kShieldCollider, BuildShieldCollider);
+  resources.RegisterTemplate(templates::kShieldBlockSpark, BuildShieldBlockSpark);
+  resources.RegisterTemplate(templates::kCreatureHealthBarGuiTexture, BuildHealthBarTexture);
 }
 
 void AddMonsterServices(MyUI& ui) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -22,8 +22,10 @@
 #include "game/content/TemplateParts.h"
 #include "game/core/GibContainer.h"
 #include "game/core/GibOnFire.h"
+#include "game/core/Layers.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/SpriteHitFlasher.h"
+#include "game/core/TemplatePaths.h"
 #include "game/monsters/Archer.h"
 #include "game/monsters/Bloat.h"
 #include "game/monsters/Conductor.h"
@@ -50,10 +52,6 @@
 
 namespace game {
 namespace {
-
-// Monsters live on this physics layer, loose body parts on the debris layer.
-constexpr int kMonsterLayer = 8;
-constexpr int kDebrisLayer = 22;
 
 // Our picks for the bodies: masses and gravity like the hero's, so that hops and knocks
 // read the same on every kind.
@@ -88,7 +86,7 @@ struct KindLook {
 const std::vector<KindLook>& Looks() {
   using S = engine::SpriteShape;
   static const std::vector<KindLook> looks = {
-      {"Prefabs/Monsters/Archer",
+      {templates::kArcher,
        "Archer",
        MonsterType::Archer,
        S::RoundedRectangle,
@@ -98,7 +96,7 @@ const std::vector<KindLook>& Looks() {
        {0.5f, 0.5f},
        engine::Color::FromBytes(198, 222, 162),
        false},
-      {"Prefabs/Monsters/Conductor",
+      {templates::kConductor,
        "Conductor",
        MonsterType::Conductor,
        S::Triangle,
@@ -108,7 +106,7 @@ const std::vector<KindLook>& Looks() {
        {0.45f, 0.45f},
        engine::Color::FromBytes(124, 151, 177),
        false},
-      {"Prefabs/Monsters/FireMage",
+      {templates::kFireMage,
        "FireMage",
        MonsterType::FireMage,
        S::Triangle,
@@ -118,7 +116,7 @@ const std::vector<KindLook>& Looks() {
        {0.45f, 0.45f},
        engine::Color::FromBytes(247, 126, 53),
        false},
-      {"Prefabs/Monsters/Leaper",
+      {templates::kLeaper,
        "Leaper",
        MonsterType::Leaper,
        S::Ellipse,
@@ -128,7 +126,7 @@ const std::vector<KindLook>& Looks() {
        {0.4f, 0.35f},
        engine::Color::FromBytes(205, 221, 229),
        false},
-      {"Prefabs/Monsters/Ogre",
+      {templates::kOgre,
        "Ogre",
        MonsterType::Ogre,
        S::RoundedRectangle,
@@ -138,7 +136,7 @@ const std::vector<KindLook>& Looks() {
        {0.7f, 0.6f},
        engine::Color::FromBytes(160, 97, 218),
        false},
-      {"Prefabs/Monsters/Zaerie",
+      {templates::kZaerie,
        "Zaerie",
        MonsterType::Zaerie,
        S::Ellipse,
@@ -148,7 +146,7 @@ const std::vector<KindLook>& Looks() {
        {0.35f, 0.3f},
        engine::Color::FromBytes(145, 152, 170),
        true},
-      {"Prefabs/Monsters/FlailKnight",
+      {templates::kFlailKnight,
        "FlailKnight",
        MonsterType::FlailKnight,
        S::Rectangle,
@@ -158,7 +156,7 @@ const std::vector<KindLook>& Looks() {
        {0.5f, 0.5f},
        engine::Color::FromBytes(196, 123, 85),
        false},
-      {"Prefabs/Monsters/Feeler",
+      {templates::kFeeler,
        "Feeler",
        MonsterType::Feeler,
        S::Ellipse,
@@ -168,7 +166,7 @@ const std::vector<KindLook>& Looks() {
        {0.4f, 0.4f},
        engine::Color::FromBytes(170, 40, 130),
        false},
-      {"Prefabs/Monsters/Bloat",
+      {templates::kBloat,
        "Bloat",
        MonsterType::Bloat,
        S::Ellipse,
@@ -178,7 +176,7 @@ const std::vector<KindLook>& Looks() {
        {0.35f, 0.35f},
        engine::Color::FromBytes(210, 120, 230),
        false},
-      {"Prefabs/Monsters/Shade",
+      {templates::kShade,
        "Shade",
        MonsterType::Shade,
        S::Ellipse,
@@ -245,7 +243,7 @@ void GibPart(engine::GameObject* container, const std::string& name, engine::Vec
              const engine::Sprite& sprite) {
   engine::GameObject* part = Child(name, container, at);
   part->SetTag("Gib");
-  part->SetLayer(kDebrisLayer);
+  part->SetLayer(layers::kDebris);
   Look(part, sprite, 5);
   auto* body = part->AddComponent<engine::Rigidbody2D>();
   body->SetMass(kGibMass);
@@ -333,8 +331,8 @@ void BuildFlail(engine::GameObject* root) {
   spinner->knight = knight;
   knight->spinner = spinner;
   for (int i = 0; i < kLinks; ++i) {
-    engine::GameObject* link =
-        Child("Link" + std::to_string(i + 1), spinnerGo, {0.0f, -kLinkSpacing * (i + 1), 0.0f});
+    engine::GameObject* link = Child("Link" + std::to_string(i + 1), spinnerGo,
+                                     {0.0f, -kLinkSpacing * static_cast<float>(i + 1), 0.0f});
     link->SetTag("FlailKnightLink");
     Look(link, engine::Sprite::Ellipse({0.06f, 0.08f}, engine::Color::FromBytes(150, 150, 160)), 3);
     spinner->links.emplace_back(link);
@@ -358,7 +356,7 @@ void BuildFlail(engine::GameObject* root) {
 engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPath) {
   engine::GameObject* root = engine::GameObject::Create(look.name);
   root->SetTag("Monster");
-  root->SetLayer(kMonsterLayer);
+  root->SetLayer(layers::kMonsters);
 
   auto* monster = root->AddComponent<Monster>();
   monster->monsterType = look.type;
@@ -513,13 +511,13 @@ engine::GameObject* BuildCreatureOnFire() {
 void RegisterMonsterTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
   for (const KindLook& look : Looks()) {
-    const std::string gibsPath = std::string("Prefabs/Monsters/Gibs/") + look.name;
+    const std::string gibsPath = std::string(templates::kMonsterGibsFolder) + look.name;
     resources.RegisterTemplate(gibsPath, [&look] { return BuildGibs(look); });
     resources.RegisterTemplate(look.path,
                                [&look, gibsPath] { return BuildMonster(look, gibsPath); });
   }
-  resources.RegisterTemplate("Prefabs/MonsterExclamation", BuildExclamation);
-  resources.RegisterTemplate("Prefabs/CreatureOnFire", BuildCreatureOnFire);
+  resources.RegisterTemplate(templates::kMonsterExclamation, BuildExclamation);
+  resources.RegisterTemplate(templates::kCreatureOnFire, BuildCreatureOnFire);
   RegisterMonsterAttackTemplates(engine);
 }
 

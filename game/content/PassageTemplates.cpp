@@ -1,6 +1,6 @@
 #include "game/content/PassageTemplates.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/TemplatePaths.h"
 #include "game/dungeon/PassageFadeToBlack.h"
 
 namespace game {
@@ -66,7 +67,7 @@ engine::GameObject* BuildPassageFadeToBlack() {
 }  // namespace
 
 void RegisterPassageTemplates(engine::Engine& engine) {
-  engine.resources().RegisterTemplate(kPassageFadeToBlackPath, BuildPassageFadeToBlack);
+  engine.resources().RegisterTemplate(templates::kPassageFadeToBlack, BuildPassageFadeToBlack);
 }
 
 }  // namespace game

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/TemplatePaths.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/PunishmentType.h"
 #include "game/story/Conversation.h"
@@ -81,7 +82,7 @@ engine::GameObject* BuildPunisher() {
 }  // namespace
 
 void RegisterPunisherTemplates(engine::Engine& engine) {
-  engine.resources().RegisterTemplate("Prefabs/People/Punisher", BuildPunisher);
+  engine.resources().RegisterTemplate(templates::kPunisher, BuildPunisher);
 }
 
 }  // namespace game

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -13,6 +13,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/core/Layers.h"
+#include "game/core/TemplatePaths.h"
 #include "game/dungeon/LevelCreatorPassage.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/Waypoint.h"
@@ -20,11 +22,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kPassageRightPath = "Prefabs/LevelCreator/Passages/LevelCreatorPassage Right";
-constexpr const char* kPassageLeftPath = "Prefabs/LevelCreator/Passages/LevelCreatorPassage Left";
-constexpr const char* kWaypointPath = "Prefabs/LevelCreator/Waypoint";
 // Marks where the room builder lays out the home town's ground, people and furniture.
-constexpr const char* kVialsAreaPath = "Prefabs/LevelCreator/Encampment/VialsArea";
 
 // Rooms whose monster count follows the room number; y is replaced at the start of each build.
 constexpr engine::Vector2 kMonstersFollowRoomNumber{1.0f, 1.0f};
@@ -46,37 +44,34 @@ struct RoomLook {
 // Didor lairs, the flag room, the kidnapping, the vials) are laid out the same way; their set
 // pieces are placed by tag when their templates list them.
 const RoomLook kRooms[] = {
-    {"Prefabs/LevelCreator/Forest/LevelCreatorRoom Forest", "LevelCreatorRoom Forest",
-     LevelCreatorRoomPrefab::Forest, "", 110.0f, engine::Color::white(),
-     engine::Color(0.1f, 0.25f, 0.1f, 0.8f)},
-    {"Prefabs/LevelCreator/HydraLair/LevelCreatorRoom HydraLair", "LevelCreatorRoom HydraLair",
-     LevelCreatorRoomPrefab::HydraLair, "Hydra Lair", 82.0f, engine::Color(0.8f, 1.0f, 0.7f, 1.0f),
+    {templates::kForestRoom, "LevelCreatorRoom Forest", LevelCreatorRoomPrefab::Forest, "", 110.0f,
+     engine::Color::white(), engine::Color(0.1f, 0.25f, 0.1f, 0.8f)},
+    {templates::kHydraLairRoom, "LevelCreatorRoom HydraLair", LevelCreatorRoomPrefab::HydraLair,
+     "Hydra Lair", 82.0f, engine::Color(0.8f, 1.0f, 0.7f, 1.0f),
      engine::Color(0.1f, 0.2f, 0.05f, 0.8f)},
-    {"Prefabs/LevelCreator/CTF/LevelCreatorRoom CTF", "LevelCreatorRoom CTF",
-     LevelCreatorRoomPrefab::CTF, "Capture the Flag", 130.0f, engine::Color(1.0f, 0.9f, 0.6f, 1.0f),
-     engine::Color(0.3f, 0.2f, 0.05f, 0.8f)},
-    {"Prefabs/LevelCreator/DidorLair/LevelCreatorRoom Didor", "LevelCreatorRoom Didor",
-     LevelCreatorRoomPrefab::DidorLair, "Didor's Hideout", 73.0f,
-     engine::Color(1.0f, 0.7f, 0.7f, 1.0f), engine::Color(0.3f, 0.05f, 0.05f, 0.8f)},
-    {"Prefabs/LevelCreator/KidnappingRoom/LevelCreatorRoom Kidnapping",
-     "LevelCreatorRoom Kidnapping", LevelCreatorRoomPrefab::KidnappingRoom, "The Kidnapping", 98.0f,
+    {templates::kCtfRoom, "LevelCreatorRoom CTF", LevelCreatorRoomPrefab::CTF, "Capture the Flag",
+     130.0f, engine::Color(1.0f, 0.9f, 0.6f, 1.0f), engine::Color(0.3f, 0.2f, 0.05f, 0.8f)},
+    {templates::kDidorRoom, "LevelCreatorRoom Didor", LevelCreatorRoomPrefab::DidorLair,
+     "Didor's Hideout", 73.0f, engine::Color(1.0f, 0.7f, 0.7f, 1.0f),
+     engine::Color(0.3f, 0.05f, 0.05f, 0.8f)},
+    {templates::kKidnappingRoom, "LevelCreatorRoom Kidnapping",
+     LevelCreatorRoomPrefab::KidnappingRoom, "The Kidnapping", 98.0f,
      engine::Color(0.9f, 0.8f, 1.0f, 1.0f), engine::Color(0.2f, 0.1f, 0.3f, 0.8f)},
-    {"Prefabs/LevelCreator/KidnappingBossRoom/LevelCreatorRoom KidnappingBoss",
-     "LevelCreatorRoom KidnappingBoss", LevelCreatorRoomPrefab::KidnappingBoss, "Save Ashcrondel",
-     92.0f, engine::Color(1.0f, 0.85f, 0.95f, 1.0f), engine::Color(0.3f, 0.1f, 0.2f, 0.8f)},
-    {"Prefabs/LevelCreator/ScreenShotSaturday/LevelCreatorRoom SSS", "LevelCreatorRoom SSS",
+    {templates::kKidnappingBossRoom, "LevelCreatorRoom KidnappingBoss",
+     LevelCreatorRoomPrefab::KidnappingBoss, "Save Ashcrondel", 92.0f,
+     engine::Color(1.0f, 0.85f, 0.95f, 1.0f), engine::Color(0.3f, 0.1f, 0.2f, 0.8f)},
+    {templates::kScreenShotSaturdayRoom, "LevelCreatorRoom SSS",
      LevelCreatorRoomPrefab::ScreenShotSaturday, "Double Trouble", 146.0f,
      engine::Color(1.0f, 1.0f, 0.7f, 1.0f), engine::Color(0.3f, 0.3f, 0.05f, 0.8f)},
-    {"Prefabs/LevelCreator/Attack of the Zaeries/LevelCreatorRoom Zaeries",
-     "LevelCreatorRoom Zaeries", LevelCreatorRoomPrefab::AttackOfTheZaeries,
-     "Attack of the Zaeries", 164.0f, engine::Color(0.7f, 0.9f, 1.0f, 1.0f),
-     engine::Color(0.05f, 0.15f, 0.3f, 0.8f)},
-    {"Prefabs/LevelCreator/TimeFlux/LevelCreatorRoom TimeFlux", "LevelCreatorRoom TimeFlux",
-     LevelCreatorRoomPrefab::TimeFlux, "Time Flux", 123.0f, engine::Color(0.8f, 1.0f, 1.0f, 1.0f),
+    {templates::kAttackOfTheZaeriesRoom, "LevelCreatorRoom Zaeries",
+     LevelCreatorRoomPrefab::AttackOfTheZaeries, "Attack of the Zaeries", 164.0f,
+     engine::Color(0.7f, 0.9f, 1.0f, 1.0f), engine::Color(0.05f, 0.15f, 0.3f, 0.8f)},
+    {templates::kTimeFluxRoom, "LevelCreatorRoom TimeFlux", LevelCreatorRoomPrefab::TimeFlux,
+     "Time Flux", 123.0f, engine::Color(0.8f, 1.0f, 1.0f, 1.0f),
      engine::Color(0.05f, 0.25f, 0.25f, 0.8f)},
-    {"Prefabs/LevelCreator/MysteriousVials/LevelCreatorRoom Vials", "LevelCreatorRoom Vials",
-     LevelCreatorRoomPrefab::Vials, "Mysterious Vials", 138.0f,
-     engine::Color(1.0f, 0.8f, 1.0f, 1.0f), engine::Color(0.25f, 0.05f, 0.25f, 0.8f)},
+    {templates::kVialsRoom, "LevelCreatorRoom Vials", LevelCreatorRoomPrefab::Vials,
+     "Mysterious Vials", 138.0f, engine::Color(1.0f, 0.8f, 1.0f, 1.0f),
+     engine::Color(0.25f, 0.05f, 0.25f, 0.8f)},
 };
 
 engine::GameObject* BuildPassage(const char* name, LevelCreatorPassageSide side, bool leadsBack) {
@@ -116,8 +111,8 @@ engine::GameObject* BuildRoom(const RoomLook& look) {
   room->allowShrines = true;
   room->subtitleTextColor = look.subtitleText;
   room->subtitleBackgroundColor = look.subtitleBackground;
-  room->requiredObjects = {engine::Resources::Load(kPassageLeftPath),
-                           engine::Resources::Load(kPassageRightPath)};
+  room->requiredObjects = {engine::Resources::Load(templates::kPassageLeft),
+                           engine::Resources::Load(templates::kPassageRight)};
   AddMusic(root, *room, look.objectName, look.musicFrequency);
   // Copies start switched off: the room wakes when the reveal shows it, after it is registered,
   // so its save rule looks at the room the party just left.
@@ -133,8 +128,7 @@ engine::GameObject* BuildWaypoint() {
   engine::GameObject* root = engine::GameObject::Create("Waypoint");
   root->SetTag("Waypoint");
   // On the layer where a hero looks for things to interact with.
-  constexpr int kInteractiveTriggerLayer = 23;
-  root->SetLayer(kInteractiveTriggerLayer);
+  root->SetLayer(layers::kInteractive);
   auto* trigger = root->AddComponent<engine::BoxCollider2D>();
   trigger->SetIsTrigger(true);
   trigger->SetSize({2.4f, 1.5f});
@@ -180,22 +174,22 @@ engine::GameObject* BuildHomeTownRoom() {
   room->spawnTraps = false;
   room->allowShrines = false;
   // The town's ground comes first, so its exit leaves from the town's right-most floor.
-  room->requiredObjects = {engine::Resources::Load(kVialsAreaPath),
-                           engine::Resources::Load(kPassageRightPath)};
+  room->requiredObjects = {engine::Resources::Load(templates::kVialsArea),
+                           engine::Resources::Load(templates::kPassageRight)};
   AddMusic(root, *room, "Encampment", 196.0f);
   return root;
 }
 
 void RegisterRoomTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
-  resources.RegisterTemplate(kPassageRightPath, [] {
+  resources.RegisterTemplate(templates::kPassageRight, [] {
     return BuildPassage("LevelCreatorPassage Right", LevelCreatorPassageSide::Right, false);
   });
-  resources.RegisterTemplate(kPassageLeftPath, [] {
+  resources.RegisterTemplate(templates::kPassageLeft, [] {
     return BuildPassage("LevelCreatorPassage Left", LevelCreatorPassageSide::Left, true);
   });
-  resources.RegisterTemplate(kWaypointPath, BuildWaypoint);
-  resources.RegisterTemplate(kVialsAreaPath, [] {
+  resources.RegisterTemplate(templates::kWaypoint, BuildWaypoint);
+  resources.RegisterTemplate(templates::kVialsArea, [] {
     engine::GameObject* marker = engine::GameObject::Create("VialsArea");
     marker->SetTag("VialsArea");
     return marker;
@@ -203,8 +197,7 @@ void RegisterRoomTemplates(engine::Engine& engine) {
   for (const RoomLook& look : kRooms) {
     resources.RegisterTemplate(look.path, [&look] { return BuildRoom(look); });
   }
-  resources.RegisterTemplate("Prefabs/LevelCreator/Encampment/LevelCreatorRoom Encampment",
-                             BuildHomeTownRoom);
+  resources.RegisterTemplate(templates::kEncampmentRoom, BuildHomeTownRoom);
 }
 
 }  // namespace game

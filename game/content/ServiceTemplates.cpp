@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ScreenText.h"
@@ -12,6 +12,7 @@
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Decal.h"
+#include "game/core/TemplatePaths.h"
 #include "game/hud/CombatLogIconGroup.h"
 #include "game/hud/FloatingText.h"
 #include "game/monsters/ZaerieExplosion.h"
@@ -68,7 +69,7 @@ engine::GameObject* BuildFloatingText() {
   screenText->SetRichText(true);
   screenText->SetFontSize(1);
   auto* text = go->AddComponent<FloatingText>();
-  text->rigidbodyPrefab = engine::Resources::Load("Prefabs/FloatingTextAnchor");
+  text->rigidbodyPrefab = engine::Resources::Load(templates::kFloatingTextAnchor);
   text->text = screenText;
   text->thisGuiText = screenText;
   return go;
@@ -93,23 +94,23 @@ engine::GameObject* BuildIconGroup() {
 
 void RegisterServiceTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
-  resources.RegisterTemplate("Prefabs/ZaerieExplosion", [] {
+  resources.RegisterTemplate(templates::kZaerieExplosion, [] {
     return Pickup<ZaerieExplosion>(
         "ZaerieExplosion",
         engine::Sprite::Ellipse({1.2f, 1.2f}, engine::Color::FromBytes(145, 152, 170)));
   });
-  resources.RegisterTemplate("Prefabs/FloatingTextAnchor", BuildFloatingTextAnchor);
-  resources.RegisterTemplate("Prefabs/FloatingText", BuildFloatingText);
-  resources.RegisterTemplate("Prefabs/BloodSplat3", [] {
+  resources.RegisterTemplate(templates::kFloatingTextAnchor, BuildFloatingTextAnchor);
+  resources.RegisterTemplate(templates::kFloatingText, BuildFloatingText);
+  resources.RegisterTemplate(templates::kBloodSplat, [] {
     return WithDecal(Look(
         "BloodSplat3", engine::Sprite::Ellipse({1.0f, 0.8f}, engine::Color::FromBytes(140, 0, 0))));
   });
-  resources.RegisterTemplate("Prefabs/BombScorchMark", [] {
+  resources.RegisterTemplate(templates::kBombScorchMark, [] {
     return WithDecal(
         Look("BombScorchMark",
              engine::Sprite::Ellipse({2.0f, 1.6f}, engine::Color::FromBytes(20, 20, 20, 180))));
   });
-  resources.RegisterTemplate("Prefabs/CombatLogIconGroup", BuildIconGroup);
+  resources.RegisterTemplate(templates::kCombatLogIconGroup, BuildIconGroup);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/content/TitleScene.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
@@ -16,6 +16,7 @@
 #include "game/content/TextServices.h"
 #include "game/core/LanguageFileDownloader.h"
 #include "game/core/LoadingTextAndroid.h"
+#include "game/core/TemplatePaths.h"
 #include "game/core/TitleLoadingBar.h"
 #include "game/core/TitleLoadingTimer.h"
 #include "game/core/TitleLogo.h"
@@ -145,7 +146,7 @@ void BuildTitle() {
   timer->AddComponent<TitleLoadingTimer>();
 
   engine::GameObject* checker = nullptr;
-  if (engine::GameObject* prefab = engine::Resources::Load("Prefabs/VersionChecker")) {
+  if (engine::GameObject* prefab = engine::Resources::Load(templates::kVersionChecker)) {
     checker = engine::Instantiate(prefab);
     checker->SetName("VersionChecker");
   }

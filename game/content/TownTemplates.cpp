@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -19,6 +19,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/Layers.h"
+#include "game/core/TemplatePaths.h"
 #include "game/dungeon/LockedBlockTrigger.h"
 #include "game/dungeon/SmallKey.h"
 #include "game/dungeon/SmallKeyPickupSparkles.h"
@@ -35,18 +37,6 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-
-constexpr const char* kSmallKeyPath = "Prefabs/SmallKey";
-constexpr const char* kKeySparklesPath = "Prefabs/SmallKeyPickupSparkles";
-constexpr const char* kStatuePath = "Prefabs/LevelUpStatue";
-constexpr const char* kRedSoulPath = "Prefabs/LevelUpStatueSoulRed";
-constexpr const char* kGreenSoulPath = "Prefabs/LevelUpStatueSoulGreen";
-constexpr const char* kPurpleSoulPath = "Prefabs/LevelUpStatueSoulPurple";
-constexpr const char* kKeeperPath = "Prefabs/People/ChallengeKeeper";
-
-// Loose loot lies on this layer; what a hero can interact with on the other.
-constexpr int kLooseLootLayer = 9;
-constexpr int kInteractiveTriggerLayer = 23;
 
 // All looks below are chosen. The key is brass gold, a ring bow and a toothed bit, about
 // three quarters of a unit long; the root carries the key's own scale, so its look sits on a
@@ -128,7 +118,7 @@ void DrawKey(engine::GameObject* look, int order) {
 engine::GameObject* BuildSmallKey() {
   engine::GameObject* root = engine::GameObject::Create("SmallKey");
   root->SetTag("SmallKey");
-  root->SetLayer(kLooseLootLayer);
+  root->SetLayer(layers::kLoot);
   root->transform()->SetLocalScale({SmallKey::kScaleX, SmallKey::kScaleY, 1.0f});
   auto* key = root->AddComponent<SmallKey>();
   auto* body = root->AddComponent<engine::Rigidbody2D>();
@@ -153,7 +143,7 @@ engine::GameObject* BuildSmallKey() {
   hit->SetPlayOnAwake(false);
   hit->SetClip(engine::AudioClip::Create("SmallKeyHit", {.frequency = 2600.0f, .length = 0.04f}));
   key->hitSound = hit;
-  key->pickupSparklesPrefab = engine::Resources::Load(kKeySparklesPath);
+  key->pickupSparklesPrefab = engine::Resources::Load(templates::kSmallKeyPickupSparkles);
   return root;
 }
 
@@ -199,7 +189,7 @@ LevelUpStatueWing* BuildWing(const std::string& name, engine::GameObject* root,
 engine::GameObject* BuildStatue() {
   engine::GameObject* root = engine::GameObject::Create("LevelUpStatue");
   root->SetTag("LevelUpStatue");
-  root->SetLayer(kInteractiveTriggerLayer);
+  root->SetLayer(layers::kInteractive);
   auto* statue = root->AddComponent<LevelUpStatue>();
   statue->spawnRate = kStatueSpawnRate;
   Box(root, kStatueArea, {0.0f, kStatueArea.y * 0.5f}, true);
@@ -245,10 +235,10 @@ engine::GameObject* BuildStatue() {
            kStatueOrder + 3);
   arrow->spriteRenderer->SetEnabled(false);
 
-  statue->soulDoorExplosionPrefab = engine::Resources::Load("Prefabs/SoulDoorExplosion");
-  statue->redSoulPrefab = engine::Resources::Load(kRedSoulPath);
-  statue->greenSoulPrefab = engine::Resources::Load(kGreenSoulPath);
-  statue->purpleSoulPrefab = engine::Resources::Load(kPurpleSoulPath);
+  statue->soulDoorExplosionPrefab = engine::Resources::Load(templates::kSoulDoorExplosion);
+  statue->redSoulPrefab = engine::Resources::Load(templates::kLevelUpStatueSoulRed);
+  statue->greenSoulPrefab = engine::Resources::Load(templates::kLevelUpStatueSoulGreen);
+  statue->purpleSoulPrefab = engine::Resources::Load(templates::kLevelUpStatueSoulPurple);
   statue->wingsUpSound =
       Sound("WingsUpSound", root, {.frequency = 300.0f, .endFrequency = 600.0f, .length = 0.5f});
   statue->wingsDownSound =
@@ -313,7 +303,7 @@ engine::GameObject* BuildChallengeKeeper() {
   // The hero talks to him through this area; its name tells the hero whose talk it is.
   engine::GameObject* talk = Child("Conversation ChallengeKeeper", root, Vector2::zero());
   talk->SetTag("Conversation");
-  talk->SetLayer(kInteractiveTriggerLayer);
+  talk->SetLayer(layers::kInteractive);
   Box(talk, kKeeperTalkArea, {0.0f, kKeeperTalkArea.y * 0.5f}, true);
   auto* conversation = talk->AddComponent<Conversation>();
   conversation->sentences.resize(kKeeperLines);
@@ -362,19 +352,19 @@ void DressLockedBlockTrigger(LockedBlockTrigger& trigger) {
 
 void RegisterTownTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
-  resources.RegisterTemplate(kSmallKeyPath, BuildSmallKey);
-  resources.RegisterTemplate(kKeySparklesPath, BuildKeySparkles);
-  resources.RegisterTemplate(kStatuePath, BuildStatue);
-  resources.RegisterTemplate(kRedSoulPath, [] {
+  resources.RegisterTemplate(templates::kSmallKey, BuildSmallKey);
+  resources.RegisterTemplate(templates::kSmallKeyPickupSparkles, BuildKeySparkles);
+  resources.RegisterTemplate(templates::kLevelUpStatue, BuildStatue);
+  resources.RegisterTemplate(templates::kLevelUpStatueSoulRed, [] {
     return BuildRewardSoul("LevelUpStatueSoulRed", LevelUpStatueSoul::kRed, kWingRed);
   });
-  resources.RegisterTemplate(kGreenSoulPath, [] {
+  resources.RegisterTemplate(templates::kLevelUpStatueSoulGreen, [] {
     return BuildRewardSoul("LevelUpStatueSoulGreen", LevelUpStatueSoul::kGreen, kWingGreen);
   });
-  resources.RegisterTemplate(kPurpleSoulPath, [] {
+  resources.RegisterTemplate(templates::kLevelUpStatueSoulPurple, [] {
     return BuildRewardSoul("LevelUpStatueSoulPurple", LevelUpStatueSoul::kPurple, kWingPurple);
   });
-  resources.RegisterTemplate(kKeeperPath, BuildChallengeKeeper);
+  resources.RegisterTemplate(templates::kChallengeKeeper, BuildChallengeKeeper);
 }
 
 }  // namespace game

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -16,6 +16,7 @@
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Gender.h"
+#include "game/core/TemplatePaths.h"
 #include "game/items/ArmToUse.h"
 #include "game/items/Axe.h"
 #include "game/items/AxeSolidHitSparks.h"
@@ -27,9 +28,6 @@
 
 namespace game {
 namespace {
-
-constexpr const char* kAxePath = "Prefabs/Weapons/Axe";
-constexpr const char* kSparksPath = "Prefabs/Effects/AxeSolidHitSparks";
 
 // Tuning of the axe (chosen). The head is drawn in its own frame, turned from the arm so that
 // the raised axe points up and the struck one lies almost level in front of the hero; its
@@ -122,7 +120,7 @@ engine::GameObject* BuildAxe() {
   axe->hitWallSound = AddOnDemandSound(
       engine::GameObject::Create("HitWallSound", root), "AxeHitWall",
       {.waveform = engine::AudioWaveform::Square, .frequency = 1200.0f, .length = 0.08f});
-  axe->solidHitSparksPrefab = engine::Resources::Load(kSparksPath);
+  axe->solidHitSparksPrefab = engine::Resources::Load(templates::kAxeSolidHitSparks);
   AddAxeNames(root);
 
   engine::GameObject* head = engine::GameObject::Create("Head", root);
@@ -154,8 +152,8 @@ engine::GameObject* BuildAxeSolidHitSparks() {
 
 void RegisterWeaponTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
-  resources.RegisterTemplate(kAxePath, BuildAxe);
-  resources.RegisterTemplate(kSparksPath, BuildAxeSolidHitSparks);
+  resources.RegisterTemplate(templates::kAxe, BuildAxe);
+  resources.RegisterTemplate(templates::kAxeSolidHitSparks, BuildAxeSolidHitSparks);
 }
 
 }  // namespace game

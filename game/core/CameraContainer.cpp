@@ -29,7 +29,7 @@ const std::vector<engine::Ref<Hero>>& PartyOf(const Hero* hero) {
 
 size_t LiveCount(const std::vector<engine::Ref<Hero>>& heroes) {
   size_t n = 0;
-  for (const engine::Ref<Hero>& each : heroes) n += each ? 1 : 0;
+  for (const engine::Ref<Hero>& each : heroes) n += each ? 1u : 0u;
   return n;
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroMultiplayerGlow.h"
 #include "game/core/PlayerIndicator.h"
+#include "game/core/TemplatePaths.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/PlayerColumn.h"
@@ -121,7 +122,7 @@ void GameModeInitialiser::Start() {
   scene.playerJoystickKeycodes.push_back(record->playerJoystickKeycodes[0]);
   LabelHero(*ui, 0, *hero1);
 
-  engine::GameObject* heroTemplate = engine::Resources::Load("Prefabs/Hero");
+  engine::GameObject* heroTemplate = engine::Resources::Load(templates::kHero);
   for (int i = 1; i < players; ++i) {
     const size_t index = static_cast<size_t>(i);
     CopyPlayerEntry(*record, scene, index);
@@ -161,7 +162,7 @@ void GameModeInitialiser::Start() {
 
   if (hudManager) hudManager->UpdateHudPositions();
 
-  engine::GameObject* columnTemplate = engine::Resources::Load("Prefabs/PlayerColumn");
+  engine::GameObject* columnTemplate = engine::Resources::Load(templates::kPlayerColumn);
   for (const engine::Ref<Hero>& hero : scene.heroes) {
     if (!hero) continue;
     engine::GameObject* column = engine::Instantiate(columnTemplate);

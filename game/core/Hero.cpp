@@ -32,9 +32,11 @@
 #include "game/core/HeroIsSpinning.h"
 #include "game/core/HeroIsWalking.h"
 #include "game/core/HeroIsWaypointing.h"
+#include "game/core/HeroLookups.h"
 #include "game/core/HeroStats.h"
 #include "game/core/Language.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Layers.h"
 #include "game/core/LoadingBar.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/PrefabMaster.h"
@@ -108,14 +110,48 @@
 #include "game/story/OldMan1.h"
 
 namespace game {
-namespace {
 
-constexpr const char* kKeyboardCoopRowColor = "#ffffff";
+namespace hero_detail {
 
 ChallengeType CurrentChallengeType() {
   const ChallengeManager* challenges = ChallengeManager::Get();
   return challenges ? challenges->currentChallenge.type : ChallengeType::None;
 }
+
+MyUI* UiOf(const Hero& hero) {
+  return hero.ui ? hero.ui.get() : MyUI::GetUI();
+}
+
+const Punishments* RunPunishments(const Hero& hero) {
+  const MyUI* ui = UiOf(hero);
+  return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
+}
+
+size_t HeroCount() {
+  return GameInfo::global ? GameInfo::global->heroes.size() : 1;
+}
+
+engine::GameObject* EquippedObject(const Hero& hero) {
+  if (!hero.inventory || !hero.inventory->equippedItem) return nullptr;
+  return hero.inventory->equippedItem->gameObject();
+}
+
+bool EquippedIsTagged(const Hero& hero, const char* tag) {
+  const engine::GameObject* item = EquippedObject(hero);
+  return item && item->CompareTag(tag);
+}
+
+void PlayEffect(engine::AudioSource* source) {
+  if (source && VolumeManager::Global) VolumeManager::Global->PlaySoundEffect(source);
+}
+
+}  // namespace hero_detail
+
+using namespace hero_detail;
+
+namespace {
+
+constexpr const char* kKeyboardCoopRowColor = "#ffffff";
 
 // The starting weapon of each weapon challenge; the axe for every other run.
 engine::GameObject* StartingWeaponTemplate(const PrefabMaster& prefabs, ChallengeType challenge) {
@@ -453,7 +489,7 @@ constexpr float kJumpImpulse = 775.0f;
 constexpr float kJumpImpulseSlowed = 387.5f;
 constexpr float kJumpImpulseStealthZoom = 581.25f;
 // The default physics layer, where walls and floors are.
-constexpr int kDefaultLayerMask = 1;
+constexpr int kDefaultLayerMask = layers::Mask(layers::kDefault);
 constexpr float kLyingRotation = 270.0f;
 constexpr int kCritRollMin = 1;
 constexpr int kCritRollMaxExclusive = 101;
@@ -492,31 +528,8 @@ int ResistanceOf(const Passives& p, ElementType element) {
   }
 }
 
-MyUI* UiOf(const Hero& hero) {
-  return hero.ui ? hero.ui.get() : MyUI::GetUI();
-}
-
-const Punishments* RunPunishments(const Hero& hero) {
-  const MyUI* ui = UiOf(hero);
-  return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
-}
-
-size_t HeroCount() {
-  return GameInfo::global ? GameInfo::global->heroes.size() : 1;
-}
-
 bool ShieldRaised(const Hero& hero) {
   return hero.shield && hero.shield->IsRaised();
-}
-
-engine::GameObject* EquippedObject(const Hero& hero) {
-  if (!hero.inventory || !hero.inventory->equippedItem) return nullptr;
-  return hero.inventory->equippedItem->gameObject();
-}
-
-bool EquippedIsTagged(const Hero& hero, const char* tag) {
-  const engine::GameObject* item = EquippedObject(hero);
-  return item && item->CompareTag(tag);
 }
 
 bool StealthZoomIsZoomingIn(const Hero& hero) {
@@ -527,10 +540,6 @@ bool StealthZoomIsZoomingIn(const Hero& hero) {
 
 bool ObjectShown(const engine::Ref<engine::GameObject>& go) {
   return go && go->activeInHierarchy();
-}
-
-void PlayEffect(engine::AudioSource* source) {
-  if (source && VolumeManager::Global) VolumeManager::Global->PlaySoundEffect(source);
 }
 
 bool ConsoleCheatLinesShown(const MyUI* ui) {
@@ -798,9 +807,9 @@ bool Hero::HeldByFeeler() const {
 
 void Hero::StruggleAgainstFeeler() {
   Feeler& feeler = *feelerPullingHero;
-  const int baseDamage = feeler.monster ? feeler.monster->baseDamage : 0;
+  const int feelerDamage = feeler.monster ? feeler.monster->baseDamage : 0;
   const int n =
-      engine::Mathf::RoundToInt(static_cast<float>(baseDamage) * kFeelerStruggleDamageFactor);
+      engine::Mathf::RoundToInt(static_cast<float>(feelerDamage) * kFeelerStruggleDamageFactor);
   const int dealt = DealDamage(std::max(1, n), ElementType::Physical);
   const engine::Vector3 position = gameObject()->transform()->position();
   const engine::Vector3 textAt =
@@ -1020,542 +1029,6 @@ bool Hero::CanSubmitAchievements() const {
   const MyUI* theUi = UiOf(*this);
   return (theUi && theUi->steamManager) ||
          engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER") != nullptr;
-}
-
-namespace {
-
-// Interactive triggers live on this physics layer.
-constexpr int kInteractiveLayerMask = 1 << 23;
-// A dropped flag lies on this layer.
-constexpr int kDroppedFlagLayer = 12;
-// Nothing is offered this long after arriving through a teleport pad.
-constexpr float kWaypointArrivalGrace = 0.5f;
-constexpr float kBuzzIntensity = 0.4f;
-constexpr float kBuzzSeconds = 0.1f;
-// Room for the pad glyph drawn over the start of the line.
-constexpr const char* kGlyphRoom = "      ";
-// The pad's swirl, then the black fade (0.7 s) and the sequencer's creation delay (0.3 s).
-constexpr float kWaypointSwitchDelay = Waypoint::swirlDuration + 0.7f + 0.3f;
-
-std::string Text(const char* stringID) {
-  return LanguageManager::GetString(stringID);
-}
-
-bool ChallengeIsActive() {
-  return CurrentChallengeType() != ChallengeType::None;
-}
-
-bool SequencerIsIdle(const Hero& hero) {
-  const LevelCreator* sequencer =
-      hero.levelCreator ? hero.levelCreator.get() : LevelCreator::GetLevelCreator();
-  return !sequencer || sequencer->state == LevelCreatorState::Idle;
-}
-
-bool LadyIsCaged(const Hero& hero) {
-  const MyUI* ui = UiOf(hero);
-  return ui && ui->homeTownManager && ui->homeTownManager->ladyAIsCaged;
-}
-
-bool HeroHasLaxativeForCat(const Hero& hero) {
-  const MyUI* ui = UiOf(hero);
-  return ui && ui->homeTownManager && ui->homeTownManager->heroHasLaxativeForBigguns;
-}
-
-Hero* FallenHeroOf(const engine::GameObject& trigger) {
-  const engine::Transform* parent = trigger.transform()->parent();
-  return parent ? parent->gameObject()->GetComponent<Hero>() : nullptr;
-}
-
-bool ReviveBarShown(const Hero& hero) {
-  return hero.reviveBar && hero.reviveBar->gameObject()->activeInHierarchy();
-}
-
-bool InAttackOfTheZaeriesRoom(const Hero& hero) {
-  const LevelCreator* sequencer = hero.levelCreator.get();
-  if (!sequencer || !sequencer->currentLevelContainer) return false;
-  const auto* room = sequencer->currentLevelContainer->GetComponent<LevelCreatorRoom>();
-  return room && room->prefab == LevelCreatorRoomPrefab::AttackOfTheZaeries;
-}
-
-}  // namespace
-
-// What the prompt shows for the object the hero stands on.
-struct Hero::InteractionPrompt {
-  enum class Kind { Show, ShowPromptOnly, Hide, HidePromptOnly, Nothing };
-  Kind kind = Kind::Nothing;
-  std::string text;
-  std::string caption;
-  bool withPrefix = true;
-  bool hideGlyph = false;
-
-  static InteractionPrompt Of(const char* textID, const char* captionID = nullptr) {
-    InteractionPrompt p;
-    p.kind = Kind::Show;
-    p.text = Text(textID);
-    if (captionID) p.caption = Text(captionID);
-    return p;
-  }
-  static InteractionPrompt Hidden() {
-    InteractionPrompt p;
-    p.kind = Kind::Hide;
-    return p;
-  }
-};
-
-void Hero::Buzz() {
-  if (vibrator) vibrator->AddVibration(kBuzzIntensity, kBuzzSeconds);
-}
-
-void Hero::Refuse() {
-  PlayEffect(keyRequiredSound.get());
-  ShakeScreen();
-}
-
-void Hero::UnstealthForInteraction() {
-  if (stealthComponent) stealthComponent->Unstealth();
-}
-
-void Hero::UnlockLockedBlock(LockedBlockTrigger* trigger) {
-  Buzz();
-  if (smallKeys <= 0 || LadyIsCaged(*this)) {
-    Refuse();
-    return;
-  }
-  smallKeys -= 1;
-  UpdateCollectablesText();
-  if (trigger) trigger->Unlock(this);
-}
-
-bool Hero::Interact() {
-  const MyUI* theUi = UiOf(*this);
-  const WeaponWheel* wheel = theUi ? theUi->weaponWheel.get() : nullptr;
-  const bool wheelMode = wheel && wheel->IsActive() && !EquippedIsTagged(*this, "FlagBanner");
-
-  const engine::Vector3 at = gameObject()->transform()->position();
-  interactiveColliders.resize(kInteractiveColliderSlots);
-  const int count = engine::Physics2D::OverlapPointNonAlloc(
-      {at.x, at.y}, std::span<engine::Collider2D*>(interactiveColliders), kInteractiveLayerMask);
-  engine::Collider2D* collider = count > 0 ? interactiveColliders[0] : nullptr;
-
-  if ((!collider && !wheelMode) ||
-      engine::Time::time() - timeFinishedWaypointing < kWaypointArrivalGrace) {
-    if (interactionText && interactionText->gameObject()->activeSelf()) {
-      interactionText->gameObject()->SetActive(false);
-    }
-    return false;
-  }
-  if (HeroInput::GetActionDown(MimAction::Interact, this)) {
-    if (!wheelMode) InteractWith(*collider);
-    return true;
-  }
-  ApplyPrompt(wheelMode ? WheelPrompt() : PromptFor(*collider));
-  return true;
-}
-
-Hero::InteractionPrompt Hero::WheelPrompt() const {
-  const MyUI* theUi = UiOf(*this);
-  const WeaponWheel& wheel = *theUi->weaponWheel;
-  if (wheel.mode == WeaponWheelMode::Edit) {
-    return InteractionPrompt::Of("Hero_FinishEditingSlotAssignment", "Hero_FinishEditing");
-  }
-  const InventoryItem* item = inventory ? inventory->equippedItem.get() : nullptr;
-  const bool cat = item && item->inventoryItemType == InventoryItemType::MrBigguns;
-  InteractionPrompt prompt = InteractionPrompt::Of(
-      cat ? "Hero_AssignItemToANewSlot" : "Hero_AssignYourItemToANewSlot", "Hero_AssignItemToSlot");
-  const EquipmentAttributes* attributes =
-      item ? item->GetComponent<EquipmentAttributes>() : nullptr;
-  const std::string name =
-      "<color=" +
-      EquipmentAttributes::GetRarityHexColorFromInt(attributes ? attributes->rarity : 1) + ">" +
-      (item ? item->GetItemName() : std::string()) + "</color>";
-  prompt.text = ReplaceAll(prompt.text, "%ITEM_NAME%", name);
-  return prompt;
-}
-
-Hero::InteractionPrompt Hero::PromptFor(engine::Collider2D& collider) const {
-  using Prompt = InteractionPrompt;
-  engine::GameObject& object = *collider.gameObject();
-  const Punishments* punishments = RunPunishments(*this);
-  if (object.CompareTag("LevelUpVial")) {
-    const auto* vial = object.GetComponent<LevelUpVial>();
-    const LevelUpVialType type = vial ? vial->vialType : LevelUpVialType::MaxHealth;
-    if (punishments && type == LevelUpVialType::Mystery && punishments->NoPurpleLevelUpVials()) {
-      return Prompt::Of("Hero_PurpleVialsNotAllowed");
-    }
-    if (punishments && type == LevelUpVialType::AttackPower && punishments->NoGreenLevelUpVials()) {
-      return Prompt::Of("Hero_GreenVialsNotAllowed");
-    }
-    if (punishments && type == LevelUpVialType::MaxHealth && punishments->NoRedLevelUpVials()) {
-      return Prompt::Of("Hero_RedVialsNotAllowed");
-    }
-    return Prompt::Of("Hero_Consume", "Hero_Consume");
-  }
-  if (object.CompareTag("MrBigguns") || object.CompareTag("FinaleTrigger")) {
-    return Prompt::Of("Hero_Investigate", "Hero_Investigate");
-  }
-  if (object.CompareTag("VsyncTerminal")) {
-    return Prompt::Of(engine::PlayerPrefs::GetInt("EnableVsync") == 1 ? "Hero_DisableVSync"
-                                                                      : "Hero_EnableVSync");
-  }
-  if (object.CompareTag("PixelKittenBasket")) {
-    if (ChallengeIsActive()) {
-      Prompt p = Prompt::Of("Hero_CantSacrificeWithChallengeActive", "Hero_CantSacrifice");
-      p.withPrefix = false;
-      p.hideGlyph = true;
-      return p;
-    }
-    return Prompt::Of("Hero_SacrificeAKitten", "Hero_SacrificeAKitten_Caps");
-  }
-  if (object.CompareTag("FlagBanner")) {
-    const engine::Transform* parent = object.transform()->parent();
-    if (parent && parent->gameObject()->layer() == kDroppedFlagLayer) {
-      return Prompt::Of("Hero_PickUpLadyAshcrondelFlag", "Hero_PickUp");
-    }
-    return Prompt::Hidden();
-  }
-  if (object.CompareTag("Door")) {
-    return SequencerIsIdle(*this) ? Prompt::Of("Hero_Open", "Hero_Open") : Prompt::Hidden();
-  }
-  if (object.CompareTag("Conversation")) {
-    if (object.name() == "Conversation RhinoCat") {
-      return HeroHasLaxativeForCat(*this)
-                 ? Prompt::Of("Hero_AdministerLaxative", "Hero_GiveLaxative")
-                 : Prompt::Of("Hero_TalkToMrBigguns", "Hero_Talk");
-    }
-    Prompt p = Prompt::Of("Hero_TalkToPersonName", "Hero_Talk");
-    const engine::Transform* parent = object.transform()->parent();
-    const NPC* npc = parent ? parent->gameObject()->GetComponent<NPC>() : nullptr;
-    const bool accusative =
-        LanguageManager::Global && LanguageManager::Global->currentLanguage == Language::Russian;
-    const std::string person =
-        npc ? LanguageManager::GetLocalisedNpcNameFromEnglishName(npc->npcName, accusative)
-            : std::string();
-    p.text = ReplaceAll(p.text, "%PERSON_NAME%", person);
-    return p;
-  }
-  if (object.CompareTag("ElevatorButtonPanel")) {
-    return Prompt::Of("Hero_PushTheButton", "Hero_PushTheButton_Caps");
-  }
-  if (object.CompareTag("Waypoint")) {
-    const MyUI* theUi = UiOf(*this);
-    const WaypointManager* pads = theUi ? theUi->waypointManager.get() : nullptr;
-    if (SequencerIsIdle(*this) && !isWaypointing && pads && pads->waypointA && pads->waypointB) {
-      return Prompt::Of("Hero_UseWaypoint", "Hero_UseWaypoint_Caps");
-    }
-    return Prompt::Hidden();
-  }
-  if (object.CompareTag("DeadHero")) {
-    const Hero* fallen = FallenHeroOf(object);
-    if (fallen && ReviveBarShown(*fallen)) {
-      Prompt hidden;
-      hidden.kind = Prompt::Kind::HidePromptOnly;
-      return hidden;
-    }
-    Prompt p = Prompt::Of("Hero_RevivePressAndHold", "Hero_Revive");
-    p.kind = Prompt::Kind::ShowPromptOnly;
-    return p;
-  }
-  if (object.CompareTag("LockedBlock")) {
-    if (smallKeys > 0) {
-      return LadyIsCaged(*this) ? Prompt::Of("Hero_RescueLadyAshcrondelFirst",
-                                             "Hero_RescueLadyAshcrondelFirst_Caps")
-                                : Prompt::Of("Hero_Unlock", "Hero_Unlock");
-    }
-    if (engine::GameObject::FindWithTag("FlagBanner")) {
-      return Prompt::Of("Hero_LadyAshcrondelWouldLikeHerFlagBack", "Hero_ReturnFlagToAshcrondel");
-    }
-    return Prompt::Of("Hero_KeyRequiredToUnlock", "Hero_KeyRequired");
-  }
-  if (object.CompareTag("CageUnlockTrigger")) {
-    return smallKeys > 0 ? Prompt::Of("Hero_Unlock", "Hero_Unlock")
-                         : Prompt::Of("Hero_KeyRequiredToUnlock", "Hero_KeyRequired");
-  }
-  if (object.CompareTag("TreasureChest")) {
-    const auto* chest = object.GetComponent<TreasureChest>();
-    if (!chest) return Prompt();
-    switch (chest->state) {
-      case TreasureChestState::Open:
-        // An open chest with loot is offered through its pop-up box.
-        return chest->loot ? Prompt() : Prompt::Of("Hero_Close", "Hero_Close");
-      case TreasureChestState::Closed:
-        if (chest->lockedByBoss) {
-          return Prompt::Of("Hero_DefeatBossToOpen", "Hero_DefeatBossToOpen_Caps");
-        }
-        if (chest->lockedByElite) {
-          return Prompt::Of("Hero_DefeatEliteToOpen", "Hero_DefeatEliteToOpen_Caps");
-        }
-        return Prompt::Of("Hero_Open", "Hero_Open");
-      default:
-        return Prompt::Hidden();
-    }
-  }
-  if (object.CompareTag("LevelUpStatue")) {
-    const auto* statue = object.GetComponent<LevelUpStatue>();
-    if (!statue || statue->isBusy) return Prompt();
-    return soulGroups.empty() ? Prompt::Of("Hero_SoulGroupRequired", "Hero_SoulGroupRequired_Caps")
-                              : Prompt::Of("Hero_ActivateStatue", "Hero_ActivateStatue_Caps");
-  }
-  if (object.CompareTag("ButtonsController")) {
-    Prompt p;
-    p.kind = Prompt::Kind::ShowPromptOnly;
-    // The set-up corner is a developer aid and speaks English only.
-    p.text = std::string("Initialise \"") +
-             (object.name() == "XboxButtonsController" ? "ABXY" : "Shapes") + "\" gamepad";
-    return p;
-  }
-  return Prompt();
-}
-
-void Hero::ApplyPrompt(const InteractionPrompt& prompt) {
-  using Kind = InteractionPrompt::Kind;
-  if (prompt.kind == Kind::Nothing || !interactionText) return;
-  InteractionText& box = *interactionText;
-  if (prompt.kind == Kind::Hide) {
-    HideInteractionPrompt();
-    return;
-  }
-  if (prompt.kind == Kind::HidePromptOnly) {
-    box.gameObject()->SetActive(false);
-    return;
-  }
-
-  const bool keyboardPrompt = GetPlayerInputType() == LocalCoopSetupInputType::Keyboard ||
-                              mobileInputType == MobileInputType::Touch;
-  std::string prefix;
-  if (keyboardPrompt) {
-    if (!mobileButtonArea) {
-      const HeroInputOption* interact = input.Binding(MimAction::Interact);
-      prefix = "<color=#ffd800>[" + (interact ? interact->GetDisplayName(this) : std::string()) +
-               "]</color> ";
-    }
-  } else {
-    prefix = kGlyphRoom;
-  }
-  if (!prompt.withPrefix) prefix.clear();
-
-  const bool wasShown = box.gameObject()->activeSelf();
-  if (box.controllerButton) {
-    engine::GameObject* glyph = box.controllerButton->gameObject();
-    if (keyboardPrompt || prompt.hideGlyph) {
-      glyph->SetActive(false);
-    } else if (!glyph->activeSelf() || !wasShown) {
-      box.UpdateButtonMaterial(this);
-      glyph->SetActive(true);
-    }
-  }
-  if (box.canvasText) {
-    box.canvasText->SetText(prompt.caption.empty() ? Text("Hero_Interact") : prompt.caption);
-  }
-
-  const std::string line = prefix + prompt.text;
-  if (box.thisGuiText) box.thisGuiText->SetText(line);
-  box.gameObject()->SetActive(true);
-  box.UpdateBackgroundWidth();
-  const MyUI* theUi = UiOf(*this);
-  if (prompt.kind == Kind::Show && HeroCount() <= 1 && theUi && theUi->canvasInteractionText) {
-    if (auto* text = theUi->canvasInteractionText->GetComponentInChildren<engine::UIText>(true)) {
-      text->SetText(line);
-    }
-    theUi->canvasInteractionText->SetActive(true);
-  }
-}
-
-void Hero::InteractWith(engine::Collider2D& collider) {
-  engine::GameObject& object = *collider.gameObject();
-  if (object.CompareTag("LevelUpVial")) {
-    auto* vial = object.GetComponent<LevelUpVial>();
-    if (!vial || vial->state != LevelUpVialState::Idle) return;
-    const Punishments* punishments = RunPunishments(*this);
-    const char* barred = nullptr;
-    if (punishments && vial->vialType == LevelUpVialType::Mystery &&
-        punishments->NoPurpleLevelUpVials()) {
-      barred = "Hero_NoPurpleVialsAllowed";
-    } else if (punishments && vial->vialType == LevelUpVialType::AttackPower &&
-               punishments->NoGreenLevelUpVials()) {
-      barred = "Hero_NoGreenVialsAllowed";
-    } else if (punishments && vial->vialType == LevelUpVialType::MaxHealth &&
-               punishments->NoRedLevelUpVials()) {
-      barred = "Hero_NoRedVialsAllowed";
-    }
-    if (barred) {
-      Refuse();
-      FloatingText::CreateFloatingText(gameObject()->transform()->position(), Text(barred),
-                                       engine::Color::white(),
-                                       FloatingText::PotionConsumptionFontSize, this);
-      return;
-    }
-    UnstealthForInteraction();
-    return;
-  }
-  if (object.CompareTag("VsyncTerminal")) {
-    Buzz();
-    VsyncTerminal::ToggleVsync();
-    return;
-  }
-  if (object.CompareTag("PixelKittenBasket")) {
-    if (ChallengeIsActive()) {
-      Refuse();
-      return;
-    }
-    UnstealthForInteraction();
-    if (auto* basket = object.GetComponent<PixelKittenBasket>()) basket->SacrificeAKitten();
-    return;
-  }
-  if (object.CompareTag("Conversation")) {
-    TalkTo(object);
-    return;
-  }
-  if (object.CompareTag("ElevatorButtonPanel")) {
-    Buzz();
-    if (auto* panel = object.GetComponent<ElevatorButtonPanel>()) panel->Activate(this);
-    return;
-  }
-  if (object.CompareTag("Waypoint")) {
-    UseWaypoint(collider);
-    return;
-  }
-  if (object.CompareTag("DeadHero")) {
-    Hero* fallen = FallenHeroOf(object);
-    if (fallen && !ReviveBarShown(*fallen) && revivingAHero) {
-      revivingAHero->BeginRevivingHero(fallen);
-    }
-    return;
-  }
-  if (object.CompareTag("LockedBlock")) {
-    UnlockLockedBlock(object.GetComponent<LockedBlockTrigger>());
-    return;
-  }
-  if (object.CompareTag("CageUnlockTrigger")) {
-    Buzz();
-    if (smallKeys <= 0) Refuse();
-    return;
-  }
-  if (object.CompareTag("TreasureChest")) {
-    const auto* chest = object.GetComponent<TreasureChest>();
-    if (chest && chest->state == TreasureChestState::Closed) {
-      Buzz();
-      if (chest->lockedByBoss || chest->lockedByElite) {
-        Refuse();
-      } else {
-        UnstealthForInteraction();
-      }
-    }
-    return;
-  }
-  if (object.CompareTag("LevelUpStatue")) {
-    auto* statue = object.GetComponent<LevelUpStatue>();
-    if (!statue || statue->isBusy) return;
-    Buzz();
-    if (soulGroups.empty()) {
-      Refuse();
-      return;
-    }
-    statue->StartSequence(this);
-    return;
-  }
-  if (object.CompareTag("MrBigguns")) {
-    UnstealthForInteraction();
-    if (auto* trigger = object.GetComponent<GoGetLaxativeFromTownCCTrigger>()) {
-      trigger->Engage(this);
-    }
-    return;
-  }
-  if (object.CompareTag("FinaleTrigger")) {
-    UnstealthForInteraction();
-    if (auto* box = object.GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
-    return;
-  }
-  if (object.CompareTag("ButtonsController")) {
-    UnstealthForInteraction();
-    if (auto* setup = object.GetComponent<ControllerSetup>()) setup->Begin(this);
-  }
-}
-
-void Hero::TalkTo(engine::GameObject& object) {
-  auto* conversation = object.GetComponent<Conversation>();
-  if (!conversation || currentConversation) return;
-  const MyUI* theUi = UiOf(*this);
-  if (theUi && theUi->massiveGui &&
-      theUi->massiveGui->slideDownFrameNumber == engine::Time::frameCount()) {
-    return;
-  }
-  conversation->hero = this;
-  if (!InAttackOfTheZaeriesRoom(*this)) currentConversation = conversation;
-  UnstealthForInteraction();
-  const engine::Transform* parentTransform = object.transform()->parent();
-  engine::GameObject* speaker = parentTransform ? parentTransform->gameObject() : nullptr;
-  const std::string& name = object.name();
-  if (speaker && name == "Conversation Audiophile") {
-    if (auto* audiophile = speaker->GetComponent<Audiophile>()) audiophile->PrepareConversation();
-  } else if (speaker && name == "Conversation OldMan1") {
-    if (auto* oldMan = speaker->GetComponent<OldMan1>()) {
-      oldMan->hasIntroducedHimself = true;
-      oldMan->PrepareConversation(true);
-    }
-  } else if (speaker && name == "Conversation ChallengeKeeper") {
-    if (auto* keeper = speaker->GetComponent<ChallengeKeeper>()) keeper->PrepareConversation(this);
-  } else if (speaker && name == "Conversation Merchant") {
-    if (auto* merchant = speaker->GetComponent<Merchant>()) merchant->hero = this;
-  } else if (speaker && name == "Conversation CatLady") {
-    if (auto* catLady = speaker->GetComponent<CatLady>()) catLady->PrepConvo();
-  } else if (speaker && name == "Conversation Wizard") {
-    if (auto* wizard = speaker->GetComponent<LilWizard>()) wizard->PrepForSmallTalk();
-  }
-  // "Conversation QuestGiverApparition" and the rest need no preparation.
-  conversation->SetEnabled(true);
-  const float x = object.transform()->position().x;
-  if (GameInfo::global) {
-    for (const engine::Ref<Hero>& each : GameInfo::global->heroes) {
-      if (each && each->objectIsFlipping) each->objectIsFlipping->FlipTowardsX(x);
-    }
-  }
-}
-
-void Hero::UseWaypoint(engine::Collider2D& collider) {
-  MyUI* theUi = UiOf(*this);
-  WaypointManager* pads = theUi ? theUi->waypointManager.get() : nullptr;
-  LevelCreator* sequencer = levelCreator.get();
-  if (!pads || !pads->waypointA || !pads->waypointB || !SequencerIsIdle(*this)) return;
-  auto* used = collider.gameObject()->GetComponent<Waypoint>();
-  if (!used) return;
-  const bool usedA = used == pads->waypointA.get();
-  Waypoint* other = usedA ? pads->waypointB.get() : pads->waypointA.get();
-
-  if (GameInfo::global && GameInfo::global->heroes.size() > 1) {
-    const auto* box = collider.gameObject()->GetComponent<engine::BoxCollider2D>();
-    for (const engine::Ref<Hero>& each : GameInfo::global->heroes) {
-      if (!each) continue;
-      const engine::Vector3 p = each->gameObject()->transform()->position();
-      const bool inside = box && box->bounds().Contains({p.x, p.y, box->bounds().center.z});
-      if (!inside || each->isWaypointing) {
-        Refuse();
-        return;
-      }
-    }
-  }
-  if (sequencer) {
-    sequencer->state = LevelCreatorState::CreatingLevel;
-    LevelCreatorRoom* room = usedA ? pads->roomB.get() : pads->roomA.get();
-    sequencer->containerToEnable = room ? room->gameObject() : nullptr;
-    sequencer->waypointHeroIsEntering = other;
-    sequencer->passageHeroIsEntering = nullptr;
-  }
-  if (GameInfo::global) {
-    for (const engine::Ref<Hero>& each : GameInfo::global->heroes) {
-      if (each) each->soulPassagePoint = other->gameObject();
-    }
-  }
-  Invoke("ShowBigBlackOverlay", Waypoint::swirlDuration);
-  Invoke("SwitchLevel", kWaypointSwitchDelay);
-  if (GameInfo::global) {
-    for (const engine::Ref<Hero>& each : GameInfo::global->heroes) {
-      auto* travel = each ? each->GetComponent<HeroIsWaypointing>() : nullptr;
-      if (!travel) continue;
-      travel->isDeparting = true;
-      travel->SetEnabled(true);
-    }
-  }
-  PlayEffect(used->departureSound.get());
 }
 
 }  // namespace game

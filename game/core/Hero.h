@@ -299,6 +299,11 @@ class Hero : public Creature {
 
  private:
   struct InteractionPrompt;
+  struct InteractionRow;
+  // The kinds of interactive object, one row each (game/core/HeroInteraction.cpp).
+  static const InteractionRow kInteractionRows[];
+  static const InteractionRow* InteractionRowFor(const engine::GameObject& object);
+  static InteractionPrompt ConversationPrompt(const Hero& hero, engine::GameObject& object);
 
   void HideInteractionPrompt();
   void HideSinglePlayerInteractionBox();

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/core/Layers.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ class HeroColliderChecker : public engine::Behaviour {
 
  public:
   static constexpr float kProbeRadius = 0.15f;
-  static constexpr int kAllowedGroundMask = 1 << 11;
+  static constexpr int kAllowedGroundMask = layers::Mask(layers::kAllowedGround);
 
   engine::Ref<Hero> hero;
   engine::Vector3 lastGoodPosition;

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Hero.h"
+#include "game/core/Layers.h"
 #include "game/core/VolumeManager.h"
 #include "game/items/Shield.h"
 
@@ -18,7 +19,7 @@ namespace game {
 namespace {
 
 // Floor blocks lie on the default layer.
-constexpr int kFloorMask = 1;
+constexpr int kFloorMask = layers::Mask(layers::kDefault);
 constexpr float kTiltAbove = 340.0f;
 constexpr float kTiltRight = 1.4f;
 constexpr float kTiltLeft = 358.6f;

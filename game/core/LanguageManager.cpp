@@ -212,7 +212,8 @@ std::string_view Trim(std::string_view text) {
 
 size_t CharacterCount(std::string_view text) {
   size_t count = 0;
-  for (unsigned char b : text) {
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
     if ((b & 0xC0) != 0x80) ++count;
   }
   return count;

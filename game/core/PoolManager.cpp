@@ -11,6 +11,7 @@
 #include "game/core/PooledObject.h"
 #include "game/core/PooledObjectType.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/TemplatePaths.h"
 #include "game/hud/FloatingText.h"
 #include "game/monsters/OgreBottle.h"
 #include "game/monsters/ZaerieExplosion.h"
@@ -85,7 +86,7 @@ void PoolManager::Awake() {
 
 Coin* PoolManager::PutCoinAtPosition(engine::Vector3 position, int value) {
   // Coins live at the top level: their Init moves them into the current room.
-  Coin* coin = TakeOrCreate(*this, coins, Template(&PrefabMaster::coin, "Prefabs/Coin"),
+  Coin* coin = TakeOrCreate(*this, coins, Template(&PrefabMaster::coin, templates::kCoin),
                             PooledObjectType::Coin, position, false);
   if (!coin) return nullptr;
   coin->Init(hero.get(), value);
@@ -94,7 +95,7 @@ Coin* PoolManager::PutCoinAtPosition(engine::Vector3 position, int value) {
 
 Heart* PoolManager::PutHeartAtPosition(engine::Vector3 position) {
   // Hearts live at the top level: their Init moves them into the current room.
-  Heart* heart = TakeOrCreate(*this, hearts, Template(&PrefabMaster::heart, "Prefabs/Heart"),
+  Heart* heart = TakeOrCreate(*this, hearts, Template(&PrefabMaster::heart, templates::kHeart),
                               PooledObjectType::Heart, position, false);
   if (!heart) return nullptr;
   heart->Init(hero.get());
@@ -102,16 +103,16 @@ Heart* PoolManager::PutHeartAtPosition(engine::Vector3 position) {
 }
 
 HealthGlobe* PoolManager::PutHealthGlobeAtPosition(engine::Vector3 position) {
-  HealthGlobe* globe =
-      TakeOrCreate(*this, healthGlobes, Template(&PrefabMaster::healthGlobe, "Prefabs/HealthGlobe"),
-                   PooledObjectType::HealthGlobe, position, true);
+  HealthGlobe* globe = TakeOrCreate(*this, healthGlobes,
+                                    Template(&PrefabMaster::healthGlobe, templates::kHealthGlobe),
+                                    PooledObjectType::HealthGlobe, position, true);
   if (!globe) return nullptr;
   globe->Init(hero.get());
   return Activate(globe);
 }
 
 Soul* PoolManager::PutSoulAtPosition(engine::Vector3 position, Hero* owner) {
-  Soul* soul = TakeOrCreate(*this, souls, Template(&PrefabMaster::soul, "Prefabs/Soul"),
+  Soul* soul = TakeOrCreate(*this, souls, Template(&PrefabMaster::soul, templates::kSoul),
                             PooledObjectType::Soul, position, true);
   if (!soul) return nullptr;
   soul->Init(owner);
@@ -119,9 +120,10 @@ Soul* PoolManager::PutSoulAtPosition(engine::Vector3 position, Hero* owner) {
 }
 
 ZaerieExplosion* PoolManager::PutZaerieExplosionAtPosition(engine::Vector3 position) {
-  ZaerieExplosion* explosion = Activate(TakeOrCreate(
-      *this, zaerieExplosions, Template(&PrefabMaster::zaerieExplosion, "Prefabs/ZaerieExplosion"),
-      PooledObjectType::ZaerieExplosion, position, true));
+  ZaerieExplosion* explosion =
+      Activate(TakeOrCreate(*this, zaerieExplosions,
+                            Template(&PrefabMaster::zaerieExplosion, templates::kZaerieExplosion),
+                            PooledObjectType::ZaerieExplosion, position, true));
   // The explosion starts its burst when it wakes, so it is active before Init.
   if (explosion) explosion->Init(hero.get());
   return explosion;
@@ -129,13 +131,13 @@ ZaerieExplosion* PoolManager::PutZaerieExplosionAtPosition(engine::Vector3 posit
 
 FloatingText* PoolManager::PutFloatingTextAtPosition(engine::Vector3 position) {
   return Activate(TakeOrCreate(*this, floatingTexts,
-                               Template(&PrefabMaster::floatingText, "Prefabs/FloatingText"),
+                               Template(&PrefabMaster::floatingText, templates::kFloatingText),
                                PooledObjectType::FloatingText, position, true));
 }
 
 OgreBottle* PoolManager::GetOgreBottle() {
   if (OgreBottle* bottle = TakeIdle(ogreBottles)) return bottle;
-  engine::GameObject* go = engine::Instantiate(engine::Resources::Load("Prefabs/OgreBottle"));
+  engine::GameObject* go = engine::Instantiate(engine::Resources::Load(templates::kOgreBottle));
   if (!go) return nullptr;
   OgreBottle* bottle = go->GetComponent<OgreBottle>();
   return bottle ? bottle : go->AddComponent<OgreBottle>();

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -25,8 +25,10 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Layers.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/TemplatePaths.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/Bomb.h"
 #include "game/dungeon/LevelCreator.h"
@@ -73,9 +75,7 @@ engine::GameObject* FindMarker(const char* tag) {
 }  // namespace
 
 engine::GameObject* PrefabMaster::Template(const char* path) const {
-  if (engine::Engine::Current()->resources().HasTemplate(path)) {
-    return engine::Resources::Load(path);
-  }
+  if (engine::GameObject* prefab = engine::Resources::TryLoad(path)) return prefab;
   if (missingTemplatesTold_.insert(path).second) {
     engine::Log(std::string("No template at ") + path + " in this build.");
   }
@@ -157,320 +157,307 @@ void PrefabMaster::CreateScorchMark(engine::Vector3 position) {
 }
 
 engine::GameObject* PrefabMaster::heart() const {
-  return Template("Prefabs/Heart");
+  return Template(templates::kHeart);
 }
 engine::GameObject* PrefabMaster::healthGlobe() const {
-  return Template("Prefabs/HealthGlobe");
+  return Template(templates::kHealthGlobe);
 }
 engine::GameObject* PrefabMaster::zaerieExplosion() const {
-  return Template("Prefabs/ZaerieExplosion");
+  return Template(templates::kZaerieExplosion);
 }
 engine::GameObject* PrefabMaster::floatingText() const {
-  return Template("Prefabs/FloatingText");
+  return Template(templates::kFloatingText);
 }
 engine::GameObject* PrefabMaster::soul() const {
-  return Template("Prefabs/Soul");
+  return Template(templates::kSoul);
 }
 engine::GameObject* PrefabMaster::coin() const {
-  return Template("Prefabs/Coin");
+  return Template(templates::kCoin);
 }
 engine::GameObject* PrefabMaster::invisibleCoinWall() const {
-  return Template("Prefabs/InvisibleCoinWall");
+  return Template(templates::kInvisibleCoinWall);
 }
 engine::GameObject* PrefabMaster::newsParser() const {
-  return Template("Prefabs/NewsParser");
+  return Template(templates::kNewsParser);
 }
 engine::GameObject* PrefabMaster::playerColumn() const {
-  return Template("Prefabs/PlayerColumn");
+  return Template(templates::kPlayerColumn);
 }
 engine::GameObject* PrefabMaster::vsyncTerminal() const {
-  return Template("Prefabs/VsyncTerminal");
+  return Template(templates::kVsyncTerminal);
 }
 engine::GameObject* PrefabMaster::shieldBlockSpark() const {
-  return Template("Prefabs/ShieldBlockSpark");
+  return Template(templates::kShieldBlockSpark);
 }
 engine::GameObject* PrefabMaster::treasureChest() const {
-  return Template("Prefabs/TreasureChest");
+  return Template(templates::kTreasureChest);
 }
 engine::GameObject* PrefabMaster::monsterExclamation() const {
-  return Template("Prefabs/MonsterExclamation");
+  return Template(templates::kMonsterExclamation);
 }
 engine::GameObject* PrefabMaster::hero() const {
-  return Template("Prefabs/Hero");
+  return Template(templates::kHero);
 }
 engine::GameObject* PrefabMaster::exclamationMark() const {
-  return Template("Prefabs/ExclamationMark");
+  return Template(templates::kExclamationMark);
 }
 engine::GameObject* PrefabMaster::creatureOnFire() const {
-  return Template("Prefabs/CreatureOnFire");
+  return Template(templates::kCreatureOnFire);
 }
 engine::GameObject* PrefabMaster::humanCage() const {
-  return Template("Prefabs/HumanCage");
+  return Template(templates::kHumanCage);
 }
 engine::GameObject* PrefabMaster::rhinoCatBoss() const {
-  return Template("Prefabs/RhinoCatBoss");
+  return Template(templates::kRhinoCatBoss);
 }
 engine::GameObject* PrefabMaster::didorWaypoint() const {
-  return Template("Prefabs/DidorWaypoint");
+  return Template(templates::kDidorWaypoint);
 }
 engine::GameObject* PrefabMaster::didorLairBackground() const {
-  return Template("Prefabs/DidorLairBackground");
+  return Template(templates::kDidorLairBackground);
 }
 engine::GameObject* PrefabMaster::didorLairLights() const {
-  return Template("Prefabs/DidorLairLights");
+  return Template(templates::kDidorLairLights);
 }
 engine::GameObject* PrefabMaster::elevatorButtonPanel() const {
-  return Template("Prefabs/ElevatorButtonPanel");
+  return Template(templates::kElevatorButtonPanel);
 }
 engine::GameObject* PrefabMaster::elevator() const {
-  return Template("Prefabs/Elevator");
+  return Template(templates::kElevator);
 }
 engine::GameObject* PrefabMaster::elevatorDoor() const {
-  return Template("Prefabs/ElevatorDoor");
+  return Template(templates::kElevatorDoor);
 }
 engine::GameObject* PrefabMaster::kidnappingCutsceneController() const {
-  return Template("Prefabs/KidnappingCutsceneController");
+  return Template(templates::kKidnappingCutsceneController);
 }
 engine::GameObject* PrefabMaster::levelUpVial() const {
-  return Template("Prefabs/LevelUpVial");
+  return Template(templates::kLevelUpVial);
 }
 engine::GameObject* PrefabMaster::levelUpStatue() const {
-  return Template("Prefabs/LevelUpStatue");
+  return Template(templates::kLevelUpStatue);
 }
 engine::GameObject* PrefabMaster::didor() const {
-  return Template("Prefabs/Didor");
+  return Template(templates::kDidor);
 }
 engine::GameObject* PrefabMaster::versionChecker() const {
-  return Template("Prefabs/VersionChecker");
+  return Template(templates::kVersionChecker);
 }
 engine::GameObject* PrefabMaster::laxative() const {
-  return Template("Prefabs/Laxative");
+  return Template(templates::kLaxative);
 }
 engine::GameObject* PrefabMaster::creatureHealthBarGuiTexture() const {
-  return Template("Prefabs/CreatureHealthBarGuiTexture");
+  return Template(templates::kCreatureHealthBarGuiTexture);
 }
 engine::GameObject* PrefabMaster::smallKey() const {
-  return Template("Prefabs/SmallKey");
+  return Template(templates::kSmallKey);
 }
 engine::GameObject* PrefabMaster::pixelKittenBasket() const {
-  return Template("Prefabs/PixelKittenBasket");
+  return Template(templates::kPixelKittenBasket);
 }
 engine::GameObject* PrefabMaster::soulGroup() const {
-  return Template("Prefabs/SoulGroup");
+  return Template(templates::kSoulGroup);
 }
 engine::GameObject* PrefabMaster::finaleManager() const {
-  return Template("Prefabs/FinaleManager");
+  return Template(templates::kFinaleManager);
 }
 engine::GameObject* PrefabMaster::mrBigguns() const {
-  return Template("Prefabs/RhinoCat");
+  return Template(templates::kRhinoCat);
 }
 engine::GameObject* PrefabMaster::rhinoCat() const {
-  return Template("Prefabs/RhinoCat");
+  return Template(templates::kRhinoCat);
 }
 engine::GameObject* PrefabMaster::bloodSplatPrefab() const {
-  return Template("Prefabs/BloodSplat3");
+  return Template(templates::kBloodSplat);
 }
 engine::GameObject* PrefabMaster::scorchMarkPrefab() const {
-  return Template("Prefabs/BombScorchMark");
+  return Template(templates::kBombScorchMark);
 }
 engine::GameObject* PrefabMaster::finaleCutsceneController() const {
-  return Template("Prefabs/FinaleCC");
+  return Template(templates::kFinaleCC);
 }
 engine::GameObject* PrefabMaster::challengeKeeper() const {
-  return Template("Prefabs/People/ChallengeKeeper");
+  return Template(templates::kChallengeKeeper);
 }
 engine::GameObject* PrefabMaster::guard() const {
-  return Template("Prefabs/People/Guard");
+  return Template(templates::kGuard);
 }
 engine::GameObject* PrefabMaster::vuvozized() const {
-  return Template("Prefabs/People/Vuvozized");
+  return Template(templates::kVuvozized);
 }
 engine::GameObject* PrefabMaster::questGiver() const {
-  return Template("Prefabs/People/QuestGiver");
+  return Template(templates::kQuestGiver);
 }
 engine::GameObject* PrefabMaster::catLady() const {
-  return Template("Prefabs/People/CatLady");
+  return Template(templates::kCatLady);
 }
 engine::GameObject* PrefabMaster::punisher() const {
-  return Template("Prefabs/People/Punisher");
+  return Template(templates::kPunisher);
 }
 engine::GameObject* PrefabMaster::wanderingMerchant() const {
-  return Template("Prefabs/People/Merchant");
+  return Template(templates::kMerchant);
 }
 engine::GameObject* PrefabMaster::archer() const {
-  return Template("Prefabs/Monsters/Archer");
+  return Template(templates::kArcher);
 }
 engine::GameObject* PrefabMaster::conductor() const {
-  return Template("Prefabs/Monsters/Conductor");
+  return Template(templates::kConductor);
 }
 engine::GameObject* PrefabMaster::fireMage() const {
-  return Template("Prefabs/Monsters/FireMage");
+  return Template(templates::kFireMage);
 }
 engine::GameObject* PrefabMaster::leaper() const {
-  return Template("Prefabs/Monsters/Leaper");
+  return Template(templates::kLeaper);
 }
 engine::GameObject* PrefabMaster::ogre() const {
-  return Template("Prefabs/Monsters/Ogre");
+  return Template(templates::kOgre);
 }
 engine::GameObject* PrefabMaster::zaerie() const {
-  return Template("Prefabs/Monsters/Zaerie");
+  return Template(templates::kZaerie);
 }
 engine::GameObject* PrefabMaster::flailKnight() const {
-  return Template("Prefabs/Monsters/FlailKnight");
+  return Template(templates::kFlailKnight);
 }
 engine::GameObject* PrefabMaster::feeler() const {
-  return Template("Prefabs/Monsters/Feeler");
+  return Template(templates::kFeeler);
 }
 engine::GameObject* PrefabMaster::bloat() const {
-  return Template("Prefabs/Monsters/Bloat");
+  return Template(templates::kBloat);
 }
 engine::GameObject* PrefabMaster::shade() const {
-  return Template("Prefabs/Monsters/Shade");
+  return Template(templates::kShade);
 }
 engine::GameObject* PrefabMaster::rocketLauncher() const {
-  return Template("Prefabs/Weapons/RocketLauncher");
+  return Template(templates::kRocketLauncher);
 }
 engine::GameObject* PrefabMaster::axe() const {
-  return Template("Prefabs/Weapons/Axe");
+  return Template(templates::kAxe);
 }
 engine::GameObject* PrefabMaster::katana() const {
-  return Template("Prefabs/Weapons/Katana");
+  return Template(templates::kKatana);
 }
 engine::GameObject* PrefabMaster::flamethrower() const {
-  return Template("Prefabs/Weapons/Flamethrower");
+  return Template(templates::kFlamethrower);
 }
 engine::GameObject* PrefabMaster::baseballGrenade() const {
-  return Template("Prefabs/Weapons/BaseballGrenade");
+  return Template(templates::kBaseballGrenade);
 }
 engine::GameObject* PrefabMaster::iceWand() const {
-  return Template("Prefabs/Weapons/IceWand");
+  return Template(templates::kIceWand);
 }
 engine::GameObject* PrefabMaster::emeraldDagger() const {
-  return Template("Prefabs/Weapons/EmeraldDagger");
+  return Template(templates::kEmeraldDagger);
 }
 engine::GameObject* PrefabMaster::mrBiggunsWeapon() const {
-  return Template("Prefabs/Weapons/MrBiggunsWeapon");
+  return Template(templates::kMrBiggunsWeapon);
 }
 engine::GameObject* PrefabMaster::flagBanner() const {
-  return Template("Prefabs/Weapons/FlagBanner");
+  return Template(templates::kFlagBanner);
 }
 engine::GameObject* PrefabMaster::spikedClub() const {
-  return Template("Prefabs/Weapons/SpikedClub");
+  return Template(templates::kSpikedClub);
 }
 engine::GameObject* PrefabMaster::defaultShield() const {
-  return Template("Prefabs/Equipment/DefaultShield");
+  return Template(templates::kDefaultShield);
 }
 engine::GameObject* PrefabMaster::defaultHair() const {
-  return Template("Prefabs/Equipment/DefaultHair");
+  return Template(templates::kDefaultHair);
 }
 engine::GameObject* PrefabMaster::treasureHunterOutfit() const {
-  return Template("Prefabs/Equipment/TreasureHunterOutfit");
+  return Template(templates::kTreasureHunterOutfit);
 }
 engine::GameObject* PrefabMaster::adventurerOutfit() const {
-  return Template("Prefabs/Equipment/AdventurerOutfit");
+  return Template(templates::kAdventurerOutfit);
 }
 engine::GameObject* PrefabMaster::velsorsArmour() const {
-  return Template("Prefabs/Equipment/VelsorsArmour");
+  return Template(templates::kVelsorsArmour);
 }
 engine::GameObject* PrefabMaster::velsorsHelm() const {
-  return Template("Prefabs/Equipment/VelsorsHelm");
+  return Template(templates::kVelsorsHelm);
 }
 engine::GameObject* PrefabMaster::velsorsShield() const {
-  return Template("Prefabs/Equipment/VelsorsShield");
+  return Template(templates::kVelsorsShield);
 }
 engine::GameObject* PrefabMaster::ghoulhideShield() const {
-  return Template("Prefabs/Equipment/GhoulhideShield");
+  return Template(templates::kGhoulhideShield);
 }
 engine::GameObject* PrefabMaster::mercenaryHelm() const {
-  return Template("Prefabs/Equipment/MercenaryHelm");
+  return Template(templates::kMercenaryHelm);
 }
 engine::GameObject* PrefabMaster::mercenarySuit() const {
-  return Template("Prefabs/Equipment/MercenarySuit");
+  return Template(templates::kMercenarySuit);
 }
 engine::GameObject* PrefabMaster::adventureHat() const {
-  return Template("Prefabs/Equipment/AdventurerHat");
+  return Template(templates::kAdventurerHat);
 }
 engine::GameObject* PrefabMaster::ghoulhideArmour() const {
-  return Template("Prefabs/Equipment/Ghoulhide");
+  return Template(templates::kGhoulhide);
 }
 engine::GameObject* PrefabMaster::ghoulhideHelm() const {
-  return Template("Prefabs/Equipment/GhoulhideMask");
+  return Template(templates::kGhoulhideMask);
 }
 engine::GameObject* PrefabMaster::antiStunPotion() const {
-  return Template("Prefabs/Consumables/AntiStunPotion");
+  return Template(templates::kAntiStunPotion);
 }
 engine::GameObject* PrefabMaster::healthPotion() const {
-  return Template("Prefabs/Consumables/HealthPotion");
+  return Template(templates::kHealthPotion);
 }
 engine::GameObject* PrefabMaster::waypoint() const {
-  return Template("Prefabs/LevelCreator/Waypoint");
+  return Template(templates::kWaypoint);
 }
 engine::GameObject* PrefabMaster::lockedBlock() const {
-  return Template("Prefabs/LevelCreator/LockedBlock");
+  return Template(templates::kLockedBlock);
 }
 engine::GameObject* PrefabMaster::encampmentElevatorPlatform() const {
-  return Template("Prefabs/LevelCreator/Encampment/ElevatorPlatform");
+  return Template(templates::kEncampmentElevatorPlatform);
 }
 engine::GameObject* PrefabMaster::encampmentRoom() const {
-  return Template("Prefabs/LevelCreator/Encampment/LevelCreatorRoom Encampment");
+  return Template(templates::kEncampmentRoom);
 }
 engine::GameObject* PrefabMaster::forestRoom() const {
-  return Template("Prefabs/LevelCreator/Forest/LevelCreatorRoom Forest");
+  return Template(templates::kForestRoom);
 }
 engine::GameObject* PrefabMaster::hydraLairRoom() const {
-  return Template("Prefabs/LevelCreator/HydraLair/LevelCreatorRoom HydraLair");
+  return Template(templates::kHydraLairRoom);
 }
 engine::GameObject* PrefabMaster::ctfRoom() const {
-  return Template("Prefabs/LevelCreator/CTF/LevelCreatorRoom CTF");
+  return Template(templates::kCtfRoom);
 }
 engine::GameObject* PrefabMaster::didorRoom() const {
-  return Template("Prefabs/LevelCreator/DidorLair/LevelCreatorRoom Didor");
+  return Template(templates::kDidorRoom);
 }
 
 CutsceneController* PrefabMaster::goGetLaxativeFromTownCC() const {
-  return ComponentOf<CutsceneController>(Template("Prefabs/GoGetLaxativeFromTownCC"));
+  return ComponentOf<CutsceneController>(Template(templates::kGoGetLaxativeFromTownCC));
 }
 HeroGotLaxativeCC* PrefabMaster::heroGotLaxativeCC() const {
-  return ComponentOf<HeroGotLaxativeCC>(Template("Prefabs/HeroGotLaxativeCC"));
+  return ComponentOf<HeroGotLaxativeCC>(Template(templates::kHeroGotLaxativeCC));
 }
 GiveLaxativeToBiggunsCC* PrefabMaster::giveLaxativeToBiggunsCC() const {
-  return ComponentOf<GiveLaxativeToBiggunsCC>(Template("Prefabs/GiveLaxativeToBiggunsCC"));
+  return ComponentOf<GiveLaxativeToBiggunsCC>(Template(templates::kGiveLaxativeToBiggunsCC));
 }
 LevelCreatorRoom* PrefabMaster::kidnappingRoom() const {
-  return ComponentOf<LevelCreatorRoom>(
-      Template("Prefabs/LevelCreator/KidnappingRoom/LevelCreatorRoom Kidnapping"));
+  return ComponentOf<LevelCreatorRoom>(Template(templates::kKidnappingRoom));
 }
 LevelCreatorRoom* PrefabMaster::kidnappingBossRoom() const {
-  return ComponentOf<LevelCreatorRoom>(
-      Template("Prefabs/LevelCreator/KidnappingBossRoom/LevelCreatorRoom KidnappingBoss"));
+  return ComponentOf<LevelCreatorRoom>(Template(templates::kKidnappingBossRoom));
 }
 LevelCreatorRoom* PrefabMaster::screenShotSaturdayRoom() const {
-  return ComponentOf<LevelCreatorRoom>(
-      Template("Prefabs/LevelCreator/ScreenShotSaturday/LevelCreatorRoom SSS"));
+  return ComponentOf<LevelCreatorRoom>(Template(templates::kScreenShotSaturdayRoom));
 }
 LevelCreatorRoom* PrefabMaster::attackOfTheZaeriesRoom() const {
-  return ComponentOf<LevelCreatorRoom>(
-      Template("Prefabs/LevelCreator/Attack of the Zaeries/LevelCreatorRoom Zaeries"));
+  return ComponentOf<LevelCreatorRoom>(Template(templates::kAttackOfTheZaeriesRoom));
 }
 LevelCreatorRoom* PrefabMaster::timeFluxRoom() const {
-  return ComponentOf<LevelCreatorRoom>(
-      Template("Prefabs/LevelCreator/TimeFlux/LevelCreatorRoom TimeFlux"));
+  return ComponentOf<LevelCreatorRoom>(Template(templates::kTimeFluxRoom));
 }
 LevelCreatorRoom* PrefabMaster::vialsRoom() const {
-  return ComponentOf<LevelCreatorRoom>(
-      Template("Prefabs/LevelCreator/MysteriousVials/LevelCreatorRoom Vials"));
+  return ComponentOf<LevelCreatorRoom>(Template(templates::kVialsRoom));
 }
 
 // ---- Explosions ---------------------------------------------------------------------------
 
 namespace {
-
-constexpr int kMonsterLayer = 8;
-constexpr int kLootLayer = 9;
-constexpr int kHeroLayer = 13;
-constexpr int kBombLayer = 17;
-constexpr int kScreenShakeLayer = 20;
-constexpr int kDebrisLayer = 22;
 
 constexpr float kGrenadeMinPush = 1.3f;
 constexpr float kGrenadeMaxPush = 1.6f;
@@ -812,21 +799,21 @@ void PrefabMaster::PushRigidbodiesFromExplosion(std::vector<engine::Collider2D*>
     if (go->IsDestroying()) continue;
 
     switch (go->layer()) {
-      case kMonsterLayer:
+      case layers::kMonsters:
         if (auto* monster = go->GetComponent<Monster>())
           HitMonster(blast, *monster, *collider, push);
         break;
-      case kLootLayer:
-      case kDebrisLayer:
+      case layers::kLoot:
+      case layers::kDebris:
         Monster::MakeLootFly(go, explosionProducer);
         break;
-      case kHeroLayer:
+      case layers::kHeroes:
         if (auto* h = go->GetComponent<Hero>()) HitHero(blast, *h, *collider, push);
         break;
-      case kBombLayer:
+      case layers::kBombs:
         if (auto* bomb = go->GetComponent<Bomb>()) bomb->Explode();
         break;
-      case kScreenShakeLayer:
+      case layers::kShields:
         if (Hero* shaken = hero ? hero : Hero::GetHero()) shaken->ShakeScreen();
         break;
       default:

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/ElementType.h"
 #include "game/core/Hero.h"
+#include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
 #include "game/monsters/DamageImpactType.h"
 #include "game/monsters/Monster.h"
@@ -21,11 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMonsterLayer = 8;
-constexpr int kLootLayer = 9;
-constexpr int kHeroLayer = 13;
-constexpr int kBombLayer = 17;
-constexpr int kDebrisLayer = 22;
 constexpr float kCreaturePushX = 350.0f;
 constexpr float kCreatureLift = 450.0f;
 constexpr float kGibMaxSide = 60.0f;
@@ -68,7 +64,7 @@ void Bomb::Explode() {
     handled.push_back(go);
     const float away = collider->transform()->position().x > at.x ? 1.0f : -1.0f;
     switch (go->layer()) {
-      case kMonsterLayer:
+      case layers::kMonsters:
         if (auto* monster = go->GetComponent<Monster>()) {
           monster->DealDamage(kBlastDamage, DamageImpactType::Explosion, gameObject(), false,
                               nullptr);
@@ -81,11 +77,11 @@ void Bomb::Explode() {
           gibsToHit.clear();
         }
         break;
-      case kLootLayer:
+      case layers::kLoot:
         Push(go, {away * engine::Random::Range(0.0f, kLootMaxSide),
                   engine::Random::Range(kLootMinLift, kLootMaxLift)});
         break;
-      case kHeroLayer:
+      case layers::kHeroes:
         if (auto* hero = go->GetComponent<Hero>()) {
           if (hero->CanBlockExplosion(at)) {
             hero->ShakeScreen();
@@ -99,12 +95,12 @@ void Bomb::Explode() {
           Push(go, {away * kCreaturePushX, kCreatureLift});
         }
         break;
-      case kBombLayer:
+      case layers::kBombs:
         if (auto* other = go->GetComponent<Bomb>(); other && !other->isExploding) {
           other->ExplodeInAMoment();
         }
         break;
-      case kDebrisLayer: {
+      case layers::kDebris: {
         const float side = engine::Random::Range(0.0f, kDebrisMaxSide);
         Push(go, {away * side, engine::Random::Range(kDebrisMinLift, kDebrisMaxLift)},
              away * side * kTorquePerSide);

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/Layers.h"
 
 namespace game {
 
@@ -16,8 +17,9 @@ class Bomb : public engine::Behaviour {
 
  public:
   static constexpr float kBlastRadius = 1.5f;
-  // Layers 8, 9, 11, 13, 17 and 22.
-  static constexpr int kBlastLayerMask = 4336384;
+  static constexpr int kBlastLayerMask =
+      layers::Mask({layers::kMonsters, layers::kLoot, layers::kAllowedGround, layers::kHeroes,
+                    layers::kBombs, layers::kDebris});
   static constexpr int kBlastDamage = 10;
   // The neighbour of a bomb that blew up follows after this many seconds.
   static constexpr float kChainDelay = 0.1f;

@@ -26,6 +26,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroIsWaypointing.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Layers.h"
 #include "game/core/LoadingBar.h"
 #include "game/core/PlayerPrefsManager.h"
 #include "game/core/PrefKeys.h"
@@ -66,10 +67,6 @@
 namespace game {
 namespace {
 
-// Heroes play on this physics layer and wait out a room change on the loose-debris layer,
-// which touches nothing of the rooms.
-constexpr int kHeroLayer = 13;
-constexpr int kRoomChangeLayer = 22;
 // Forest rooms queued at a time when no hand-made sequence is available.
 constexpr int kForestRoomsPerRefill = 4;
 // The home town and the four newest rooms keep their objects.
@@ -343,11 +340,11 @@ void LevelCreator::SetUpcomingRoomsFromRandomSequence() {
 
 void LevelCreator::CreateNewLevel() {
   Hero* first = hero.get();
-  SetHeroLayer(first, kRoomChangeLayer);
+  SetHeroLayer(first, layers::kDebris);
   RoomCreator* builder = gameObject()->AddComponent<RoomCreator>();
   if (MyUI* ui = MyUI::GetUI(); ui && ui->loadingBar) ui->loadingBar->roomCreator = builder;
   builder->CreateRoom();
-  SetHeroLayer(first, kHeroLayer);
+  SetHeroLayer(first, layers::kHeroes);
 }
 
 void LevelCreator::FinishCreatingRoomAndReveal() {
@@ -372,7 +369,7 @@ void LevelCreator::PlayIntroSpeechClips() {
 
 void LevelCreator::SwitchLevel() {
   const std::vector<Hero*> heroes = Heroes();
-  for (Hero* h : heroes) SetHeroLayer(h, kRoomChangeLayer);
+  for (Hero* h : heroes) SetHeroLayer(h, layers::kDebris);
   if (currentLevelContainer) currentLevelContainer->SetActive(false);
   currentLevelContainer = containerToEnable;
   containerToEnable = nullptr;
@@ -413,7 +410,7 @@ void LevelCreator::SwitchLevel() {
     log.AddEntryWithTextures(line, log.wallTexture, log.wallTexture, log.wallTexture);
   }
   RevealRoom();
-  for (Hero* h : heroes) SetHeroLayer(h, kHeroLayer);
+  for (Hero* h : heroes) SetHeroLayer(h, layers::kHeroes);
 }
 
 void LevelCreator::PositionHeroOnPassage() {
@@ -567,10 +564,12 @@ void LevelCreator::LevelUpEnemyStats() {
     stats->damage = std::max(stats->damage + 1, AssignRandomDamage(false));
   }
   // Zaeries come in swarms, so each is a third of a monster.
-  zaerieStats.health = std::max(zaerieStats.health + 1,
-                                engine::Mathf::FloorToInt(AssignRandomHealth(false) * 0.33f));
+  zaerieStats.health =
+      std::max(zaerieStats.health + 1,
+               engine::Mathf::FloorToInt(static_cast<float>(AssignRandomHealth(false)) * 0.33f));
   zaerieStats.damage =
-      std::max(zaerieStats.damage + 1, engine::Mathf::CeilToInt(AssignRandomDamage(false) * 0.33f));
+      std::max(zaerieStats.damage + 1,
+               engine::Mathf::CeilToInt(static_cast<float>(AssignRandomDamage(false)) * 0.33f));
   if (zaerieStats.damage <= 0) zaerieStats.damage = 1;
   if (zaerieStats.health <= 2) zaerieStats.health = 3;
   hydraStats.health = std::max(hydraStats.health + 1, AssignRandomHealth(true));

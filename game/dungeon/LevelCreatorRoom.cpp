@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -14,6 +14,7 @@
 #include "game/core/Decal.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/MyUI.h"
@@ -31,7 +32,6 @@ constexpr engine::Vector2 kBelow{0, -1};
 constexpr engine::Vector2 kAbove{0, 1};
 // The chance of each shrine try, in draw order.
 constexpr float kShrineChances[] = {0.3f, 0.075f};
-constexpr const char* kShrineTemplate = "Prefabs/Shrine";
 // The home town's two anchor cells; its set piece lays the real ground.
 constexpr engine::Vector2 kHomeTownCells[] = {{0, 0}, {-3, 0}};
 constexpr int kPoisonTestWidth = 4;
@@ -188,12 +188,13 @@ void LevelCreatorRoom::AddShrines() {
     if (!forced && draw > chance) return;
     // A build without shrines says so once and keeps its rooms plain.
     static bool toldNoShrines = false;
-    if (!engine::Engine::Current()->resources().HasTemplate(kShrineTemplate)) {
+    engine::GameObject* shrine = engine::Resources::TryLoad(templates::kShrine);
+    if (!shrine) {
       if (!toldNoShrines) engine::Log("No shrine template in this build: rooms get no shrines.");
       toldNoShrines = true;
       continue;
     }
-    requiredObjects.emplace_back(engine::Resources::Load(kShrineTemplate));
+    requiredObjects.emplace_back(shrine);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Layers.h"
 #include "game/core/StringID.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
@@ -25,7 +26,8 @@ namespace game {
 namespace {
 
 // A swing finds blocks, pinwheels and spike traps (0), monsters (8) and boss bodies (30).
-constexpr int kSwingLayerMask = (1 << 0) | (1 << 8) | (1 << 30);
+constexpr int kSwingLayerMask =
+    layers::Mask({layers::kDefault, layers::kMonsters, layers::kBossBodies});
 
 constexpr float kSwingPitchMin = 0.8f;
 constexpr float kSwingPitchMax = 1.0f;

@@ -279,7 +279,8 @@ void EquipmentAttributes::AssignRandomAttributes(int forceRarity, Hero* hero) {
       type = Type::BaseDamage;
       bonusDone = true;
     } else {
-      type = candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+      type = candidates[static_cast<size_t>(
+          engine::Random::Range(0, static_cast<int>(candidates.size())))];
     }
     if (auto at = std::find(candidates.begin(), candidates.end(), type); at != candidates.end()) {
       candidates.erase(at);

@@ -207,8 +207,8 @@ std::array<std::string, 4> Passives::UpgradeRandomPassive() {
   // Nothing raised must not hand the statue the purple souls of an earlier upgrade.
   purpleSoulsToSpawn = 0;
   if (passiveTypes.empty()) return {};
-  const PassiveType type =
-      passiveTypes[engine::Random::Range(0, static_cast<int>(passiveTypes.size()))];
+  const PassiveType type = passiveTypes[static_cast<size_t>(
+      engine::Random::Range(0, static_cast<int>(passiveTypes.size())))];
   const int m = hero ? hero->mysteryVialMultiplier : 1;
 
   std::array<std::string, 4> texts;

@@ -11,6 +11,7 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/Camera.h"
 #include "game/core/Hero.h"
+#include "game/core/Layers.h"
 #include "game/monsters/Monster.h"
 #include "game/story/Boss.h"
 #include "game/story/BossBody.h"
@@ -22,9 +23,9 @@
 namespace game {
 namespace {
 
-constexpr int kSolidLayerMask = 1 << 0;
-constexpr int kMonsterLayerMask = 1 << 8;
-constexpr int kBossBodyLayerMask = 1 << 30;
+constexpr int kSolidLayerMask = layers::Mask(layers::kDefault);
+constexpr int kMonsterLayerMask = layers::Mask(layers::kMonsters);
+constexpr int kBossBodyLayerMask = layers::Mask(layers::kBossBodies);
 
 // The walk shared by monsters and boss bodies: T is the component a target carries.
 template <class T>

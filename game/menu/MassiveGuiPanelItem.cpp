@@ -5,12 +5,12 @@
 namespace game {
 
 Punishment* MassiveGuiPanelItem::punishment() const {
-  Punisher* owner = punisher.get();
-  if (!owner || punishmentIndex < 0 ||
-      punishmentIndex >= static_cast<int>(owner->punishments.size())) {
+  Punisher* list = punisher.get();
+  if (!list || punishmentIndex < 0 ||
+      punishmentIndex >= static_cast<int>(list->punishments.size())) {
     return nullptr;
   }
-  return &owner->punishments[static_cast<size_t>(punishmentIndex)];
+  return &list->punishments[static_cast<size_t>(punishmentIndex)];
 }
 
 void MassiveGuiPanelItem::SetPunishment(Punisher* newPunisher, int index) {

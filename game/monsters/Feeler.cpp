@@ -8,8 +8,8 @@ namespace game {
 
 void Feeler::Init(Hero* newHero) {
   hero = newHero;
-  if (Monster* monster = GetComponent<Monster>()) {
-    monster->SetUpForKind("Character_Feeler", newHero, &LevelCreator::feelerStats);
+  if (Monster* own = GetComponent<Monster>()) {
+    own->SetUpForKind("Character_Feeler", newHero, &LevelCreator::feelerStats);
   }
 }
 

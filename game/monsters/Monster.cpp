@@ -31,6 +31,7 @@
 #include "game/core/HeroStats.h"
 #include "game/core/Language.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Layers.h"
 #include "game/core/OneShotAudioPlayer.h"
 #include "game/core/ParticleManager.h"
 #include "game/core/PoolManager.h"
@@ -123,8 +124,8 @@ constexpr float kBloatRumbleSeconds = 0.1f;
 constexpr float kBloatMinPitch = 0.9f;
 constexpr float kBloatMaxPitch = 1.1f;
 constexpr float kBloatBlastRadius = 2.5f;
-// Layers 8, 9, 13, 17 and 22.
-constexpr int kBloatBlastMask = 4334336;
+constexpr int kBloatBlastMask = layers::Mask(
+    {layers::kMonsters, layers::kLoot, layers::kHeroes, layers::kBombs, layers::kDebris});
 constexpr int kBloatBlastDamageFactor = 2;
 constexpr float kSoulScatter = 0.5f;
 constexpr float kLootMinSide = -120.0f;
@@ -135,7 +136,6 @@ constexpr float kLootSideDamping = 0.8f;
 constexpr float kKeySideFactor = 2.0f;
 constexpr float kBloatFlingFactor = 2.0f;
 // A flail knight's ball and links fall loose as debris.
-constexpr int kDebrisLayer = 22;
 constexpr float kBallAngularDrag = 1.2f;
 constexpr float kBallMass = 0.8f;
 constexpr float kLinkAngularDrag = 1.6f;
@@ -935,7 +935,7 @@ void Monster::DropFlail() {
     engine::GameObject* go = ball->gameObject();
     ball->SetEnabled(false);
     PutInCurrentRoom(h, go);
-    go->SetLayer(kDebrisLayer);
+    go->SetLayer(layers::kDebris);
     const float z = go->transform()->localScale().z;
     go->transform()->SetLocalScale({z, z, z});
     auto* body = go->AddComponent<engine::Rigidbody2D>();
@@ -950,7 +950,7 @@ void Monster::DropFlail() {
     if (!link) continue;
     link->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
     PutInCurrentRoom(h, link.get());
-    link->SetLayer(kDebrisLayer);
+    link->SetLayer(layers::kDebris);
     auto* body = link->AddComponent<engine::Rigidbody2D>();
     body->SetAngularDrag(kLinkAngularDrag);
     body->SetMass(kLinkMass);

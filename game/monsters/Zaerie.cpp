@@ -11,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "game/core/Game.h"
 #include "game/core/Hero.h"
+#include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/monsters/CreatureOnFire.h"
@@ -21,8 +22,8 @@ namespace game {
 namespace {
 
 constexpr float kBlastRadius = 1.0f;
-// Layers 8, 9, 13, 17, 20 and 22.
-constexpr int kBlastMask = 5382912;
+constexpr int kBlastMask = layers::Mask({layers::kMonsters, layers::kLoot, layers::kHeroes,
+                                         layers::kBombs, layers::kShields, layers::kDebris});
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Hero.h"
+#include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
 #include "game/monsters/DamageImpactType.h"
 #include "game/monsters/Monster.h"
@@ -40,7 +41,7 @@ void LevelUpSoulExplosion::Execute(Hero* newHero) {
   // in the circle: each monster dies once.
   std::vector<Monster*> slain;
   for (engine::Collider2D* collider :
-       engine::Physics2D::OverlapCircleAll(centre, radius, 1 << kMonsterLayer)) {
+       engine::Physics2D::OverlapCircleAll(centre, radius, layers::Mask(layers::kMonsters))) {
     auto* monster = collider->gameObject()->GetComponent<Monster>();
     if (!monster || monster->isSlain() || monster->IsDestroying()) continue;
     if (std::find(slain.begin(), slain.end(), monster) != slain.end()) continue;

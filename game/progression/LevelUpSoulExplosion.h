@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/core/Layers.h"
 #include "game/core/SmoothStepHelper.h"
 
 namespace engine {
@@ -23,9 +24,8 @@ class LevelUpSoulExplosion : public engine::Behaviour {
   static constexpr int kPart1Particles = 50;
   static constexpr int kPart2Particles = 50;
   static constexpr int kPart3Particles = 1;
-  static constexpr int kMonsterLayer = 8;
-  // Loot (9), bombs (17) and debris (22).
-  static constexpr int kFlungLayersMask = (1 << 9) | (1 << 17) | (1 << 22);
+  static constexpr int kFlungLayersMask =
+      layers::Mask({layers::kLoot, layers::kBombs, layers::kDebris});
   // Bombs caught in the blast take this many times the hero's base damage.
   static constexpr int kBombDamageFactor = 2;
 

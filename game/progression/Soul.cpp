@@ -24,6 +24,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/SoundHelper.h"
 #include "game/core/StringReplace.h"
+#include "game/core/TemplatePaths.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/CombatLog.h"
@@ -63,7 +64,7 @@ bool AllVialPunishmentsOn(const Hero& hero) {
 
 engine::GameObject* SoulGroupTemplate(const Hero& hero) {
   if (hero.ui && hero.ui->prefabMaster) return hero.ui->prefabMaster->soulGroup();
-  return engine::Resources::Load("Prefabs/SoulGroup");
+  return engine::Resources::Load(templates::kSoulGroup);
 }
 
 void Log(const Hero& hero, const std::string& line, const engine::Sprite& icon1,

@@ -60,7 +60,7 @@ Value MakeList(const MemberType& element, std::vector<Value> items,
 template <class T, class ToValue>
 Value MakeList(const ListClass& list, const std::vector<T>& items, ToValue&& toValue) {
   std::vector<Value> values;
-  values.reserve(ListCapacityFor(items.size()));
+  values.reserve(static_cast<size_t>(ListCapacityFor(items.size())));
   for (const T& item : items) values.push_back(toValue(item));
   return MakeList(list, std::move(values));
 }

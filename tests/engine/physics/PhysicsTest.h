@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/TextLayouter.h"

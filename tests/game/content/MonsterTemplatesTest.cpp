@@ -12,6 +12,7 @@
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
 #include "game/core/GibContainer.h"
+#include "game/core/Layers.h"
 #include "game/monsters/CreatureHealthBar.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterIsStunned.h"
@@ -44,7 +45,7 @@ TEST(MonsterTemplatesTest, EveryKindIsAHittableBodyWithItsOwnLookAndHiddenGibs) 
     engine::GameObject* t = engine::Resources::Load(path);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->tag(), "Monster");
-    EXPECT_EQ(t->layer(), 8);
+    EXPECT_EQ(t->layer(), game::layers::kMonsters);
     auto* monster = t->GetComponent<game::Monster>();
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(monster->monsterType, type);

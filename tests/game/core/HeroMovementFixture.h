@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/Hero.h"
+#include "game/core/Layers.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace gametest {
@@ -26,7 +27,7 @@ class HeroOnFloorTest : public GameSceneTest {
     const engine::Vector3 at = kTestGround;
     engine::GameObject* floor = engine::GameObject::Create("Floor");
     floor->SetTag("Block");
-    floor->SetLayer(0);
+    floor->SetLayer(game::layers::kDefault);
     floor->transform()->SetPosition({at.x, at.y - 0.9f - kFloorThickness * 0.5f, 0.0f});
     floor->AddComponent<engine::BoxCollider2D>()->SetSize({400.0f, kFloorThickness});
     // Let the hero settle on it.

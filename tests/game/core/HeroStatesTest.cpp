@@ -18,6 +18,7 @@
 #include "game/core/HeroIsStunned.h"
 #include "game/core/HeroIsWalking.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Layers.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/ReviveBar.h"
 #include "game/core/RevivingAHero.h"
@@ -161,7 +162,7 @@ TEST_F(HeroStatesTest, AllowedGroundHoldsTheHeroButNeverSendsItToTheOrigin) {
   EXPECT_NEAR(hero_->transform()->position().x, start.x, 0.5f);
 
   engine::GameObject* ground = engine::GameObject::Create("AllowedGround");
-  ground->SetLayer(11);
+  ground->SetLayer(game::layers::kAllowedGround);
   ground->transform()->SetPosition(hero_->transform()->position());
   auto* area = ground->AddComponent<engine::BoxCollider2D>();
   area->SetIsTrigger(true);

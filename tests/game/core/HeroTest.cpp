@@ -27,6 +27,7 @@
 #include "game/core/HeroIsWaypointing.h"
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Layers.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/PoolManager.h"
 #include "game/core/ScreenIsShaking.h"
@@ -828,7 +829,7 @@ class HeroInteractionTest : public HeroStepTest {
                               engine::GameObject* parent = nullptr) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->SetTag(tag);
-    go->SetLayer(23);
+    go->SetLayer(game::layers::kInteractive);
     go->transform()->SetPosition(hero.transform()->position());
     auto* box = go->AddComponent<engine::BoxCollider2D>();
     box->SetSize({1.0f, 2.0f});

@@ -71,7 +71,7 @@ class LanguageFiles {
   // The game's own English file.
   void CopyGameEnglish() {
     const auto source =
-        std::filesystem::path(__FILE__).parent_path() / "../../../assets" / "LanguageFiles/English";
+        std::filesystem::path(ASHCRONDEL_SOURCE_DIR) / "assets/LanguageFiles/English";
     std::filesystem::copy_file(source, dir_ + "/LanguageFiles/English",
                                std::filesystem::copy_options::overwrite_existing);
   }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/OneShotAudioPlayer.h"
 #include "tests/game/core/GameSceneFixture.h"

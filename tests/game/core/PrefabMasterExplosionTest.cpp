@@ -17,6 +17,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroIsStunned.h"
 #include "game/core/HeroStats.h"
+#include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/Bomb.h"
 #include "game/dungeon/LevelCreator.h"
@@ -32,11 +33,11 @@
 
 namespace {
 
-constexpr int kMonsterLayer = 8;
-constexpr int kLootLayer = 9;
-constexpr int kUnreachedLayer = 11;
-constexpr int kBombLayer = 17;
-constexpr int kDebrisLayer = 22;
+constexpr int kMonsterLayer = game::layers::kMonsters;
+constexpr int kLootLayer = game::layers::kLoot;
+constexpr int kUnreachedLayer = game::layers::kAllowedGround;
+constexpr int kBombLayer = game::layers::kBombs;
+constexpr int kDebrisLayer = game::layers::kDebris;
 constexpr int kKindHealth = 40;
 constexpr int kKindDamage = 5;
 

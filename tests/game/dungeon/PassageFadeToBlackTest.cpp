@@ -16,6 +16,7 @@
 #include "game/content/PassageTemplates.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/TemplatePaths.h"
 #include "game/dungeon/IntermissionText.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorPassage.h"
@@ -70,7 +71,7 @@ class PassageFadeToBlackTest : public gametest::GameSceneTest {
   }
   game::PassageFadeToBlack* MakeExitFor(game::LevelCreatorPassage* passage) {
     engine::GameObject* exit =
-        engine::Instantiate(engine::Resources::Load(game::kPassageFadeToBlackPath), kExitPlace,
+        engine::Instantiate(engine::Resources::Load(game::templates::kPassageFadeToBlack), kExitPlace,
                             engine::Quaternion::identity());
     auto* trigger = exit->GetComponent<game::PassageFadeToBlack>();
     trigger->passage = passage;

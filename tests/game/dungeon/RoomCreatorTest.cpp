@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Hero.h"
+#include "game/core/Layers.h"
 #include "game/dungeon/InvisibleCoinWall.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorPassage.h"
@@ -262,7 +263,7 @@ TEST_F(RoomCreatorTest, WallsSurroundTheFloorAndEveryWallCellGetsASolidBlock) {
       return Near(b->transform()->position(), at);
     });
     ASSERT_NE(block, blocks.end()) << "no block at " << w.x << "," << w.y;
-    EXPECT_EQ((*block)->layer(), 0);
+    EXPECT_EQ((*block)->layer(), game::layers::kDefault);
     EXPECT_TRUE((*block)->CompareTag("Block"));
     auto* collider = (*block)->GetComponent<engine::BoxCollider2D>();
     ASSERT_NE(collider, nullptr);

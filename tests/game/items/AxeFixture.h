@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
+#include "game/core/Layers.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Axe.h"
@@ -48,7 +49,7 @@ class AxeTest : public GameSceneTest {
     hero_->transform()->SetPosition(kArena);
     engine::GameObject* floor = engine::GameObject::Create("Floor");
     floor->SetTag("Block");
-    floor->SetLayer(0);
+    floor->SetLayer(game::layers::kDefault);
     floor->transform()->SetPosition({kArena.x, kArena.y - 0.9f - kFloorThickness * 0.5f, 0.0f});
     floor->AddComponent<engine::BoxCollider2D>()->SetSize({40.0f, kFloorThickness});
     // Let the hero settle on it.
@@ -81,7 +82,7 @@ class AxeTest : public GameSceneTest {
   game::Monster* PlaceMonster(float dx, int health, const std::string& name = "Ogre") {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->SetTag("Monster");
-    go->SetLayer(8);
+    go->SetLayer(game::layers::kMonsters);
     go->transform()->SetPosition({HeroAt().x + dx, FloorTop() + kMonsterSize.y * 0.5f, 0.0f});
     go->AddComponent<engine::Rigidbody2D>()->SetFreezeRotation(true);
     go->AddComponent<engine::BoxCollider2D>()->SetSize(kMonsterSize);
@@ -104,7 +105,7 @@ class AxeTest : public GameSceneTest {
   engine::GameObject* PlaceSolid(const std::string& name, const std::string& tag) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->SetTag(tag);
-    go->SetLayer(0);
+    go->SetLayer(game::layers::kDefault);
     go->transform()->SetPosition({HeroAt().x + 0.4f + 0.5f, HeroAt().y + 0.6f, 0.0f});
     go->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 3.0f});
     return go;

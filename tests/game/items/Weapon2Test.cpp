@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ScreenText.h"
 #include "engine/time/Time.h"
+#include "game/core/Layers.h"
 #include "game/core/PoolManager.h"
 #include "game/hud/FloatingText.h"
 #include "game/items/WeaponWheel.h"
@@ -332,7 +333,7 @@ TEST_F(Weapon2Test, ABossTouchedByTwoOfItsBodiesTakesOneHit) {
   for (float dy : {-0.3f, 0.1f}) {
     engine::GameObject* part = engine::GameObject::Create("Neck", bossObject);
     part->SetTag("BossBody");
-    part->SetLayer(30);
+    part->SetLayer(game::layers::kBossBodies);
     part->transform()->SetPosition({HeroAt().x + kInReach, HeroAt().y + dy, 0.0f});
     part->AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 0.6f});
     part->AddComponent<game::BossBody>()->boss = boss;

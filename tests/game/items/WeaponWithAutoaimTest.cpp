@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/Layers.h"
 #include "game/story/Boss.h"
 #include "game/story/BossBody.h"
 #include "game/story/CutsceneController.h"
@@ -96,7 +97,7 @@ TEST_F(WeaponWithAutoaimTest, BossBodiesAreAimedAtTheSameWay) {
   for (int i = 0; i < 2; ++i) {
     engine::GameObject* part = engine::GameObject::Create("Body", bossObject);
     part->SetTag("BossBody");
-    part->SetLayer(30);
+    part->SetLayer(game::layers::kBossBodies);
     part->transform()->SetPosition(HeroAt() + engine::Vector3{5.0f, heights[i], 0.0f});
     part->AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 0.6f});
     bodies[i] = part->AddComponent<game::BossBody>();
@@ -114,7 +115,7 @@ TEST_F(WeaponWithAutoaimTest, AimingAtAnyNeckSegmentOfAHydraAnswersItsHead) {
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* part = engine::GameObject::Create(i == 2 ? "Head" : "Neck", hydraObject);
     part->SetTag("BossBody");
-    part->SetLayer(30);
+    part->SetLayer(game::layers::kBossBodies);
     part->transform()->SetPosition(
         HeroAt() + engine::Vector3{4.0f + static_cast<float>(i), 1.0f + 1.5f * i, 0.0f});
     part->AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 0.6f});

@@ -13,7 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/World.h"
+#include "engine/core/World.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/CombatLog.h"

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -18,12 +19,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/World.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/VirtualPad.h"
 #include "game/core/GibContainer.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
+#include "game/core/Layers.h"
 #include "game/core/SettingsManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
@@ -416,7 +417,7 @@ TEST_F(MonsterTest, ADeadFlailKnightsBallAndChainFallLooseIntoTheRoom) {
 
   for (engine::GameObject* loose : {ball, link}) {
     EXPECT_EQ(loose->transform()->parent(), room);
-    EXPECT_EQ(loose->layer(), 22);
+    EXPECT_EQ(loose->layer(), game::layers::kDebris);
     EXPECT_NE(loose->GetComponent<engine::Rigidbody2D>(), nullptr);
   }
   ASSERT_TRUE(ballComponent);

@@ -10,13 +10,14 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
+#include "game/core/Layers.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/Monster.h"
 #include "tests/game/progression/LootSceneFixture.h"
 
 namespace {
 
-constexpr int kMonsterLayer = 8;
+constexpr int kMonsterLayer = game::layers::kMonsters;
 
 class LevelUpSoulExplosionTest : public gametest::LootSceneTest {
  protected:

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/Backend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace {

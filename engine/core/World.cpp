@@ -1,4 +1,4 @@
-#include "engine/scene/World.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <functional>

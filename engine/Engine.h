@@ -8,12 +8,12 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/EngineModule.h"
+#include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/RandomStream.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/World.h"
 #include "engine/time/InvokeScheduler.h"
 #include "engine/time/TimeState.h"
 
