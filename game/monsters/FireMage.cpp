@@ -46,8 +46,7 @@ bool FireMage::BodyOnScreen() const {
 }
 
 void FireMage::Update() {
-  if (!monster || (monster->monsterIsStunned && monster->monsterIsStunned->isStunned)) return;
-  if (!BodyOnScreen()) return;
+  if (!monster || IsStunned() || !BodyOnScreen()) return;
   hero = monster->RetargetNearestHero(true);
   Hero* h = hero.get();
   const bool seen = h && h->IsInViewFromPosition(transform()->position());
@@ -144,6 +143,20 @@ void FireMage::SetArmsAsLowered() {
   if (rightShoulder) {
     rightShoulder->transform()->SetLocalEulerAngles(rightShoulderDefaultLocalEulers);
   }
+}
+
+void FireMage::BlendShoulders(engine::Quaternion leftFrom, engine::Quaternion leftTo,
+                              engine::Quaternion rightFrom, engine::Quaternion rightTo, float t) {
+  if (leftShoulder) {
+    leftShoulder->transform()->SetLocalRotation(engine::Quaternion::Slerp(leftFrom, leftTo, t));
+  }
+  if (rightShoulder) {
+    rightShoulder->transform()->SetLocalRotation(engine::Quaternion::Slerp(rightFrom, rightTo, t));
+  }
+}
+
+bool FireMage::IsStunned() const {
+  return monster && monster->monsterIsStunned && monster->monsterIsStunned->isStunned;
 }
 
 void FireMage::OnCameIntoView() {

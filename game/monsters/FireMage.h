@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -57,6 +58,10 @@ class FireMage : public engine::Behaviour {
   // The kind's part of the monster's set-up: name, hero, stats, attack speed.
   void Init(Hero* newHero);
   void SetArmsAsLowered();
+  // Both shoulders part of the way (0..1) between two poses each.
+  void BlendShoulders(engine::Quaternion leftFrom, engine::Quaternion leftTo,
+                      engine::Quaternion rightFrom, engine::Quaternion rightTo, float t);
+  bool IsStunned() const;
   void RaiseArmsInAMoment();
   void CastInAMoment();
   // The body came on screen.

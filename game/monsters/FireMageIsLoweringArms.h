@@ -24,9 +24,6 @@ class FireMageIsLoweringArms : public engine::Behaviour {
   void LowerArms();
 
   void Update() override;
-
- private:
-  bool Stunned() const;
 };
 
 }  // namespace game

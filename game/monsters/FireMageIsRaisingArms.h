@@ -24,9 +24,6 @@ class FireMageIsRaisingArms : public engine::Behaviour {
   void RaiseArms();
 
   void Update() override;
-
- private:
-  bool Stunned() const;
 };
 
 }  // namespace game
