@@ -1,5 +1,7 @@
 #include "game/items/Shield.h"
 
+#include <utility>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -16,9 +18,14 @@
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/Vibrator.h"
+#include "game/items/EquipmentAttributes.h"
 #include "game/items/HeroIsStealthed.h"
 #include "game/items/ShieldCollider.h"
 #include "game/items/WeaponWheel.h"
+#include "game/menu/MassiveGui.h"
+#include "game/menu/MassiveGuiCategory.h"
+#include "game/menu/MassiveGuiPanelItem.h"
+#include "game/menu/MassiveGuiPanelLeft.h"
 #include "game/monsters/Feeler.h"
 
 namespace game {
@@ -30,6 +37,11 @@ constexpr int kRaisedOrder = 6;
 constexpr int kRaisedShadowOrder = 5;
 constexpr int kLoweredOrder = -2;
 constexpr int kLoweredShadowOrder = -3;
+
+constexpr const char* kWhiteHex = "#ffffff";
+constexpr const char* kPlainDescription = "It's a shield.";
+constexpr std::pair<int, const char*> kRarityAchievements[] = {
+    {5, "LegendaryShield"}, {6, "MythicalShield"}, {7, "OtherworldlyShield"}};
 
 bool WheelIsActive(const Hero& hero) {
   const MyUI* ui = hero.ui ? hero.ui.get() : MyUI::GetUI();
@@ -147,8 +159,18 @@ void Shield::Vibrate() {
 void Shield::Equip(Hero* newHero) {
   hero = newHero;
   if (!newHero) return;
+  const auto* attributes = GetComponent<EquipmentAttributes>();
   if (transform()->parent() != newHero->transform()) {
     transform()->SetParent(newHero->transform(), false);
+    // Its row in the menu's shields, made once: the first time it goes to a hero.
+    MassiveGui* menu = newHero->ui ? newHero->ui->massiveGui.get() : nullptr;
+    if (menu && menu->leftPanel) {
+      MassiveGuiPanelItem* row = menu->leftPanel->CreateItem(
+          attributes ? attributes->GetFinalName() : gameObject()->name(), kWhiteHex,
+          attributes ? attributes->detailedDescription : kPlainDescription, gameObject(),
+          menu->shieldsCat.get(), newHero);
+      if (row) row->ResizeForEquipment();
+    }
   }
   if (newHero->shield && newHero->shield.get() != this) {
     newHero->shield->gameObject()->SetActive(false);
@@ -158,6 +180,12 @@ void Shield::Equip(Hero* newHero) {
   newHero->passives.UpdateGearAmounts();
   LowerShield(false);
   if (prefabLocalScale != engine::Vector3::zero()) transform()->SetLocalScale(prefabLocalScale);
+  if (attributes && newHero->CanSubmitAchievements() && newHero->ui &&
+      newHero->ui->achievementHelper) {
+    for (const auto& [rarity, message] : kRarityAchievements) {
+      if (attributes->rarity == rarity) newHero->ui->achievementHelper->SendMessage(message);
+    }
+  }
 }
 
 void Shield::OnDisable() {

@@ -9,6 +9,8 @@
 #include "game/items/HeroIsStealthed.h"
 #include "game/items/ShieldBlockSpark.h"
 #include "game/items/ShieldCollider.h"
+#include "game/menu/MassiveGui.h"
+#include "game/menu/MassiveGuiCategory.h"
 #include "game/monsters/Feeler.h"
 #include "tests/game/monsters/MonsterFightFixture.h"
 
@@ -68,6 +70,15 @@ TEST_F(ShieldTest, ABlockLeavesASparkThatGoesAfterAMoment) {
   EXPECT_EQ(CountLive<game::ShieldBlockSpark>(), 1);
   harness().StepSeconds(0.4f);
   EXPECT_EQ(CountLive<game::ShieldBlockSpark>(), 0);
+}
+
+TEST_F(ShieldTest, EquippingTheWornShieldAgainAddsNoSecondMenuRow) {
+  game::MassiveGuiCategory& shields = *UI()->massiveGui->shieldsCat;
+  const size_t rows = shields.items.size();
+  ASSERT_GE(rows, 1u) << "the starting shield has its row";
+  Held().Equip(&hero());
+  EXPECT_EQ(shields.items.size(), rows);
+  EXPECT_FALSE(Held().IsRaised()) << "a newly equipped shield starts lowered";
 }
 
 }  // namespace
