@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct KindCase {
   // Whether a raised shield facing it takes the whole attack.
   bool shieldBlocks;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+  *os << c.kind;
+}
 
 const std::vector<KindCase>& Kinds() {
   static const std::vector<KindCase> kinds = {

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/Hero.h"
+#include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/RoomCreator.h"
 #include "game/monsters/Archer.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterExclamation.h"
@@ -106,6 +110,43 @@ TEST_F(MonsterIsPatrollingTest, ATurnThatFallsDueWhileStunnedIsDropped) {
   harness().StepSeconds(1.5f);
   EXPECT_EQ(m->transform()->localScale().x, facing);
   EXPECT_TRUE(patrol->isTurning) << "nothing picks the walk up again until it is switched on";
+}
+
+// Room 1, as the party enters it from the town: the monsters that have not spotted the hero
+// walk their floors while he stands still.
+TEST_F(MonsterIsPatrollingTest, InRoomOneMonstersThatHaveNotSpottedTheHeroWalkAbout) {
+  engine::GameObject* exit = nullptr;
+  for (engine::GameObject* candidate :
+       engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
+    if (candidate->name() == "PassageFadeToBlack Right" && candidate->activeInHierarchy()) {
+      exit = candidate;
+    }
+  }
+  ASSERT_NE(exit, nullptr);
+  const engine::GameObject* town = lc_->currentLevelContainer.get();
+  hero().transform()->SetPosition(exit->transform()->position() + engine::Vector3(1.5f, 0, 0));
+  SecondsUntil(
+      [this, town] {
+        return lc_->currentLevelContainer.get() != town && lc_->roomsCreated.size() >= 2 &&
+               !lc_->GetComponent<game::RoomCreator>();
+      },
+      15.0f);
+  ASSERT_NE(lc_->currentLevelContainer.get(), town) << "the party is in room 1";
+  harness().StepSeconds(1.5f);
+  std::vector<std::pair<engine::Ref<game::Monster>, float>> watched;
+  for (game::Monster* m : lc_->currentLevelContainer->GetComponentsInChildren<game::Monster>()) {
+    auto* patrol = m->GetComponent<game::MonsterIsPatrolling>();
+    if (m->isAlive && patrol && (patrol->enabled() || patrol->isTurning)) {
+      watched.emplace_back(m, X(*m));
+    }
+  }
+  ASSERT_FALSE(watched.empty()) << "some monster of room 1 is on screen and on patrol";
+  harness().StepSeconds(2.5f);
+  int moved = 0;
+  for (const auto& [m, x] : watched) {
+    if (m && std::fabs(X(*m) - x) > 0.2f) ++moved;
+  }
+  EXPECT_GE(moved, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct StunCase {
   bool forgetsTheHero;
   bool patrolOn;
 };
+
+void PrintTo(const StunCase& c, std::ostream* os) {
+  *os << c.kind;
+}
 
 class StunTableTest : public MonsterIsStunnedTest,
                       public ::testing::WithParamInterface<StunCase> {};
