@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
 #include "game/core/GameInfo.h"
@@ -19,6 +20,19 @@
 #include "game/progression/ChallengeManager.h"
 
 namespace gametest {
+
+// Live objects that carry a T, templates aside.
+template <class T>
+int CountLive(engine::testing::Harness& harness) {
+  int n = 0;
+  for (const auto& go : harness.engine().world().objects()) {
+    if (go->activeInHierarchy() && !go->IsDestroying() && !go->isTemplate() &&
+        go->GetComponent<T>()) {
+      ++n;
+    }
+  }
+  return n;
+}
 
 // Steps the game scene until the home town is built and revealed (at most ten seconds).
 inline game::LevelCreator& BuildTheTown(engine::testing::Harness& harness) {

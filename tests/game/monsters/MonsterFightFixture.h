@@ -8,12 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Resources.h"
-#include "engine/core/World.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/CombatLog.h"
@@ -122,14 +122,7 @@ class MonsterFightTest : public GameSceneTest {
   // Live objects that carry a T, templates aside.
   template <class T>
   int CountLive() {
-    int n = 0;
-    for (const auto& go : harness().engine().world().objects()) {
-      if (go->activeInHierarchy() && !go->IsDestroying() && !go->isTemplate() &&
-          go->GetComponent<T>()) {
-        ++n;
-      }
-    }
-    return n;
+    return gametest::CountLive<T>(harness());
   }
 
   void EnemiesAttackTwiceAsFast() {

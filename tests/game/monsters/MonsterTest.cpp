@@ -78,14 +78,7 @@ class MonsterTest : public gametest::GameSceneTest {
   // Live pickups of a kind, and the total value of the live coins.
   template <class T>
   int CountLive() {
-    int n = 0;
-    for (const auto& go : harness().engine().world().objects()) {
-      if (go->activeInHierarchy() && !go->IsDestroying() && !go->isTemplate() &&
-          go->GetComponent<T>()) {
-        ++n;
-      }
-    }
-    return n;
+    return gametest::CountLive<T>(harness());
   }
   int CoinValue() {
     int total = 0;
