@@ -27,6 +27,9 @@ class ScreenText : public ScreenElement {
   void SetLineSpacing(float s) { settings_.lineSpacing = s; }
   bool richText() const { return settings_.richText; }
   void SetRichText(bool r) { settings_.richText = r; }
+  // Lines break at spaces to fit this many pixels; 0 never wraps.
+  float wrapWidth() const { return settings_.wrapWidth; }
+  void SetWrapWidth(float pixels) { settings_.wrapWidth = pixels; }
   TextAnchor anchor() const { return anchor_; }
   void SetAnchor(TextAnchor a) { anchor_ = a; }
   TextAlignment alignment() const { return settings_.alignment; }

@@ -1,6 +1,7 @@
 #include "game/content/Content.h"
 
 #include "engine/Engine.h"
+#include "engine/render/SortingLayers.h"
 #include "game/content/DevtoolsTemplates.h"
 #include "game/content/DungeonScene.h"
 #include "game/content/DungeonTemplates.h"
@@ -13,13 +14,19 @@
 #include "game/content/PunisherTemplates.h"
 #include "game/content/RoomTemplates.h"
 #include "game/content/ServiceTemplates.h"
+#include "game/content/StoryTemplates.h"
 #include "game/content/TitleScene.h"
 #include "game/content/TownTemplates.h"
+#include "game/content/TrapTemplates.h"
 #include "game/content/WeaponTemplates.h"
 
 namespace game {
 
 void RegisterContent(engine::Engine& engine) {
+  // Back to front. Wall smears lie over the walls they stain; half of the body parts fall in
+  // front of everything else (chosen: gore reads best on top).
+  engine::SortingLayers::Set({"Default", "Ground", "PathDwellers0"});
+
   // Scenes in build order: the title comes first.
   RegisterTitleScene(engine);
   RegisterDungeonScene(engine);
@@ -35,9 +42,11 @@ void RegisterContent(engine::Engine& engine) {
   // After the service templates: the full pickups replace their plain stand-ins.
   RegisterLootTemplates(engine);
   RegisterPassageTemplates(engine);
+  RegisterStoryTemplates(engine);
   RegisterPunisherTemplates(engine);
   RegisterRoomTemplates(engine);
   RegisterDungeonTemplates(engine);
+  RegisterTrapTemplates(engine);
   RegisterTownTemplates(engine);
 }
 

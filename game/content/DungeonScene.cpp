@@ -26,7 +26,9 @@
 #include "game/content/PassageTemplates.h"
 #include "game/content/RoomTemplates.h"
 #include "game/content/SingleplayerHud.h"
+#include "game/content/StoryTemplates.h"
 #include "game/content/TextServices.h"
+#include "game/core/DecalCounter.h"
 #include "game/core/Game.h"
 #include "game/core/GameInfo.h"
 #include "game/core/GameModeInitialiser.h"
@@ -46,6 +48,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomSequence.h"
+#include "game/dungeon/Pinwheel.h"
 #include "game/dungeon/RoomNumber.h"
 #include "game/dungeon/WaypointManager.h"
 #include "game/hud/BigBlackScreenOverlay.h"
@@ -93,12 +96,14 @@ const EffectLook kBloodLook{.color = {0.55f, 0.0f, 0.02f, 1.0f},
                             .size = 0.16f,
                             .lifetime = 0.7f,
                             .speed = 4.0f,
-                            .gravity = 1.0f};
+                            .gravity = 1.0f,
+                            .staysInRoom = true};
 const EffectLook kIcicleLook{.color = {0.75f, 0.9f, 1.0f, 1.0f},
                              .size = 0.12f,
                              .lifetime = 0.5f,
                              .speed = 4.0f,
-                             .gravity = 0.8f};
+                             .gravity = 0.8f,
+                             .staysInRoom = true};
 const EffectLook kHudSparkleLook{.color = {1.0f, 0.45f, 0.5f, 1.0f},
                                  .size = 0.1f,
                                  .lifetime = 0.8f,
@@ -108,12 +113,44 @@ const EffectLook kSmokeLook{.color = {0.6f, 0.6f, 0.62f, 0.6f},
                             .size = 0.5f,
                             .lifetime = 1.0f,
                             .speed = 0.8f,
-                            .gravity = -0.05f};
+                            .gravity = -0.05f,
+                            .staysInRoom = true};
 const EffectLook kHitSparkLook{.color = {1.0f, 0.95f, 0.6f, 1.0f},
                                .size = 0.08f,
                                .lifetime = 0.3f,
                                .speed = 5.0f,
-                               .gravity = 0.2f};
+                               .gravity = 0.2f,
+                               .staysInRoom = true};
+
+const EffectLook kPinwheelSparkLook{.color = {1.0f, 0.85f, 0.45f, 1.0f},
+                                    .size = 0.07f,
+                                    .lifetime = 0.35f,
+                                    .speed = 6.0f,
+                                    .gravity = 0.6f,
+                                    .staysInRoom = true};
+
+// A developer read-out of the decals on screen; hidden unless a developer shows it.
+engine::GameObject* BuildDecalCounter(engine::GameObject* root) {
+  engine::GameObject* go = engine::GameObject::Create("DecalCounter", root);
+  go->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+  auto* text = go->AddComponent<engine::ScreenText>();
+  text->SetAnchor(engine::TextAnchor::LowerLeft);
+  text->SetPixelOffset({8.0f, 8.0f});
+  go->AddComponent<DecalCounter>();
+  go->SetActive(false);
+  return go;
+}
+
+// The clips the effects level treats apart: landing body parts are heard in bursts of a few at
+// most, and the pinwheel's noises are mixed down.
+void AssignMixedClips(VolumeManager& vm, const SoundHelper& sounds) {
+  vm.clip_gibLand = sounds.gibLandingSound->clip();
+  if (const Pinwheel* pinwheel =
+          engine::Resources::Load(templates::kPinwheel)->GetComponent<Pinwheel>()) {
+    vm.clip_pinwheelHit = pinwheel->hitSound->clip();
+    vm.clip_pinwheelAboutFace = pinwheel->aboutFaceSound->clip();
+  }
+}
 
 // The shared noises of pickups, gibs and hits (chosen: short blips and thuds).
 void BuildSoundHelper(MyUI& ui, engine::GameObject* root) {
@@ -134,6 +171,7 @@ void BuildSoundHelper(MyUI& ui, engine::GameObject* root) {
       "BloatGibLanding", sounds,
       {.waveform = engine::AudioWaveform::Noise, .frequency = 300.0f, .length = 0.1f});
   ui.soundHelper = helper;
+  if (ui.vm) AssignMixedClips(*ui.vm, *helper);
 }
 
 void BuildCombatLog(MyUI& ui, engine::GameObject* root) {
@@ -189,6 +227,8 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->poolManager = pools;
 
   ui->bloodSplash = OnDemandEffect("BloodSplash", root, kBloodLook);
+  ui->pinwheelSparks = OnDemandEffect("PinwheelSparks", root, kPinwheelSparkLook);
+  ui->decalCounter = BuildDecalCounter(root);
   BuildSoundHelper(*ui, root);
   ui->warningMessageObject = BuildWarningMessage(*ui, root);
   engine::GameObject* steamNotice = engine::GameObject::Create("WarningNotConnectedToSteam", root);
@@ -216,6 +256,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->highScoresGUI = Part<HighScoresGUI>("HighScoresGUI", root, false);
   ui->youHaveDied = BuildDeathScreen(*ui, root);
   BuildMenu(*ui, root);
+  BuildCutsceneScreen(*ui, root);
   // Drawn over everything else; the scene starts black.
   ui->bigBlackScreenOverlay = Part<BigBlackScreenOverlay>("BigBlackScreenOverlay", root);
 }
@@ -280,9 +321,9 @@ void SetUpLevelCreator(LevelCreator& levelCreator) {
   levelCreator.smallKeyPrefab = engine::Resources::TryLoad(templates::kSmallKey);
   levelCreator.zaeriePrefab = engine::Resources::TryLoad(templates::kZaerie);
   levelCreator.levelUpVialPrefab = engine::Resources::TryLoad(templates::kLevelUpVial);
-  for (const char* path :
-       {templates::kArcher, templates::kConductor, templates::kFireMage, templates::kLeaper,
-        templates::kOgre, templates::kFlailKnight, templates::kFeeler, templates::kBloat}) {
+  for (const char* path : {templates::kArcher, templates::kConductor, templates::kFireMage,
+                           templates::kLeaper, templates::kOgre, templates::kFlailKnight,
+                           templates::kFeeler, templates::kBloat, templates::kPinwheel}) {
     if (engine::GameObject* monster = engine::Resources::TryLoad(path)) {
       levelCreator.monsterPrefabs.emplace_back(monster);
     }

@@ -4,12 +4,17 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/StoryTemplates.h"
+#include "game/content/TemplateParts.h"
 #include "game/core/TemplatePaths.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/PunishmentType.h"
 #include "game/story/Conversation.h"
+#include "game/story/NPC.h"
+#include "game/story/ShowPunishments.h"
 #include "game/story/TalkingPoint.h"
 
 namespace game {
@@ -45,6 +50,12 @@ constexpr Entry kPunishments[] = {
 constexpr const char* kDeactivatedColor = "#8c8c8c";
 // Where his speech hangs over his head; chosen to sit above the hood.
 constexpr float kMouthHeight = 1.6f;
+// A hero this close to him can talk; his voice is low. Both chosen.
+constexpr float kTalkRadius = 1.5f;
+constexpr float kVoiceFrequency = 140.0f;
+// His two home-town lines, each with its voice blips.
+constexpr size_t kHomeTownLines = 2;
+constexpr int kHomeTownVocalPlays = 6;
 
 engine::GameObject* BuildPunisher() {
   engine::GameObject* root = engine::GameObject::Create("Punisher");
@@ -53,15 +64,11 @@ engine::GameObject* BuildPunisher() {
       engine::Sprite::RoundedRectangle({0.9f, 1.8f}, 0.25f, engine::Color::FromBytes(64, 16, 24))
           .WithPivot({0.5f, 0.0f})
           .Named("Punisher"));
-  engine::GameObject* mouth = engine::GameObject::Create("TalkingPoint", root);
-  mouth->transform()->SetLocalPosition({0.0f, kMouthHeight, 0.0f});
-  auto* talkingPoint = mouth->AddComponent<TalkingPoint>();
-
-  auto* conversation = root->AddComponent<Conversation>();
-  conversation->sentences.resize(2);
-  for (ConversationSentence& sentence : conversation->sentences) {
-    sentence.talkingPoint = talkingPoint;
-  }
+  root->AddComponent<NPC>()->npcName = "The Punisher";
+  TalkingPoint* talkingPoint = MakeTalkingPoint(root, {0.0f, kMouthHeight, 0.0f}, kVoiceFrequency);
+  Conversation* conversation =
+      MakeConversation(root, "Punisher", talkingPoint, kHomeTownLines, kHomeTownVocalPlays);
+  Circle(conversation->gameObject(), kTalkRadius, true)->SetOffset({0.0f, kTalkRadius * 0.5f});
 
   auto* punisher = root->AddComponent<Punisher>();
   for (const Entry& e : kPunishments) {
@@ -76,6 +83,9 @@ engine::GameObject* BuildPunisher() {
       engine::Sprite::Triangle({1.0f, 1.0f}, engine::Color::FromBytes(200, 30, 40))
           .Named("PunisherIcon");
   punisher->conversation = conversation;
+  auto* ending = conversation->gameObject()->AddComponent<ShowPunishments>();
+  ending->punisher = punisher;
+  conversation->ending = ending;
   return root;
 }
 

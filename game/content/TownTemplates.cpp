@@ -18,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/content/StoryTemplates.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
 #include "game/core/TemplatePaths.h"
@@ -30,6 +31,8 @@
 #include "game/progression/LevelUpStatueSoul.h"
 #include "game/progression/LevelUpStatueWing.h"
 #include "game/story/Conversation.h"
+#include "game/story/NPC.h"
+#include "game/story/ShowChallenges.h"
 #include "game/story/TalkingPoint.h"
 
 namespace game {
@@ -82,6 +85,9 @@ const Color kGlass = Color::FromBytes(200, 230, 255);
 constexpr float kKeeperMouthHeight = 2.0f;
 constexpr Vector2 kKeeperTalkArea = {2.0f, 2.2f};
 constexpr size_t kKeeperLines = 3;
+// His voice is higher than the punisher's (chosen), and each line blips a few times.
+constexpr float kKeeperVoiceFrequency = 260.0f;
+constexpr int kKeeperVocalPlays = 5;
 
 engine::AudioSource* Sound(const std::string& name, engine::GameObject* parent,
                            engine::AudioClipShape shape) {
@@ -298,19 +304,16 @@ engine::GameObject* BuildChallengeKeeper() {
            .Named("ChallengeKeeperHourglass"),
        3);
 
-  engine::GameObject* mouth = Child("TalkingPoint", root, {0.0f, kKeeperMouthHeight});
-  auto* talkingPoint = mouth->AddComponent<TalkingPoint>();
+  root->AddComponent<NPC>()->npcName = "Samuel, Keeper of Challenges";
+  TalkingPoint* talkingPoint =
+      MakeTalkingPoint(root, {0.0f, kKeeperMouthHeight, 0.0f}, kKeeperVoiceFrequency);
   // The hero talks to him through this area; its name tells the hero whose talk it is.
-  engine::GameObject* talk = Child("Conversation ChallengeKeeper", root, Vector2::zero());
-  talk->SetTag("Conversation");
-  talk->SetLayer(layers::kInteractive);
-  Box(talk, kKeeperTalkArea, {0.0f, kKeeperTalkArea.y * 0.5f}, true);
-  auto* conversation = talk->AddComponent<Conversation>();
-  conversation->sentences.resize(kKeeperLines);
-  for (ConversationSentence& sentence : conversation->sentences) {
-    sentence.talkingPoint = talkingPoint;
-  }
-  conversation->SetEnabled(false);
+  Conversation* conversation =
+      MakeConversation(root, "ChallengeKeeper", talkingPoint, kKeeperLines, kKeeperVocalPlays);
+  Box(conversation->gameObject(), kKeeperTalkArea, {0.0f, kKeeperTalkArea.y * 0.5f}, true);
+  auto* ending = conversation->gameObject()->AddComponent<ShowChallenges>();
+  ending->challengeKeeper = keeper;
+  conversation->ending = ending;
   keeper->conversation = conversation;
   return root;
 }

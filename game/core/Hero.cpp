@@ -478,6 +478,8 @@ void Hero::DumpFields(engine::Fields& fields) const {
   fields.Add("smallKeys", smallKeys);
   fields.Add("passives.critChance", passives.critChance);
   fields.Add("player.number", player.number);
+  fields.Add("currentConversation",
+             currentConversation ? currentConversation->gameObject()->name() : std::string());
 }
 
 namespace {

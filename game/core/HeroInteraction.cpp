@@ -600,6 +600,7 @@ void Hero::TalkTo(engine::GameObject& object) {
       if (each && each->objectIsFlipping) each->objectIsFlipping->FlipTowardsX(x);
     }
   }
+  conversation->Advance();
 }
 
 void Hero::UseWaypoint(engine::Collider2D& collider) {

@@ -35,6 +35,9 @@ class MobileButtonArea : public engine::Behaviour {
   bool attackUp = false;
   bool shieldUp = false;
 
+  // Any touch that began this frame, anywhere on the screen.
+  static bool AnyTouchDown();
+
   // True when the screen is at least 0.7 as high as it is wide; read by the camera.
   bool screenIsFourThree = false;
 };

@@ -13,11 +13,11 @@ class BaseballGrenade : public engine::Behaviour {
   // Grenade texts in the combat log.
   static constexpr const char* fontColor = "#9f998e";
 
-  // The launch velocity that carries a body from origin to target in timeToTarget seconds
-  // (above 0) under the world's gravity, for every jump and throw that must land on a point.
-  // Only x and y are meant; z is 0.
+  // The launch velocity of a thrown thing from origin toward target in `seconds`: across at
+  // the distance over the time, and up at the height to climb over the time plus gravity
+  // times the time, so that it arcs high over what it is thrown to.
   static engine::Vector3 GetDesiredVelocity(engine::Vector3 origin, engine::Vector3 target,
-                                            float timeToTarget);
+                                            float seconds);
 };
 
 }  // namespace game

@@ -23,6 +23,8 @@ namespace {
 constexpr const char* kWhiteHex = "#ffffff";
 // A completion time below this means not completed.
 constexpr double kCompletedAfter = 1.0;
+// The menu slides into view over this much real time.
+constexpr float kSlideSeconds = 0.3f;
 
 // The surcharge on goods of rarity 3 to 7.
 constexpr int kRaritySurcharges[] = {200, 800, 1800, 3200, 5000};
@@ -37,6 +39,12 @@ std::string ItemNameOf(const engine::GameObject& object) {
 }
 
 }  // namespace
+
+void MassiveGui::SlideUp() {
+  slidingDown = false;
+  sshSlide = SmoothStepHelperRealTime::CreateWithDuration(kSlideSeconds);
+  gameObject()->SetActive(true);
+}
 
 void MassiveGui::Init(Hero* newHero) {
   hero = newHero;

@@ -58,6 +58,8 @@ class MassiveGui : public engine::Behaviour {
   bool IsVisible() const { return gameObject()->activeSelf(); }
   // Builds the hero's menu tree.
   void Init(Hero* newHero);
+  // Opens the menu on its current page for its hero, without pausing the game.
+  void SlideUp();
   // Rebuild the rows of those inventory categories from the hero's inventory.
   void UpdateWeaponItems();
   void UpdateOutfitItems();

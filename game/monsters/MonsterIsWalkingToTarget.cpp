@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterIsWalking.h"
+#include "game/story/Cutscene.h"
 #include "game/story/CutsceneController.h"
 
 namespace game {
@@ -25,7 +26,7 @@ void MonsterIsWalkingToTarget::Update() {
                        (startSpot.x < goal && x >= goal - kArrivalMargin);
   if (!arrived) return;
   if (cutsceneController) {
-    cutsceneController->isPlayingEvent = false;
+    if (cutsceneController->cutscene) cutsceneController->cutscene->isPlayingEvent = false;
     cutsceneController->BeginNextSequence();
   }
   if (auto* walking = GetComponent<MonsterIsWalking>()) walking->SetEnabled(false);

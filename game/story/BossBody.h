@@ -7,18 +7,27 @@
 namespace game {
 
 class Boss;
+class BossBodyOnFire;
 
-// The damage entry on every collider of a boss (tag "BossBody", layer 30). Each boss kind
-// answers a hit on its body in its own way.
+// The damage entry on every hittable collider of a boss (tag "BossBody", layer 30): weapons
+// call DealDamageAndStuff on the part they hit, and never touch the boss itself.
 class BossBody : public engine::Behaviour {
   ENGINE_COMPONENT(BossBody)
 
  public:
-  engine::Ref<Boss> boss;
+  static constexpr int kHitSparks = 30;
 
-  // Takes the hit off the owning boss's health, never below 0.
-  virtual void DealDamageAndStuff(int amount, engine::Vector3 hitPosition, bool flinch,
+  engine::Ref<Boss> boss;
+  // A part without one is not touched by the flamethrower at all.
+  engine::Ref<BossBodyOnFire> onFire;
+
+  // `amount` is final (crits and boons applied); `positionHit` is where the effect shows.
+  // This is the shared step (effect, flash, health, death, halfway globe, damage number); a
+  // boss kind overrides it with its own effects and order.
+  virtual void DealDamageAndStuff(int amount, engine::Vector3 positionHit, bool flinch,
                                   bool isCrit);
+
+  void DumpFields(engine::Fields& fields) const override;
 };
 
 }  // namespace game

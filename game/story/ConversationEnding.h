@@ -4,7 +4,8 @@
 
 namespace game {
 
-// What happens when a conversation has been spoken to its end.
+// What happens when a conversation has been spoken to its end (a menu page opens, the speaker
+// readies his next lines). It does not run when the talk is cut short.
 class ConversationEnding : public engine::Behaviour {
   ENGINE_COMPONENT(ConversationEnding)
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "game/story/CutsceneController.h"
 
 namespace game {
 
 // One of the laxative errand's story scenes.
-class HeroGotLaxativeCC : public engine::Behaviour {
+class HeroGotLaxativeCC : public CutsceneController {
   ENGINE_COMPONENT(HeroGotLaxativeCC)
 };
 

@@ -14,6 +14,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/Harness.h"
 #include "engine/time/Time.h"
@@ -31,6 +32,7 @@
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/PoolManager.h"
 #include "game/core/ScreenIsShaking.h"
+#include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
@@ -917,6 +919,10 @@ TEST_F(HeroInteractionTest, TalkingToTheAudiophilePreparesHerLinesFirst) {
   talk->transform()->SetParent(lady->transform());
   auto* conversation = talk->AddComponent<game::Conversation>();
   conversation->SetEnabled(false);
+  // Her first-meeting line, which holds the hero while it types.
+  conversation->sentences.resize(1);
+  conversation->sentences[0].words = "Welcome!";
+  conversation->speechBubblePrefab = engine::Resources::Load(game::templates::kSpeechBubble);
   audiophile->conversation = conversation;
   lady->SetActive(true);
   audiophile->hasIntroducedHerself = false;

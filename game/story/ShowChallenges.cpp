@@ -1,0 +1,21 @@
+#include "game/story/ShowChallenges.h"
+
+#include "game/core/Hero.h"
+#include "game/hud/MyUI.h"
+#include "game/menu/MassiveGui.h"
+#include "game/menu/MassiveGuiCategory.h"
+#include "game/progression/ChallengeKeeper.h"
+
+namespace game {
+
+void ShowChallenges::DoEnding() {
+  if (!hero) {
+    hero = challengeKeeper && challengeKeeper->hero ? challengeKeeper->hero.get() : Hero::GetHero();
+  }
+  MassiveGui* menu = hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
+  if (!menu || !menu->challengesCat) return;
+  menu->challengesCat->SetAsCurrentCategory();
+  menu->SlideUp();
+}
+
+}  // namespace game

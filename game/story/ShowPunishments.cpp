@@ -1,0 +1,20 @@
+#include "game/story/ShowPunishments.h"
+
+#include "game/core/Hero.h"
+#include "game/hud/MyUI.h"
+#include "game/menu/MassiveGui.h"
+#include "game/menu/MassiveGuiCategory.h"
+#include "game/progression/Punisher.h"
+
+namespace game {
+
+void ShowPunishments::DoEnding() {
+  if (!hero) hero = punisher && punisher->hero ? punisher->hero.get() : Hero::GetHero();
+  if (!punisher || !punisher->punishmentsCat) return;
+  punisher->punishmentsCat->SetAsCurrentCategory();
+  punisher->UpdatePunishmentItems();
+  MassiveGui* menu = hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
+  if (menu) menu->SlideUp();
+}
+
+}  // namespace game
