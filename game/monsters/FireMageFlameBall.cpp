@@ -32,7 +32,11 @@ LevelCreator* LevelCreatorOfHero(const Hero* h) {
 void FireMageFlameBall::Init(Hero* newHero) {
   hero = newHero;
   gameObject()->SetActive(true);
-  if (LevelCreator* lc = LevelCreatorOfHero(newHero)) lc->AddToCurrentLevel(gameObject());
+  if (LevelCreator* lc = LevelCreatorOfHero(newHero)) {
+    lc->AddToCurrentLevel(gameObject());
+    // The point it drifts to stays put where the hero stood, whatever the ball does.
+    if (carrot) lc->AddToCurrentLevel(carrot.get());
+  }
   Invoke("DestroyThis", kLifeSeconds);
   if (auto* sound = GetComponent<engine::AudioSource>()) PlayForHero(newHero, sound);
 }
@@ -91,6 +95,10 @@ const engine::MethodTable& FireMageFlameBall::Methods() const {
       engine::Behaviour::Methods(),
       {engine::Method("DestroyThis", &FireMageFlameBall::DestroyThis)});
   return t;
+}
+
+void FireMageFlameBall::OnDestroy() {
+  if (carrot) engine::Object::Destroy(carrot.get());
 }
 
 void FireMageFlameBall::DumpFields(engine::Fields& fields) const {

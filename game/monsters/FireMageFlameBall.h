@@ -45,6 +45,7 @@ class FireMageFlameBall : public engine::Behaviour {
   void Update() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnDisable() override;
+  void OnDestroy() override;
   const engine::MethodTable& Methods() const override;
   void DumpFields(engine::Fields& fields) const override;
 };
