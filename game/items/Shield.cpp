@@ -1,5 +1,6 @@
 #include "game/items/Shield.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
@@ -19,13 +20,11 @@
 #include "game/input/HeroInput.h"
 #include "game/input/Vibrator.h"
 #include "game/items/EquipmentAttributes.h"
+#include "game/items/EquipmentManager.h"
 #include "game/items/HeroIsStealthed.h"
 #include "game/items/ShieldCollider.h"
 #include "game/items/WeaponWheel.h"
 #include "game/menu/MassiveGui.h"
-#include "game/menu/MassiveGuiCategory.h"
-#include "game/menu/MassiveGuiPanelItem.h"
-#include "game/menu/MassiveGuiPanelLeft.h"
 #include "game/monsters/Feeler.h"
 
 namespace game {
@@ -38,8 +37,6 @@ constexpr int kRaisedShadowOrder = 5;
 constexpr int kLoweredOrder = -2;
 constexpr int kLoweredShadowOrder = -3;
 
-constexpr const char* kWhiteHex = "#ffffff";
-constexpr const char* kPlainDescription = "It's a shield.";
 constexpr std::pair<int, const char*> kRarityAchievements[] = {
     {5, "LegendaryShield"}, {6, "MythicalShield"}, {7, "OtherworldlyShield"}};
 
@@ -162,15 +159,6 @@ void Shield::Equip(Hero* newHero) {
   const auto* attributes = GetComponent<EquipmentAttributes>();
   if (transform()->parent() != newHero->transform()) {
     transform()->SetParent(newHero->transform(), false);
-    // Its row in the menu's shields, made once: the first time it goes to a hero.
-    MassiveGui* menu = newHero->ui ? newHero->ui->massiveGui.get() : nullptr;
-    if (menu && menu->leftPanel) {
-      MassiveGuiPanelItem* row = menu->leftPanel->CreateItem(
-          attributes ? attributes->GetFinalName() : gameObject()->name(), kWhiteHex,
-          attributes ? attributes->detailedDescription : kPlainDescription, gameObject(),
-          menu->shieldsCat.get(), newHero);
-      if (row) row->ResizeForEquipment();
-    }
   }
   if (newHero->shield && newHero->shield.get() != this) {
     newHero->shield->gameObject()->SetActive(false);
@@ -179,6 +167,18 @@ void Shield::Equip(Hero* newHero) {
   gameObject()->SetActive(true);
   newHero->passives.UpdateGearAmounts();
   LowerShield(false);
+  // Filed once in the hero's shields, whose menu rows the menu builds from that list.
+  if (EquipmentManager* em = newHero->em.get()) {
+    const bool listed =
+        std::any_of(em->shields.begin(), em->shields.end(),
+                    [this](const engine::Ref<Shield>& s) { return s.get() == this; });
+    if (!listed) {
+      em->shields.emplace_back(this);
+      if (MassiveGui* menu = newHero->ui ? newHero->ui->massiveGui.get() : nullptr) {
+        menu->UpdateShieldItems();
+      }
+    }
+  }
   if (prefabLocalScale != engine::Vector3::zero()) transform()->SetLocalScale(prefabLocalScale);
   if (attributes && newHero->CanSubmitAchievements() && newHero->ui &&
       newHero->ui->achievementHelper) {

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
+#include "game/items/EquipmentManager.h"
 #include "game/items/HeroIsStealthed.h"
 #include "game/items/ShieldBlockSpark.h"
 #include "game/items/ShieldCollider.h"
@@ -72,12 +73,12 @@ TEST_F(ShieldTest, ABlockLeavesASparkThatGoesAfterAMoment) {
   EXPECT_EQ(CountLive<game::ShieldBlockSpark>(), 0);
 }
 
-TEST_F(ShieldTest, EquippingTheWornShieldAgainAddsNoSecondMenuRow) {
-  game::MassiveGuiCategory& shields = *UI()->massiveGui->shieldsCat;
-  const size_t rows = shields.items.size();
-  ASSERT_GE(rows, 1u) << "the starting shield has its row";
+TEST_F(ShieldTest, EquippingTheWornShieldAgainFilesItOnlyOnce) {
+  const auto& shields = hero().em->shields;
+  ASSERT_EQ(shields.size(), 1u) << "the starting shield is filed";
   Held().Equip(&hero());
-  EXPECT_EQ(shields.items.size(), rows);
+  EXPECT_EQ(shields.size(), 1u);
+  EXPECT_EQ(UI()->massiveGui->shieldsCat->items.size(), 1u) << "and has one row";
   EXPECT_FALSE(Held().IsRaised()) << "a newly equipped shield starts lowered";
 }
 
