@@ -34,6 +34,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
@@ -279,7 +280,17 @@ void BM_RoomFrameFightingKinds(benchmark::State& state) {
   }
   const int monsters = run->MonstersInRoom();
   const engine::GameObject* room = run->lc().currentLevelContainer.get();
-  for (auto _ : state) run->harness().Step(1);
+  // The party stands its ground: knock-backs and leaps would otherwise push it out of the
+  // room's exit. Putting it back is no part of a frame.
+  const engine::Vector3 stand = hero->transform()->position();
+  auto* body = hero->GetComponent<engine::Rigidbody2D>();
+  for (auto _ : state) {
+    run->harness().Step(1);
+    state.PauseTiming();
+    hero->transform()->SetPosition(stand);
+    if (body) body->SetVelocity(engine::Vector2::zero());
+    state.ResumeTiming();
+  }
   if (run->lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
   ReportRoom(state, *run, monsters);
 }
