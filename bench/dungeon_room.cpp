@@ -23,8 +23,20 @@
 #include <memory>
 
 #include "bench/GameRun.h"
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Resources.h"
+#include "engine/testing/Harness.h"
+#include "game/content/Content.h"
 #include "game/core/Hero.h"
+#include "game/core/TemplatePaths.h"
 #include "game/dungeon/LevelCreator.h"
 
 namespace {
@@ -136,6 +148,56 @@ BENCHMARK(BM_RoomFrameFighting)
     ->Arg(1)
     ->Arg(8)
     ->Arg(20)
+    ->Iterations(kFramesPerRun)
+    ->Unit(benchmark::kMillisecond);
+
+// The fighting kinds, two of each, spawned around the standing party in a crowded room as the
+// console's "spawn" does: every one of them in its attack cycle, arrows, bottles, lightning,
+// flame balls and leaps in the air, on top of the room's own monsters.
+void BM_RoomFrameFightingKinds(benchmark::State& state) {
+  auto run = RunInRoomWith(state, static_cast<int>(state.range(0)));
+  if (!run) return;
+  game::Hero* hero = game::Hero::GetHero();
+  if (!hero) {
+    state.SkipWithError("no hero");
+    return;
+  }
+  constexpr float kSpread = 3.0f;
+  int spawned = 0;
+  for (const char* kind :
+       {game::templates::kArcher, game::templates::kOgre, game::templates::kConductor,
+        game::templates::kFireMage, game::templates::kLeaper}) {
+    for (const float side : {-1.0f, 1.0f}) {
+      engine::GameObject* prefab = engine::Resources::Load(kind);
+      if (!prefab) continue;
+      const engine::Vector3 at =
+          hero->transform()->position() +
+          engine::Vector3(side * kSpread * (1.0f + static_cast<float>(spawned / 2) * 0.3f), 0.5f,
+                          0.0f);
+      engine::GameObject* go = engine::Instantiate(prefab, at, engine::Quaternion::identity());
+      game::Monster::InitMonster(go->GetComponent<game::Monster>(), hero, false);
+      ++spawned;
+    }
+  }
+  const int monsters = run->MonstersInRoom();
+  const engine::GameObject* room = run->lc().currentLevelContainer.get();
+  // The party stands its ground: knock-backs and leaps would otherwise push it out of the
+  // room's exit. Putting it back is no part of a frame.
+  const engine::Vector3 stand = hero->transform()->position();
+  auto* body = hero->GetComponent<engine::Rigidbody2D>();
+  for (auto _ : state) {
+    run->harness().Step(1);
+    state.PauseTiming();
+    hero->transform()->SetPosition(stand);
+    if (body) body->SetVelocity(engine::Vector2::zero());
+    state.ResumeTiming();
+  }
+  if (run->lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
+  ReportRoom(state, *run, monsters);
+}
+BENCHMARK(BM_RoomFrameFightingKinds)
+    ->ArgName("monsters")
+    ->Arg(8)
     ->Iterations(kFramesPerRun)
     ->Unit(benchmark::kMillisecond);
 

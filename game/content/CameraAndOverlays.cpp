@@ -20,6 +20,7 @@
 #include "game/hud/HeroBloodRadiusOverlay.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/StunOverlay.h"
+#include "game/items/StealthKillZoom.h"
 
 namespace game {
 namespace {
@@ -130,6 +131,17 @@ void BuildCameraRig(MyUI& ui) {
   container->coopTargetSize = kBaseSize;
   container->SetSize(kBaseSize);
   ui.cameraContainer = container;
+
+  // Chosen: a stealthy approach closes in by a quarter, a backstab snaps to closer still.
+  constexpr float kStealthZoomIn = 0.75f;
+  constexpr float kBackstabZoom = 0.6f;
+  auto* zoom = rig->AddComponent<StealthKillZoom>();
+  zoom->cameraContainer = container;
+  zoom->ui = &ui;
+  zoom->zoomedInCameraSize = kBaseSize * kStealthZoomIn;
+  zoom->justBackstabbedCameraSize = kBaseSize * kBackstabZoom;
+  zoom->SetEnabled(false);
+  container->stealthKillZoom = zoom;
 
   BuildBloodRadiusOverlay(ui, rig->transform());
 }

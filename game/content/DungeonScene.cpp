@@ -24,6 +24,7 @@
 #include "game/content/HeroTemplates.h"
 #include "game/content/LootTemplates.h"
 #include "game/content/MassiveGuiScreen.h"
+#include "game/content/MonsterKindTemplates.h"
 #include "game/content/PassageTemplates.h"
 #include "game/content/RoomTemplates.h"
 #include "game/content/SingleplayerHud.h"
@@ -457,6 +458,7 @@ void BuildDungeon() {
   if (MyUI* ui = MyUI::GetUI()) BuildChallengeLabel(*ui);
   AddLevelUpSoulExplosion();
   AddWeaponServices();
+  if (MyUI* ui = MyUI::GetUI()) AddMonsterServices(*ui);
   BuildHero("Hero");
   // The camera rig follows hero 1; the overlays and the rig hang on the UI root.
   if (MyUI* ui = MyUI::GetUI()) {

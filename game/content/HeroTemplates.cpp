@@ -13,6 +13,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Hero.h"
@@ -108,6 +109,15 @@ const EffectLook kAntiStunLook{.color = {0.7f, 0.5f, 1.0f, 0.8f},
                                .gravity = 0.0f};
 // Footsteps and dust come out while walking.
 constexpr float kFeetDustRate = 18.0f;
+// Stealth's look (chosen): near-black skin with a green cast, emerald eyes and smoke.
+const engine::Color kStealthSkin = engine::Color::FromBytes(24, 34, 28);
+const engine::Color kEmerald = engine::Color::FromBytes(151, 213, 134);
+const EffectLook kStealthSmokeLook{.color = {0.35f, 0.7f, 0.4f, 0.6f},
+                                   .size = 0.2f,
+                                   .lifetime = 0.9f,
+                                   .speed = 0.8f,
+                                   .gravity = -0.1f};
+constexpr float kStealthSmokeRate = 12.0f;
 constexpr float kFeetProbeRadius = 0.3f;
 
 engine::GameObject* BuildHeroTemplate() {
@@ -223,7 +233,34 @@ engine::GameObject* BuildHero(const std::string& name) {
   for (const engine::Ref<engine::SpriteRenderer>& skin :
        {hero->head, hero->rightSleeve, hero->leftSleeve}) {
     skinFlasher->spriteDatas.push_back({skin, kSkin});
+    stealth->skinSpriteRenderers.push_back(skin);
   }
+  // Stealth: dark skin, glowing green eyes, green smoke and the dagger's glow.
+  stealth->blackSkinColor = kStealthSkin;
+  stealth->emeraldEyeColor = kEmerald;
+  stealth->normalHeroEmeraldDaggerGlow = {kEmerald.r, kEmerald.g, kEmerald.b, 0.6f};
+  stealth->fadeOutSound = OnDemandSound(
+      "StealthFadeOutSound", root, {.frequency = 500.0f, .endFrequency = 200.0f, .length = 0.4f});
+  engine::GameObject* eyes = Child("EyesWhite", head, {0.12f, 0.05f, 0.0f});
+  hero->eyesWhite =
+      Look(eyes, engine::Sprite::Ellipse({0.22f, 0.08f}, engine::Color::white()), kEmerald);
+  eyes->SetActive(false);
+  engine::GameObject* daggerGlow = Child("EmeraldDaggerGlow", root, {0.0f, 0.0f, 0.1f});
+  hero->emeraldDaggerGlow =
+      Look(daggerGlow, engine::Sprite::Ellipse({1.6f, 2.2f}, engine::Color::white()),
+           {0.0f, 0.0f, 0.0f, 0.0f});
+  daggerGlow->SetActive(false);
+  hero->emeraldStealthSmoke = OnDemandEffect("EmeraldStealthSmoke", root, kStealthSmokeLook);
+  hero->emeraldStealthSmoke->emission().rateOverTime = kStealthSmokeRate;
+  hero->emeraldStealthSmoke->main().loop = true;
+  hero->emeraldStealthSmoke2 = OnDemandEffect("EmeraldStealthSmoke2", root, kStealthSmokeLook);
+  hero->shieldBlockSparkPrefab = engine::Resources::Load(templates::kShieldBlockSpark);
+  hero->lightningBlockSound = OnDemandSound(
+      "LightningBlockSound", root,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 2600.0f, .length = 0.15f});
+  hero->shieldBlockAudioSource = OnDemandSound(
+      "ShieldBlockSound", root,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 1800.0f, .length = 0.1f});
 
   hero->feetPosition = Child("FeetPosition", root, {0.0f, -0.9f, 0.0f});
   // Only its place and size are read: switched off, it never touches anything.

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
+#include "game/content/Effects.h"
 #include "game/core/TemplatePaths.h"
 #include "game/items/Hair.h"
 #include "game/items/HealthPotion.h"
@@ -82,8 +85,26 @@ engine::GameObject* BuildTreasureHunterOutfit() {
 engine::GameObject* BuildDefaultShield() {
   engine::GameObject* go = engine::GameObject::Create("DefaultShield");
   go->AddComponent<engine::SpriteRenderer>()->SetSprite(
-      engine::Sprite::RoundedRectangle({0.5f, 0.8f}, 0.1f, engine::Color::FromBytes(150, 110, 50)));
-  go->AddComponent<Shield>()->textID = "DefaultShield";
+      engine::Sprite::RoundedRectangle({0.5f, 0.8f}, 0.1f, engine::Color::white())
+          .WithOutline(engine::Color::black(), 0.03f));
+  auto* shield = go->AddComponent<Shield>();
+  shield->textID = "DefaultShield";
+  shield->prefabLocalScale = engine::Vector3::one();
+  // Held up in front of the body when raised, slung low on the back when not (chosen poses).
+  shield->raisedLocalPosition = {0.45f, 0.1f, 0.0f};
+  shield->raisedLocalEulers = engine::Vector3::zero();
+  shield->loweredLocalPosition = {-0.2f, -0.15f, 0.0f};
+  shield->loweredLocalEulers = {0.0f, 0.0f, 20.0f};
+  shield->color = engine::Color::FromBytes(170, 128, 60);
+  shield->darkColor = engine::Color::FromBytes(110, 82, 40);
+  shield->raiseAudioSource = OnDemandSound(
+      "RaiseSound", go, {.frequency = 420.0f, .endFrequency = 520.0f, .length = 0.08f});
+  shield->lowerAudioSource = OnDemandSound(
+      "LowerSound", go, {.frequency = 420.0f, .endFrequency = 320.0f, .length = 0.08f});
+  shield->blockAudioSource = OnDemandSound(
+      "BlockSound", go,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 1600.0f, .length = 0.12f});
+  shield->shieldColliderPrefab = engine::Resources::Load(templates::kShieldCollider);
   return go;
 }
 

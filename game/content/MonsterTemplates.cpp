@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -17,12 +18,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
+#include "game/content/MonsterKindTemplates.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Decal.h"
 #include "game/core/Gib.h"
 #include "game/core/GibContainer.h"
 #include "game/core/GibOnFire.h"
 #include "game/core/Layers.h"
+#include "game/core/ObjectIsFlipping.h"
 #include "game/core/RigidbodySimulationHelper.h"
 #include "game/core/SpriteHitFlasher.h"
 #include "game/core/TemplatePaths.h"
@@ -41,8 +44,11 @@
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterAlwaysFacesHero.h"
 #include "game/monsters/MonsterExclamation.h"
+#include "game/monsters/MonsterExclamationPositioner.h"
 #include "game/monsters/MonsterIsFlinching2.h"
+#include "game/monsters/MonsterIsPatrolling.h"
 #include "game/monsters/MonsterIsStunned.h"
+#include "game/monsters/MonsterIsWalking.h"
 #include "game/monsters/MonsterType.h"
 #include "game/monsters/Ogre.h"
 #include "game/monsters/Shade.h"
@@ -445,11 +451,38 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
   flasher->spriteDatas.push_back({monster->spriteRenderer, engine::Color::white()});
   flasher->spriteDatas.push_back({monster->headRenderer, engine::Color::white()});
 
-  if (look.type != MonsterType::Feeler) root->AddComponent<MonsterAlwaysFacesHero>();
+  // Turning, walking and facing: the shared states the kinds switch on and off.
+  root->AddComponent<ObjectIsFlipping>();
+  root->AddComponent<MonsterIsWalking>()->SetEnabled(false);
+  // Patrolling starts once the monster is first on screen.
+  root->AddComponent<MonsterIsPatrolling>()->SetEnabled(false);
+  if (look.type != MonsterType::Feeler) {
+    root->AddComponent<MonsterAlwaysFacesHero>()->SetEnabled(false);
+  }
+  stunned->stunParticles = Plume(Child("StunStars", neck, {0.0f, 0.4f, 0.0f}),
+                                 engine::Color::FromBytes(255, 240, 80), 12.0f);
+  stunned->stunParticles->emission().enabled = false;
+  stunned->stunnedSound = OnDemandSound(
+      "StunnedSound", root, {.frequency = 900.0f, .endFrequency = 500.0f, .length = 0.3f});
+  monster->exclamationSound = OnDemandSound(
+      "ExclamationSound", root, {.frequency = 700.0f, .endFrequency = 1100.0f, .length = 0.12f});
 
   switch (look.type) {
+    case MonsterType::Archer:
+      AddArcherParts(root, monster);
+      break;
+    case MonsterType::Ogre:
+      AddOgreParts(root, monster);
+      break;
     case MonsterType::Conductor:
       root->GetComponent<Conductor>()->sparksHit = OnDemandParticles(root, "SparksHit");
+      AddConductorParts(root, monster);
+      break;
+    case MonsterType::FireMage:
+      AddFireMageParts(root, monster);
+      break;
+    case MonsterType::Leaper:
+      AddLeaperParts(root, monster);
       break;
     case MonsterType::FlailKnight:
       BuildFlail(root);
@@ -473,6 +506,7 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
 engine::GameObject* BuildExclamation() {
   engine::GameObject* root = engine::GameObject::Create("MonsterExclamation");
   auto* mark = root->AddComponent<MonsterExclamation>();
+  root->AddComponent<MonsterExclamationPositioner>();
   mark->thisSpriteRenderer =
       Look(root,
            engine::Sprite::Rectangle({0.08f, 0.25f}, engine::Color::FromBytes(230, 30, 30))
@@ -503,6 +537,7 @@ void RegisterMonsterTemplates(engine::Engine& engine) {
   }
   resources.RegisterTemplate(templates::kMonsterExclamation, BuildExclamation);
   resources.RegisterTemplate(templates::kCreatureOnFire, BuildCreatureOnFire);
+  RegisterMonsterAttackTemplates(engine);
 }
 
 }  // namespace game

@@ -16,7 +16,6 @@
 #include "game/core/TemplatePaths.h"
 #include "game/hud/CombatLogIconGroup.h"
 #include "game/hud/FloatingText.h"
-#include "game/monsters/OgreBottle.h"
 #include "game/monsters/ZaerieExplosion.h"
 
 namespace game {
@@ -106,11 +105,6 @@ void RegisterServiceTemplates(engine::Engine& engine) {
     return Pickup<ZaerieExplosion>(
         "ZaerieExplosion",
         engine::Sprite::Ellipse({1.2f, 1.2f}, engine::Color::FromBytes(145, 152, 170)));
-  });
-  resources.RegisterTemplate(templates::kOgreBottle, [] {
-    return Pickup<OgreBottle>(
-        "OgreBottle", engine::Sprite::RoundedRectangle({0.25f, 0.5f}, 0.05f,
-                                                       engine::Color::FromBytes(179, 114, 218)));
   });
   resources.RegisterTemplate(templates::kFloatingTextAnchor, BuildFloatingTextAnchor);
   resources.RegisterTemplate(templates::kFloatingText, BuildFloatingText);

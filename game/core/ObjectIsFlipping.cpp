@@ -37,6 +37,17 @@ void ObjectIsFlipping::FlipTowardsX(float x) {
   }
 }
 
+void ObjectIsFlipping::TurnRelativeTo(float x, bool towards) {
+  const float ownX = transform()->position().x;
+  const bool positive = towards ? x >= ownX : x <= ownX;
+  if (enabled() && flippingToPositive == positive) return;
+  if (positive) {
+    FlipToPositive();
+  } else {
+    FlipToNegative();
+  }
+}
+
 void ObjectIsFlipping::StartTurn(bool toPositive) {
   // A turn asked for before the first frame still needs the object's own width.
   if (!measured_) Start();

@@ -28,6 +28,9 @@ class ObjectIsFlipping : public engine::Behaviour {
   void FlipToNegative();
   // Faces the object towards a world x.
   void FlipTowardsX(float x);
+  // Turns towards (or away from) a world x, a point straight ahead counting as on the right;
+  // a turn already running that way is left to finish.
+  void TurnRelativeTo(float x, bool towards);
 
  private:
   void StartTurn(bool toPositive);

@@ -111,6 +111,15 @@ inline constexpr const char* kVialsArea = "Prefabs/LevelCreator/Encampment/Vials
 inline constexpr const char* kWall = "Prefabs/LevelCreator/Wall";
 inline constexpr const char* kWaypoint = "Prefabs/LevelCreator/Waypoint";
 
+// Monster attacks and what blocks them.
+inline constexpr const char* kArcherArrow = "Prefabs/ArcherArrow";
+inline constexpr const char* kFireMageFlameBall = "Prefabs/FireMageFlameBall";
+inline constexpr const char* kFireMageFlameBallExplosion = "Prefabs/FireMageFlameBallExplosion";
+inline constexpr const char* kLightningBolt = "Prefabs/LightningBolt";
+inline constexpr const char* kLightningBoltGroup = "Prefabs/LightningBoltGroup";
+inline constexpr const char* kOgreBottleExplosion = "Prefabs/OgreBottleExplosion";
+inline constexpr const char* kShieldCollider = "Prefabs/ShieldCollider";
+
 // Everything else.
 inline constexpr const char* kBloodSplat = "Prefabs/BloodSplat3";
 inline constexpr const char* kBombScorchMark = "Prefabs/BombScorchMark";

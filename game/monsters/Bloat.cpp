@@ -12,6 +12,8 @@
 #include "game/items/Shield.h"
 #include "game/monsters/DamageImpactType.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/MonsterAlwaysFacesHero.h"
+#include "game/monsters/MonsterIsPatrolling.h"
 
 namespace game {
 
@@ -22,6 +24,15 @@ void Bloat::Init(Hero* newHero) {
   }
   attackSpeed = Monster::AttackSpeedFor(newHero);
 }
+
+void Bloat::Reset() {
+  state = BloatState::Patrolling;
+  canSeeHero = false;
+  if (auto* facing = GetComponent<MonsterAlwaysFacesHero>()) facing->SetEnabled(false);
+  if (auto* patrol = GetComponent<MonsterIsPatrolling>()) patrol->SetEnabled(true);
+}
+
+void Bloat::ResetDaggerTransform() {}
 
 void Bloat::Slay() {
   if (Monster* monster = GetComponent<Monster>()) monster->Slay(DamageImpactType::Explosion);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/monsters/BloatState.h"
 
 namespace game {
 
@@ -19,10 +20,16 @@ class Bloat : public engine::Behaviour {
   static constexpr float kMaxHeroStunSeconds = 3.0f;
 
   engine::Ref<Hero> hero;
+  BloatState state = BloatState::Patrolling;
+  bool canSeeHero = false;
   // Every delay of the attack cycle is multiplied by it.
   float attackSpeed = 1.0f;
   // The kind's part of the monster's set-up: name, hero, stats, attack speed.
   void Init(Hero* newHero);
+  // Back to patrolling, facing nobody: after a stun, a reset pause, or leaving view.
+  void Reset();
+  // The dagger back in its rest pose, when a stun ends.
+  void ResetDaggerTransform();
   // Bursts the bloat; the blast of a neighbouring bloat calls it by name.
   void Slay();
   // The acid blast stuns a hero it hurt, unless he can't be hurt or drank the anti-stun potion.

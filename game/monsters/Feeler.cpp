@@ -13,4 +13,6 @@ void Feeler::Init(Hero* newHero) {
   }
 }
 
+void Feeler::MakeTongueLookAtPosition(engine::Vector2 /*position*/) {}
+
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "game/monsters/FeelerState.h"
 
 namespace engine {
@@ -25,6 +27,14 @@ class Feeler : public engine::Behaviour {
   engine::Ref<Monster> monster;
   engine::Ref<engine::AudioSource> constrictSound;
   FeelerState state = FeelerState::Wandering;
+  // The tongue object, turned toward what it reaches for.
+  engine::Ref<engine::GameObject> tongue;
+  bool canSeeHero = false;
+  // The heavier of the two gravity scales its body moves between.
+  float gravityMax = 1.0f;
+
+  // Turns the tongue toward a point.
+  void MakeTongueLookAtPosition(engine::Vector2 position);
 
   void Init(Hero* newHero);
 };

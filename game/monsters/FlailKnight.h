@@ -17,6 +17,7 @@ class FlailKnight : public engine::Behaviour {
   // Every delay of the attack cycle is multiplied by it.
   float attackSpeed = 1.0f;
   engine::Ref<FlailKnightBallSpinner> spinner;
+  bool canSeeHero = false;
   // The kind's part of the monster's set-up: name, hero, stats, attack speed.
   void Init(Hero* newHero);
 };

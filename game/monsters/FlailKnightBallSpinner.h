@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/SmoothStepHelper.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ class FlailKnightBallSpinner : public engine::Behaviour {
  public:
   engine::Ref<FlailKnight> knight;
   engine::Ref<FlailKnightBall> ball;
+  // The running swing; a stun holds it for the length of the stun.
+  SmoothStepHelper ssh;
   // Tagged "FlailKnightLink", from the hand out.
   std::vector<engine::Ref<engine::GameObject>> links;
 };

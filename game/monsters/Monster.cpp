@@ -64,6 +64,7 @@
 #include "game/monsters/MonsterAlwaysFacesHero.h"
 #include "game/monsters/MonsterExclamation.h"
 #include "game/monsters/MonsterIsFlinching2.h"
+#include "game/monsters/MonsterIsPatrolling.h"
 #include "game/monsters/MonsterStats.h"
 #include "game/monsters/Ogre.h"
 #include "game/monsters/Shade.h"
@@ -386,6 +387,72 @@ void Monster::Start() {
   if (!container) return;
   container->transform()->SetParent(transform());
   spawnedGibContainer = container;
+}
+
+Hero* Monster::RetargetNearestHero(bool requireView) {
+  const std::vector<Hero*> heroes = HeroesOf(hero.get());
+  if (heroes.size() <= 1) return hero.get();
+  const engine::Vector3 at = transform()->position();
+  Hero* best = nullptr;
+  float bestDistance = 0.0f;
+  for (Hero* each : heroes) {
+    if (!each->isAlive) continue;
+    if (requireView && !each->IsInViewFromPosition(at)) continue;
+    const engine::Vector3 d = each->transform()->position() - at;
+    const float distance = engine::Vector2(d.x, d.y).magnitude();
+    if (!best || distance < bestDistance) {
+      best = each;
+      bestDistance = distance;
+    }
+  }
+  if (best && best != hero.get()) hero = best;
+  return hero.get();
+}
+
+bool Monster::BodyIsVisible() const {
+  return spriteRenderer && spriteRenderer->isVisible();
+}
+
+void Monster::LateUpdate() {
+  const bool visible = BodyIsVisible();
+  if (visible == bodyWasVisible_) return;
+  bodyWasVisible_ = visible;
+  if (visible) {
+    OnBodyCameIntoView();
+  } else {
+    OnBodyLeftView();
+  }
+}
+
+void Monster::OnBodyCameIntoView() {
+  if (auto* patrol = GetComponent<MonsterIsPatrolling>()) patrol->SetEnabled(true);
+  switch (monsterType) {
+    case MonsterType::Archer:
+      if (Archer* archer = GetComponent<Archer>()) archer->OnCameIntoView();
+      break;
+    case MonsterType::Ogre:
+      if (Ogre* ogre = GetComponent<Ogre>()) ogre->ResumePatrol();
+      break;
+    case MonsterType::Conductor:
+      if (Conductor* conductor = GetComponent<Conductor>()) conductor->ResumePatrol();
+      break;
+    default:
+      break;
+  }
+}
+
+void Monster::OnBodyLeftView() {
+  if (auto* patrol = GetComponent<MonsterIsPatrolling>()) patrol->SetEnabled(false);
+  switch (monsterType) {
+    case MonsterType::Conductor:
+      if (Conductor* conductor = GetComponent<Conductor>()) conductor->StandDown();
+      break;
+    case MonsterType::Leaper:
+      if (Leaper* leaper = GetComponent<Leaper>()) leaper->OnLeftView();
+      break;
+    default:
+      break;
+  }
 }
 
 void Monster::OnCollisionEnter2D(const engine::Collision2D& collision) {

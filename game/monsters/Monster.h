@@ -111,7 +111,16 @@ class Monster : public Creature {
   // Flings a loose reward or body part that has a rigid body; producer may be null.
   static void MakeLootFly(engine::GameObject* lootObject, engine::GameObject* explosionProducer);
 
+  // Co-op: the nearest living hero (2D distance; in view from the monster, when asked) becomes
+  // the monster's hero, ties keeping the earlier one. One hero: nothing changes. Answers the
+  // monster's hero.
+  Hero* RetargetNearestHero(bool requireView);
+  // Whether the body sprite is on screen.
+  bool BodyIsVisible() const;
+
   void Start() override;
+  // Tells the shared states and the kind when the body comes on screen or leaves it.
+  void LateUpdate() override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   void DumpFields(engine::Fields& fields) const override;
 
@@ -122,7 +131,11 @@ class Monster : public Creature {
   // A dead flail knight's ball and chain fall loose.
   void DropFlail();
 
+  void OnBodyCameIntoView();
+  void OnBodyLeftView();
+
   bool isSlain_ = false;
+  bool bodyWasVisible_ = false;
 };
 
 }  // namespace game

@@ -1,12 +1,26 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
-// Keeps a monster turned toward its hero; switched off when the monster falls dead.
+class Monster;
+class Zaerie;
+
+// Keeps a monster turned toward its hero; switched on and off by the kinds and the stun, and
+// off when a zaerie falls dead.
 class MonsterAlwaysFacesHero : public engine::Behaviour {
   ENGINE_COMPONENT(MonsterAlwaysFacesHero)
+
+ public:
+  engine::Ref<Monster> monster;
+  // Set only on zaeries, which never turn toward a stealthed hero.
+  engine::Ref<Zaerie> zaerie;
+
+  void Awake() override;
+  void Update() override;
+  void DumpFields(engine::Fields& fields) const override;
 };
 
 }  // namespace game

@@ -36,16 +36,6 @@ void MonsterExclamation::Update() {
   if (now >= fadeSSH.endTime) engine::Object::Destroy(gameObject());
 }
 
-void MonsterExclamation::LateUpdate() {
-  if (!monster) {
-    engine::Object::Destroy(gameObject());
-    return;
-  }
-  engine::Transform* anchor =
-      monster->redArrowPosition ? monster->redArrowPosition->transform() : monster->transform();
-  transform()->SetPosition(anchor->position() + engine::Vector3(0.0f, kRaise, 0.0f));
-}
-
 void MonsterExclamation::FadeOut() {
   state = MonsterExclamationState::Fading;
   fadeSSH = SmoothStepHelper::CreateWithDuration(kFadeSeconds);

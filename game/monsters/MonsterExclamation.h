@@ -34,7 +34,6 @@ class MonsterExclamation : public engine::Behaviour {
 
   void Awake() override;
   void Update() override;
-  void LateUpdate() override;
   // Called by name.
   void FadeOut();
   const engine::MethodTable& Methods() const override;

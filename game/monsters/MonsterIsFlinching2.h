@@ -6,6 +6,7 @@
 
 namespace game {
 
+class Feeler;
 class Monster;
 
 // The short head jerk of a hit monster, and the recovery back to upright.
@@ -23,6 +24,7 @@ class MonsterIsFlinching2 : public engine::Behaviour {
   bool isFlinching = false;
   float healthyStartTime = 0.0f;
   float healthyEndTime = 0.0f;
+  engine::Ref<Feeler> feeler;
 
   void Flinch();
   // Called by name.
@@ -32,6 +34,7 @@ class MonsterIsFlinching2 : public engine::Behaviour {
   const engine::MethodTable& Methods() const override;
 
  private:
+  Feeler* FeelerOf();
   void SetNeckAngle(float degrees);
 };
 

@@ -25,6 +25,7 @@ class Zaerie : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> healthSmoke;
   engine::Ref<engine::ParticleSystem> flame;
   bool isDead = false;
+  bool canSeeHero = false;
 
   void Init(Hero* newHero);
   void BeginExplosionCountdown();

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Vector3.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
@@ -21,6 +22,19 @@
 #include "game/progression/ChallengeManager.h"
 
 namespace gametest {
+
+// Live objects that carry a T, templates aside.
+template <class T>
+int CountLive(engine::testing::Harness& harness) {
+  int n = 0;
+  for (const auto& go : harness.engine().world().objects()) {
+    if (go->activeInHierarchy() && !go->IsDestroying() && !go->isTemplate() &&
+        go->GetComponent<T>()) {
+      ++n;
+    }
+  }
+  return n;
+}
 
 // Steps the game scene until the home town is built and revealed (at most ten seconds).
 inline game::LevelCreator& BuildTheTown(engine::testing::Harness& harness) {

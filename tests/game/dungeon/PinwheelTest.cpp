@@ -12,7 +12,6 @@
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Shield.h"
-#include "game/items/ShieldState.h"
 #include "game/monsters/Monster.h"
 #include "tests/game/dungeon/TrapSceneFixture.h"
 
@@ -73,7 +72,8 @@ TEST_F(PinwheelTest, AShieldRaisedTowardTheBladeHalvesItsBiteRoundingUp) {
   // Raised first: a hit pushes the hero, who may turn round.
   for (const bool raised : {true, false}) {
     SCOPED_TRACE(raised ? "shield raised" : "shield down");
-    hero_->shield->state = raised ? game::ShieldState::Raised : game::ShieldState::Lowered;
+    HoldShield(raised);
+    ASSERT_EQ(hero_->shield->IsRaised(), raised);
     hero_->timeLastHitByPinwheel = 0.0f;
     const float facing = hero_->FacesRight() ? 1.0f : -1.0f;
     game::Pinwheel* pinwheel = PlacePinwheel(Beside(0.4f * facing), Beside(0.4f * facing));

@@ -15,7 +15,6 @@
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/PoisonCloud.h"
 #include "game/items/Shield.h"
-#include "game/items/ShieldState.h"
 #include "tests/game/dungeon/TrapSceneFixture.h"
 
 namespace {
@@ -102,7 +101,8 @@ TEST_F(PoisonTrapTest, NothingSetsItOffButAVisibleHeroFirstOnTheLine) {
 }
 
 TEST_F(PoisonTrapTest, AShieldRaisedTowardTheSkullHoldsItBackUnlessFarBelowAndHalvesTheAcid) {
-  hero_->shield->state = game::ShieldState::Raised;
+  HoldShield(true);
+  ASSERT_TRUE(hero_->shield->IsRaised());
   const float facing = hero_->FacesRight() ? 1.0f : -1.0f;
   struct Case {
     float height;

@@ -5,11 +5,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Resources.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/Ogre.h"
+#include "game/monsters/OgreIsHoldingBottle.h"
+#include "game/monsters/OgreIsThrowingBottle.h"
 #include "game/progression/SoulGroup.h"
 #include "tests/game/items/AxeFixture.h"
 
@@ -32,6 +36,10 @@ class AxeRunTest : public AxeTest {
                                                  engine::Quaternion::identity());
     auto* monster = go->GetComponent<game::Monster>();
     game::Monster::InitMonster(monster, &hero(), false);
+    // It never throws back: the axe alone decides these fights.
+    engine::Object::Destroy(go->GetComponent<game::OgreIsThrowingBottle>());
+    engine::Object::Destroy(go->GetComponent<game::OgreIsHoldingBottle>());
+    engine::Object::Destroy(go->GetComponent<game::Ogre>());
     harness().StepSeconds(0.3f);
     return monster;
   }

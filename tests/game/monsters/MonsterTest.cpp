@@ -14,6 +14,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
@@ -62,11 +64,11 @@ class MonsterTest : public gametest::GameSceneTest {
     lc_->ogreStats.SetStats(kArcherHealth, kArcherDamage);
   }
 
-  game::Monster* Spawn(const std::string& path, bool canBeElite = false) {
+  game::Monster* Spawn(const std::string& path, bool canBeElite = false, float dx = 2.0f) {
     engine::GameObject* t = engine::Resources::Load(path);
     EXPECT_NE(t, nullptr) << path;
     if (!t) return nullptr;
-    const engine::Vector3 at = hero_->transform()->position() + engine::Vector3(2.0f, 0.0f, 0.0f);
+    const engine::Vector3 at = hero_->transform()->position() + engine::Vector3(dx, 0.0f, 0.0f);
     engine::GameObject* go = engine::Instantiate(t, at, engine::Quaternion::identity());
     auto* monster = go->GetComponent<game::Monster>();
     game::Monster::InitMonster(monster, hero_, canBeElite);
@@ -76,14 +78,7 @@ class MonsterTest : public gametest::GameSceneTest {
   // Live pickups of a kind, and the total value of the live coins.
   template <class T>
   int CountLive() {
-    int n = 0;
-    for (const auto& go : harness().engine().world().objects()) {
-      if (go->activeInHierarchy() && !go->IsDestroying() && !go->isTemplate() &&
-          go->GetComponent<T>()) {
-        ++n;
-      }
-    }
-    return n;
+    return gametest::CountLive<T>(harness());
   }
   int CoinValue() {
     int total = 0;
@@ -489,7 +484,25 @@ TEST_F(MonsterTest, HitsThroughDealDamageKillAMonsterBesideTheHeroAndPayIntoTheR
   harness().StepSeconds(1.0f);
   lc_->ogreStats.SetStats(12, 2);
 
-  game::Monster* m = Spawn("Prefabs/Monsters/Ogre");
+  // Beside the hero where the floor runs on under a whole ogre (monsters walk about now).
+  const float feet = hero_->GetComponent<engine::BoxCollider2D>()->bounds().min().y;
+  auto solidAt = [feet](float x) {
+    const engine::Collider2D* c = engine::Physics2D::OverlapPoint({x, feet - 0.5f}, 1);
+    return c && c->CompareTag("Block");
+  };
+  const float heroX = hero_->transform()->position().x;
+  float dx = 2.0f;
+  for (float step = 2.0f; step < 12.0f; step += 0.5f) {
+    if (solidAt(heroX + step - 1.0f) && solidAt(heroX + step + 1.0f)) {
+      dx = step;
+      break;
+    }
+    if (solidAt(heroX - step - 1.0f) && solidAt(heroX - step + 1.0f)) {
+      dx = -step;
+      break;
+    }
+  }
+  game::Monster* m = Spawn("Prefabs/Monsters/Ogre", false, dx);
   EXPECT_EQ(m->transform()->parent(), room->transform());
   harness().StepSeconds(1.0f);
   // It lands and stands on the floor the hero stands on.
@@ -501,6 +514,7 @@ TEST_F(MonsterTest, HitsThroughDealDamageKillAMonsterBesideTheHeroAndPayIntoTheR
     return component->transform()->IsChildOf(room->transform());
   };
   const int soulsBefore = CountLive<game::Soul>();
+  const int heroCoinsBefore = hero_->coins;
   int hits = 0;
   while (m && m->isAlive && hits < 10) {
     m->DealDamage(5, game::DamageImpactType::Melee, nullptr, false, hero_);
@@ -509,7 +523,8 @@ TEST_F(MonsterTest, HitsThroughDealDamageKillAMonsterBesideTheHeroAndPayIntoTheR
   EXPECT_EQ(hits, 3) << "12 health takes three hits of 5";
   harness().Step(2);
 
-  // Coins join the room; souls come from their pool and fly to the hero they belong to.
+  // Coins join the room (those that fell on the hero are his already); souls come from their
+  // pool and fly to the hero they belong to.
   int coinsInRoom = 0;
   int heroSouls = 0;
   for (const auto& go : harness().engine().world().objects()) {
@@ -519,7 +534,7 @@ TEST_F(MonsterTest, HitsThroughDealDamageKillAMonsterBesideTheHeroAndPayIntoTheR
       ++heroSouls;
     }
   }
-  EXPECT_GE(coinsInRoom, 1);
+  EXPECT_GE(coinsInRoom + hero_->coins - heroCoinsBefore, 1);
   EXPECT_GE(heroSouls, 1);
   EXPECT_EQ(CountLive<game::Soul>(), soulsBefore + 1);
   EXPECT_EQ(LogCount("Ogre</color> has been slain!"), 1);

@@ -67,6 +67,8 @@ TEST_F(CoinTest, ACoinClicksOnABlockAndItsOwnClickWaitsAFractionOfASecond) {
 TEST_F(CoinTest, ExtraCoinsSumEveryHerosPassivesTheDeadIncluded) {
   StartWithHeroes(2);
   const auto heroes = Heroes();
+  // Whatever the starting kit rolled.
+  for (game::Hero* h : heroes) h->passives.gear_extraCoins = 0;
   EXPECT_EQ(game::Coin::GetExtraCoinsFromAllHeroPassives(heroes[0]), 0);
 
   heroes[0]->passives.extraCoins = 2;

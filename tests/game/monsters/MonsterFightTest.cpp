@@ -1,0 +1,63 @@
+#include "tests/game/monsters/MonsterFightFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/core/HeroStats.h"
+#include "game/monsters/Monster.h"
+
+namespace {
+
+using gametest::MonsterFightTest;
+
+struct KindCase {
+  const char* kind;
+  // A piece of the combat-log line of its hit.
+  const char* logPiece;
+  // Whether a raised shield facing it takes the whole attack.
+  bool shieldBlocks;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+  *os << c.kind;
+}
+
+const std::vector<KindCase>& Kinds() {
+  static const std::vector<KindCase> kinds = {
+      {"Archer", "arrow", true},  {"Ogre", "bottle", true},  {"Conductor", "ightning", true},
+      {"FireMage", "lame", true}, {"Leaper", "blade", true},
+  };
+  return kinds;
+}
+
+class EveryKindTest : public MonsterFightTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(EveryKindTest, AttacksAStillHeroWithinTwentySecondsAndTheLogNamesIt) {
+  const KindCase& c = GetParam();
+  ASSERT_NE(Spawn(c.kind), nullptr);
+  const float took = SecondsUntilHurt(20.0f);
+  EXPECT_LT(took, 20.0f) << c.kind << " never hurt the hero";
+  harness().Step(2);
+  EXPECT_GE(LogLinesWith(c.logPiece), 1) << c.kind;
+}
+
+TEST_P(EveryKindTest, ARaisedShieldFacingItBlocksItsAttack) {
+  const KindCase& c = GetParam();
+  HoldShield();
+  harness().Step(2);
+  ASSERT_NE(Spawn(c.kind), nullptr);
+  const int health = hero().health;
+  harness().StepSeconds(20.0f);
+  if (c.shieldBlocks) {
+    EXPECT_EQ(hero().health, health) << c.kind;
+    EXPECT_GE(hero().stats->shieldBlocks, 1) << c.kind;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindTest, ::testing::ValuesIn(Kinds()),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
+}  // namespace
