@@ -18,6 +18,7 @@
 #include "game/content/CameraAndOverlays.h"
 #include "game/content/CombatLogPanel.h"
 #include "game/content/DeathScreen.h"
+#include "game/content/HighScoreTable.h"
 #include "game/content/DungeonTemplates.h"
 #include "game/content/Effects.h"
 #include "game/content/HeroTemplates.h"
@@ -70,7 +71,6 @@
 #include "game/menu/MassiveGuiPanelLeft.h"
 #include "game/progression/AchievementHelper.h"
 #include "game/progression/ChallengeManager.h"
-#include "game/progression/HighScoresGUI.h"
 #include "game/progression/ShrineEffectsManager.h"
 #include "game/progression/ShrineManager.h"
 #include "game/progression/YouHaveDied.h"
@@ -252,7 +252,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->bloodOverlay = Part<BloodOverlay>("BloodOverlay", root, false);
   ui->heroBloodRadiusOverlay = Part<HeroBloodRadiusOverlay>("HeroBloodRadiusOverlay", root, false);
   ui->weaponWheel = Part<WeaponWheel>("WeaponWheel", root, false);
-  ui->highScoresGUI = Part<HighScoresGUI>("HighScoresGUI", root, false);
+  BuildHighScoreTable(*ui, root);
   ui->youHaveDied = BuildDeathScreen(*ui, root);
   BuildMenu(*ui, root);
   BuildCutsceneScreen(*ui, root);
