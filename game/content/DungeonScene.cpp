@@ -19,6 +19,7 @@
 #include "game/content/CombatLogPanel.h"
 #include "game/content/DeathScreen.h"
 #include "game/content/HighScoreTable.h"
+#include "game/content/LocalAchievements.h"
 #include "game/content/DungeonTemplates.h"
 #include "game/content/Effects.h"
 #include "game/content/HeroTemplates.h"
@@ -381,6 +382,7 @@ void AddRoomServices(MyUI& ui) {
   engine::GameObject* achievements = engine::GameObject::Create("AchievementHelper", root);
   achievements->AddComponent<AchievementHelper>();
   ui.achievementHelper = achievements;
+  BuildLocalAchievements(root);
   engine::GameObject::Create("ShrineManager")->AddComponent<ShrineManager>();
 
   BuildBigRoomText(ui, root);
