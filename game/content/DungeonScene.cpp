@@ -24,6 +24,7 @@
 #include "game/content/Effects.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/LootTemplates.h"
+#include "game/content/MassiveGuiScreen.h"
 #include "game/content/PassageTemplates.h"
 #include "game/content/RoomTemplates.h"
 #include "game/content/SingleplayerHud.h"
@@ -68,8 +69,6 @@
 #include "game/items/WeaponEffectsPool.h"
 #include "game/items/WeaponWheel.h"
 #include "game/menu/MassiveGui.h"
-#include "game/menu/MassiveGuiCategory.h"
-#include "game/menu/MassiveGuiPanelLeft.h"
 #include "game/progression/AchievementHelper.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/ShrineEffectsManager.h"
@@ -200,19 +199,13 @@ void BuildCoopHud(MyUI& ui, engine::GameObject* root) {
 
   PlayerColumnManager* columns = Part<PlayerColumnManager>("PlayerColumnManager", root);
   columns->container = engine::GameObject::Create("PlayerColumns", columns->gameObject());
+  // The columns are a screen of their own, shown when a player asks for it.
+  columns->container->SetActive(false);
   ui.playerColumnManager = columns;
 }
 
 void BuildMenu(MyUI& ui, engine::GameObject* root) {
-  MassiveGui* menu = Part<MassiveGui>("MassiveGui", root, false);
-  menu->leftPanel = Part<MassiveGuiPanelLeft>("LeftPanel", menu->gameObject());
-  menu->keyboardCoopControls_ChoosePlayerCat =
-      Part<MassiveGuiCategory>("KeyboardCoopControls_ChoosePlayer", menu->gameObject(), false);
-  menu->defaultShieldTexture =
-      engine::Sprite::RoundedRectangle(engine::Vector2::one(), 0.1f,
-                                       engine::Color::FromBytes(150, 110, 50))
-          .Named("DefaultShield");
-  ui.massiveGui = menu;
+  ui.massiveGui = BuildMassiveGui(root);
 }
 
 // The UI root, tagged "UI", and the HUD parts, overlays and managers it holds.
@@ -423,6 +416,8 @@ void AddWeaponServices() {
 // before the first frame.
 void BuildDungeon() {
   AddTextServices();
+  // This build runs on desktops: the menu offers what a desktop can do.
+  engine::GameObject::Create("IS_DESKTOP")->SetTag("IS_DESKTOP");
 
   engine::GameObject::Create("Game")->AddComponent<Game>();
   // Menus put the check mark before completed rows; it must exist before they are built.

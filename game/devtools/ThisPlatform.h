@@ -8,6 +8,7 @@ class ThisPlatform {
   static constexpr bool IsXboxOne() { return false; }
   static constexpr bool IsWiiU() { return false; }
   static constexpr bool IsTvOS() { return false; }
+  static constexpr bool IsIOS() { return false; }
   // The consoles keep their records in the platform's data class, not in files.
   static constexpr bool StoresDataInDataClass() { return false; }
 };
