@@ -49,6 +49,7 @@
 #include "game/input/MobileInputType.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/HighScoreList.h"
+#include "game/progression/HighScoreSubmitter.h"
 #include "game/progression/HighScoresGUI.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/QuickRestart.h"
@@ -441,6 +442,16 @@ void YouHaveDied::CreateNewGame() {
   levelCreator->state = LevelCreatorState::CreatingLevel;
   if (ui && ui->bigBlackScreenOverlay) ui->bigBlackScreenOverlay->ShowOverlay();
   PlayerPrefsManager::SavePlayerPrefs();
+  Hero* hero = Hero::GetHero();
+  const int rooms = static_cast<int>(levelCreator->roomsCreated.size()) +
+                    levelCreator->roomsClearedInPreviousGame - 2;
+  if (hero && hero->kittensSacrificed == 0 &&
+      (hero->mobileButtonArea || (ui && ui->steamManager)) && !CheatsShown(ui) && rooms >= 1) {
+    engine::GameObject* go = engine::GameObject::Create("HighScoreSubmitter");
+    engine::Object::DontDestroyOnLoad(go);
+    engine::Log("Telling submitter to submit");
+    go->AddComponent<HighScoreSubmitter>()->SubmitScore(hero);
+  }
   levelCreator->Invoke("LoadNewLevel", BigBlackScreenOverlay::duration);
 }
 

@@ -17,6 +17,7 @@
 #include "game/progression/AchievementHelper.h"
 #include "game/progression/LeaderboardSubmissionHelper.h"
 #include "game/progression/LocalAchievementBanner.h"
+#include "game/progression/SavedLocalAchievementsBuilder.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -184,6 +185,28 @@ TEST_F(LocalAchievementManagerTest, ScoresWaitInTheQueueInOrderOfArrival) {
     EXPECT_EQ(queued[i].score, scores[i]);
   }
   EXPECT_TRUE(harness().LogContains("Queued score 350 for leaderboard 29 (4 waiting)"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SavedLocalAchievementsBuilderTest, AnImportCollectsTitleAndTimePairsAndRefusesOthers) {
+  engine::testing::Harness harness;
+  harness.engine().scenes().Register("Import", [] {
+    engine::GameObject::Create("SavedOldgenMessageHandler")
+        ->AddComponent<game::SavedLocalAchievementsBuilder>();
+  });
+  harness.StartScene("Import");
+  game::SavedLocalAchievementsBuilder* builder = game::SavedLocalAchievementsBuilder::Global.get();
+  ASSERT_NE(builder, nullptr);
+  builder->CreateNewSavedLocalAchievements();
+  builder->AddEarnedAchievement({std::string("Mmm, Tasty"), 1500000000.0});
+  builder->AddEarnedAchievement({1500000000.0, std::string("Room 10")});
+  EXPECT_TRUE(harness.LogContains("Created new SavedLocalAchievements."));
+  EXPECT_TRUE(harness.LogContains("Added earned achievement Mmm, Tasty"));
+  ASSERT_EQ(builder->savedLocalAchievements->earnedAchievements.size(), 1u);
+  EXPECT_EQ(builder->savedLocalAchievements->earnedAchievements[0].timeAchieved, 1500000000.0);
 }
 
 }  // namespace
