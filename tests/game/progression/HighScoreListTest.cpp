@@ -132,3 +132,44 @@ TEST(HighScoreListBuilderTest, AnImportBuildsTheListAndRefusesMisshapenScores) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HighScorePrefsText, RoundTripsThroughThePreferencesAndRefusesOtherShapes) {
+  engine::testing::Harness harness;
+  game::HighScore score;
+  score.enemiesSlain = 12;
+  score.soulsAcquired = 1234;
+  score.roomsCleared = 7;
+  score.secondsPlayed = 3725;
+  score.kittensSacrificed = 2;
+  score.eventsCompleted = 1;
+  score.punishmentsActivated = 3;
+  score.coinsLeftover = 99;
+  score.ashcrondelVersion = 310;
+  // 2019-03-07 12:34:56, local.
+  score.dateTime.ticks = engine::nrbf::DateTime::kUnixEpochTicks +
+                         1551962096LL * engine::nrbf::DateTime::kTicksPerSecond;
+  score.dateTime.kind = engine::nrbf::DateTimeKind::Local;
+  EXPECT_EQ(score.ToPrefsText(),
+            "EnemiesSlain=12,SoulsAcquired=1234,RoomsCleared=7,SecondsPlayed=3725,"
+            "KittensSacrificed=2,EventsCompleted=1,PunishmentsActivated=3,CoinsLeftover=99,"
+            "AshcrondelVersion=310,DateTime=2019-03-07 12:34:56");
+
+  score.WriteToPrefs(4);
+  EXPECT_EQ(game::HighScore::PrefsKey(4, 2), "HighScore_Rank4_KittensSacrificed2");
+  const std::optional<HighScore> back = HighScore::GetFromPrefs(4, 2);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->ToPrefsText(), score.ToPrefsText());
+  EXPECT_EQ(back->dateTime, score.dateTime);
+  EXPECT_FALSE(HighScore::GetFromPrefs(4, 3).has_value());
+
+  for (const char* bad : {"", "EnemiesSlain=x", "EnemiesSlain=1,SoulsAcquired=2",
+                          "EnemiesSlain=12,SoulsAcquired=1234,RoomsCleared=7,SecondsPlayed=3725,"
+                          "KittensSacrificed=2,EventsCompleted=1,PunishmentsActivated=3,"
+                          "CoinsLeftover=99,AshcrondelVersion=310,DateTime=2019-02-30 12:00:00"}) {
+    EXPECT_FALSE(HighScore::FromPrefsText(bad).has_value()) << bad;
+  }
+}
+
+}  // namespace
