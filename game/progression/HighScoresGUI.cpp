@@ -30,6 +30,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/StringID.h"
+#include "game/core/StringReplace.h"
 #include "game/core/TimeScaleHelper.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/ThisPlatform.h"
@@ -65,13 +66,6 @@ const char* const kMonthIds[12] = {StringID::Date_Jan, StringID::Date_Feb, Strin
 
 std::string TwoDigits(int n) {
   return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
-  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
-    s.replace(at, from.size(), to);
-  }
-  return s;
 }
 
 void SetOffsetX(engine::ScreenText* text, float x) {
