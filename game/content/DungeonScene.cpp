@@ -18,11 +18,12 @@
 #include "game/content/CameraAndOverlays.h"
 #include "game/content/CombatLogPanel.h"
 #include "game/content/DeathScreen.h"
-#include "game/content/HighScoreTable.h"
-#include "game/content/LocalAchievements.h"
+#include "game/content/DevtoolsTemplates.h"
 #include "game/content/DungeonTemplates.h"
 #include "game/content/Effects.h"
 #include "game/content/HeroTemplates.h"
+#include "game/content/HighScoreTable.h"
+#include "game/content/LocalAchievements.h"
 #include "game/content/LootTemplates.h"
 #include "game/content/MassiveGuiScreen.h"
 #include "game/content/PassageTemplates.h"
@@ -250,6 +251,8 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->youHaveDied = BuildDeathScreen(*ui, root);
   BuildMenu(*ui, root);
   BuildCutsceneScreen(*ui, root);
+  BuildDevConsole(*ui, root);
+  BuildFpsManager(root);
   // Drawn over everything else; the scene starts black.
   ui->bigBlackScreenOverlay = Part<BigBlackScreenOverlay>("BigBlackScreenOverlay", root);
 }
@@ -415,6 +418,7 @@ void AddWeaponServices() {
 // reads the version holder it finds or makes), the UI root and hero 1. The co-op heroes come
 // before the first frame.
 void BuildDungeon() {
+  BuildPlatformGroups();
   AddTextServices();
   // This build runs on desktops: the menu offers what a desktop can do.
   engine::GameObject::Create("IS_DESKTOP")->SetTag("IS_DESKTOP");

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
 #include "engine/device/PlatformServices.h"
+#include "game/devtools/DevConsole.h"
+#include "game/hud/MyUI.h"
 #include "game/progression/LeaderboardSubmissionHelper.h"
 #include "game/progression/LocalAchievementManager.h"
 
@@ -111,6 +113,8 @@ void AchievementHelper::Start() {
 
 void AchievementHelper::Earn(int index) {
   if (ChallengeBeingPlayed()) return;
+  // A run played with the console's cheats earns nothing, whoever sent the message.
+  if (DevConsole::CheatsUsed(MyUI::GetUI())) return;
   const Achievement& a = kAchievements[index];
   if (index == 0) engine::Log("Setting ReachRoom10 achievement");
   SetSteamAchievement(a.platformId);

@@ -28,7 +28,6 @@
 #include "game/core/NumberHelper.h"
 #include "game/core/PlayerIndicator.h"
 #include "game/core/PrefabMaster.h"
-#include "game/core/SaveLoad.h"
 #include "game/core/StringID.h"
 #include "game/core/StringReplace.h"
 #include "game/core/TimeScaleHelper.h"
@@ -129,16 +128,6 @@ std::string HighScoresGUI::FormatDate(const engine::nrbf::DateTime& when, Langua
       return std::to_string(day) + " " + LanguageManager::GetString(kMonthIds[month - 1]) + " '" +
              TwoDigits(year % 100);
   }
-}
-
-void HighScoresGUI::DeleteHighScores() {
-  for (int k = 0; k < HighScoreList::kKittenCounts; ++k) {
-    const std::string part = FileLoader::HighScoreListRecordPart(k);
-    SaveLoad::DeleteFile(FileLoader::CurrentPath(part));
-    SaveLoad::DeleteFile(FileLoader::LegacyPath(part));
-  }
-  MyUI* ui = MyUI::GetUI();
-  if (ui && ui->highScoresGUI) ui->highScoresGUI->ClearCache();
 }
 
 void HighScoresGUI::Awake() {

@@ -90,9 +90,6 @@ class HighScoresGUI : public engine::Behaviour {
   // The date column in the given language: "2019-03-07" in Japanese, "19/03/07" in Korean,
   // else the day, the month's short name and "'19".
   static std::string FormatDate(const engine::nrbf::DateTime& when, Language language);
-  // Deletes the current and the older file of every kittens count and clears the scene's
-  // table cache.
-  static void DeleteHighScores();
 
   void Awake() override;
   void OnEnable() override;

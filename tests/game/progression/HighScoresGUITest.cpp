@@ -166,9 +166,9 @@ TEST_F(HighScoresGUITest, OpenedDuringPlayItPausesShowsTenOfElevenAndClosesOnEsc
   WriteList(0, 2);
   Table().ShowHighScores(0, hero);
   EXPECT_EQ(Row(10).roomsCleared->text(), "41");
-  HighScoresGUI::DeleteHighScores();
-  EXPECT_FALSE(engine::Files::Exists(
-      game::FileLoader::CurrentPath(game::FileLoader::HighScoreListRecordPart(0))));
+  game::SaveLoad::DeleteFile(
+      game::FileLoader::CurrentPath(game::FileLoader::HighScoreListRecordPart(0)));
+  Table().ClearCache();
   Table().ShowHighScores(0, hero);
   EXPECT_EQ(Row(1).roomsCleared->text(), "");
   EXPECT_EQ(Row(1).GetComponent<engine::ScreenText>()->text(), "1.");

@@ -11,7 +11,9 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/UIText.h"
 #include "engine/time/Time.h"
+#include "engine/storage/PersistentFiles.h"
 #include "game/core/FileLoader.h"
+#include "game/devtools/DevConsole.h"
 #include "game/core/LanguageManager.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/AchievementHelper.h"
@@ -156,6 +158,18 @@ TEST_F(LocalAchievementManagerTest, AChallengeRunEarnsNothingAndUnknownTitlesAre
   Manager().EarnAchievementWithTitle("Mmm Tasty");
   EXPECT_EQ(Manager().GetNumberOfAchievementsEarned(), 0);
   EXPECT_EQ(Banner().phase, -1);
+}
+
+TEST_F(LocalAchievementManagerTest, ARunWithTheConsolesCheatsEarnsNothing) {
+  Start();
+  game::DevConsole* console = UI()->devConsole.get();
+  ASSERT_NE(console, nullptr);
+  ASSERT_NE(console->cheatLines.get(), nullptr);
+  console->cheatLines->SetActive(true);
+  Receiver().SendMessage("HydraSlain");
+  EXPECT_EQ(Manager().GetNumberOfAchievementsEarned(), 0);
+  EXPECT_FALSE(engine::Files::Exists(
+      game::FileLoader::CurrentPath(game::FileLoader::LocalAchievementsRecordPart)));
 }
 
 TEST_F(LocalAchievementManagerTest, EveryAchievementMessageEarnsItsTitleAndReportsItsPlatformId) {
