@@ -14,6 +14,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextAnchor.h"
+#include "game/content/TemplateParts.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/HighScoreRow.h"
 #include "game/progression/HighScoresGUI.h"
@@ -56,16 +57,8 @@ constexpr float kDateX = 320.0f;
 
 engine::ScreenText* Text(const std::string& name, engine::GameObject* parent, float x, float y,
                          int size) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition({0.5f, 0.0f, kTextLocalZ});
-  auto* text = go->AddComponent<engine::ScreenText>();
-  text->SetAnchor(engine::TextAnchor::MiddleCenter);
-  text->SetAlignment(engine::TextAlignment::Center);
-  text->SetRichText(true);
-  text->SetFontSize(size);
-  text->SetShadow(true);
-  text->SetShadowColor(engine::Color::black());
-  text->SetShadowOffset({kShadowPixels, -kShadowPixels});
+  engine::ScreenText* text = ShadowedText(name, parent, size, kShadowPixels);
+  text->transform()->SetLocalPosition({0.5f, 0.0f, kTextLocalZ});
   text->SetPixelOffset({x, y});
   return text;
 }
