@@ -10,6 +10,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/TextAnchor.h"
+#include "game/content/TemplateParts.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/HighScoresGUI.h"
 #include "game/progression/YouHaveDied.h"
@@ -33,17 +34,9 @@ const engine::Color kTitleRed(0.85f, 0.05f, 0.05f, 1.0f);
 
 engine::ScreenText* Text(const char* name, engine::GameObject* parent, float y, int size,
                          bool active) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  go->transform()->SetPosition({0.5f, y, kTextZ});
-  auto* text = go->AddComponent<engine::ScreenText>();
-  text->SetAnchor(engine::TextAnchor::MiddleCenter);
-  text->SetAlignment(engine::TextAlignment::Center);
-  text->SetRichText(true);
-  text->SetFontSize(size);
-  text->SetShadow(true);
-  text->SetShadowColor(engine::Color::black());
-  text->SetShadowOffset({kShadowPixels, -kShadowPixels});
-  go->SetActive(active);
+  engine::ScreenText* text = ShadowedText(name, parent, size, kShadowPixels);
+  text->transform()->SetPosition({0.5f, y, kTextZ});
+  text->gameObject()->SetActive(active);
   return text;
 }
 

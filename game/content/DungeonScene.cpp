@@ -22,6 +22,8 @@
 #include "game/content/DungeonTemplates.h"
 #include "game/content/Effects.h"
 #include "game/content/HeroTemplates.h"
+#include "game/content/HighScoreTable.h"
+#include "game/content/LocalAchievements.h"
 #include "game/content/LootTemplates.h"
 #include "game/content/MassiveGuiScreen.h"
 #include "game/content/MonsterKindTemplates.h"
@@ -71,7 +73,6 @@
 #include "game/menu/MassiveGui.h"
 #include "game/progression/AchievementHelper.h"
 #include "game/progression/ChallengeManager.h"
-#include "game/progression/HighScoresGUI.h"
 #include "game/progression/ShrineEffectsManager.h"
 #include "game/progression/ShrineManager.h"
 #include "game/progression/YouHaveDied.h"
@@ -248,7 +249,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->bloodOverlay = Part<BloodOverlay>("BloodOverlay", root, false);
   ui->heroBloodRadiusOverlay = Part<HeroBloodRadiusOverlay>("HeroBloodRadiusOverlay", root, false);
   ui->weaponWheel = Part<WeaponWheel>("WeaponWheel", root, false);
-  ui->highScoresGUI = Part<HighScoresGUI>("HighScoresGUI", root, false);
+  BuildHighScoreTable(*ui, root);
   ui->youHaveDied = BuildDeathScreen(*ui, root);
   BuildMenu(*ui, root);
   BuildCutsceneScreen(*ui, root);
@@ -379,6 +380,7 @@ void AddRoomServices(MyUI& ui) {
   engine::GameObject* achievements = engine::GameObject::Create("AchievementHelper", root);
   achievements->AddComponent<AchievementHelper>();
   ui.achievementHelper = achievements;
+  BuildLocalAchievements(root);
   engine::GameObject::Create("ShrineManager")->AddComponent<ShrineManager>();
 
   BuildBigRoomText(ui, root);

@@ -2,10 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/ScreenText.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextAnchor.h"
 
 namespace game {
 
@@ -38,6 +41,19 @@ engine::CircleCollider2D* Circle(engine::GameObject* go, float radius, bool trig
   circle->SetRadius(radius);
   circle->SetIsTrigger(trigger);
   return circle;
+}
+
+engine::ScreenText* ShadowedText(const std::string& name, engine::GameObject* parent, int fontSize,
+                                 float shadowPixels) {
+  auto* text = engine::GameObject::Create(name, parent)->AddComponent<engine::ScreenText>();
+  text->SetAnchor(engine::TextAnchor::MiddleCenter);
+  text->SetAlignment(engine::TextAlignment::Center);
+  text->SetRichText(true);
+  text->SetFontSize(fontSize);
+  text->SetShadow(true);
+  text->SetShadowColor(engine::Color::black());
+  text->SetShadowOffset({shadowPixels, -shadowPixels});
+  return text;
 }
 
 }  // namespace game

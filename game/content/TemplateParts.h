@@ -9,6 +9,7 @@ namespace engine {
 class BoxCollider2D;
 class CircleCollider2D;
 class GameObject;
+class ScreenText;
 class SpriteRenderer;
 struct Sprite;
 }  // namespace engine
@@ -26,5 +27,8 @@ engine::SpriteRenderer* Look(engine::GameObject* go, const engine::Sprite& sprit
 engine::BoxCollider2D* Box(engine::GameObject* go, engine::Vector2 size,
                            engine::Vector2 offset = engine::Vector2::zero(), bool trigger = false);
 engine::CircleCollider2D* Circle(engine::GameObject* go, float radius, bool trigger);
+// A centred rich screen text with a black drop shadow of the given pixels, on a new child.
+engine::ScreenText* ShadowedText(const std::string& name, engine::GameObject* parent, int fontSize,
+                                 float shadowPixels);
 
 }  // namespace game

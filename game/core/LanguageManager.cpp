@@ -489,4 +489,8 @@ Language LanguageManager::LanguageForSystemLanguage(engine::SystemLanguage syste
   return Language::English;
 }
 
+std::string LanguageManager::LanguageName(Language language) {
+  return FileNameOf(language);
+}
+
 }  // namespace game

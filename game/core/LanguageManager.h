@@ -61,6 +61,8 @@ class LanguageManager : public engine::Behaviour {
   static std::string GetString(std::string_view stringIDConst);
 
   static Language GetLanguageEnumFromFilenameWithoutExtension(std::string_view filename);
+  // The language's file name, "Japanese"; "Null" for none.
+  static std::string LanguageName(Language language);
   static std::string GetLocalisedRoomNameFromEnglishRoomName(std::string_view englishRoomName);
   // Title, then description.
   static std::array<std::string, 2> GetLocalisedAchievementStringsFromEnglishTitle(

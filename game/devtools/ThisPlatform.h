@@ -15,6 +15,7 @@ class ThisPlatform : public engine::Behaviour {
   static constexpr bool IsTvOS() { return false; }
   static constexpr bool IsIOS() { return false; }
   static constexpr bool IsXboxOne() { return false; }
+  // The consoles keep their records in the platform's data class, not in files.
   static constexpr bool StoresDataInDataClass() { return false; }
 };
 

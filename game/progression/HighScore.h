@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/storage/nrbf/Primitives.h"
 #include "engine/storage/nrbf/Value.h"
 
@@ -26,6 +29,17 @@ class HighScore {
   int ashcrondelVersion = 0;
   // Local date and time at which the run ended.
   engine::nrbf::DateTime dateTime;
+
+  // The older store kept the top ten of each kittens count in the preferences, one text each:
+  // "EnemiesSlain=<n>,SoulsAcquired=<n>,...,DateTime=<yyyy-mm-dd hh:mm:ss>".
+  static std::string PrefsKey(int rank, int kittens);
+  std::string ToPrefsText() const;
+  // Empty for a text of another shape.
+  static std::optional<HighScore> FromPrefsText(const std::string& text);
+  // Under the rank of this score's kittens count.
+  void WriteToPrefs(int rank) const;
+  // Empty when nothing readable is stored there.
+  static std::optional<HighScore> GetFromPrefs(int rank, int kittens);
 };
 
 engine::nrbf::Value ToValue(const HighScore& score);

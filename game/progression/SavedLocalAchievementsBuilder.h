@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "game/core/OlderFileBuilder.h"
 #include "game/progression/SavedLocalAchievements.h"
@@ -14,6 +17,12 @@ class SavedLocalAchievementsBuilder : public OlderFileBuilder<SavedLocalAchievem
  public:
   // Empty until an import has made a record.
   std::optional<SavedLocalAchievements> savedLocalAchievements;
+
+  // Starts an empty record for the entries that follow.
+  void CreateNewSavedLocalAchievements();
+  // One entry of the older file: its title and its boxed time in Unix seconds. An entry of
+  // another shape is refused with a warning.
+  void AddEarnedAchievement(const std::vector<std::variant<std::string, double>>& titleAndTime);
 };
 
 }  // namespace game

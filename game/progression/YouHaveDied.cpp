@@ -1,7 +1,7 @@
 #include "game/progression/YouHaveDied.h"
 
+#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -20,6 +20,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "game/core/CameraContainer.h"
 #include "game/core/DataLocation.h"
 #include "game/core/FileLoader.h"
@@ -47,6 +48,7 @@
 #include "game/input/MobileInputType.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/HighScoreList.h"
+#include "game/progression/HighScoreSubmitter.h"
 #include "game/progression/HighScoresGUI.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/QuickRestart.h"
@@ -63,7 +65,6 @@ constexpr float kBackgroundAlpha = 98.0f / 255.0f;
 constexpr float kTableSlideSeconds = 1.5f;
 constexpr float kSmallScreenHeight = 480.0f;
 constexpr float kTableParkedY = -999.0f;
-constexpr int kMaxScores = 11;
 constexpr int kKittensInBasket = 9;
 constexpr const char* kTutorialBlue = "00deff";
 
@@ -82,43 +83,19 @@ bool ChallengeBeingPlayed() {
   return manager && manager->currentChallenge.type != ChallengeType::None;
 }
 
+// The local date and time on the wall clock, which tests can pin.
 engine::nrbf::DateTime LocalNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const engine::DateTime now = engine::WallClock::Now();
+  const std::chrono::sys_days day{std::chrono::year{now.year} /
+                                  std::chrono::month{static_cast<unsigned>(now.month)} /
+                                  std::chrono::day{static_cast<unsigned>(now.day)}};
+  const int64_t localSeconds = static_cast<int64_t>(day.time_since_epoch().count()) * 86'400 +
+                               now.hour * 3600 + now.minute * 60 + now.second;
   engine::nrbf::DateTime when;
-  when.ticks =
-      engine::nrbf::DateTime::kUnixEpochTicks +
-      (static_cast<int64_t>(now) + local.tm_gmtoff) * engine::nrbf::DateTime::kTicksPerSecond;
+  when.ticks = engine::nrbf::DateTime::kUnixEpochTicks +
+               localSeconds * engine::nrbf::DateTime::kTicksPerSecond;
   when.kind = engine::nrbf::DateTimeKind::Local;
   return when;
-}
-
-bool Better(const HighScore& a, const HighScore& b) {
-  if (a.roomsCleared != b.roomsCleared) return a.roomsCleared > b.roomsCleared;
-  if (a.secondsPlayed != b.secondsPlayed) return a.secondsPlayed < b.secondsPlayed;
-  return a.eventsCompleted > b.eventsCompleted;
-}
-
-// Picks the best remaining score again and again; the new score is the input's last entry.
-HighScoreList Rank(std::vector<HighScore> input, int kittens) {
-  HighScoreList ranked;
-  ranked.kittensSacrificed = kittens;
-  std::vector<bool> isNew(input.size(), false);
-  if (!isNew.empty()) isNew.back() = true;
-  while (!input.empty() && static_cast<int>(ranked.highScores.size()) < kMaxScores) {
-    size_t best = 0;
-    for (size_t i = 1; i < input.size(); ++i) {
-      if (Better(input[i], input[best])) best = i;
-    }
-    ranked.highScores.push_back(input[best]);
-    if (isNew[best] && HighScoresGUI::rowToHighlight == -1) {
-      HighScoresGUI::rowToHighlight = static_cast<int>(ranked.highScores.size());
-    }
-    input.erase(input.begin() + static_cast<std::ptrdiff_t>(best));
-    isNew.erase(isNew.begin() + static_cast<std::ptrdiff_t>(best));
-  }
-  return ranked;
 }
 
 std::string Line(const char* id, const std::string& value) {
@@ -395,7 +372,12 @@ void YouHaveDied::SaveScore() {
   const int kittens = score.kittensSacrificed;
   HighScoreList stored = FileLoader::GetHighScoreList(kittens, DataLocation::Disk);
   stored.highScores.push_back(score);
-  const HighScoreList ranked = Rank(std::move(stored.highScores), kittens);
+  int rank = -1;
+  const HighScoreList ranked = HighScoreList::Ranked(std::move(stored.highScores), kittens, &rank);
+  MyUI* ui = MyUI::GetUI();
+  if (ui && ui->highScoresGUI && ui->highScoresGUI->rowToHighlight == -1) {
+    ui->highScoresGUI->rowToHighlight = rank;
+  }
   // The folder, "/HighScoreList_KittensSacrificed_<k>" and ".curgen.ashcrondel".
   const std::string path = FileLoader::CurrentPath(FileLoader::HighScoreListRecordPart(kittens));
   if (!SaveLoad::SaveFile(path, ToValue(ranked)))
@@ -459,6 +441,16 @@ void YouHaveDied::CreateNewGame() {
   levelCreator->state = LevelCreatorState::CreatingLevel;
   if (ui && ui->bigBlackScreenOverlay) ui->bigBlackScreenOverlay->ShowOverlay();
   PlayerPrefsManager::SavePlayerPrefs();
+  Hero* hero = Hero::GetHero();
+  const int rooms = static_cast<int>(levelCreator->roomsCreated.size()) +
+                    levelCreator->roomsClearedInPreviousGame - 2;
+  if (hero && hero->kittensSacrificed == 0 &&
+      (hero->mobileButtonArea || (ui && ui->steamManager)) && !CheatsShown(ui) && rooms >= 1) {
+    engine::GameObject* go = engine::GameObject::Create("HighScoreSubmitter");
+    engine::Object::DontDestroyOnLoad(go);
+    engine::Log("Telling submitter to submit");
+    go->AddComponent<HighScoreSubmitter>()->SubmitScore(hero);
+  }
   levelCreator->Invoke("LoadNewLevel", BigBlackScreenOverlay::duration);
 }
 

@@ -429,10 +429,12 @@ namespace {
 TEST_F(HeroTest, AchievementsNeedTheLocalManagerAndNoChallengeOrKitten) {
   StartGameScene();
   game::Hero& hero = *Hero1();
-  EXPECT_FALSE(hero.CanSubmitAchievements());
-  engine::GameObject::Create("LocalAchievements")->SetTag("LOCAL_ACHIEVEMENT_MANAGER");
+  // The game scene keeps its own achievements.
   EXPECT_TRUE(hero.CanSubmitAchievements());
   hero.kittensSacrificed = 1;
+  EXPECT_FALSE(hero.CanSubmitAchievements());
+  hero.kittensSacrificed = 0;
+  engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER")->SetTag("Untagged");
   EXPECT_FALSE(hero.CanSubmitAchievements());
 }
 

@@ -18,6 +18,7 @@
 #include "game/dungeon/LevelCreatorRoomSequence.h"
 #include "game/dungeon/RoomCreator.h"
 #include "game/hud/CombatLog.h"
+#include "game/progression/LeaderboardSubmissionHelper.h"
 #include "game/progression/QuickRestart.h"
 #include "tests/game/core/GameSceneFixture.h"
 
@@ -212,7 +213,7 @@ TEST_F(LevelCreatorTest, CellQueriesPreferTheFirstCellAndTolerateEmptyLists) {
 struct MilestoneCase {
   int roomsReached;
   const char* achievement;
-  const char* board;
+  int board;
 };
 
 class RevealMilestoneTest : public LevelCreatorTest,
@@ -252,17 +253,19 @@ TEST_P(RevealMilestoneTest, SendsTheRoomAchievementAndSpeedrunScore) {
   ASSERT_EQ(progress.size(), 1u);
   EXPECT_EQ(progress[0].id, c.achievement);
   EXPECT_EQ(progress[0].value, 100.0);
-  const auto scores = Calls("ReportScore");
-  ASSERT_EQ(scores.size(), 1u);
-  EXPECT_EQ(scores[0].id, c.board);
-  EXPECT_EQ(scores[0].value, 100.0) << "whole seconds of the run";
+  // No service is signed in here: the score waits in the queue.
+  EXPECT_TRUE(Calls("ReportScore").empty());
+  const auto& queued = game::LeaderboardSubmissionHelper::Get()->scoresToSubmit;
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(queued[0].leaderboardIndex, c.board);
+  EXPECT_EQ(queued[0].score, 100) << "whole seconds of the run";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rooms10To60, RevealMilestoneTest,
-    ::testing::Values(MilestoneCase{11, "Room10", "1"}, MilestoneCase{21, "Room20", "2"},
-                      MilestoneCase{31, "Room30", "3"}, MilestoneCase{41, "Room40", "4"},
-                      MilestoneCase{51, "Room50", "5"}, MilestoneCase{61, "Room60", "6"}));
+    ::testing::Values(MilestoneCase{11, "ReachRoom10", 1}, MilestoneCase{21, "ReachRoom20", 2},
+                      MilestoneCase{31, "ReachRoom30", 3}, MilestoneCase{41, "ReachRoom40", 4},
+                      MilestoneCase{51, "ReachRoom50", 5}, MilestoneCase{61, "ReachRoom60", 6}));
 
 TEST_F(RevealMilestoneTest, NothingBetweenMilestonesOrWithoutAnAchievementService) {
   Start();

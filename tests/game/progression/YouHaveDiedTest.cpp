@@ -16,6 +16,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/MyUI.h"
+#include "game/progression/LeaderboardSubmissionHelper.h"
 #include "game/savedrun/GameSaver.h"
 #include "tests/game/core/GameSceneFixture.h"
 
@@ -103,6 +104,39 @@ TEST_F(YouHaveDiedTest, CoopScreenWaitsForTheLastHero) {
   Kill(*heroes[1]);
   EXPECT_EQ(YouHaveDied::timesShown, shownBefore + 1);
   EXPECT_TRUE(Screen().gameObject()->activeSelf());
+}
+
+// The run's rooms go to the store's boards when a store is there, a kitten keeps them off.
+TEST_F(YouHaveDiedTest, TheNextGameHandsTheRunToTheLeaderboardQueue) {
+  const struct {
+    int kittens;
+    size_t queued;
+  } cases[] = {{0, 2}, {1, 0}};
+  for (const auto& c : cases) {
+    StartGameScene();
+    game::LevelCreator& levelCreator = BuildTheTown();
+    game::MyUI::GetUI()->steamManager = engine::GameObject::Create("SteamManager");
+    levelCreator.roomsClearedInPreviousGame =
+        6 - static_cast<int>(levelCreator.roomsCreated.size());
+    game::Hero& hero = *game::Hero::GetHero();
+    hero.kittensSacrificed = c.kittens;
+    const size_t before = game::LeaderboardSubmissionHelper::Get()->scoresToSubmit.size();
+    Kill(hero);
+    harness().StepSeconds(2.1f);
+    Press();
+    harness().StepSeconds(2.0f);
+    Press();
+    harness().StepSeconds(2.0f);
+    ASSERT_EQ(Screen().phase, 3);
+    Press();
+    const auto& queued = game::LeaderboardSubmissionHelper::Get()->scoresToSubmit;
+    ASSERT_EQ(queued.size() - before, c.queued) << c.kittens;
+    if (c.queued == 0) continue;
+    EXPECT_EQ(queued[before].leaderboardIndex, 0);
+    EXPECT_EQ(queued[before].score, 4);
+    EXPECT_EQ(queued[before + 1].leaderboardIndex, 7);
+    EXPECT_TRUE(harness().LogContains("Telling submitter to submit"));
+  }
 }
 
 TEST(YouHaveDiedTimePlayed, MinutesAndSecondsWithoutHours) {

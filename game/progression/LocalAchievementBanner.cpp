@@ -1,0 +1,103 @@
+#include "game/progression/LocalAchievementBanner.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/UIImage.h"
+#include "engine/render/UIText.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/StringID.h"
+#include "game/progression/LocalAchievementManager.h"
+
+namespace game {
+
+namespace {
+
+float Eased(float p) {
+  return p * p * (3.0f - 2.0f * p);
+}
+
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+
+}  // namespace
+
+void LocalAchievementBanner::SetY(float y) {
+  if (!rectTransform) return;
+  engine::Vector2 p = rectTransform->anchoredPosition();
+  p.y = y;
+  rectTransform->SetAnchoredPosition(p);
+}
+
+void LocalAchievementBanner::Show() {
+  if (!localAchievementManager || localAchievementManager->achievementsToShow.empty()) return;
+  if (phase == 2 || phase == -1) {
+    SetY(kHiddenY);
+    UpdateUI();
+  }
+}
+
+void LocalAchievementBanner::UpdateUI() {
+  if (!localAchievementManager || localAchievementManager->achievementsToShow.empty()) return;
+  std::vector<LocalAchievement>& queue = localAchievementManager->achievementsToShow;
+  const LocalAchievement next = queue.front();
+  queue.erase(queue.begin());
+  const std::array<std::string, 2> texts =
+      LanguageManager::GetLocalisedAchievementStringsFromEnglishTitle(next.title);
+  if (text) {
+    text->SetText("<size=11><color=#0094b4>" +
+                  LanguageManager::GetString(StringID::Achievement_AchievementEarned) +
+                  "</color></size>\n\n\n<size=18>" + texts[0] + "</size>\n\n\n" +
+                  "<size=14><color=#e3e3e3>" + texts[1] + "</color></size>");
+  }
+  if (image) image->SetLook(next.sprite);
+  if (phase == 1) {
+    ssh = SmoothStepHelperRealTime::CreateWithDuration(displayDuration);
+  } else if (phase == 2 || phase == -1) {
+    ssh = SmoothStepHelperRealTime::CreateWithDuration(slideDuration);
+    phase = 0;
+    gameObject()->SetActive(true);
+  }
+}
+
+void LocalAchievementBanner::Update() {
+  switch (phase) {
+    case 0:
+      SetY(Lerp(kHiddenY, kShownY, Eased(ssh.GetPercentage())));
+      if (ssh.IsDone()) {
+        ssh = SmoothStepHelperRealTime::CreateWithDuration(displayDuration);
+        phase = 1;
+      }
+      break;
+    case 1:
+      if (!ssh.IsDone()) break;
+      if (localAchievementManager && !localAchievementManager->achievementsToShow.empty()) {
+        UpdateUI();
+      } else {
+        ssh = SmoothStepHelperRealTime::CreateWithDuration(slideDuration);
+        phase = 2;
+      }
+      break;
+    case 2:
+      SetY(Lerp(kShownY, kHiddenY, Eased(ssh.GetPercentage())));
+      if (ssh.IsDone()) {
+        phase = -1;
+        gameObject()->SetActive(false);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void LocalAchievementBanner::DumpFields(engine::Fields& fields) const {
+  fields.Add("phase", phase);
+  if (rectTransform) fields.Add("y", rectTransform->anchoredPosition().y);
+  if (text) fields.Add("text", text->text());
+}
+
+}  // namespace game
