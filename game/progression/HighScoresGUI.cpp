@@ -28,7 +28,6 @@
 #include "game/core/NumberHelper.h"
 #include "game/core/PlayerIndicator.h"
 #include "game/core/PrefabMaster.h"
-#include "game/core/StringID.h"
 #include "game/core/StringReplace.h"
 #include "game/core/TimeScaleHelper.h"
 #include "game/core/VolumeManager.h"
@@ -58,10 +57,9 @@ constexpr float kBasePitch = 0.9f;
 constexpr float kPitchPerKitten = 0.02f;
 constexpr int kKeyD = engine::KeyCode::A + ('d' - 'a');
 
-const char* const kMonthIds[12] = {StringID::Date_Jan, StringID::Date_Feb, StringID::Date_Mar,
-                                   StringID::Date_Apr, StringID::Date_May, StringID::Date_Jun,
-                                   StringID::Date_Jul, StringID::Date_Aug, StringID::Date_Sep,
-                                   StringID::Date_Oct, StringID::Date_Nov, StringID::Date_Dec};
+const char* const kMonthIds[12] = {"Date_Jan", "Date_Feb", "Date_Mar", "Date_Apr",
+                                   "Date_May", "Date_Jun", "Date_Jul", "Date_Aug",
+                                   "Date_Sep", "Date_Oct", "Date_Nov", "Date_Dec"};
 
 std::string TwoDigits(int n) {
   return (n < 10 ? "0" : "") + std::to_string(n);
@@ -151,7 +149,7 @@ void HighScoresGUI::ClearCache() {
 
 void HighScoresGUI::LocaliseTextComponents() {
   if (titleTextComponent) {
-    titleTextComponent->SetText(LanguageManager::GetString(StringID::HighScores_HighScores));
+    titleTextComponent->SetText(LanguageManager::GetString("HighScores_HighScores"));
   }
   const Language language =
       LanguageManager::Global ? LanguageManager::Global->currentLanguage : Language::English;
@@ -161,16 +159,15 @@ void HighScoresGUI::LocaliseTextComponents() {
     engine::ScreenText* b;
     const char* id;
   } headers[] = {
-      {roomsClearedHeaderA.get(), roomsClearedHeaderB.get(), StringID::HighScores_RoomsCleared},
-      {timePlayedHeaderA.get(), timePlayedHeaderB.get(), StringID::HighScores_TimePlayed},
-      {enemiesSlainHeaderA.get(), enemiesSlainHeaderB.get(), StringID::HighScores_EnemiesSlain},
-      {soulsAcquiredHeaderA.get(), soulsAcquiredHeaderB.get(), StringID::HighScores_SoulsAcquired},
-      {coinsLeftoverHeaderA.get(), coinsLeftoverHeaderB.get(), StringID::HighScores_CoinsLeftover},
-      {eventsCompletedHeaderA.get(), eventsCompletedHeaderB.get(),
-       StringID::HighScores_EventsCompleted},
+      {roomsClearedHeaderA.get(), roomsClearedHeaderB.get(), "HighScores_RoomsCleared"},
+      {timePlayedHeaderA.get(), timePlayedHeaderB.get(), "HighScores_TimePlayed"},
+      {enemiesSlainHeaderA.get(), enemiesSlainHeaderB.get(), "HighScores_EnemiesSlain"},
+      {soulsAcquiredHeaderA.get(), soulsAcquiredHeaderB.get(), "HighScores_SoulsAcquired"},
+      {coinsLeftoverHeaderA.get(), coinsLeftoverHeaderB.get(), "HighScores_CoinsLeftover"},
+      {eventsCompletedHeaderA.get(), eventsCompletedHeaderB.get(), "HighScores_EventsCompleted"},
       {punishmentsActivatedHeaderA.get(), punishmentsActivatedHeaderB.get(),
-       StringID::HighScores_PunishmentsActivated},
-      {dateAchievedHeaderA.get(), dateAchievedHeaderB.get(), StringID::HighScores_DateAchieved},
+       "HighScores_PunishmentsActivated"},
+      {dateAchievedHeaderA.get(), dateAchievedHeaderB.get(), "HighScores_DateAchieved"},
   };
   for (const auto& header : headers) {
     if (header.a) {
@@ -287,7 +284,7 @@ void HighScoresGUI::ShowHighScores(int kittensSacrificed, Hero* forHero) {
   currentKittenNumber = k;
   if (kittens) {
     const std::string arrowColor = std::string("<color=") + Coin::fontColor + ">";
-    std::string header = LanguageManager::GetString(StringID::HighScores_KittensSacrificed) + "  " +
+    std::string header = LanguageManager::GetString("HighScores_KittensSacrificed") + "  " +
                          arrowColor + "←</color>  ";
     for (int count = 0; count < HighScoreList::kKittenCounts; ++count) {
       if (count > 0) header += " ";

@@ -9,7 +9,6 @@
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
 #include "game/core/LanguageManager.h"
-#include "game/core/StringID.h"
 #include "game/progression/LocalAchievementManager.h"
 
 namespace game {
@@ -50,7 +49,7 @@ void LocalAchievementBanner::UpdateUI() {
       LanguageManager::GetLocalisedAchievementStringsFromEnglishTitle(next.title);
   if (text) {
     text->SetText("<size=11><color=#0094b4>" +
-                  LanguageManager::GetString(StringID::Achievement_AchievementEarned) +
+                  LanguageManager::GetString("Achievement_AchievementEarned") +
                   "</color></size>\n\n\n<size=18>" + texts[0] + "</size>\n\n\n" +
                   "<size=14><color=#e3e3e3>" + texts[1] + "</color></size>");
   }

@@ -19,7 +19,6 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SaveLoad.h"
-#include "game/core/StringID.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/HighScoreRow.h"
 #include "game/progression/YouHaveDied.h"
@@ -56,7 +55,7 @@ class HighScoresGUITest : public gametest::GameSceneTest {
     ASSERT_EQ(DeathScreen().phase, 3);
   }
   static std::string March7th() {
-    return "7 " + game::LanguageManager::GetString(game::StringID::Date_Mar) + " '19";
+    return "7 " + game::LanguageManager::GetString("Date_Mar") + " '19";
   }
   static void WriteList(int kittens, int scores) {
     game::HighScoreList list;
@@ -211,7 +210,7 @@ TEST(HighScoresGUIFormat, TimesKeepEveryHourDigitAndDatesFollowTheLanguage) {
   EXPECT_EQ(HighScoresGUI::FormatDate(when, game::Language::Japanese), "2019-03-07");
   EXPECT_EQ(HighScoresGUI::FormatDate(when, game::Language::Korean), "19/03/07");
   EXPECT_EQ(HighScoresGUI::FormatDate(when, game::Language::English),
-            "7 " + game::LanguageManager::GetString(game::StringID::Date_Mar) + " '19");
+            "7 " + game::LanguageManager::GetString("Date_Mar") + " '19");
 }
 
 }  // namespace
