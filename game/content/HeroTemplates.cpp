@@ -61,6 +61,8 @@ constexpr float kHeroMass = 1.0f;
 constexpr float kHeroGravityScale = 2.04f;
 
 const engine::Color kSkin = engine::Color::FromBytes(241, 194, 155);
+const engine::Color kStealthSkin = engine::Color::FromBytes(28, 30, 36);
+const engine::Color kStealthEyes = engine::Color::FromBytes(151, 213, 134);
 
 engine::SpriteRenderer* Look(engine::GameObject* go, const engine::Sprite& sprite,
                              engine::Color tint) {
@@ -227,6 +229,21 @@ engine::GameObject* BuildHero(const std::string& name) {
        {hero->head, hero->rightSleeve, hero->leftSleeve}) {
     skinFlasher->spriteDatas.push_back({skin, kSkin});
   }
+  // In stealth the skin turns dark, two emerald eyes light up and the rest fades away.
+  stealth->skinSpriteRenderers = {hero->head, hero->rightSleeve, hero->leftSleeve};
+  stealth->blackSkinColor = kStealthSkin;
+  stealth->emeraldEyeColor = kStealthEyes;
+  stealth->normalHeroEmeraldDaggerGlow = kStealthEyes;
+  stealth->fadeOutSound = OnDemandSound("StealthFadeOutSound", root,
+                                        {.waveform = engine::AudioWaveform::Noise,
+                                         .frequency = 500.0f,
+                                         .endFrequency = 150.0f,
+                                         .length = 0.6f});
+  engine::GameObject* eyes = Child("EyesWhite", head, {0.12f, 0.05f, 0.0f});
+  hero->eyesWhite =
+      Look(eyes, engine::Sprite::Ellipse({0.3f, 0.1f}, engine::Color::white()), kStealthEyes);
+  hero->eyesWhite->SetSortingOrder(hero->head->sortingOrder() + 1);
+  eyes->SetActive(false);
 
   hero->feetPosition = Child("FeetPosition", root, {0.0f, -0.9f, 0.0f});
   // Only its place and size are read: switched off, it never touches anything.

@@ -20,6 +20,7 @@
 #include "game/items/ArmToUse.h"
 #include "game/items/Axe.h"
 #include "game/items/AxeSolidHitSparks.h"
+#include "game/items/EmeraldDagger.h"
 #include "game/items/InventoryItemType.h"
 #include "game/items/PTBRItemGender.h"
 #include "game/items/PTBRItemSingularity.h"
@@ -148,12 +149,91 @@ engine::GameObject* BuildAxeSolidHitSparks() {
   return root;
 }
 
+// Tuning of the emerald dagger (chosen). Drawn along its own x axis, tip forward; the blade
+// frame is turned so that the stabbing arm points it straight ahead of the hero.
+constexpr int kDaggerBaseDamage = 4;
+constexpr engine::Vector3 kDaggerLocalPosition{0.0f, -0.3f, 0.0f};
+constexpr float kDaggerBladeTurn = 100.0f;
+constexpr float kDaggerBladeLength = 3.4f;
+constexpr float kDaggerStabRadius = 0.45f;
+constexpr float kDaggerArmSway1 = 117.0f;
+constexpr float kDaggerArmSway2 = 131.0f;
+constexpr float kDaggerArmSwaySeconds = 1.4f;
+
+const engine::Color kEmerald = engine::Color::FromBytes(151, 213, 134);
+const engine::Color kDarkEmerald = engine::Color::FromBytes(46, 110, 64);
+const engine::Color kGold = engine::Color::FromBytes(214, 176, 84);
+
+void BuildEmeraldDaggerLook(engine::GameObject* blade) {
+  Look(Child("Grip", blade, {-0.6f, 0.0f, 0.0f}),
+       engine::Sprite::RoundedRectangle({1.3f, 0.4f}, 0.12f, kDarkWood), kAxeSortingOrder);
+  Look(Child("Guard", blade, {0.1f, 0.0f, 0.0f}),
+       engine::Sprite::RoundedRectangle({0.3f, 1.1f}, 0.1f, kGold), kAxeSortingOrder + 2);
+  const std::vector<engine::Vector2> edge{
+      {0.0f, 0.2f}, {0.0f, 0.8f}, {0.8f, 0.62f}, {1.0f, 0.5f}, {0.8f, 0.38f}};
+  Look(Child("Blade", blade, {0.25f + kDaggerBladeLength * 0.5f, 0.0f, 0.0f}),
+       engine::Sprite::Polygon({kDaggerBladeLength, 0.9f}, edge, kEmerald)
+           .WithOutline(kDarkEmerald, 0.08f),
+       kAxeSortingOrder + 1);
+  Look(Child("Gem", blade, {-1.35f, 0.0f, 0.0f}), engine::Sprite::Ellipse({0.45f, 0.45f}, kEmerald),
+       kAxeSortingOrder + 1);
+}
+
+engine::GameObject* BuildEmeraldDagger() {
+  engine::GameObject* root = engine::GameObject::Create("EmeraldDagger");
+  root->SetTag("EmeraldDagger");
+  auto* dagger = root->AddComponent<EmeraldDagger>();
+  dagger->weaponType = WeaponType::EmeraldDagger;
+  dagger->inventoryItemType = InventoryItemType::Weapon;
+  // "Adaga" is feminine and singular; "Dolch" is masculine.
+  dagger->ptbrGender = PTBRItemGender::Female;
+  dagger->ptbrSingularity = PTBRItemSingularity::Singular;
+  dagger->germanGender = Gender::Male;
+  dagger->baseDamage = kDaggerBaseDamage;
+  dagger->localPosition = kDaggerLocalPosition;
+  dagger->armToUse = ArmToUse::Right;
+  dagger->armZ1 = kDaggerArmSway1;
+  dagger->armZ2 = kDaggerArmSway2;
+  dagger->armDuration = kDaggerArmSwaySeconds;
+  AddOnDemandSound(root, "EmeraldDaggerStab",
+                   {.waveform = engine::AudioWaveform::Noise,
+                    .frequency = 1800.0f,
+                    .endFrequency = 700.0f,
+                    .length = 0.09f});
+  dagger->backstabSound =
+      AddOnDemandSound(engine::GameObject::Create("BackstabSound", root), "EmeraldDaggerBackstab",
+                       {.waveform = engine::AudioWaveform::Square,
+                        .frequency = 220.0f,
+                        .endFrequency = 55.0f,
+                        .length = 0.35f});
+  dagger->hitWallSound = AddOnDemandSound(
+      engine::GameObject::Create("HitWallSound", root), "EmeraldDaggerHitWall",
+      {.waveform = engine::AudioWaveform::Square, .frequency = 1500.0f, .length = 0.06f});
+  dagger->solidHitSparksPrefab = engine::Resources::Load(templates::kAxeSolidHitSparks);
+  auto* names = root->AddComponent<RarityNames>();
+  names->stringIDPrefix = "Weapon_EmeraldDagger";
+  names->flavourStringID = "Weapon_EmeraldDagger_Flavour";
+  names->AddNamesByRarity(1, 10);
+
+  engine::GameObject* blade = engine::GameObject::Create("BladeFrame", root);
+  blade->transform()->SetLocalEulerAngles({0.0f, 0.0f, kDaggerBladeTurn});
+  BuildEmeraldDaggerLook(blade);
+  const engine::Vector3 tip{0.25f + kDaggerBladeLength * 0.8f, 0.0f, 0.0f};
+  dagger->point = Child("Point", blade, tip);
+  auto* reach = dagger->point->AddComponent<engine::CircleCollider2D>();
+  reach->SetRadius(kDaggerStabRadius);
+  reach->SetEnabled(false);
+  dagger->sparksPoint = Child("SparksPoint", blade, tip);
+  return root;
+}
+
 }  // namespace
 
 void RegisterWeaponTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
   resources.RegisterTemplate(templates::kAxe, BuildAxe);
   resources.RegisterTemplate(templates::kAxeSolidHitSparks, BuildAxeSolidHitSparks);
+  resources.RegisterTemplate(templates::kEmeraldDagger, BuildEmeraldDagger);
 }
 
 }  // namespace game

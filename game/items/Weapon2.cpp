@@ -191,17 +191,15 @@ void Weapon2::MeleeWeaponHitSomethingSolid(Hero* hero) {
 
 void Weapon2::HitBossBody(BossBody& body, Hero& hero, const MeleeDamage& damage,
                           engine::Vector3 hitPosition, const std::string& weaponName,
-                          const engine::Sprite& icon) {
+                          const engine::Sprite& icon, const char* lineID) {
   Boss* boss = body.boss.get();
   if (!boss || HasStruck(boss)) return;
   creaturesAttacked.emplace_back(boss);
   if (CombatLog* log = CombatLogOf(hero)) {
     const std::string bossName =
         CombatLog::FormatStringWithColorTag(boss->LocalisedNameForCombatLog(), EntityType::Null);
-    log->AddEntryWithTextures(
-        BuildCombatLogLine(StringID::Combat_YourWeaponAssaultedMonsterForXDamage, weaponName,
-                           bossName, damage.final),
-        icon, {}, {});
+    log->AddEntryWithTextures(BuildCombatLogLine(lineID, weaponName, bossName, damage.final), icon,
+                              {}, {});
   }
   hero.passives.GiveHealthOnHit();
   if (hero.stats) hero.stats->damageDealt += damage.final;

@@ -104,10 +104,12 @@ class Weapon2 : public InventoryItem, public IPTBRItem {
   // object; otherwise starts a new line with `icon`.
   void AddRunningTotalLine(CombatLog& log, const char* stringID, const std::string& weaponName,
                            const Monster& victim, int damage, const engine::Sprite& icon) const;
-  // A hit on a boss through one of its bodies; the boss joins the struck list.
+  // A hit on a boss through one of its bodies; the boss joins the struck list. `lineID` is
+  // the weapon's verb in the combat log.
   void HitBossBody(BossBody& body, Hero& hero, const MeleeDamage& damage,
                    engine::Vector3 hitPosition, const std::string& weaponName,
-                   const engine::Sprite& icon);
+                   const engine::Sprite& icon,
+                   const char* lineID = "Combat_YourWeaponAssaultedMonsterForXDamage");
   // After all contacts of a swing: a marked solid object and no creature struck recoils and
   // names what the weapon bounced off. `k` is the swing's horizontal knock-back.
   void DeflectOffSolid(Hero& hero, engine::GameObject& solid, engine::Vector3 hitPosition, float k,
