@@ -22,6 +22,7 @@
 #include "game/items/AxeSolidHitSparks.h"
 #include "game/items/EmeraldDagger.h"
 #include "game/items/InventoryItemType.h"
+#include "game/items/Katana.h"
 #include "game/items/PTBRItemGender.h"
 #include "game/items/PTBRItemSingularity.h"
 #include "game/items/RarityNames.h"
@@ -227,6 +228,84 @@ engine::GameObject* BuildEmeraldDagger() {
   return root;
 }
 
+// Tuning of the katana (chosen). The blade is drawn along its frame's x axis, which the
+// slash pose turns level in front of the hero.
+constexpr int kKatanaBaseDamage = 6;
+constexpr engine::Vector3 kKatanaLocalPosition{0.0f, -0.3f, 0.0f};
+constexpr float kKatanaBladeTurn = 70.0f;
+constexpr float kKatanaBladeLength = 11.0f;
+constexpr float kKatanaBladeStart = 1.2f;
+
+const engine::Color kKatanaSteel = engine::Color::FromBytes(222, 228, 236);
+const engine::Color kKatanaWrap = engine::Color::FromBytes(40, 34, 52);
+const engine::Color kKatanaGuard = engine::Color::FromBytes(239, 218, 154);
+const engine::Color kSmoke = engine::Color::FromBytes(196, 196, 204, 200);
+
+void BuildKatanaLook(engine::GameObject* frame) {
+  Look(Child("Grip", frame, {-0.6f, 0.0f, 0.0f}),
+       engine::Sprite::RoundedRectangle({2.6f, 0.55f}, 0.15f, kKatanaWrap), kAxeSortingOrder);
+  Look(Child("Guard", frame, {0.9f, 0.0f, 0.0f}),
+       engine::Sprite::Ellipse({0.45f, 1.3f}, kKatanaGuard).WithOutline(kDarkWood, 0.06f),
+       kAxeSortingOrder + 2);
+  // A slight curve towards the tip, the edge on the underside.
+  const std::vector<engine::Vector2> blade{
+      {0.0f, 0.1f}, {0.0f, 0.9f}, {0.9f, 1.0f}, {1.0f, 0.55f}, {0.9f, 0.3f}};
+  Look(Child("Blade", frame, {kKatanaBladeStart + kKatanaBladeLength * 0.5f, 0.0f, 0.0f}),
+       engine::Sprite::Polygon({kKatanaBladeLength, 0.5f}, blade, kKatanaSteel)
+           .WithOutline(kDarkSteel, 0.05f),
+       kAxeSortingOrder + 1);
+}
+
+engine::GameObject* BuildKatana() {
+  engine::GameObject* root = engine::GameObject::Create("Katana");
+  root->SetTag("Katana");
+  auto* katana = root->AddComponent<Katana>();
+  katana->weaponType = WeaponType::Katana;
+  katana->inventoryItemType = InventoryItemType::Weapon;
+  // "Katana" is feminine and singular; the German one is neuter, which takes the plain form.
+  katana->ptbrGender = PTBRItemGender::Female;
+  katana->ptbrSingularity = PTBRItemSingularity::Singular;
+  katana->germanGender = Gender::Null;
+  katana->baseDamage = kKatanaBaseDamage;
+  katana->localPosition = kKatanaLocalPosition;
+  katana->armToUse = ArmToUse::Right;
+  AddOnDemandSound(root, "KatanaSlash",
+                   {.waveform = engine::AudioWaveform::Noise,
+                    .frequency = 2400.0f,
+                    .endFrequency = 600.0f,
+                    .length = 0.2f});
+  katana->hitWallSound = AddOnDemandSound(
+      engine::GameObject::Create("HitWallSound", root), "KatanaHitWall",
+      {.waveform = engine::AudioWaveform::Square, .frequency = 1800.0f, .length = 0.08f});
+  katana->solidHitSparksPrefab = engine::Resources::Load(templates::kAxeSolidHitSparks);
+  katana->smokePrefab = engine::Resources::Load(templates::kKatanaSmoke);
+  auto* names = root->AddComponent<RarityNames>();
+  names->stringIDPrefix = "Weapon_Katana";
+  names->flavourStringID = "Weapon_Katana_Flavour";
+  names->AddNamesByRarity(1, 10);
+
+  engine::GameObject* frame = engine::GameObject::Create("BladeFrame", root);
+  frame->transform()->SetLocalEulerAngles({0.0f, 0.0f, kKatanaBladeTurn});
+  BuildKatanaLook(frame);
+  katana->pointA = Child("PointA", frame, {kKatanaBladeStart, 0.0f, 0.0f});
+  katana->pointB = Child("PointB", frame, {kKatanaBladeStart + kKatanaBladeLength, 0.0f, 0.0f});
+  katana->sparksPoint = katana->pointB;
+  return root;
+}
+
+engine::GameObject* BuildKatanaSmoke() {
+  engine::GameObject* root = engine::GameObject::Create("KatanaSmoke");
+  root->AddComponent<KatanaSmoke>();
+  // A cloud of overlapping puffs around the hero's feet (chosen).
+  const engine::Vector3 at[] = {{0.0f, 0.3f, 0.0f},   {-0.35f, 0.15f, 0.0f}, {0.35f, 0.15f, 0.0f},
+                                {-0.2f, 0.65f, 0.0f}, {0.25f, 0.7f, 0.0f},   {0.0f, 1.0f, 0.0f}};
+  for (const engine::Vector3& p : at) {
+    Look(Child("Puff", root, p), engine::Sprite::Ellipse({0.6f, 0.5f}, kSmoke),
+         kAxeSortingOrder + 5);
+  }
+  return root;
+}
+
 }  // namespace
 
 void RegisterWeaponTemplates(engine::Engine& engine) {
@@ -234,6 +313,8 @@ void RegisterWeaponTemplates(engine::Engine& engine) {
   resources.RegisterTemplate(templates::kAxe, BuildAxe);
   resources.RegisterTemplate(templates::kAxeSolidHitSparks, BuildAxeSolidHitSparks);
   resources.RegisterTemplate(templates::kEmeraldDagger, BuildEmeraldDagger);
+  resources.RegisterTemplate(templates::kKatana, BuildKatana);
+  resources.RegisterTemplate(templates::kKatanaSmoke, BuildKatanaSmoke);
 }
 
 }  // namespace game

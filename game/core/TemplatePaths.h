@@ -55,6 +55,7 @@ inline constexpr const char* kFlagBanner = "Prefabs/Weapons/FlagBanner";
 inline constexpr const char* kFlamethrower = "Prefabs/Weapons/Flamethrower";
 inline constexpr const char* kIceWand = "Prefabs/Weapons/IceWand";
 inline constexpr const char* kKatana = "Prefabs/Weapons/Katana";
+inline constexpr const char* kKatanaSmoke = "Prefabs/Effects/KatanaSmoke";
 inline constexpr const char* kMrBiggunsWeapon = "Prefabs/Weapons/MrBiggunsWeapon";
 inline constexpr const char* kRocketLauncher = "Prefabs/Weapons/RocketLauncher";
 inline constexpr const char* kSpikedClub = "Prefabs/Weapons/SpikedClub";

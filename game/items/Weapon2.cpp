@@ -59,11 +59,6 @@ MyUI* UIOf(const Hero& hero) {
   return hero.ui ? hero.ui.get() : MyUI::GetUI();
 }
 
-bool WeaponWheelIsOpen(const Hero& hero) {
-  MyUI* ui = UIOf(hero);
-  return ui && ui->weaponWheel && ui->weaponWheel->IsActive();
-}
-
 float SignedByFacing(const Hero& hero, float value) {
   return hero.FacesRight() ? value : -value;
 }
@@ -86,6 +81,11 @@ void Weapon2::Awake() {
 
 void Weapon2::Vibrate(Hero* hero) {
   if (hero && hero->vibrator) hero->vibrator->AddVibration(kVibrationIntensity, kVibrationDuration);
+}
+
+bool Weapon2::WeaponWheelIsOpen(const Hero& hero) {
+  MyUI* ui = UIOf(hero);
+  return ui && ui->weaponWheel && ui->weaponWheel->IsActive();
 }
 
 bool Weapon2::AttackMayStart(Hero* hero) {

@@ -91,6 +91,7 @@ class Weapon2 : public InventoryItem, public IPTBRItem {
   static CombatLog* CombatLogOf(const Hero& hero);
   // Attack pressed this frame, the shield not held, the hero free to act, the wheel closed.
   static bool AttackMayStart(Hero* hero);
+  static bool WeaponWheelIsOpen(const Hero& hero);
   // `before` through the hero's critical roll, then doubled under the double-damage boon.
   static MeleeDamage RollMeleeDamage(const Hero& hero, int before);
   // The white number over a creature that still had health before the hit.

@@ -6,20 +6,17 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Resources.h"
 #include "game/core/TemplatePaths.h"
 #include "game/items/HeroIsStealthed.h"
 #include "game/items/StealthKillZoom.h"
-#include "tests/game/items/AxeFixture.h"
+#include "tests/game/items/GivenWeaponFixture.h"
 
 namespace {
 
-// The hero of the axe tests, handed an emerald dagger and holding it.
-class EmeraldDaggerTest : public gametest::AxeTest {
+class EmeraldDaggerTest : public gametest::GivenWeaponTest<game::EmeraldDagger> {
  protected:
   static constexpr int kDaggerDamage = 4;
   static constexpr float kInStabReach = 0.9f;
@@ -27,23 +24,13 @@ class EmeraldDaggerTest : public gametest::AxeTest {
   void SetUp() override {
     AxeTest::SetUp();
     if (HasFatalFailure()) return;
-    engine::GameObject* go =
-        engine::Instantiate(engine::Resources::Load(game::templates::kEmeraldDagger));
-    ASSERT_NE(go, nullptr);
-    dagger_ = go->GetComponent<game::EmeraldDagger>();
-    ASSERT_NE(dagger_, nullptr);
-    hero().inventory->AddItemToInventory(dagger_);
-    hero().inventory->Equip(go, false);
-    harness().Step();
-    // The dagger rolls attributes of its own; these tests weigh its base damage alone.
-    for (int* gear : {&p().gear_baseDamage, &p().gear_meleeDamage, &p().gear_emeraldDaggerDamage}) {
-      *gear = 0;
-    }
+    Give(game::templates::kEmeraldDagger);
+    if (HasFatalFailure()) return;
     ASSERT_FALSE(hero().isStealthed);
   }
 
-  game::EmeraldDagger& dagger() { return *dagger_; }
-  game::Passives& p() { return hero().passives; }
+  game::EmeraldDagger& dagger() { return weapon(); }
+  game::Passives& p() { return passives(); }
   game::HeroIsStealthed& stealth() { return *hero().stealthComponent; }
 
   // A monster in front of the hero that faces the same way (its back to him) or towards him.
@@ -63,16 +50,7 @@ class EmeraldDaggerTest : public gametest::AxeTest {
                           game::HeroIsStealthed::kFadeDuration + 0.2f);
   }
 
-  // The press only: the stab's hit happens on this frame.
-  void Stab() {
-    harness().KeyDown(kAttackKey);
-    harness().Step();
-    harness().KeyUp(kAttackKey);
-    harness().Step();
-  }
-
- private:
-  game::EmeraldDagger* dagger_ = nullptr;
+  void Stab() { PressOnce(); }
 };
 
 TEST_F(EmeraldDaggerTest, TheDaggerIsInHandInItsIdlePose) {
