@@ -1,5 +1,6 @@
 #include "game/content/WeaponTemplates.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "game/items/PTBRItemGender.h"
 #include "game/items/PTBRItemSingularity.h"
 #include "game/items/RarityNames.h"
+#include "game/items/SpikedClub.h"
 #include "game/items/WeaponType.h"
 
 namespace game {
@@ -306,6 +308,95 @@ engine::GameObject* BuildKatanaSmoke() {
   return root;
 }
 
+// Tuning of the spiked club (chosen). Drawn along its frame's x axis, the head at the end;
+// the frame is turned so that the slam lays the head on the ground in front of the hero.
+constexpr int kClubBaseDamage = 7;
+constexpr float kClubFrameTurn = 20.0f;
+constexpr float kClubHandleLength = 3.0f;
+constexpr engine::Vector3 kClubHeadAt{3.6f, 0.0f, 0.0f};
+constexpr float kClubHopImpulse = 9.0f;
+constexpr float kClubMaxKnockBack = 6.0f;
+constexpr float kClubResetDelay = 0.35f;
+// Hit circles, radii in the club's own units (the strike scales them by the club's size).
+constexpr float kClubHeadRadius = 2.2f;
+constexpr float kClubHandleRadius = 1.4f;
+constexpr float kClubCoreRadius = 0.8f;
+
+const engine::Color kClubWood = engine::Color::FromBytes(138, 96, 62);
+const engine::Color kClubSpike = engine::Color::FromBytes(218, 188, 180);
+
+void BuildSpikedClubLook(engine::GameObject* frame) {
+  Look(Child("Handle", frame, {kClubHandleLength * 0.5f, 0.0f, 0.0f}),
+       engine::Sprite::RoundedRectangle({kClubHandleLength + 0.6f, 0.6f}, 0.2f, kClubWood)
+           .WithOutline(kDarkWood, 0.1f),
+       kAxeSortingOrder);
+  Look(Child("Head", frame, kClubHeadAt),
+       engine::Sprite::Ellipse({2.6f, 1.9f}, kClubWood).WithOutline(kDarkWood, 0.12f),
+       kAxeSortingOrder + 1);
+  // Spikes all round the head.
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * 45.0f;
+    const float r = a * 3.14159265f / 180.0f;
+    engine::GameObject* spike =
+        Child("Spike", frame, {kClubHeadAt.x + 1.25f * std::cos(r), 0.95f * std::sin(r), 0.0f});
+    spike->transform()->SetLocalEulerAngles({0.0f, 0.0f, a - 90.0f});
+    Look(spike, engine::Sprite::Triangle({0.45f, 0.6f}, kClubSpike), kAxeSortingOrder);
+  }
+}
+
+engine::GameObject* BuildSpikedClub() {
+  engine::GameObject* root = engine::GameObject::Create("SpikedClub");
+  // The recoil off solid things goes by the tag: the club bounces twice as hard.
+  root->SetTag("SpikedClub");
+  auto* club = root->AddComponent<SpikedClub>();
+  club->weaponType = WeaponType::SpikedClub;
+  club->inventoryItemType = InventoryItemType::Weapon;
+  // "Clava" is feminine and singular; "Keule" is feminine.
+  club->ptbrGender = PTBRItemGender::Female;
+  club->ptbrSingularity = PTBRItemSingularity::Singular;
+  club->germanGender = Gender::Female;
+  club->baseDamage = kClubBaseDamage;
+  club->localPosition = SpikedClub::kIdleLocalPosition;
+  club->armToUse = ArmToUse::Right;
+  club->heroJumpAmount = kClubHopImpulse;
+  club->maxKnockbackAmount = kClubMaxKnockBack;
+  club->resetDelay = kClubResetDelay;
+  for (size_t i = 0; i < club->physicsMaterials.size(); ++i) {
+    club->physicsMaterials[i].bounciness = 0.08f * static_cast<float>(i + 1);
+  }
+  club->upSound =
+      OnDemandSound("UpSound", root, {.frequency = 220.0f, .endFrequency = 440.0f, .length = 0.2f});
+  club->completeSound = OnDemandSound("CompleteSound", root,
+                                      {.waveform = engine::AudioWaveform::Noise,
+                                       .frequency = 600.0f,
+                                       .endFrequency = 120.0f,
+                                       .length = 0.25f});
+  club->dealDamageSound = OnDemandSound(
+      "DealDamageSound", root,
+      {.waveform = engine::AudioWaveform::Square, .frequency = 160.0f, .length = 0.12f});
+  club->hitWallSound = OnDemandSound(
+      "HitWallSound", root,
+      {.waveform = engine::AudioWaveform::Square, .frequency = 900.0f, .length = 0.1f});
+  club->solidHitSparksPrefab = engine::Resources::Load(templates::kAxeSolidHitSparks);
+  auto* names = root->AddComponent<RarityNames>();
+  names->stringIDPrefix = "Weapon_SpikedClub";
+  names->flavourStringID = "Weapon_SpikedClub_Flavour";
+  names->AddNamesByRarity(1, 10);
+
+  engine::GameObject* frame = engine::GameObject::Create("ClubFrame", root);
+  frame->transform()->SetLocalEulerAngles({0.0f, 0.0f, kClubFrameTurn});
+  BuildSpikedClubLook(frame);
+  club->point = Child("Point", frame, kClubHeadAt);
+  club->sparksPoint = club->point;
+  club->circles.emplace_back(HitCircle("HeadCircle", frame, kClubHeadAt, kClubHeadRadius));
+  club->circles.emplace_back(
+      HitCircle("HandleCircle", frame, {2.0f, 0.0f, 0.0f}, kClubHandleRadius));
+  // Inside the head, so a slam begun on the ground does not bounce off the floor.
+  club->smallCircle = HitCircle("CoreCircle", frame, kClubHeadAt, kClubCoreRadius);
+  club->circles.emplace_back(club->smallCircle);
+  return root;
+}
+
 }  // namespace
 
 void RegisterWeaponTemplates(engine::Engine& engine) {
@@ -315,6 +406,7 @@ void RegisterWeaponTemplates(engine::Engine& engine) {
   resources.RegisterTemplate(templates::kEmeraldDagger, BuildEmeraldDagger);
   resources.RegisterTemplate(templates::kKatana, BuildKatana);
   resources.RegisterTemplate(templates::kKatanaSmoke, BuildKatanaSmoke);
+  resources.RegisterTemplate(templates::kSpikedClub, BuildSpikedClub);
 }
 
 }  // namespace game
