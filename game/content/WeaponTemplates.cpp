@@ -11,16 +11,21 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Gender.h"
+#include "game/core/Layers.h"
 #include "game/core/TemplatePaths.h"
+#include "game/hud/MyUI.h"
 #include "game/items/ArmToUse.h"
 #include "game/items/Axe.h"
 #include "game/items/AxeSolidHitSparks.h"
+#include "game/items/BaseballGrenade.h"
 #include "game/items/EmeraldDagger.h"
 #include "game/items/InventoryItemType.h"
 #include "game/items/Katana.h"
@@ -62,6 +67,7 @@ const engine::Color kSteel = engine::Color::FromBytes(176, 182, 194);
 const engine::Color kDarkSteel = engine::Color::FromBytes(84, 88, 100);
 const engine::Color kEdge = engine::Color::FromBytes(236, 240, 246);
 const engine::Color kSpark = engine::Color::FromBytes(255, 214, 102);
+const engine::Color kGrey = engine::Color::FromBytes(120, 120, 120);
 
 // A hit shape only: the swing asks where it is and how big, so it never touches anything.
 engine::CircleCollider2D* HitCircle(const std::string& name, engine::GameObject* parent,
@@ -397,7 +403,102 @@ engine::GameObject* BuildSpikedClub() {
   return root;
 }
 
+// Tuning of the baseball grenade (chosen): a ball in the hand, a bright blast as wide as its
+// reach.
+constexpr int kGrenadeBaseDamage = 8;
+constexpr engine::Vector3 kGrenadeLocalPosition{0.0f, -0.55f, 0.0f};
+constexpr float kGrenadeBallSize = 0.9f;
+constexpr float kGrenadeAngularDrag = 6.0f;
+
+const engine::Color kBaseballWhite = engine::Color::FromBytes(240, 236, 226);
+const engine::Color kStitchRed = engine::Color::FromBytes(200, 40, 36);
+const engine::Color kBlastOrange = engine::Color::FromBytes(255, 170, 60);
+const engine::Color kBlastCore = engine::Color::FromBytes(255, 238, 170);
+
+engine::GameObject* BuildBaseballGrenade() {
+  engine::GameObject* root = engine::GameObject::Create("BaseballGrenade");
+  root->SetTag("BaseballGrenade");
+  root->SetLayer(layers::kHeroMissiles);
+  Look(root,
+       engine::Sprite::Ellipse({kGrenadeBallSize, kGrenadeBallSize}, kBaseballWhite)
+           .WithOutline(kGrey, 0.06f),
+       kAxeSortingOrder);
+  for (const float side : {-1.0f, 1.0f}) {
+    Look(Child("Stitches", root, {0.22f * side, 0.0f, 0.0f}),
+         engine::Sprite::Ellipse({0.12f, 0.6f}, kStitchRed), kAxeSortingOrder + 1);
+  }
+  auto* grenade = root->AddComponent<BaseballGrenade>();
+  grenade->weaponType = WeaponType::BaseballGrenade;
+  grenade->inventoryItemType = InventoryItemType::Weapon;
+  // "Granadas" are feminine and plural; "Granaten" too.
+  grenade->ptbrGender = PTBRItemGender::Female;
+  grenade->ptbrSingularity = PTBRItemSingularity::Plural;
+  grenade->germanGender = Gender::Female;
+  grenade->baseDamage = kGrenadeBaseDamage;
+  grenade->localPosition = kGrenadeLocalPosition;
+  grenade->armToUse = ArmToUse::Right;
+  grenade->baseballGrenadePrefab = root;
+  grenade->explosionPrefab = engine::Resources::Load(templates::kBaseballGrenadeExplosion);
+  grenade->throwSound = OnDemandSound("ThrowSound", root,
+                                      {.waveform = engine::AudioWaveform::Noise,
+                                       .frequency = 700.0f,
+                                       .endFrequency = 1400.0f,
+                                       .length = 0.12f});
+  grenade->bounceSound = OnDemandSound(
+      "BounceSound", root, {.frequency = 300.0f, .endFrequency = 200.0f, .length = 0.06f});
+  // Held, it touches nothing; a throw wakes the copy's body and colliders.
+  auto* body = root->AddComponent<engine::Rigidbody2D>();
+  body->SetIsKinematic(true);
+  // Spin is soon lost on the ground, so a grenade rolls a little and stops near where it fell.
+  body->SetAngularDrag(kGrenadeAngularDrag);
+  auto* ball = root->AddComponent<engine::CircleCollider2D>();
+  ball->SetRadius(kGrenadeBallSize * 0.5f);
+  ball->SetSharedMaterial(engine::PhysicsMaterial2D{.friction = 0.9f, .bounciness = 0.3f});
+  ball->SetEnabled(false);
+  auto* rotator = root->AddComponent<BaseballGrenadeRotator>();
+  rotator->SetEnabled(false);
+  grenade->rotator = rotator;
+  auto* names = root->AddComponent<RarityNames>();
+  names->stringIDPrefix = "Weapon_Grenades";
+  names->flavourStringID = "Weapon_Grenades_Flavour";
+  names->AddNamesByRarity(1, 10);
+  return root;
+}
+
+engine::GameObject* BuildBaseballGrenadeExplosion() {
+  engine::GameObject* root = engine::GameObject::Create("BaseballGrenadeExplosion");
+  AddOnDemandSound(root, "GrenadeExplosion",
+                   {.waveform = engine::AudioWaveform::Noise,
+                    .frequency = 260.0f,
+                    .endFrequency = 40.0f,
+                    .length = 0.6f});
+  auto* explosion = root->AddComponent<BaseballGrenadeExplosion>();
+  const float blast = 2.0f * BaseballGrenade::kBlastRadius;
+  explosion->circle =
+      Look(Child("Circle", root, engine::Vector3::zero()),
+           engine::Sprite::Ellipse({blast, blast}, kBlastOrange), kAxeSortingOrder + 6);
+  Look(Child("Core", explosion->circle->gameObject(), engine::Vector3::zero()),
+       engine::Sprite::Ellipse({blast * 0.45f, blast * 0.45f}, kBlastCore), kAxeSortingOrder + 7);
+  return root;
+}
+
 }  // namespace
+
+void BuildRedArrows(MyUI& ui, engine::GameObject* uiRoot) {
+  // One for each of up to four local players; pointing down at the target (chosen look).
+  constexpr int kPlayers = 4;
+  const engine::Color red = engine::Color::FromBytes(230, 40, 40);
+  for (int player = 1; player <= kPlayers; ++player) {
+    engine::GameObject* arrow =
+        engine::GameObject::Create("RedArrow" + std::to_string(player), uiRoot);
+    arrow->transform()->SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    ui.redArrows.emplace_back(Look(
+        arrow,
+        engine::Sprite::Triangle({0.35f, 0.35f}, red).WithOutline(engine::Color::black(), 0.04f),
+        kAxeSortingOrder + 8));
+    arrow->SetActive(false);
+  }
+}
 
 void RegisterWeaponTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
@@ -407,6 +508,8 @@ void RegisterWeaponTemplates(engine::Engine& engine) {
   resources.RegisterTemplate(templates::kKatana, BuildKatana);
   resources.RegisterTemplate(templates::kKatanaSmoke, BuildKatanaSmoke);
   resources.RegisterTemplate(templates::kSpikedClub, BuildSpikedClub);
+  resources.RegisterTemplate(templates::kBaseballGrenadeExplosion, BuildBaseballGrenadeExplosion);
+  resources.RegisterTemplate(templates::kBaseballGrenade, BuildBaseballGrenade);
 }
 
 }  // namespace game

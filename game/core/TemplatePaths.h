@@ -50,6 +50,7 @@ inline constexpr const char* kZaerie = "Prefabs/Monsters/Zaerie";
 inline constexpr const char* kAxe = "Prefabs/Weapons/Axe";
 inline constexpr const char* kAxeSolidHitSparks = "Prefabs/Effects/AxeSolidHitSparks";
 inline constexpr const char* kBaseballGrenade = "Prefabs/Weapons/BaseballGrenade";
+inline constexpr const char* kBaseballGrenadeExplosion = "Prefabs/Effects/BaseballGrenadeExplosion";
 inline constexpr const char* kEmeraldDagger = "Prefabs/Weapons/EmeraldDagger";
 inline constexpr const char* kFlagBanner = "Prefabs/Weapons/FlagBanner";
 inline constexpr const char* kFlamethrower = "Prefabs/Weapons/Flamethrower";

@@ -137,7 +137,7 @@ TEST_F(SpikedClubTest, AMonsterIsStruckOncePerSlamAndFliesFartherTheWeakerItIs) 
   engine::Object::Destroy(fresh->gameObject());
   harness().Step();
 
-  game::Monster* weak = MonsterUnderTheClub(10, 100);
+  game::Monster* weak = MonsterUnderTheClub(30, 100);
   harness().Step();
   Slam();
   harness().Step(2);
