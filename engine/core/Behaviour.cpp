@@ -21,7 +21,8 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-  return enabled_ && gameObject() && gameObject()->activeInHierarchy() && !gameObject()->isTemplate();
+  return enabled_ && gameObject() && gameObject()->activeInHierarchy() &&
+         !gameObject()->isTemplate();
 }
 
 void Behaviour::Invoke(std::string_view method, float delay) {

@@ -49,7 +49,9 @@ void Transform::SetRotation(Quaternion world) {
   SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
 }
 
-void Transform::SetLocalRotation(Quaternion local) { localRotation_ = local.normalized(); }
+void Transform::SetLocalRotation(Quaternion local) {
+  localRotation_ = local.normalized();
+}
 
 void Transform::SetLocalScale(Vector3 scale) {
   if (scale == localScale_) return;
@@ -94,8 +96,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   if (worldPositionStays) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRot).normalized()
-                             : worldRot;
+    localRotation_ =
+        parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRot).normalized() : worldRot;
     localScale_ = parent_ ? SafeDivide(worldScale, parent_->lossyScale()) : worldScale;
   }
   if (Engine* e = Engine::Current()) e->world().OnParentChanged(gameObject());

@@ -34,7 +34,9 @@ void ReserveTree(CloneContext& ctx, const GameObject* go) {
 
 World::World() = default;
 
-World::~World() { ClearAll(); }
+World::~World() {
+  ClearAll();
+}
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
   bool isTemplate = buildingTemplate() || (parent && parent->isTemplate());
@@ -215,11 +217,17 @@ void World::RefreshTree(GameObject* root) {
   }
 }
 
-void World::OnActiveChanged(GameObject* go) { RefreshTree(go); }
+void World::OnActiveChanged(GameObject* go) {
+  RefreshTree(go);
+}
 
-void World::OnEnabledChanged(Behaviour* b) { RefreshBehaviour(b); }
+void World::OnEnabledChanged(Behaviour* b) {
+  RefreshBehaviour(b);
+}
 
-void World::OnParentChanged(GameObject* go) { RefreshTree(go); }
+void World::OnParentChanged(GameObject* go) {
+  RefreshTree(go);
+}
 
 void World::OnTagChanged(GameObject* go, const std::string& oldTag) {
   auto& from = byTag_[oldTag];
@@ -247,8 +255,7 @@ void World::RunPendingStarts() {
 void World::MergeNewBehaviours() {
   if (newBehaviours_.empty()) return;
   auto before = [](const Behaviour* a, const Behaviour* b) {
-    return RunsBefore(a->executionOrder_, a->creationSeq_, b->executionOrder_,
-                      b->creationSeq_);
+    return RunsBefore(a->executionOrder_, a->creationSeq_, b->executionOrder_, b->creationSeq_);
   };
   std::stable_sort(newBehaviours_.begin(), newBehaviours_.end(), before);
   std::vector<Behaviour*> merged;

@@ -15,15 +15,23 @@ RandomStream& Stream() {
 
 }  // namespace
 
-void Random::InitState(uint32_t seed) { Stream().Seed(seed); }
-float Random::value() { return Stream().value(); }
+void Random::InitState(uint32_t seed) {
+  Stream().Seed(seed);
+}
+float Random::value() {
+  return Stream().value();
+}
 int Random::Range(int minInclusive, int maxExclusive) {
   return Stream().Range(minInclusive, maxExclusive);
 }
 float Random::Range(float minInclusive, float maxInclusive) {
   return Stream().Range(minInclusive, maxInclusive);
 }
-Vector2 Random::insideUnitCircle() { return Stream().insideUnitCircle(); }
-Vector2 Random::onUnitCircle() { return Stream().onUnitCircle(); }
+Vector2 Random::insideUnitCircle() {
+  return Stream().insideUnitCircle();
+}
+Vector2 Random::onUnitCircle() {
+  return Stream().onUnitCircle();
+}
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
 
@@ -21,7 +23,8 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       main_(other.main_),
       emission_(other.emission_),
       shape_(other.shape_),
-      look_(other.look_) {}
+      look_(other.look_),
+      collision_(other.collision_) {}
 
 void ParticleSystem::OnAttached() {
   Renderer::OnAttached();
@@ -94,7 +97,11 @@ void ParticleSystem::Simulate(float dt) {
   for (Particle& p : particles_) {
     p.age += dt;
     p.velocity.y += gravity;
-    p.position += p.velocity * dt;
+    if (collision_.enabled) {
+      MoveColliding(p, dt);
+    } else {
+      p.position += p.velocity * dt;
+    }
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
@@ -109,6 +116,32 @@ void ParticleSystem::Simulate(float dt) {
   }
   // A one-shot system stops playing once its duration is over and its last particle is gone.
   if (!emitting && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::MoveColliding(Particle& p, float dt) const {
+  // A bounced particle sits this far off the surface, so the next cast starts outside it.
+  constexpr float kSkin = 0.01f;
+  const Vector3 step = p.velocity * dt;
+  const Vector3 from = WorldPosition(p);
+  const Vector3 to = from + step;
+  const RaycastHit2D hit = Physics2D::Linecast(
+      {from.x, from.y}, {to.x, to.y}, collision_.collidesWith, QueryTriggerInteraction::Ignore);
+  if (!hit) {
+    p.position += step;
+    return;
+  }
+  if (hit.fraction <= 0.0f) {
+    // Born inside a wall: nobody sees it, and it must not come out on the far side.
+    p.age = p.lifetime;
+    return;
+  }
+  const Vector3 worldHit{hit.point.x + hit.normal.x * kSkin, hit.point.y + hit.normal.y * kSkin,
+                         to.z};
+  p.position += worldHit - from;
+  const Vector2 v{p.velocity.x, p.velocity.y};
+  const Vector2 reflected = v - hit.normal * (2.0f * Vector2::Dot(v, hit.normal));
+  p.velocity = {reflected.x * collision_.bounce, reflected.y * collision_.bounce, p.velocity.z};
+  p.age += p.lifetime * collision_.lifetimeLoss;
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
@@ -151,6 +184,7 @@ void ParticleSystem::DumpFields(Fields& f) const {
   Renderer::DumpFields(f);
   f.Add("isPlaying", playing_);
   f.Add("particleCount", particleCount());
+  f.Add("collidesWithWorld", collision_.enabled);
 }
 
 }  // namespace engine

@@ -51,6 +51,17 @@ struct ParticleShape {
   float angle = 25.0f;
 };
 
+// Particles that meet colliders of the given layers in the world bounce off them instead of
+// flying through; one that starts inside such a collider dies at once.
+struct ParticleCollision {
+  bool enabled = false;
+  int collidesWith = -1;
+  // The share of its speed a particle keeps when it bounces.
+  float bounce = 0.3f;
+  // The share of its whole life a particle loses at each bounce.
+  float lifetimeLoss = 0.0f;
+};
+
 // How the particles look (our own choice of options).
 struct ParticleLook {
   bool round = true;
@@ -87,6 +98,8 @@ class ParticleSystem : public Renderer {
   const ParticleShape& shape() const { return shape_; }
   ParticleLook& look() { return look_; }
   const ParticleLook& look() const { return look_; }
+  ParticleCollision& collision() { return collision_; }
+  const ParticleCollision& collision() const { return collision_; }
 
   void Emit(int count);
   void Play();
@@ -114,6 +127,10 @@ class ParticleSystem : public Renderer {
   ParticleEmission emission_;
   ParticleShape shape_;
   ParticleLook look_;
+  ParticleCollision collision_;
+
+  // Moves one particle by its velocity, bouncing it off the world where it meets a collider.
+  void MoveColliding(Particle& p, float dt) const;
 
   std::vector<Particle> particles_;
   bool playing_ = false;

@@ -1,6 +1,7 @@
 #include "game/content/Content.h"
 
 #include "engine/Engine.h"
+#include "engine/render/SortingLayers.h"
 #include "game/content/DevtoolsTemplates.h"
 #include "game/content/DungeonScene.h"
 #include "game/content/DungeonTemplates.h"
@@ -16,11 +17,16 @@
 #include "game/content/StoryTemplates.h"
 #include "game/content/TitleScene.h"
 #include "game/content/TownTemplates.h"
+#include "game/content/TrapTemplates.h"
 #include "game/content/WeaponTemplates.h"
 
 namespace game {
 
 void RegisterContent(engine::Engine& engine) {
+  // Back to front. Wall smears lie over the walls they stain; half of the body parts fall in
+  // front of everything else (chosen: gore reads best on top).
+  engine::SortingLayers::Set({"Default", "Ground", "PathDwellers0"});
+
   // Scenes in build order: the title comes first.
   RegisterTitleScene(engine);
   RegisterDungeonScene(engine);
@@ -40,6 +46,7 @@ void RegisterContent(engine::Engine& engine) {
   RegisterPunisherTemplates(engine);
   RegisterRoomTemplates(engine);
   RegisterDungeonTemplates(engine);
+  RegisterTrapTemplates(engine);
   RegisterTownTemplates(engine);
 }
 

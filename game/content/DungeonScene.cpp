@@ -22,12 +22,14 @@
 #include "game/content/Effects.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/LootTemplates.h"
+#include "game/content/MassiveGuiScreen.h"
 #include "game/content/PassageTemplates.h"
 #include "game/content/RoomTemplates.h"
 #include "game/content/SingleplayerHud.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TextServices.h"
 #include "game/content/WeaponTemplates.h"
+#include "game/core/DecalCounter.h"
 #include "game/core/Game.h"
 #include "game/core/GameInfo.h"
 #include "game/core/GameModeInitialiser.h"
@@ -47,6 +49,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomSequence.h"
+#include "game/dungeon/Pinwheel.h"
 #include "game/dungeon/RoomNumber.h"
 #include "game/dungeon/WaypointManager.h"
 #include "game/hud/BigBlackScreenOverlay.h"
@@ -65,8 +68,6 @@
 #include "game/items/WeaponEffectsPool.h"
 #include "game/items/WeaponWheel.h"
 #include "game/menu/MassiveGui.h"
-#include "game/menu/MassiveGuiCategory.h"
-#include "game/menu/MassiveGuiPanelLeft.h"
 #include "game/progression/AchievementHelper.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/HighScoresGUI.h"
@@ -94,12 +95,14 @@ const EffectLook kBloodLook{.color = {0.55f, 0.0f, 0.02f, 1.0f},
                             .size = 0.16f,
                             .lifetime = 0.7f,
                             .speed = 4.0f,
-                            .gravity = 1.0f};
+                            .gravity = 1.0f,
+                            .staysInRoom = true};
 const EffectLook kIcicleLook{.color = {0.75f, 0.9f, 1.0f, 1.0f},
                              .size = 0.12f,
                              .lifetime = 0.5f,
                              .speed = 4.0f,
-                             .gravity = 0.8f};
+                             .gravity = 0.8f,
+                             .staysInRoom = true};
 const EffectLook kHudSparkleLook{.color = {1.0f, 0.45f, 0.5f, 1.0f},
                                  .size = 0.1f,
                                  .lifetime = 0.8f,
@@ -109,12 +112,44 @@ const EffectLook kSmokeLook{.color = {0.6f, 0.6f, 0.62f, 0.6f},
                             .size = 0.5f,
                             .lifetime = 1.0f,
                             .speed = 0.8f,
-                            .gravity = -0.05f};
+                            .gravity = -0.05f,
+                            .staysInRoom = true};
 const EffectLook kHitSparkLook{.color = {1.0f, 0.95f, 0.6f, 1.0f},
                                .size = 0.08f,
                                .lifetime = 0.3f,
                                .speed = 5.0f,
-                               .gravity = 0.2f};
+                               .gravity = 0.2f,
+                               .staysInRoom = true};
+
+const EffectLook kPinwheelSparkLook{.color = {1.0f, 0.85f, 0.45f, 1.0f},
+                                    .size = 0.07f,
+                                    .lifetime = 0.35f,
+                                    .speed = 6.0f,
+                                    .gravity = 0.6f,
+                                    .staysInRoom = true};
+
+// A developer read-out of the decals on screen; hidden unless a developer shows it.
+engine::GameObject* BuildDecalCounter(engine::GameObject* root) {
+  engine::GameObject* go = engine::GameObject::Create("DecalCounter", root);
+  go->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+  auto* text = go->AddComponent<engine::ScreenText>();
+  text->SetAnchor(engine::TextAnchor::LowerLeft);
+  text->SetPixelOffset({8.0f, 8.0f});
+  go->AddComponent<DecalCounter>();
+  go->SetActive(false);
+  return go;
+}
+
+// The clips the effects level treats apart: landing body parts are heard in bursts of a few at
+// most, and the pinwheel's noises are mixed down.
+void AssignMixedClips(VolumeManager& vm, const SoundHelper& sounds) {
+  vm.clip_gibLand = sounds.gibLandingSound->clip();
+  if (const Pinwheel* pinwheel =
+          engine::Resources::Load(templates::kPinwheel)->GetComponent<Pinwheel>()) {
+    vm.clip_pinwheelHit = pinwheel->hitSound->clip();
+    vm.clip_pinwheelAboutFace = pinwheel->aboutFaceSound->clip();
+  }
+}
 
 // The shared noises of pickups, gibs and hits (chosen: short blips and thuds).
 void BuildSoundHelper(MyUI& ui, engine::GameObject* root) {
@@ -135,6 +170,7 @@ void BuildSoundHelper(MyUI& ui, engine::GameObject* root) {
       "BloatGibLanding", sounds,
       {.waveform = engine::AudioWaveform::Noise, .frequency = 300.0f, .length = 0.1f});
   ui.soundHelper = helper;
+  if (ui.vm) AssignMixedClips(*ui.vm, *helper);
 }
 
 void BuildCombatLog(MyUI& ui, engine::GameObject* root) {
@@ -163,19 +199,13 @@ void BuildCoopHud(MyUI& ui, engine::GameObject* root) {
 
   PlayerColumnManager* columns = Part<PlayerColumnManager>("PlayerColumnManager", root);
   columns->container = engine::GameObject::Create("PlayerColumns", columns->gameObject());
+  // The columns are a screen of their own, shown when a player asks for it.
+  columns->container->SetActive(false);
   ui.playerColumnManager = columns;
 }
 
 void BuildMenu(MyUI& ui, engine::GameObject* root) {
-  MassiveGui* menu = Part<MassiveGui>("MassiveGui", root, false);
-  menu->leftPanel = Part<MassiveGuiPanelLeft>("LeftPanel", menu->gameObject());
-  menu->keyboardCoopControls_ChoosePlayerCat =
-      Part<MassiveGuiCategory>("KeyboardCoopControls_ChoosePlayer", menu->gameObject(), false);
-  menu->defaultShieldTexture =
-      engine::Sprite::RoundedRectangle(engine::Vector2::one(), 0.1f,
-                                       engine::Color::FromBytes(150, 110, 50))
-          .Named("DefaultShield");
-  ui.massiveGui = menu;
+  ui.massiveGui = BuildMassiveGui(root);
 }
 
 // The UI root, tagged "UI", and the HUD parts, overlays and managers it holds.
@@ -190,6 +220,8 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->poolManager = pools;
 
   ui->bloodSplash = OnDemandEffect("BloodSplash", root, kBloodLook);
+  ui->pinwheelSparks = OnDemandEffect("PinwheelSparks", root, kPinwheelSparkLook);
+  ui->decalCounter = BuildDecalCounter(root);
   BuildSoundHelper(*ui, root);
   ui->warningMessageObject = BuildWarningMessage(*ui, root);
   engine::GameObject* steamNotice = engine::GameObject::Create("WarningNotConnectedToSteam", root);
@@ -283,9 +315,9 @@ void SetUpLevelCreator(LevelCreator& levelCreator) {
   levelCreator.smallKeyPrefab = engine::Resources::TryLoad(templates::kSmallKey);
   levelCreator.zaeriePrefab = engine::Resources::TryLoad(templates::kZaerie);
   levelCreator.levelUpVialPrefab = engine::Resources::TryLoad(templates::kLevelUpVial);
-  for (const char* path :
-       {templates::kArcher, templates::kConductor, templates::kFireMage, templates::kLeaper,
-        templates::kOgre, templates::kFlailKnight, templates::kFeeler, templates::kBloat}) {
+  for (const char* path : {templates::kArcher, templates::kConductor, templates::kFireMage,
+                           templates::kLeaper, templates::kOgre, templates::kFlailKnight,
+                           templates::kFeeler, templates::kBloat, templates::kPinwheel}) {
     if (engine::GameObject* monster = engine::Resources::TryLoad(path)) {
       levelCreator.monsterPrefabs.emplace_back(monster);
     }
@@ -384,6 +416,8 @@ void AddWeaponServices() {
 // before the first frame.
 void BuildDungeon() {
   AddTextServices();
+  // This build runs on desktops: the menu offers what a desktop can do.
+  engine::GameObject::Create("IS_DESKTOP")->SetTag("IS_DESKTOP");
 
   engine::GameObject::Create("Game")->AddComponent<Game>();
   // Menus put the check mark before completed rows; it must exist before they are built.

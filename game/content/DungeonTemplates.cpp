@@ -23,7 +23,6 @@
 #include "game/dungeon/InvisibleCoinWall.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LockedBlockTrigger.h"
-#include "game/dungeon/PoisonTrap.h"
 #include "game/dungeon/RoomNumber.h"
 #include "game/dungeon/Spikes.h"
 #include "game/dungeon/WallBlock.h"
@@ -59,7 +58,6 @@ const Color kWood = Color::FromBytes(120, 78, 40);
 const Color kIron = Color::FromBytes(70, 70, 78);
 const Color kBrass = Color::FromBytes(230, 190, 70);
 const Color kSteel = Color::FromBytes(200, 205, 215);
-const Color kAcid = Color::FromBytes(120, 210, 60);
 // The challenge label: top-right, its plate reaching down and left under the text (chosen).
 constexpr Vector2 kChallengeLabelOffset = {-16.0f, -19.0f};
 constexpr engine::Rect kChallengeLabelPlate = {-6.0f, -10.0f, -40.0f, -30.0f};
@@ -191,22 +189,6 @@ engine::GameObject* BuildSpikes() {
   return root;
 }
 
-// A nozzle in the wall face that drips acid (local down).
-engine::GameObject* BuildPoisonTrap() {
-  engine::GameObject* root = engine::GameObject::Create("PoisonTrap");
-  root->SetTag("PoisonTrap");
-  root->SetLayer(layers::kIgnoreRaycast);
-  root->AddComponent<PoisonTrap>();
-  Look(root,
-       engine::Sprite::RoundedRectangle({1.2f, 0.4f}, 0.1f, kIron)
-           .WithPivot({0.5f, 0.0f})
-           .Named("Nozzle"),
-       kTrapOrder);
-  Look(Child("Drip", root, {0.0f, -0.2f}),
-       engine::Sprite::Ellipse({0.35f, 0.45f}, kAcid).Named("AcidDrip"), kTrapOrder + 1);
-  return root;
-}
-
 // The merchant, his feet at his position. He drops onto the floor of his cell (chosen).
 engine::GameObject* BuildMerchant() {
   engine::GameObject* root = engine::GameObject::Create("Merchant");
@@ -240,7 +222,6 @@ void RegisterDungeonTemplates(engine::Engine& engine) {
   resources.RegisterTemplate(templates::kFadeToBlackCorner, BuildShadowCorner);
   resources.RegisterTemplate(templates::kLockedBlock, BuildLockedBlock);
   resources.RegisterTemplate(templates::kSpikes, BuildSpikes);
-  resources.RegisterTemplate(templates::kPoisonTrap, BuildPoisonTrap);
   resources.RegisterTemplate(templates::kInvisibleCoinWall, BuildCoinWall);
   if (!resources.HasTemplate(templates::kMerchant))
     resources.RegisterTemplate(templates::kMerchant, BuildMerchant);

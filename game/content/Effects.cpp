@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/Layers.h"
 
 namespace game {
 
@@ -23,6 +24,14 @@ engine::ParticleSystem* OnDemandEffect(const std::string& name, engine::GameObje
   particles->shape().shapeType = engine::ParticleShapeType::Circle;
   particles->shape().radius = 0.2f;
   particles->look().endSize = 0.3f;
+  if (look.staysInRoom) {
+    constexpr float kBounce = 0.3f;
+    constexpr float kLifeLostPerBounce = 0.25f;
+    particles->collision() = {.enabled = true,
+                              .collidesWith = layers::Mask(layers::kDefault),
+                              .bounce = kBounce,
+                              .lifetimeLoss = kLifeLostPerBounce};
+  }
   return particles;
 }
 

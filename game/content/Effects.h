@@ -23,6 +23,8 @@ struct EffectLook {
   float speed = 2.5f;
   // Multiplies gravity; dust and blood fall, sparks hardly.
   float gravity = 0.4f;
+  // Bounces off the room's walls instead of flying through them into the dark beyond.
+  bool staysInRoom = false;
 };
 
 // A particle effect that only emits on demand (Emit), with a look that reads as a small

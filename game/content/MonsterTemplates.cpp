@@ -16,14 +16,19 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/Decal.h"
+#include "game/core/Gib.h"
 #include "game/core/GibContainer.h"
 #include "game/core/GibOnFire.h"
 #include "game/core/Layers.h"
+#include "game/core/RigidbodySimulationHelper.h"
 #include "game/core/SpriteHitFlasher.h"
 #include "game/core/TemplatePaths.h"
 #include "game/monsters/Archer.h"
 #include "game/monsters/Bloat.h"
+#include "game/monsters/BloatGib.h"
 #include "game/monsters/Conductor.h"
 #include "game/monsters/CreatureHealthBar.h"
 #include "game/monsters/CreatureOnFire.h"
@@ -50,7 +55,8 @@ namespace {
 // read the same on every kind.
 constexpr float kMonsterMass = 1.0f;
 constexpr float kMonsterGravityScale = 2.04f;
-constexpr float kGibMass = 0.3f;
+// Body parts weigh enough that the throw of a dying body keeps them inside its cell.
+constexpr float kGibMass = 0.6f;
 constexpr float kGibAngularDrag = 1.2f;
 constexpr float kBaseMoveSpeed = 2.0f;
 
@@ -207,12 +213,15 @@ engine::Sprite BloodStage(const KindLook& look, float mix, const std::string& st
       .Named(std::string(look.name) + stage);
 }
 
-engine::ParticleSystem* OnDemandParticles(engine::GameObject* go) {
-  auto* particles = go->AddComponent<engine::ParticleSystem>();
-  particles->main().playOnAwake = false;
-  particles->main().loop = false;
-  particles->emission().enabled = false;
-  return particles;
+// Hit sparks on a monster: a quick burst that stays inside the room (chosen look).
+engine::ParticleSystem* OnDemandParticles(engine::GameObject* parent, const std::string& name) {
+  return OnDemandEffect(name, parent,
+                        {.color = engine::Color::FromBytes(180, 220, 255),
+                         .size = 0.08f,
+                         .lifetime = 0.35f,
+                         .speed = 5.0f,
+                         .gravity = 0.2f,
+                         .staysInRoom = true});
 }
 
 // A small rising plume: flames, smoke (sizes and speeds chosen to sit on a monster's body).
@@ -231,9 +240,9 @@ engine::ParticleSystem* Plume(engine::GameObject* go, engine::Color color, float
   return particles;
 }
 
-// One body part of the gibs: a loose, burnable piece of debris.
+// One body part of the gibs: a loose, burnable piece of debris that counts as a decal.
 void GibPart(engine::GameObject* container, const std::string& name, engine::Vector3 at,
-             const engine::Sprite& sprite) {
+             const engine::Sprite& sprite, bool bloat) {
   engine::GameObject* part = Child(name, container, at);
   part->SetTag("Gib");
   part->SetLayer(layers::kDebris);
@@ -243,6 +252,14 @@ void GibPart(engine::GameObject* container, const std::string& name, engine::Vec
   body->SetAngularDrag(kGibAngularDrag);
   body->SetGravityScale(kMonsterGravityScale);
   part->AddComponent<engine::BoxCollider2D>()->SetSize(sprite.size);
+  auto* gib = part->AddComponent<Gib>();
+  gib->gibContainer = container->GetComponent<GibContainer>();
+  gib->centerPoint = Child("CenterPoint", part, engine::Vector3::zero());
+  if (bloat) gib->bloatGib = part->AddComponent<BloatGib>();
+  auto* decal = part->AddComponent<Decal>();
+  decal->thisDecal = decal;
+  decal->SetEnabled(false);
+  part->AddComponent<RigidbodySimulationHelper>()->theRigidbody = body;
 
   engine::GameObject* fire = engine::GameObject::Create("OnFire", part);
   fire->SetActive(false);
@@ -257,17 +274,19 @@ engine::GameObject* BuildGibs(const KindLook& look) {
   auto* container = root->AddComponent<GibContainer>();
 
   const engine::Color dark = Mix(look.body, kBlood, kBloodStage3Mix);
+  const bool bloat = look.type == MonsterType::Bloat;
   const float w = look.bodySize.x;
   const float h = look.bodySize.y;
-  GibPart(
-      root, "Torso", {0.0f, 0.0f, 0.0f},
-      Shape(look.bodyShape, {w * 0.7f, h * 0.5f}, dark).Named(std::string(look.name) + "Torso"));
+  GibPart(root, "Torso", {0.0f, 0.0f, 0.0f},
+          Shape(look.bodyShape, {w * 0.7f, h * 0.5f}, dark).Named(std::string(look.name) + "Torso"),
+          bloat);
   GibPart(root, "Limb1", {-w * 0.3f, -h * 0.25f, 0.0f},
-          engine::Sprite::Rectangle({w * 0.25f, h * 0.3f}, look.body).Named("Limb"));
+          engine::Sprite::Rectangle({w * 0.25f, h * 0.3f}, look.body).Named("Limb"), bloat);
   GibPart(root, "Limb2", {w * 0.3f, -h * 0.25f, 0.0f},
-          engine::Sprite::Rectangle({w * 0.25f, h * 0.3f}, look.body).Named("Limb"));
+          engine::Sprite::Rectangle({w * 0.25f, h * 0.3f}, look.body).Named("Limb"), bloat);
   GibPart(root, "Head", {0.0f, h * 0.5f, 0.0f},
-          Shape(look.headShape, look.headSize, look.head).Named(std::string(look.name) + "Head"));
+          Shape(look.headShape, look.headSize, look.head).Named(std::string(look.name) + "Head"),
+          bloat);
   container->head = root->transform()->GetChild(3)->gameObject();
   return root;
 }
@@ -428,8 +447,7 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
 
   switch (look.type) {
     case MonsterType::Conductor:
-      root->GetComponent<Conductor>()->sparksHit =
-          OnDemandParticles(Child("SparksHit", root, engine::Vector3::zero()));
+      root->GetComponent<Conductor>()->sparksHit = OnDemandParticles(root, "SparksHit");
       break;
     case MonsterType::FlailKnight:
       BuildFlail(root);

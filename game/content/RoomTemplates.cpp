@@ -15,6 +15,7 @@
 #include "engine/scene/Resources.h"
 #include "game/core/Layers.h"
 #include "game/core/TemplatePaths.h"
+#include "game/core/TimeScaleFluctuator.h"
 #include "game/dungeon/LevelCreatorPassage.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/Waypoint.h"
@@ -114,6 +115,9 @@ engine::GameObject* BuildRoom(const RoomLook& look) {
   room->requiredObjects = {engine::Resources::Load(templates::kPassageLeft),
                            engine::Resources::Load(templates::kPassageRight)};
   AddMusic(root, *room, look.objectName, look.musicFrequency);
+  if (look.prefab == LevelCreatorRoomPrefab::TimeFlux) {
+    root->AddComponent<TimeScaleFluctuator>()->music = root->GetComponent<engine::AudioSource>();
+  }
   // Copies start switched off: the room wakes when the reveal shows it, after it is registered,
   // so its save rule looks at the room the party just left.
   root->SetActive(false);

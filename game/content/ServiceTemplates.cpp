@@ -12,6 +12,7 @@
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Decal.h"
+#include "game/core/NewsParser.h"
 #include "game/core/TemplatePaths.h"
 #include "game/hud/CombatLogIconGroup.h"
 #include "game/hud/FloatingText.h"
@@ -95,6 +96,12 @@ engine::GameObject* BuildIconGroup() {
 
 void RegisterServiceTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
+  resources.RegisterTemplate(templates::kNewsParser, [] {
+    engine::GameObject* go = engine::GameObject::Create("NewsParser");
+    go->SetTag("NewsParser");
+    go->AddComponent<NewsParser>();
+    return go;
+  });
   resources.RegisterTemplate(templates::kZaerieExplosion, [] {
     return Pickup<ZaerieExplosion>(
         "ZaerieExplosion",

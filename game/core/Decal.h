@@ -7,7 +7,8 @@ namespace game {
 
 class LevelCreatorRoom;
 
-// A flat mark that belongs to a room: a blood splat, a scorch mark, a body part's stain.
+// A flat mark that belongs to a room: a blood splat, a scorch mark, a body part. While on
+// screen it counts against the player's decal limit in its room; the oldest fade out.
 class Decal : public engine::Behaviour {
   ENGINE_COMPONENT(Decal)
 
@@ -19,6 +20,13 @@ class Decal : public engine::Behaviour {
 
   // Gives the decal its room and switches it on.
   void Init(LevelCreatorRoom* newRoom);
+  // The decal fades away and is gone; it is never counted again.
+  void FadeOut();
+
+  void OnBecameVisible() override;
+  void OnBecameInvisible() override;
+  void DumpFields(engine::Fields& fields) const override;
+  const engine::MethodTable& Methods() const override;
 };
 
 }  // namespace game

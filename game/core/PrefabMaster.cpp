@@ -10,6 +10,9 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -20,8 +23,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
 #include "game/core/Decal.h"
 #include "game/core/ElementType.h"
+#include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
@@ -30,15 +35,24 @@
 #include "game/core/StringReplace.h"
 #include "game/core/TemplatePaths.h"
 #include "game/core/VolumeManager.h"
+#include "game/devtools/DevConsole.h"
 #include "game/dungeon/Bomb.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
+#include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
 #include "game/hud/MyUI.h"
+#include "game/hud/PlayerColumnManager.h"
+#include "game/input/CursorManager.h"
+#include "game/input/HeroInput.h"
+#include "game/input/MimAction.h"
 #include "game/items/BaseballGrenade.h"
 #include "game/items/RocketLauncher.h"
 #include "game/items/Shield.h"
+#include "game/menu/MassiveGui.h"
+#include "game/menu/MassiveGuiCategory.h"
+#include "game/menu/MassiveGuiPanelLeft.h"
 #include "game/monsters/Bloat.h"
 #include "game/monsters/Conductor.h"
 #include "game/monsters/DamageImpactType.h"
@@ -46,6 +60,7 @@
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterIsStunned.h"
 #include "game/monsters/MonsterType.h"
+#include "game/story/Conversation.h"
 #include "game/story/CutsceneController.h"
 #include "game/story/GiveLaxativeToBiggunsCC.h"
 #include "game/story/HeroGotLaxativeCC.h"
@@ -66,6 +81,13 @@ constexpr float kScorchChance = 0.6f;
 template <class T>
 T* ComponentOf(engine::GameObject* prefab) {
   return prefab ? prefab->GetComponent<T>() : nullptr;
+}
+
+// The co-op colour columns hold the screen while players pick.
+bool PlayerColumnsShown(const MyUI& ui) {
+  const PlayerColumnManager* columns = ui.playerColumnManager.get();
+  return columns && !columns->columns.empty() && columns->container &&
+         columns->container->activeInHierarchy();
 }
 
 engine::GameObject* FindMarker(const char* tag) {
@@ -93,6 +115,103 @@ void PrefabMaster::Awake() {
   IS_AMAZON_FIRE_TV = FindMarker("IS_AMAZON_FIRE_TV");
   IS_ANDROID = FindMarker("IS_ANDROID");
   IS_IOS = FindMarker("IS_IOS");
+}
+
+PrefabMaster::MenuPress PrefabMaster::FindMenuPress() {
+  MenuPress press;
+  const GameInfo* info = GameInfo::global.get();
+  if (!info) return press;
+  Hero* keyboardPlayer = nullptr;
+  for (const engine::Ref<Hero>& hero : info->heroes) {
+    if (hero && hero->GetPlayerInputType() == LocalCoopSetupInputType::Keyboard) {
+      keyboardPlayer = hero.get();
+      break;
+    }
+  }
+  const bool escapeDown = engine::Input::GetKeyDown(engine::KeyCode::Escape);
+  for (const engine::Ref<Hero>& ref : info->heroes) {
+    Hero* hero = ref.get();
+    if (!hero) continue;
+    const bool escape = escapeDown && (!keyboardPlayer || hero == keyboardPlayer);
+    const bool pause = HeroInput::GetActionDown(MimAction::Pause, hero);
+    const bool back = HeroInput::GetActionDown(MimAction::GoBack, hero);
+    if (escape || pause || back) return {hero, escape, pause, back};
+  }
+  return press;
+}
+
+void PrefabMaster::Update() {
+  bool appPause = false;
+  if (IS_ANDROID && pauseHandlerNeedToPause) {
+    pauseHandlerNeedToPause = false;
+    appPause = true;
+  }
+  Hero* acting = actualHero.get();
+  if (!acting) acting = Hero::GetHero();
+  MyUI* ui = acting ? acting->ui.get() : nullptr;
+  MassiveGui* menu = ui ? ui->massiveGui.get() : nullptr;
+  if (!menu) return;
+  if (menu->slidingUp || menu->slidingDown) return;
+  if (acting->currentConversation || acting->cutsceneController) return;
+  if (ui->bigBlackScreenOverlay && ui->bigBlackScreenOverlay->gameObject()->activeSelf()) return;
+  const bool consoleOpen = ui->devConsole && ui->devConsole->IsOpen();
+  if (consoleOpen) return;
+
+  MenuPress press = FindMenuPress();
+  if (press.hero && !menu->IsVisible()) {
+    actualHero = press.hero;
+    menu->hero = press.hero;
+  }
+  if (IS_ANDROID && !menu->gameObject()->activeSelf()) press.escape = appPause;
+  if (press.escape || press.pause || press.back) {
+    if (menu->gameObject()->activeSelf()) {
+      MassiveGuiCategory* current = menu->currentCategory.get();
+      if (current && current->parentCategory && (press.escape || press.back)) {
+        current->parentCategory->SetAsCurrentCategory();
+        if (menu->leftPanel && menu->leftPanel->backSound && VolumeManager::Global) {
+          VolumeManager::Global->PlaySoundEffect(menu->leftPanel->backSound.get());
+        }
+      } else {
+        menu->SlideDownAndResumeGame();
+      }
+    } else if ((press.escape || press.pause) && !PlayerColumnsShown(*ui)) {
+      if (menu->mainCat) menu->mainCat->SetAsCurrentCategory();
+      engine::Time::SetTimeScale(0.0f);
+      menu->SlideUp();
+      engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting);
+      CursorManager::LockCursorToWindow(false);
+    }
+    return;
+  }
+
+  const GameInfo* info = GameInfo::global.get();
+  Hero* opener = nullptr;
+  for (const engine::Ref<Hero>& hero : info ? info->heroes : std::vector<engine::Ref<Hero>>{}) {
+    if (hero && HeroInput::GetActionDown(MimAction::ShowInventory, hero.get())) {
+      opener = hero.get();
+      break;
+    }
+  }
+  if (!opener) return;
+  actualHero = opener;
+  menu->hero = opener;
+  if (!menu->gameObject()->activeSelf()) {
+    OpenInventory(*menu, *opener);
+  } else if (menu->currentCategory &&
+             menu->currentCategory->GetRootCategory() == menu->inventoryCat.get()) {
+    menu->SlideDown();
+  }
+}
+
+void PrefabMaster::OpenInventory(MassiveGui& menu, Hero& opener) {
+  if (menu.inventoryCat) menu.inventoryCat->SetAsCurrentCategory();
+  menu.hero = &opener;
+  menu.UpdateWeaponItems();
+  menu.UpdateOutfitItems();
+  menu.UpdateShieldItems();
+  menu.UpdatePotionItems();
+  menu.UpdateHeadgearItems();
+  menu.SlideUp();
 }
 
 void PrefabMaster::AddToCurrentLevel(engine::GameObject* decal) const {

@@ -23,6 +23,7 @@ class Hero;
 class HeroGotLaxativeCC;
 class LevelCreator;
 class LevelCreatorRoom;
+class MassiveGui;
 
 // The scene's registry of object templates: each property loads the template stored at its
 // fixed resource path (on every read) and hands it to the caller, who instantiates it. It also
@@ -43,11 +44,16 @@ class PrefabMaster : public engine::Behaviour {
   engine::Ref<engine::GameObject> IS_AMAZON_FIRE_TV;
   engine::Ref<engine::GameObject> IS_ANDROID;
   engine::Ref<engine::GameObject> IS_IOS;
+  // Raised when the system pauses the application or takes its focus away.
+  bool pauseHandlerNeedToPause = false;
 
   // The registry on the object tagged "PrefabMaster".
   static PrefabMaster* GetPrefabMaster();
 
   void Awake() override;
+  // Hands the menu to the player who pressed Pause, Back, Escape or Show inventory, and opens,
+  // closes or steps it back.
+  void Update() override;
 
   // One blood decal about the position, or none while blood is off.
   engine::GameObject* CreateBloodSplat(engine::Vector3 position);
@@ -183,6 +189,16 @@ class PrefabMaster : public engine::Behaviour {
   LevelCreatorRoom* vialsRoom() const;
 
  private:
+  // The frame's first hero with a menu press: Escape (the keyboard player's, or anyone's
+  // without one), Pause or Back.
+  struct MenuPress {
+    Hero* hero = nullptr;
+    bool escape = false;
+    bool pause = false;
+    bool back = false;
+  };
+  static MenuPress FindMenuPress();
+  void OpenInventory(MassiveGui& menu, Hero& opener);
   // Parents a decal under the room the party is in.
   void AddToCurrentLevel(engine::GameObject* decal) const;
   // The template at the path. Some templates come with later parts of the game; asking for

@@ -1,5 +1,7 @@
 #include "game/core/StringReplace.h"
 
+#include <utility>
+
 namespace game {
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -8,6 +10,11 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     text.replace(at, from.size(), to);
   }
   return text;
+}
+
+std::string ReplaceColorTags(std::string text, std::string_view hexColor) {
+  text = ReplaceAll(std::move(text), "%COLOR_ON%", "<color=" + std::string(hexColor) + ">");
+  return ReplaceAll(std::move(text), "%COLOR_OFF%", "</color>");
 }
 
 }  // namespace game

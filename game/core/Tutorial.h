@@ -11,6 +11,8 @@ class Tutorial : public engine::Behaviour {
  public:
   // The step the player is on.
   int position = 0;
+  // The player has opened the inventory while the tutorial asked for it.
+  bool inventoryHasBeenShown = false;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@ class ThisPlatform {
   static constexpr bool IsXboxOne() { return false; }
   static constexpr bool IsWiiU() { return false; }
   static constexpr bool IsTvOS() { return false; }
+  static constexpr bool IsIOS() { return false; }
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@ class VersionChecker : public engine::Behaviour {
  public:
   int thisVersion = 0;
   std::string subPoint;
+  // The build's date as shown in the menu's About text.
+  std::string dateText;
 };
 
 }  // namespace game

@@ -2,18 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
 #include "game/core/ElementType.h"
 #include "game/core/Hero.h"
 #include "game/core/Layers.h"
+#include "game/core/OneShotAudioPlayer.h"
 #include "game/core/PrefabMaster.h"
 #include "game/monsters/DamageImpactType.h"
 #include "game/monsters/Monster.h"
@@ -34,6 +41,10 @@ constexpr float kDebrisMaxSide = 60.0f;
 constexpr float kDebrisMinLift = 30.0f;
 constexpr float kDebrisMaxLift = 60.0f;
 constexpr float kTorquePerSide = 5.0f;
+// The fuse sprite starts this far above where it burns down to.
+constexpr float kFuseLength = 0.3f;
+// How much faster the pulse gets per second.
+constexpr float kPulseQuickening = 0.03f;
 
 void Push(engine::GameObject* go, engine::Vector2 force, float torque = 0.0f) {
   auto* body = go ? go->GetComponent<engine::Rigidbody2D>() : nullptr;
@@ -43,6 +54,60 @@ void Push(engine::GameObject* go, engine::Vector2 force, float torque = 0.0f) {
 }
 
 }  // namespace
+
+void Bomb::OnEnable() {
+  if (hasBeenEnabled_) return;
+  hasBeenEnabled_ = true;
+  isExploding = false;
+  duration = kFuseSeconds;
+  if (fuse) {
+    fuseEndLocalPosition = fuse->transform()->localPosition();
+    fuseStartLocalPosition = fuseEndLocalPosition + engine::Vector3(0.0f, kFuseLength, 0.0f);
+  }
+  if (spriteRenderer) spriteRenderer->SetColor(normalColor);
+  turningRed = true;
+  t = 0.0f;
+  colorChangeAmount = 0.0f;
+  startTime = engine::Time::time();
+  endTime = startTime + duration;
+  Invoke("Explode", duration);
+}
+
+void Bomb::Update() {
+  const float now = engine::Time::time();
+  if (now - startTime > kPulseDelay) {
+    t += turningRed ? colorChangeAmount : -colorChangeAmount;
+    if (spriteRenderer) spriteRenderer->SetColor(engine::Color::Lerp(normalColor, redColor, t));
+    if (t >= 1.0f) {
+      turningRed = false;
+      t = 1.0f;
+    } else if (t <= 0.0f) {
+      turningRed = true;
+      t = 0.0f;
+    }
+    colorChangeAmount += engine::Time::deltaTime() * kPulseQuickening;
+  }
+  if (fuse) {
+    fuse->transform()->SetLocalPosition(
+        engine::Vector3::Lerp(fuseStartLocalPosition, fuseEndLocalPosition,
+                              engine::Mathf::Clamp01((now - startTime) / duration)));
+  }
+}
+
+void Bomb::OnCollisionEnter2D(const engine::Collision2D& collision) {
+  engine::GameObject* other = collision.gameObject();
+  if (!other || other->layer() != layers::kDefault || !bounceSound) return;
+  if (OneShotAudioPlayer* player = OneShotAudioPlayer::Global.get()) {
+    player->PlayAudioClip(bounceSound, 1.0f, nullptr);
+  }
+}
+
+void Bomb::DumpFields(engine::Fields& fields) const {
+  fields.Add("isExploding", isExploding);
+  fields.Add("fuseLeft", std::max(0.0f, endTime - engine::Time::time()));
+  fields.Add("pulse", t);
+  fields.Add("turningRed", turningRed);
+}
 
 void Bomb::Explode() {
   if (isExploding) return;
@@ -120,10 +185,10 @@ void Bomb::ExplodeInAMoment() {
 }
 
 const engine::MethodTable& Bomb::Methods() const {
-  static const engine::MethodTable t(engine::Behaviour::Methods(),
-                                     {engine::Method("Explode", &Bomb::Explode),
-                                      engine::Method("ExplodeInAMoment", &Bomb::ExplodeInAMoment)});
-  return t;
+  static const engine::MethodTable table(
+      engine::Behaviour::Methods(), {engine::Method("Explode", &Bomb::Explode),
+                                     engine::Method("ExplodeInAMoment", &Bomb::ExplodeInAMoment)});
+  return table;
 }
 
 }  // namespace game

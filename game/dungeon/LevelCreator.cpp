@@ -591,6 +591,7 @@ void LevelCreator::LevelUpEnemyStats() {
 
 void LevelCreator::InitialisePinwheel(Pinwheel* pinwheel) {
   if (!pinwheel) return;
+  pinwheel->Init(hero.get());
   AddToCurrentLevel(pinwheel->gameObject());
   if (floorVectors.empty()) {
     engine::LogWarning("WARNING: no floor cells for a pinwheel; it is removed.");

@@ -107,6 +107,7 @@ void LevelCreatorRoom::DumpFields(engine::Fields& fields) const {
   fields.Add("spawnableVectors", static_cast<int>(spawnableVectors.size()));
   fields.Add("passages", static_cast<int>(passages.size()));
   fields.Add("monstersToSpawn", monstersToSpawn);
+  fields.Add("decals", static_cast<int>(decals.size()));
 }
 
 void LevelCreatorRoom::Start() {
@@ -147,10 +148,12 @@ void LevelCreatorRoom::LimitDecals() {
   const Hero* hero = FirstHero();
   if (!hero || !hero->levelCreator) return;
   const size_t limit = static_cast<size_t>(std::max(0, hero->levelCreator->decalLimit));
+  // A decal destroyed with something else (a body part burnt away) no longer counts.
+  std::erase_if(decals, [](const engine::Ref<Decal>& decal) { return !decal; });
   while (decals.size() > limit) {
-    engine::Ref<Decal> oldest = decals.front();
+    Decal* oldest = decals.front().get();
     decals.erase(decals.begin());
-    if (oldest) oldest->gameObject()->SendMessage("FadeOut");
+    oldest->FadeOut();
   }
 }
 

@@ -1,34 +1,186 @@
 #include "game/menu/MassiveGui.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 
+#include "engine/Engine.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Application.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/ScreenTexture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "game/core/CameraContainer.h"
+#include "game/core/Game.h"
+#include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/LanguageInfoClass.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/NewsParser.h"
+#include "game/core/PlayerPrefsManager.h"
+#include "game/core/PrefabMaster.h"
 #include "game/core/StringManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/TimeScaleHelper.h"
+#include "game/core/Tutorial.h"
+#include "game/core/VolumeManager.h"
+#include "game/devtools/DevConsole.h"
+#include "game/devtools/ThisPlatform.h"
+#include "game/devtools/VersionChecker.h"
+#include "game/dungeon/BigRoomText.h"
+#include "game/dungeon/LevelCreator.h"
+#include "game/hud/BigBlackScreenOverlay.h"
+#include "game/hud/FontSizeHelper.h"
+#include "game/hud/MyUI.h"
+#include "game/input/CursorManager.h"
+#include "game/input/HeroInput.h"
+#include "game/input/HeroInputOption.h"
+#include "game/input/MimAction.h"
+#include "game/input/MobileButtonArea.h"
+#include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
+#include "game/items/EquipmentManager.h"
+#include "game/items/Hat.h"
+#include "game/items/Inventory.h"
 #include "game/items/InventoryItem.h"
+#include "game/items/Outfit.h"
+#include "game/items/Shield.h"
+#include "game/items/Weapon2.h"
+#include "game/menu/MassiveGuiAlert.h"
+#include "game/menu/MassiveGuiBreadcrumbTrail.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelItem.h"
+#include "game/menu/MassiveGuiPanelItemSelector.h"
 #include "game/menu/MassiveGuiPanelLeft.h"
+#include "game/menu/MassiveGuiPanelRight.h"
 #include "game/progression/ChallengeManager.h"
+#include "game/progression/Coin.h"
 #include "game/progression/Punisher.h"
+#include "game/savedrun/GameSaver.h"
 
 namespace game {
 namespace {
 
+using Action = MassiveGuiPanelItemAction;
+
 constexpr const char* kWhiteHex = "#ffffff";
 // A completion time below this means not completed.
 constexpr double kCompletedAfter = 1.0;
-// The menu slides into view over this much real time.
-constexpr float kSlideSeconds = 0.3f;
 
 // The surcharge on goods of rarity 3 to 7.
 constexpr int kRaritySurcharges[] = {200, 800, 1800, 3200, 5000};
 constexpr int kFirstRarityWithSurcharge = 3;
+
+// The window's size: its margins to the screen's edges, and its largest size at font scale 1.
+constexpr int kScreenMargin = 75;
+constexpr int kSmallScreenMargin = 25;
+constexpr int kSmallScreenHeight = 480;
+constexpr int kWidestWindow = 1024;
+constexpr int kTallestWindow = 768;
+// Touch controls take a twentieth of the screen's height at the bottom.
+constexpr float kTouchShare = 0.05f;
+// Margins inside the window, in pixels.
+constexpr float kPanelMargin = 25.0f;
+constexpr float kLeftPanelShare = 0.33f;
+constexpr float kCrumbDrop = 15.0f;
+constexpr float kTitleX = 57.0f;
+constexpr float kTitleXWithWideIcon = 73.0f;
+constexpr float kShieldIconShift = 9.0f;
+constexpr float kTitleIconDrop = 34.0f;
+constexpr float kActionsX = 15.0f;
+constexpr float kActionsRise = 19.0f;
+constexpr engine::Vector2 kTitleShadow{2.0f, -2.0f};
+// A long title gives way to the actions line down to this size, and keeps this far from it
+// (chosen).
+constexpr int kSmallestTitle = 12;
+constexpr float kTitleClearance = 10.0f;
+// Key repeat on real time.
+constexpr float kFirstRepeat = 0.18f;
+constexpr float kRepeat = 0.08f;
+// Quitting waits this much after the fade to black.
+constexpr float kQuitAfterFade = 0.1f;
+// A new game wipes only the one-player run.
+constexpr int kSingleplayerSaveSlot = 1;
+// The compare-by attributes offered, in order.
+constexpr struct {
+  const char* caption;
+  int type;
+} kCompareBy[] = {
+    {"MassiveGui_ItemRarity_Caps", 501},
+    {"MassiveGui_TotalAttributePoints_Caps", 502},
+    {"MassiveGui_BaseDamage_Caps", 101},
+    {"MassiveGui_CritChance_Caps", 102},
+    {"MassiveGui_MaxHealth_Caps", 103},
+    {"MassiveGui_MovementSpeed_Caps", 104},
+    {"MassiveGui_AllResistances_Caps", 201},
+    {"MassiveGui_AcidResistance_Caps", 202},
+    {"MassiveGui_FireResistance_Caps", 203},
+    {"MassiveGui_LightningResistance_Caps", 204},
+    {"MassiveGui_PhysicalResistance_Caps", 205},
+    {"MassiveGui_ExplosionDamage_Caps", 301},
+    {"MassiveGui_MeleeDamage_Caps", 308},
+    {"MassiveGui_HealthRegen_Caps", 302},
+    {"MassiveGui_CoinFind_Caps", 303},
+    {"MassiveGui_HealthFind_Caps", 304},
+    {"MassiveGui_ReducedStunDuration_Caps", 306},
+    {"MassiveGui_HealthOnKill_Caps", 309},
+    {"MassiveGui_AxeDamage_Caps", 401},
+    {"MassiveGui_EmeraldDaggerDamage_Caps", 402},
+    {"MassiveGui_FlamethrowerDamage_Caps", 403},
+    {"MassiveGui_GrenadeDamage_Caps", 404},
+    {"MassiveGui_IceWandDamage_Caps", 405},
+    {"MassiveGui_KatanaDamage_Caps", 406},
+    {"MassiveGui_RocketLauncherDamage_Caps", 407},
+    {"MassiveGui_SpikedClubDamage_Caps", 408},
+};
+constexpr int kAntiAliasingAmounts[] = {0, 2, 4, 8};
+constexpr const char* kAcceptedRatios[] = {"4:3", "16:9", "16:10", "5:4", "3:2"};
+// The maker's name in the About text (ours to choose).
+constexpr const char* kCreditName = "the Ashcrondel team";
+
+std::string T(const char* id) {
+  return LanguageManager::GetString(id);
+}
+
+bool Marker(const char* tag) {
+  return engine::GameObject::FindWithTag(tag) != nullptr;
+}
+
+float Width(const engine::Ref<engine::ScreenTexture>& t) {
+  return t ? t->pixelInset().width : 0.0f;
+}
+float Height(const engine::Ref<engine::ScreenTexture>& t) {
+  return t ? t->pixelInset().height : 0.0f;
+}
+engine::Rect RectOf(const engine::Ref<engine::ScreenTexture>& t) {
+  return t ? t->pixelInset() : engine::Rect{};
+}
+float TextHeight(const engine::Ref<engine::ScreenText>& t) {
+  return t ? t->GetScreenRect().height : 0.0f;
+}
+
+void Play(const engine::Ref<engine::AudioSource>& sound) {
+  if (sound && VolumeManager::Global) VolumeManager::Global->PlaySoundEffect(sound.get());
+}
+
+bool CheatsShown(const MyUI* ui) {
+  return ui && ui->devConsole && ui->devConsole->cheatLines &&
+         ui->devConsole->cheatLines->activeInHierarchy();
+}
 
 std::string ItemNameOf(const engine::GameObject& object) {
   if (const auto* item = object.GetComponent<InventoryItem>()) return item->GetItemName();
@@ -40,25 +192,1110 @@ std::string ItemNameOf(const engine::GameObject& object) {
 
 }  // namespace
 
-void MassiveGui::SlideUp() {
-  slidingDown = false;
-  sshSlide = SmoothStepHelperRealTime::CreateWithDuration(kSlideSeconds);
-  gameObject()->SetActive(true);
+bool MassiveGui::HasPicture(const engine::Sprite& sprite) {
+  return sprite.name != engine::Sprite{}.name;
+}
+
+bool MassiveGui::CurrentCategoryIsMainCategory() const {
+  return currentCategory && currentCategory.get() == mainCat.get();
+}
+
+MassiveGuiCategory* MassiveGui::CreateCategory(const std::string& name,
+                                               const std::string& breadcrumbName) {
+  engine::GameObject* parent = categoriesContainer ? categoriesContainer.get() : gameObject();
+  engine::GameObject* page = engine::GameObject::Create(name, parent);
+  page->SetActive(false);
+  auto* category = page->AddComponent<MassiveGuiCategory>();
+  category->massiveGui = this;
+  categories.emplace_back(category);
+  if (categories.size() == 1) currentCategory = category;
+  category->categoryName = name;
+  category->breadcrumbName = breadcrumbName;
+  return category;
+}
+
+MassiveGuiPanelItem* MassiveGui::Row(MassiveGuiCategory* category, const char* label,
+                                     const char* detail, const char* actionTextId,
+                                     const char* mobileTextId) {
+  if (!leftPanel || !category) return nullptr;
+  MassiveGuiPanelItem* row =
+      leftPanel->CreateItem(label, kWhiteHex, detail ? detail : "", nullptr, category, nullptr);
+  if (actionTextId) row->actionText = T(actionTextId);
+  if (mobileTextId) row->mobileActionText = T(mobileTextId);
+  return row;
 }
 
 void MassiveGui::Init(Hero* newHero) {
   hero = newHero;
-  // Every co-op hero sets the menu up again; its pages are made once.
-  if (weaponsCat) return;
-  weaponsCat = CreateCategory(LanguageManager::GetString("MassiveGui_Weapons"),
-                              LanguageManager::GetString("MassiveGui_Weapons"));
-  shieldsCat = CreateCategory(LanguageManager::GetString("MassiveGui_Shields"),
-                              LanguageManager::GetString("MassiveGui_Shields"));
-  potionsCat = CreateCategory(LanguageManager::GetString("MassiveGui_Potions"),
-                              LanguageManager::GetString("MassiveGui_Potions"));
-  challengesCat = CreateCategory(LanguageManager::GetString("MassiveGui_Challenges"),
-                                 LanguageManager::GetString("MassiveGui_Challenges"));
+  const bool touch = newHero && newHero->mobileButtonArea;
+
+  challengesCat =
+      CreateCategory(T("MassiveGui_Challenges"), T("Character_SamuelKeeperOfChallenges"));
   CreateChallengeItems();
+
+  BuildMainMenu();
+  mainCat->SetAsCurrentCategory();
+
+  newGameCat = CreateCategory(T("MassiveGui_NewGame"), T("MassiveGui_NewGame"));
+  newGameCat->parentCategory = mainCat;
+  {
+    MassiveGuiPanelItem* single =
+        Row(newGameCat.get(), T("MassiveGui_StartSingleplayerGame").c_str(),
+            T("MassiveGui_CreateAGameForOnePlayer").c_str(), "MassiveGui_CreateSingleplayerGame",
+            "MassiveGui_CreateSingleplayerGame_Caps");
+    single->action = Action::CreateNewGame;
+    const bool coopPlatform = Marker("IS_DESKTOP") || ThisPlatform::IsWiiU() ||
+                              ThisPlatform::IsTvOS() || ThisPlatform::IsIOS();
+    if (coopPlatform) {
+      const std::string intro = T("MassiveGui_CreateLocalGameForTwoThreeOrFourPlayers") + "\n\n" +
+                                T("MassiveGui_Note_Colon");
+      std::string coop = intro + "\n \u2022 " +
+                         T("MassiveGui_AtLeastOneGamepadControllerIsRequired") + "\n \u2022 " +
+                         T("MassiveGui_OnePersonCanUseAKeyboardIfNeeded") + "\n \u2022 " +
+                         T("MassiveGui_YoullShareTheSameScreen");
+      coop = ReplaceAll(coop, "%NEWLINE%", "\n");
+      Row(newGameCat.get(), T("MassiveGui_StartLocalCoopGame").c_str(), coop.c_str(),
+          "MassiveGui_CreateLocalCoopGame", "MassiveGui_CreateLocalCoopGame_Caps")
+          ->action = Action::CreateNewLocalCoopGame;
+      if (!ThisPlatform::IsWiiU() && !ThisPlatform::IsTvOS() && !ThisPlatform::IsIOS()) {
+        const std::string keyboard = intro + "\n \u2022 " +
+                                     T("MassiveGui_YoullShareTheSameScreen") + "\n \u2022 " +
+                                     T("MassiveGui_EachPlayerWillNeedToEditTheirControls");
+        Row(newGameCat.get(), T("MassiveGui_StartKeyboardCoopGame").c_str(), keyboard.c_str(),
+            "MassiveGui_CreateKeyboardCoopGame", "MassiveGui_CreateKeyboardCoopGame_Caps")
+            ->action = Action::CreateNewKeyboardCoopGame;
+      }
+    }
+  }
+  for (const engine::Ref<MassiveGuiPanelItem>& row : mainCat->items) {
+    if (row && row->textOrig == T("MassiveGui_NewGame_Dots")) row->categoryToActivate = newGameCat;
+  }
+
+  inputTypeCat = CreateCategory(T("MassiveGui_DeviceType"), T("MassiveGui_DeviceType"));
+  Row(inputTypeCat.get(), T("MassiveGui_KeyboardAndMouse_Title").c_str(),
+      T("MassiveGui_UseAKeyboardAndMouseToControlYourPlayer").c_str(),
+      "MassiveGui_UseKeyboardAndMouse", "MassiveGui_UseKeyboardAndMouse_Caps")
+      ->action = Action::UseKeyboard;
+  Row(inputTypeCat.get(), T("MassiveGui_XboxGamepad_Caps").c_str(),
+      T("MassiveGui_UseAnXboxlikeGameToControlYourPlayer").c_str(), "MassiveGui_UseXboxGamepad",
+      "MassiveGui_UseXboxGamepad_Caps")
+      ->action = Action::UseXboxGamepad;
+  Row(inputTypeCat.get(), T("MassiveGui_PlayStationGamepad_Caps").c_str(),
+      T("MassiveGui_UseAPlayStationlikeGameToControlYourPlayer").c_str(),
+      "MassiveGui_UsePlayStationGamepad", "MassiveGui_UsePlayStationGamepad_Caps")
+      ->action = Action::UsePlayStationGamepad;
+
+  BuildOptions(touch);
+  BuildInventory();
+}
+
+void MassiveGui::BuildMainMenu() {
+  const bool english =
+      !LanguageManager::Global || LanguageManager::Global->currentLanguage == Language::English;
+  mainCat = CreateCategory("Ashcrondel", T("MassiveGui_MainMenu"));
+  MassiveGuiCategory* main = mainCat.get();
+  std::string options = T("MassiveGui_Options_Dots");
+  if (!english) options += " (Options)";
+  Row(main, options.c_str(), T("MassiveGui_AdjustYourGamePreferences").c_str(),
+      "MassiveGui_EditGameOptions", "MassiveGui_EditGameOptions_Caps");
+  Row(main, T("MassiveGui_HighScores").c_str(), T("MassiveGui_ViewTheStatsOfYourBestRuns").c_str(),
+      "MassiveGui_ViewHighScores", "MassiveGui_ViewHighScores_Caps")
+      ->action = Action::ShowHighScores;
+  Row(main, T("MassiveGui_Tutorial").c_str(), T("MassiveGui_DisplayTutorialText").c_str(),
+      "MassiveGui_DisplayTutorial", "MassiveGui_DisplayTutorial_Caps")
+      ->action = Action::ShowTutorial;
+  if (ThisPlatform::IsIOS() || ThisPlatform::IsTvOS()) {
+    Row(main, T("MassiveGui_Leaderboards").c_str(),
+        T("MassiveGui_DisplayAshcrondelGameCenterLeaderboards").c_str(),
+        "MassiveGui_ShowLeaderboards", "MassiveGui_ShowLeaderboards_Caps")
+        ->action = Action::ShowIosLeaderboards;
+  } else if (hero && hero->ui && hero->ui->steamManager) {
+    Row(main, T("MassiveGui_Leaderboards").c_str(),
+        T("MassiveGui_DisplayAshcrondelSteamLeaderboards").c_str(), "MassiveGui_ShowLeaderboards",
+        "MassiveGui_ShowLeaderboards_Caps")
+        ->action = Action::ShowSteamLeaderboards;
+  }
+  newsCat = CreateCategory(T("MassiveGui_TipsAndTricks_Caps_Dots"),
+                           T("MassiveGui_TipsAndTricks_Caps_Dots"));
+  newsCat->parentCategory = mainCat;
+  newsPanelItem = Row(main, T("MassiveGui_TipsAndTricks_Caps_Dots").c_str(),
+                      T("MassiveGui_ViewGameplayTipsAndTricks").c_str(),
+                      "MassiveGui_ViewTipsAndTricks_Small", "MassiveGui_ViewTipsAndTricks");
+  newsPanelItem->categoryToActivate = newsCat;
+  if (!newsParser) {
+    engine::GameObject* feed = engine::GameObject::FindWithTag("NewsParser");
+    if (!feed) {
+      const PrefabMaster* prefabs = PrefabMaster::GetPrefabMaster();
+      if (engine::GameObject* prefab = prefabs ? prefabs->newsParser() : nullptr) {
+        feed = engine::Instantiate(prefab);
+      }
+    }
+    newsParser = feed ? feed->GetComponent<NewsParser>() : nullptr;
+    if (newsParser) newsParser->Init(hero.get());
+  }
+
+  std::string about = "<size=24>Ashcrondel</size>\n   <size=16>";
+  const VersionChecker* version =
+      hero && hero->levelCreator ? hero->levelCreator->versionChecker.get() : nullptr;
+  about += ReplaceAll(T("TitleScreen_VersionNumber"), "%NUMBER%",
+                      version ? std::to_string(version->thisVersion) + version->subPoint : "");
+  about += "\n   " + ReplaceAll(T("MassiveGui_CreatedByX"), "%NAME%", kCreditName);
+  about += "\n   " +
+           ReplaceAll(T("MassiveGui_BuiltOnDate"), "%DATE%", version ? version->dateText : "") +
+           "</size>";
+  aboutPanelItem = Row(main, T("MassiveGui_About").c_str(), about.c_str(), nullptr, nullptr);
+
+  const std::string bullets = "\n\n \u2022 " + T("MassiveGui_YourGameIsAutomaticallySaved") +
+                              "\n\n \u2022 " +
+                              T("MassiveGui_YourSaveFileIsLoadedWheneverAshcrondelStarts") +
+                              "\n\n \u2022 " + T("MassiveGui_YourSaveFileWillBeDeletedIfYouDie");
+  Row(main, T("MassiveGui_SaveGame").c_str(),
+      (T("MassiveGui_SavingAndLoadingIsHandledAutomatically") + bullets).c_str(), nullptr, nullptr);
+  Row(main, T("MassiveGui_NewGame_Dots").c_str(), T("MassiveGui_SelectWhichGameMode").c_str(),
+      "MassiveGui_ChooseAGameType", "MassiveGui_ChooseGameType");
+  if (Marker("IS_DESKTOP") || Marker("IS_ANDROID")) {
+    const std::string platform = Marker("IS_AMAZON_FIRE_TV") ? std::string("Amazon Fire TV")
+                                 : Marker("IS_ANDROID")
+                                     ? T("MassiveGui_Platform_AndroidEnvironment")
+                                     : T("MassiveGui_Platform_Desktop");
+    const std::string detail =
+        ReplaceAll(T("MassiveGui_ExitTheDungeonsAndReturn"), "%PLATFORM%", platform) + "\n\n" +
+        T("MassiveGui_Note") + " - " + T("MassiveGui_SavingAndLoadingIsHandledAutomatically") +
+        bullets;
+    MassiveGuiPanelItem* exit =
+        Row(main, T("MassiveGui_ExitAshcrondel").c_str(), detail.c_str(), nullptr, nullptr);
+    exit->actionText = exit->textOrig;
+    exit->mobileActionText = exit->textOrig;
+    exit->action = Action::ExitGame;
+  }
+}
+
+void MassiveGui::BuildOptions(bool touch) {
+  const bool english =
+      !LanguageManager::Global || LanguageManager::Global->currentLanguage == Language::English;
+  const bool desktop = Marker("IS_DESKTOP");
+  MassiveGuiCategory* options = CreateCategory(T("MassiveGui_Options"), T("MassiveGui_Options"));
+  options->parentCategory = mainCat;
+  languagesCat = CreateCategory(T("Language_Language"), T("Language_Language"));
+  languagesCat->parentCategory = options;
+  std::string language = T("Language_Language_Dots");
+  if (!english) language += " (Language)";
+  Row(options, language.c_str(), T("Language_ChangeTheLanguage").c_str(), "Language_ChangeLanguage",
+      "Language_ChangeLanguage_Caps")
+      ->categoryToActivate = languagesCat;
+  BuildLanguages();
+
+  auto optionsRow = [&](const std::string& name, const std::string& crumb, const char* label,
+                        const char* detail, const char* actionId, const char* mobileId) {
+    MassiveGuiCategory* category = CreateCategory(name, crumb);
+    category->parentCategory = options;
+    Row(options, T(label).c_str(), T(detail).c_str(), actionId, mobileId)->categoryToActivate =
+        category;
+    return category;
+  };
+  MassiveGuiCategory* video = nullptr;
+  if (desktop || AllowVideoOptionsOnMobile()) {
+    video = optionsRow(T("MassiveGui_VideoOptions_Caps"), T("MassiveGui_Video"),
+                       "MassiveGui_VideoOptions_Caps_Dots", "MassiveGui_EditTheVideoOptions",
+                       "MassiveGui_VideoOptions_Dots", "MassiveGui_VideoOptions_Caps_Dots");
+  }
+  MassiveGuiCategory* audio =
+      optionsRow(T("MassiveGui_AudioOptions_Caps"), T("MassiveGui_Audio"),
+                 "MassiveGui_AudioOptions_Caps_Dots", "MassiveGui_EditTheAudioOptions",
+                 "MassiveGui_AudioOptions_Dots", "MassiveGui_AudioOptions_Caps_Dots");
+  inputOptionsCat =
+      optionsRow(T("MassiveGui_InputOptions_Caps"), T("MassiveGui_Input"),
+                 "MassiveGui_InputOptions_Caps_Dots", "MassiveGui_EditTheInputOptions",
+                 "MassiveGui_InputOptions_Dots", "MassiveGui_InputOptions_Caps_Dots");
+  MassiveGuiCategory* game =
+      optionsRow(T("MassiveGui_GameOptions_Caps"), T("MassiveGui_Game"),
+                 "MassiveGui_GameOptions_Caps_Dots", "MassiveGui_EditTheGameOptions",
+                 "MassiveGui_GameOptions_Dots", "MassiveGui_GameOptions_Caps_Dots");
+
+  // Input options, first part.
+  if (touch) {
+    Row(inputOptionsCat.get(), T("MassiveGui_MovementType_Colon").c_str(),
+        (T("MassiveGui_ChangeYourMovementInputType") + "\n\n" + T("MassiveGui_SLIDER") + "\n\n" +
+         T("MassiveGui_STATIC"))
+            .c_str(),
+        "MassiveGui_ChangeMovementType", "MassiveGui_ChangeMovementType_Caps")
+        ->action = Action::ChangeMobileMovementType;
+    Row(inputOptionsCat.get(), T("MassiveGui_ButtonPositions_Caps_Dots").c_str(),
+        T("MassiveGui_RepositionTheInteractShieldEtcButtons").c_str(),
+        "MassiveGui_ButtonPositions_Dots", "MassiveGui_EditButtonPositions_Caps")
+        ->action = Action::RepositionMobileButtons;
+  }
+  inputTypeCat->parentCategory = inputOptionsCat;
+  if (!touch) CreatePanelItemForEditControls();
+
+  musicPanelItem = Row(audio, T("MassiveGui_MusicVolume_Caps").c_str(),
+                       T("MassiveGui_AdjustTheMusicVolume").c_str(), "MassiveGui_AdjustMusicVolume",
+                       "MassiveGui_AdjustMusicVolume_Caps");
+  soundEffectsPanelItem = Row(audio, T("MassiveGui_SoundEffectVolume_Caps").c_str(),
+                              T("MassiveGui_AdjustTheSoundEffectVolume").c_str(),
+                              "MassiveGui_AdjustSfxVolume", "MassiveGui_AdjustSfxVolume_Caps");
+
+  if (video) {
+    MassiveGuiCategory* resolutions = CreateCategory(T("MassiveGui_ScreenResolution_Caps"),
+                                                     T("MassiveGui_ScreenResolution_Caps"));
+    resolutions->parentCategory = video;
+    if (desktop) {
+      Row(video, T("MassiveGui_ScreenResolution_Caps_Dots").c_str(),
+          T("MassiveGui_AdjustTheScreenResolution").c_str(), "MassiveGui_ViewResolutions",
+          "MassiveGui_ViewResolutions_Caps")
+          ->categoryToActivate = resolutions;
+      Row(video, T("MassiveGui_ToggleFullscreen_Caps").c_str(),
+          T("MassiveGui_SwitchBetweenFullscreenAndWindowedMode").c_str(),
+          "MassiveGui_ToggleFullscreen_Caps", "MassiveGui_ToggleFullscreen_Caps")
+          ->action = Action::ToggleFullScreen;
+      for (const engine::Resolution& r : engine::Screen::resolutions()) {
+        const std::string ratio = MassiveGuiPanelItem::GetAspectRatioFromResolution(r);
+        if (std::find(std::begin(kAcceptedRatios), std::end(kAcceptedRatios), ratio) ==
+            std::end(kAcceptedRatios)) {
+          continue;
+        }
+        std::string label =
+            std::to_string(r.width) + " \u00d7 " + std::to_string(r.height) + "  (" + ratio;
+        if (r.refreshRate > 0) label += ", " + std::to_string(r.refreshRate) + " Hz";
+        label += ")";
+        MassiveGuiPanelItem* row = Row(
+            resolutions, label.c_str(),
+            ReplaceAll(T("MassiveGui_ChangeScreenResolutionToRESOLUTION"), "%RESOLUTION%", label)
+                .c_str(),
+            "MassiveGui_ChangeResolution", "MassiveGui_ChangeResolution_Caps");
+        row->action = Action::SetResolution;
+        row->resolutionString = label;
+        row->resolution = r;
+      }
+      MassiveGuiCategory* fps = CreateCategory(T("MassiveGui_TargetFramerate_Caps"),
+                                               T("MassiveGui_TargetFramerate_Caps"));
+      fps->parentCategory = video;
+      Row(video, T("MassiveGui_TargetFramerate_Caps").c_str(),
+          T("MassiveGui_SetTheTargetFramerate").c_str(), "MassiveGui_SetTargetFramerate_Dots",
+          "MassiveGui_SetTargetFramerate_Caps_Dots")
+          ->categoryToActivate = fps;
+      Row(fps, T("MassiveGui_60FPS").c_str(),
+          T("MassiveGui_SetTheTargetFramerateTo60FramesPerSecond").c_str(),
+          "MassiveGui_SetTargetFramerate", "MassiveGui_SetTargetFramerate_Caps")
+          ->action = Action::SetTargetFps_Sixty;
+      Row(fps, T("MassiveGui_MaximumFPS").c_str(),
+          T("MassiveGui_SetTheTargetFramerateToTheMaximumAmount").c_str(),
+          "MassiveGui_SetTargetFramerate", "MassiveGui_SetTargetFramerate_Caps")
+          ->action = Action::SetTargetFps_NegativeOne;
+      MassiveGuiCategory* aa =
+          CreateCategory(T("MassiveGui_AntiAliasing"), T("MassiveGui_AntiAliasing"));
+      aa->parentCategory = video;
+      Row(video, T("MassiveGui_AntiAliasing_Dots").c_str(),
+          T("MassiveGui_SetTheAntiAliasingAmount").c_str(), "MassiveGui_SetAntiAliasing_Dots",
+          "MassiveGui_SetAntiAliasing_Caps_Dots")
+          ->categoryToActivate = aa;
+      for (int amount : kAntiAliasingAmounts) {
+        const std::string a = std::to_string(amount) + "x";
+        MassiveGuiPanelItem* row =
+            Row(aa, ReplaceAll(T("MassiveGui_AmountAntiAliasing"), "%AMOUNT%", a).c_str(),
+                ReplaceAll(T("MassiveGui_UseAmountAntiAliasing_Period"), "%AMOUNT%", a).c_str(),
+                nullptr, nullptr);
+        row->actionText = ReplaceAll(T("MassiveGui_UseAmountAntiAliasing"), "%AMOUNT%", a);
+        row->mobileActionText =
+            ReplaceAll(T("MassiveGui_UseAmountAntiAliasing_Caps"), "%AMOUNT%", a);
+        row->action = Action::SetAntiAliasing;
+        row->antiAliasingAmount = amount;
+      }
+    } else {
+      Row(video, T("MassiveGui_TextScreenSize_Caps").c_str(),
+          (T("MassiveGui_AdjustTheScreenResolution") + " " +
+           T("MassiveGui_ThisWillChangeTheTextSize"))
+              .c_str(),
+          "MassiveGui_AdjustTheTextScreenSize", "MassiveGui_AdjustTextScreenSize_Caps")
+          ->categoryToActivate = resolutions;
+    }
+  }
+
+  if (!engine::PlayerPrefs::HasKey("AllowScorchMarks")) {
+    engine::PlayerPrefs::SetInt("AllowScorchMarks", 1);
+    PlayerPrefsManager::SavePlayerPrefs();
+  }
+  BuildGameOptions(game);
+  BuildInputOptions(touch);
+  for (const engine::Ref<MassiveGuiPanelItem>& row : mainCat->items) {
+    if (row && row == mainCat->items.front()) row->categoryToActivate = options;
+  }
+}
+
+void MassiveGui::BuildLanguages() {
+  LanguageManager* languages = LanguageManager::Global.get();
+  if (!languages) return;
+  for (const std::string& file : languages->GetArrayOfLanguageFilenamesOnAndroid()) {
+    const Language language = LanguageManager::GetLanguageEnumFromFilenameWithoutExtension(file);
+    if (language == Language::Null) continue;
+    auto info = languages->dictionary_languageEnums_languageInfoClasses.find(language);
+    if (info == languages->dictionary_languageEnums_languageInfoClasses.end()) continue;
+    const bool current = language == languages->currentLanguage;
+    std::string detail = T("Language_PlayAshcrondelInLanguage") + "\n\n";
+    auto translator = languages->dictionary_languages_translatorNames.find(language);
+    if (translator != languages->dictionary_languages_translatorNames.end()) {
+      detail += ReplaceAll(T("Language_TranslatedByTranslatorName"), "%TRANSLATOR_NAME%",
+                           translator->second) +
+                "\n\n";
+    }
+    if (language == Language::Slovenian)
+      detail += T("Language_TranslationMayNotBeAccurate") + "\n\n";
+    std::string name = current ? info->second.nativeString : info->second.GetFancyDualString();
+    if (!current && language == Language::Finnish) {
+      std::transform(name.begin(), name.end(), name.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
+    detail = ReplaceAll(detail, "%LANGUAGE%", name);
+    detail += "<color=#d1920b>" + T("Note_SelectingThisLanguageWillRestartAshcrondel");
+    detail = ReplaceAll(detail, "%NEWLINE%", "\n") + "</color>";
+    std::string label = file;
+    if (!current) label += " (" + info->second.nativeString + ")";
+    MassiveGuiPanelItem* row = Row(languagesCat.get(), label.c_str(), detail.c_str(),
+                                   "Language_ChangeLanguage", "Language_ChangeLanguage_Caps");
+    row->action = Action::SetLanguage;
+    row->languageToUse = language;
+  }
+}
+
+void MassiveGui::BuildGameOptions(MassiveGuiCategory* game) {
+  Row(game, T("MassiveGui_ScorchMarks_Caps").c_str(),
+      T("MassiveGui_AllowScorchMarkWallDecalsSentence").c_str(), "MassiveGui_ToggleScorchMarks",
+      "MassiveGui_ToggleScorchMarks_Caps")
+      ->action = Action::ToggleScorchMarks;
+  autoEquipCat = CreateCategory(T("MassiveGui_AutoEquipAndItemComparison_Caps"),
+                                T("MassiveGui_AutoEquipAndItemComparison_Caps"));
+  autoEquipCat->parentCategory = game;
+  autoEquipPanelItem = Row(game, T("MassiveGui_AutoEquipAndItemComparison_Caps_Dots").c_str(),
+                           T("MassiveGui_ToggleAutoEquipOnOrOffAndChoose").c_str(),
+                           "MassiveGui_ViewAndAdjust", "MassiveGui_ViewAndAdjust_Caps");
+  autoEquipPanelItem->categoryToActivate = autoEquipCat;
+  Row(autoEquipCat.get(), "Auto-equip better loot: ON/OFF",
+      (T("MassiveGui_ChooseWhetherOrNotToAutomaticallyEquip") + "\n\n" +
+       T("MassiveGui_LootUpgradesAreComparedBy"))
+          .c_str(),
+      "MassiveGui_ToggleOnOff", "MassiveGui_ToggleOnOff_Caps")
+      ->action = Action::ToggleAutoEquipOnOrOff;
+  for (const auto& entry : kCompareBy) {
+    const std::string caption = T(entry.caption);
+    const std::string label = T("MassiveGui_CompareBy_Colon") + " " + caption;
+    std::string detail;
+    if (entry.type == 502) {
+      detail = T("MassiveGui_CompareItemsByAttributePoints");
+    } else if (entry.type == 501) {
+      detail = T("MassiveGui_CompareItemsByNumberOfStars");
+    } else {
+      detail =
+          ReplaceAll(T("MassiveGui_CompareItemsByATTRIBUTE_TYPE"), "%ATTRIBUTE_TYPE%", caption);
+    }
+    MassiveGuiPanelItem* row = Row(autoEquipCat.get(), label.c_str(), detail.c_str(),
+                                   "MassiveGui_Select", "MassiveGui_Select");
+    row->defaultTextString = label;
+    row->action = Action::SelectAttributeForItemComparison;
+    row->autoEquip_EquipmentAttributeType = entry.type;
+  }
+}
+
+void MassiveGui::BuildInputOptions(bool touch) {
+  MassiveGuiCategory* input = inputOptionsCat.get();
+  const bool fireTv = Marker("IS_AMAZON_FIRE_TV");
+  const bool apple = ThisPlatform::IsIOS() || ThisPlatform::IsTvOS() || ThisPlatform::IsWiiU();
+  engine::GameObject* newGameInfo = engine::GameObject::Find("/NewGameInfo");
+  if (!apple && !touch && !Marker("KEYBOARD_COOP") && !fireTv && newGameInfo) {
+    MassiveGuiCategory* assign = CreateCategory(T("MassiveGui_InputDeviceAssignment_Caps"),
+                                                T("MassiveGui_InputDeviceAssignment_Caps"));
+    assign->parentCategory = input;
+    Row(input, T("MassiveGui_AssignInputDevices_Dots").c_str(),
+        T("MassiveGui_ReassignInputDevicesForSpecificPlayers").c_str(),
+        "MassiveGui_ChooseAPlayer_Dots", "MassiveGui_ChooseAPlayer_Caps_Dots")
+        ->categoryToActivate = assign;
+    if (const auto* info = newGameInfo->GetComponent<GameInfo>()) {
+      for (size_t i = 0; i < info->playerInputTypes.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        const std::string name = i < info->playerNames.size() ? info->playerNames[i] : "";
+        std::string detail =
+            ReplaceAll(T("MassiveGui_ChooseWhichInputDevicePlayerXNameWillUse"), "%NUMBER%", n);
+        detail = ReplaceAll(detail, "%PLAYER_NAME%", name);
+        MassiveGuiPanelItem* row =
+            Row(assign,
+                ReplaceAll(T("MassiveGui_AssignInputDeviceForPlayerX_Dots"), "%NUMBER%", n).c_str(),
+                detail.c_str(), "MassiveGui_AssignInputDevice_Dots",
+                "MassiveGui_AssignInputDevice_Caps_Dots");
+        row->action = Action::ReassignController;
+        row->heroIndexForControllerAssignment = static_cast<int>(i);
+      }
+    }
+  }
+  if (touch || fireTv) return;
+  autoSelectControllerInputPanelItem =
+      Row(input, T("MassiveGui_AutomaticDeviceSelection_Caps").c_str(),
+          T("PanelRight_DuringSingleplayerAutoSelectWhichInputDevice").c_str(),
+          "MassiveGui_ToggleOnOff", "MassiveGui_ToggleOnOff_Caps");
+  autoSelectControllerInputPanelItem->action = Action::ToggleAutomaticControllerInputSelection;
+  upDownNavigatesWeaponWheelPanelItem =
+      Row(input, T("MassiveGui_UpDownBehaviour_Caps").c_str(),
+          T("PanelRight_WhenPressingUpOrDownToQuicklySwitchItems").c_str(), "MassiveGui_Toggle",
+          "MassiveGui_Toggle");
+  upDownNavigatesWeaponWheelPanelItem->action = Action::ToggleUpDownNavigatesWeaponWheel;
+  const struct {
+    const char* label;
+    const char* detail;
+    Action action;
+  } inversions[] = {
+      {"MassiveGui_InvertDPadXAxis", "MassiveGui_InvertDPadXAxis_Sentence",
+       Action::InvertDPadXAxis},
+      {"MassiveGui_InvertDPadYAxis", "MassiveGui_InvertDPadYAxis_Sentence",
+       Action::InvertDPadYAxis},
+      {"MassiveGui_InvertThumbstickXAxis", "MassiveGui_InvertThumbstickXAxis_Sentence",
+       Action::InvertThumbstickXAxis},
+      {"MassiveGui_InvertThumbstickYAxis", "MassiveGui_InvertThumbstickYAxis_Sentence",
+       Action::InvertThumbstickYAxis},
+  };
+  for (const auto& inversion : inversions) {
+    Row(input, T(inversion.label).c_str(), T(inversion.detail).c_str(), "MassiveGui_Toggle",
+        "MassiveGui_Toggle")
+        ->action = inversion.action;
+  }
+}
+
+void MassiveGui::CreatePanelItemForEditControls() {
+  MassiveGuiCategory* input = inputOptionsCat.get();
+  if (!input) return;
+  if (Marker("KEYBOARD_COOP")) {
+    keyboardCoopControls_ChoosePlayerCat =
+        CreateCategory(T("MassiveGui_Controls"), T("MassiveGui_Controls"));
+    Row(input, T("MassiveGui_EditControls_Dots").c_str(),
+        T("MassiveGui_EditTheKeyboardMappingsForAPlayer").c_str(), "MassiveGui_ChooseAPlayer_Dots",
+        "MassiveGui_ChooseAPlayer")
+        ->categoryToActivate = keyboardCoopControls_ChoosePlayerCat;
+    if (const GameInfo* info = GameInfo::global.get()) {
+      for (size_t i = 0; i < info->heroes.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        MassiveGuiPanelItem* row = Row(
+            keyboardCoopControls_ChoosePlayerCat.get(),
+            ReplaceAll(T("MassiveGui_EditControlsForPlayerX_Caps"), "%NUMBER%", n).c_str(),
+            ReplaceAll(T("MassiveGui_EditTheKeyboardMappingsForPlayerX"), "%NUMBER%", n).c_str(),
+            nullptr, nullptr);
+        row->actionText = ReplaceAll(T("MassiveGui_EditControlsForPlayerX"), "%NUMBER%", n);
+        row->mobileActionText = ReplaceAll(T("MassiveGui_EditControls"), "%NUMBER%", n);
+        row->action = Action::EditControlsForKeyboardCoopPlayer;
+        row->keyboardCoopHero = info->heroes[i];
+      }
+    }
+    return;
+  }
+  if (Marker("IS_DESKTOP")) {
+    std::string detail = T("MassiveGui_ChooseBetween");
+    for (const char* id : {"MassiveGui_KeyboardAndMouse", "MassiveGui_XboxGamepad",
+                           "MassiveGui_PlayStationGamepad"}) {
+      detail += "\n \u2022 " + T(id);
+    }
+    Row(input, T("MassiveGui_DeviceType_Dots").c_str(), detail.c_str(),
+        "MassiveGui_ChooseDeviceType", "MassiveGui_ChooseDeviceType_Caps")
+        ->categoryToActivate = inputTypeCat;
+  }
+  Row(input, T("MassiveGui_EditControls_Dots").c_str(),
+      T(Marker("IS_AMAZON_FIRE_TV") ? "MassiveGui_EditYourFireGameControllerButtonActions"
+                                    : "MassiveGui_EditYourKeyBindingsOrGamepadButtonActions")
+          .c_str(),
+      "MassiveGui_EditControls_Small", "MassiveGui_EditControls")
+      ->action = Action::EditControls;
+}
+
+void MassiveGui::UpdateUnreadNewsCount() {
+  if (newsCat && !newsCat->items.empty() && newsPanelItem) {
+    newsPanelItem->SetText(T("MassiveGui_TipsAndTricks_Caps_Dots"), kWhiteHex);
+  }
+}
+
+bool MassiveGui::AllowVideoOptionsOnMobile() const {
+  return (Marker("IS_ANDROID") && !Marker("IS_AMAZON_FIRE_TV")) || Marker("IS_IOS");
+}
+
+bool MassiveGui::ScreenIsFourThree() {
+  const int w = engine::Screen::width();
+  return w > 0 && static_cast<float>(engine::Screen::height()) / static_cast<float>(w) >= 0.7f;
+}
+
+void MassiveGui::BuildInventory() {
+  inventoryCat = CreateCategory(T("MassiveGui_Inventory"), T("MassiveGui_Inventory"));
+  inventoryCat->iconTexture = titleTextureInventory;
+  const struct {
+    const char* label;
+    const char* detail;
+    const char* actionId;
+    const char* mobileId;
+    const char* name;
+    engine::Ref<MassiveGuiCategory>* category;
+    engine::Ref<MassiveGuiPanelItem>* row;
+    const engine::Sprite* icon;
+  } lists[] = {
+      {"MassiveGui_Weapons_Dots", "MassiveGui_ViewYourWeapons_Period", "MassiveGui_ViewYourWeapons",
+       "MassiveGui_ViewYourWeapons_Caps", "MassiveGui_Weapons", &weaponsCat, &weaponsPanelItem,
+       &titleTextureWeapons},
+      {"MassiveGui_Potions_Dots", "MassiveGui_ViewYourPotions_Period", "MassiveGui_ViewYourPotions",
+       "MassiveGui_ViewYourPotions_Caps", "MassiveGui_Potions", &potionsCat, nullptr, nullptr},
+      {"MassiveGui_Shields_Dots", "MassiveGui_ViewYourShields_Period", "MassiveGui_ViewYourShields",
+       "MassiveGui_ViewYourShields_Caps", "MassiveGui_Shields", &shieldsCat, &shieldsPanelItem,
+       &titleTextureShields},
+      {"MassiveGui_Outfits_Dots", "MassiveGui_ViewYourOutfits_Period", "MassiveGui_ViewYourOutfits",
+       "MassiveGui_ViewYourOutfits_Caps", "MassiveGui_Outfits", &outfitCat, &outfitsPanelItem,
+       nullptr},
+      {"MassiveGui_Headgear_Dots", "MassiveGui_ViewYourHeadgear_Period",
+       "MassiveGui_ViewYourHeadgear", "MassiveGui_ViewYourHeadgear_Caps", "MassiveGui_Headgear",
+       &headgearCat, &headgearPanelItem, nullptr},
+  };
+  std::vector<MassiveGuiPanelItem*> rows;
+  for (const auto& list : lists) {
+    MassiveGuiPanelItem* row = Row(inventoryCat.get(), T(list.label).c_str(),
+                                   T(list.detail).c_str(), list.actionId, list.mobileId);
+    if (list.row) *list.row = row;
+    rows.push_back(row);
+  }
+  if (engine::Screen::height() > kSmallScreenHeight) {
+    traitsPanelItem = Row(inventoryCat.get(), T("MassiveGui_Traits").c_str(),
+                          ReplaceAll(T("MassiveGui_TheseAreYourTraits"), "%NEWLINE%", "\n").c_str(),
+                          nullptr, nullptr);
+    statsPanelItem = Row(inventoryCat.get(), T("MassiveGui_Statistics").c_str(),
+                         T("MassiveGui_StatisticsForYourCurrentRun").c_str(), nullptr, nullptr);
+  }
+  for (size_t i = 0; i < std::size(lists); ++i) {
+    const std::string name = T(lists[i].name);
+    MassiveGuiCategory* category = CreateCategory(name, name);
+    category->parentCategory = inventoryCat;
+    if (lists[i].icon) category->iconTexture = *lists[i].icon;
+    *lists[i].category = category;
+    rows[i]->categoryToActivate = category;
+  }
+}
+
+void MassiveGui::UpdatePositions() {
+  using P = MassiveGuiPanel;
+  if (!background) return;
+  const int W = engine::Screen::width();
+  const int H = engine::Screen::height();
+  const int S = FontSizeHelper::fontScale;
+  const bool touch = hero && hero->mobileButtonArea;
+  for (engine::ScreenText* t : {titleText.get(), titleTextShadow.get()}) {
+    if (t && t->fontSize() != titleFontSize * S) t->SetFontSize(titleFontSize * S);
+  }
+  const float crumbH = breadcrumbTrail ? TextHeight(breadcrumbTrail->text) : 0.0f;
+  const float titleH = TextHeight(titleText);
+
+  // 1. The window.
+  const int widthPixels = std::min(W - kScreenMargin, kWidestWindow * S);
+  const int heightPixels = H <= kSmallScreenHeight
+                               ? H - kSmallScreenMargin
+                               : std::min(H - kScreenMargin, kTallestWindow * S);
+  const float width = static_cast<float>(widthPixels);
+  float height = static_cast<float>(heightPixels);
+  if (touch) height -= kTouchShare * static_cast<float>(H);
+  float y = 0.5f * static_cast<float>(H) - 0.5f * height;
+  if (touch) y += 0.5f * kTouchShare * static_cast<float>(H);
+  const engine::Rect B{0.5f * static_cast<float>(W) - 0.5f * width, y, width, height};
+  background->SetPixelInset(B);
+
+  // 2. Its borders and shadows.
+  const float tBorderLeft = Width(borderLeft);
+  P::Place(borderTop.get(), B.x - tBorderLeft, B.y + B.height, B.width + 2.0f * tBorderLeft, {});
+  P::Place(borderRight.get(), B.x + B.width, B.y, {}, B.height);
+  P::Place(borderBottom.get(), B.x + B.width, B.y, -B.width, {});
+  P::Place(borderLeft.get(), B.x - tBorderLeft, B.y + B.height, {}, -B.height);
+  const float tBorderBottom = Height(borderBottom);
+  P::Place(innerShadowTop.get(), B.x, B.y + B.height - Height(innerShadowTop), B.width, {});
+  P::Place(innerShadowRight.get(), B.x + B.width, B.y + tBorderBottom, {},
+           B.height - tBorderBottom);
+  P::Place(innerShadowBottom.get(), B.x, B.y + tBorderBottom, B.width, {});
+  P::Place(innerShadowLeft.get(), B.x, B.y + tBorderBottom, {}, B.height - tBorderBottom);
+  const engine::Rect top = RectOf(borderTop);
+  const engine::Rect right = RectOf(borderRight);
+  const engine::Rect bottom = RectOf(borderBottom);
+  const engine::Rect left = RectOf(borderLeft);
+  P::Place(outerShadowTop.get(), top.x, top.y + top.height, top.width, {});
+  P::Place(outerShadowRight.get(), right.x + right.width, right.y, {}, right.height + top.height);
+  P::Place(outerShadowBottom.get(), bottom.x - std::abs(bottom.width) - tBorderLeft,
+           bottom.y - Height(outerShadowBottom), std::abs(bottom.width) + 2.0f * tBorderLeft, {});
+  P::Place(outerShadowLeft.get(), left.x - Width(outerShadowLeft), B.y, {},
+           std::abs(left.height) + tBorderBottom);
+  P::Place(cornerShadowTopRight.get(), top.x + top.width, top.y + top.height, {}, {});
+  P::Place(cornerShadowBottomRight.get(), RectOf(cornerShadowTopRight).x,
+           bottom.y - Height(cornerShadowBottomRight), {}, {});
+  P::Place(cornerShadowBottomLeft.get(), left.x - Width(cornerShadowBottomLeft),
+           RectOf(cornerShadowBottomRight).y, {}, {});
+  P::Place(cornerShadowTopLeft.get(), RectOf(cornerShadowBottomLeft).x, RectOf(outerShadowTop).y,
+           {}, {});
+
+  // 3, 4. The breadcrumb and the title under it.
+  const engine::Vector2 crumb{B.x + kPanelMargin, top.y - kCrumbDrop};
+  if (breadcrumbTrail && breadcrumbTrail->text) breadcrumbTrail->text->SetPixelOffset(crumb);
+  if (breadcrumbTrail && breadcrumbTrail->textShadow) {
+    breadcrumbTrail->textShadow->SetPixelOffset(crumb + kTitleShadow);
+  }
+  engine::Vector2 title{B.x + kTitleX, crumb.y - crumbH - kCrumbDrop + 2.0f};
+
+  // 5 to 8. The two panels.
+  engine::Rect Pl{B.x + kPanelMargin, B.y + kPanelMargin, kLeftPanelShare * B.width - kPanelMargin,
+                  B.height - 30.0f - titleH - 30.0f - kPanelMargin};
+  MassiveGuiPanel* lp = leftPanel.get();
+  MassiveGuiPanel* rp = rightPanel.get();
+  if (lp && lp->background) {
+    lp->background->SetPixelInset(Pl);
+    const float tRight = Width(lp->borderRight);
+    P::Place(lp->borderTop.get(), Pl.x - tRight, Pl.y + Pl.height, Pl.width + 2.0f * tRight, {});
+    P::Place(lp->borderRight.get(), Pl.x + Pl.width, Pl.y, {}, Pl.height);
+    P::Place(lp->borderBottom.get(), Pl.x + Pl.width, Pl.y, -Pl.width, {});
+    P::Place(lp->borderLeft.get(), Pl.x - Width(lp->borderLeft), Pl.y + Pl.height, {}, -Pl.height);
+    const engine::Rect lt = RectOf(lp->borderTop);
+    const engine::Rect lr = RectOf(lp->borderRight);
+    const engine::Rect lb = RectOf(lp->borderBottom);
+    const engine::Rect ll = RectOf(lp->borderLeft);
+    P::Place(lp->shadowTop.get(), lt.x, lt.y + lt.height, lt.width, {});
+    P::Place(lp->shadowRight.get(), lr.x + lr.width, lr.y, {}, lr.height);
+    P::Place(lp->shadowBottom.get(), lb.x - std::abs(lb.width), Pl.y - Height(lp->shadowBottom),
+             std::abs(lb.width), {});
+    P::Place(lp->shadowLeft.get(), ll.x - Width(lp->shadowLeft), ll.y - std::abs(ll.height), {},
+             std::abs(ll.height));
+  }
+  if (lp && rp && rp->background) {
+    engine::Rect Q;
+    Q.width = B.width - Pl.width - 75.0f;
+    Q.x = right.x - kPanelMargin - Q.width;
+    Q.y = Pl.y;
+    Q.height = Pl.height;
+    rp->background->SetPixelInset(Q);
+    P::Place(rp->borderTop.get(), Q.x, RectOf(lp->borderTop).y, Q.width + Width(rp->borderRight),
+             {});
+    P::Place(rp->borderRight.get(), Q.x + Q.width, RectOf(lp->borderRight).y, {},
+             RectOf(lp->borderRight).height);
+    P::Place(rp->borderBottom.get(), RectOf(rp->borderRight).x, RectOf(lp->borderBottom).y,
+             Width(rp->borderLeft) - RectOf(rp->borderTop).width, {});
+    P::Place(rp->borderLeft.get(), Q.x, RectOf(lp->borderLeft).y, {},
+             -RectOf(rp->borderRight).height);
+    P::Place(rp->shadowTop.get(), RectOf(rp->borderTop).x, RectOf(lp->shadowTop).y,
+             RectOf(rp->borderTop).width, {});
+    P::Place(rp->shadowRight.get(), RectOf(rp->borderRight).x + Width(rp->borderRight),
+             RectOf(lp->borderRight).y, {}, RectOf(rp->borderRight).height);
+    P::Place(rp->shadowBottom.get(), RectOf(rp->shadowTop).x, RectOf(lp->shadowBottom).y,
+             RectOf(rp->shadowTop).width, {});
+    P::Place(rp->shadowLeft.get(), RectOf(rp->borderLeft).x - Width(rp->shadowLeft),
+             RectOf(lp->shadowLeft).y, {}, RectOf(lp->shadowLeft).height);
+  }
+
+  // 9 to 11. The title and its icon.
+  engine::Vector2 icon{Pl.x, title.y - kTitleIconDrop};
+  const MassiveGuiCategory* category = currentCategory.get();
+  const std::string iconName = category ? category->iconTexture.name : std::string();
+  if (category && HasPicture(category->iconTexture) &&
+      (iconName == titleTextureInventory.name || iconName == titleTextureWeapons.name)) {
+    title.x = B.x + kTitleXWithWideIcon;
+  } else if (category && HasPicture(category->iconTexture) &&
+             iconName == titleTextureShields.name) {
+    icon.x -= kShieldIconShift;
+  } else {
+    title.x = crumb.x;
+  }
+  if (category) {
+    title.x += static_cast<float>(category->titleTextXOffset);
+    icon.x += static_cast<float>(category->titleIconXOffset);
+  }
+  if (titleText) titleText->SetPixelOffset(title);
+  if (titleTextShadow) titleTextShadow->SetPixelOffset(title + kTitleShadow);
+  P::Place(titleIcon.get(), icon.x, icon.y, {}, {});
+
+  // 12. The rows.
+  if (leftPanel) {
+    leftPanel->UpdateItemPositions();
+    if (leftPanel->selector) leftPanel->selector->UpdatePosition();
+  }
+
+  // 13. The actions line above the right panel.
+  const float actionsX = rp ? RectOf(rp->borderRight).x + kActionsX : B.x + B.width;
+  const engine::Vector2 at{actionsX, Pl.y + Pl.height + kActionsRise};
+  if (actions) actions->SetPixelOffset(at);
+  if (actionsShadow) actionsShadow->SetPixelOffset(at + kTitleShadow);
+  if (rightPanel) rightPanel->UpdateDetails(hero.get());
+  FitTitle();
+
+  // 14.
+  if (!background->gameObject()->activeSelf()) background->gameObject()->SetActive(true);
+}
+
+void MassiveGui::FitTitle() {
+  if (!titleText || !actions) return;
+  const float clear = actions->GetScreenRect().xMin() - kTitleClearance;
+  int size = titleText->fontSize();
+  while (size > kSmallestTitle && titleText->GetScreenRect().xMax() > clear) {
+    titleText->SetFontSize(--size);
+    if (titleTextShadow) titleTextShadow->SetFontSize(size);
+  }
+}
+
+void MassiveGui::UpdateActionsText() {
+  if (!actions) return;
+  Hero* h = hero.get();
+  std::string line;
+  const MassiveGuiPanelItem* row = currentCategory ? currentCategory->selectedItem.get() : nullptr;
+  const bool touch = h && h->mobileButtonArea;
+  const bool keyboard = !h || h->GetPlayerInputType() == LocalCoopSetupInputType::Keyboard;
+  if (row && !row->actionText.empty()) {
+    std::string key;
+    if (!touch && (row == musicPanelItem.get() || row == soundEffectsPanelItem.get())) {
+      key = T("MassiveGui_Left") + "/" + T("MassiveGui_Right");
+    } else if (!keyboard && h && h->input.confirm) {
+      key = h->input.confirm->GetDisplayName(h);
+    } else if (touch) {
+      key = T("MassiveGui_Confirm");
+    } else if (h && h->input.interact) {
+      key = h->input.interact->GetDisplayName(h);
+    }
+    line = "[" + key + "] <color=" + Coin::fontColor + ">" + row->actionText + "</color>\n";
+  }
+  std::string cancel;
+  if (keyboard) {
+    cancel = T(touch ? "MassiveGui_Back" : "MassiveGui_Esc");
+  } else if (h && h->input.goBack) {
+    cancel = h->input.goBack->GetDisplayName(h);
+  }
+  std::string navigate = "[%UP%/%DOWN%/%CANCEL%] <color=#00deff>%NAVIGATE%</color>";
+  navigate = ReplaceAll(navigate, "%UP%", T("MassiveGui_Up"));
+  navigate = ReplaceAll(navigate, "%DOWN%", T("MassiveGui_Down"));
+  navigate = ReplaceAll(navigate, "%CANCEL%", cancel);
+  navigate = ReplaceAll(navigate, "%NAVIGATE%", T("MassiveGui_Navigate"));
+  for (int i = 0; i < 9; ++i) navigate += "\u00a0";
+  line += navigate;
+  actions->SetText(line);
+  if (actionsShadow) {
+    actionsShadow->SetText(ReplaceAll(ReplaceAll(line, "<color=#00deff>", "<color=#000000>"),
+                                      std::string("<color=") + Coin::fontColor + ">",
+                                      "<color=#000000>"));
+  }
+}
+
+void MassiveGui::SetHeight(float screenHeights) {
+  engine::Vector3 p = transform()->localPosition();
+  p.y = screenHeights;
+  transform()->SetLocalPosition(p);
+}
+
+void MassiveGui::SlideUp() {
+  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  if (ui && ui->savedGameLoadedOkay && ui->savedGameLoadedOkay->activeSelf()) {
+    ui->savedGameLoadedOkay->SetActive(false);
+  }
+  if (ui && ui->tutorial && currentCategory && currentCategory == inventoryCat &&
+      ui->tutorial->enabled() && ui->tutorial->position == 5) {
+    ui->tutorial->inventoryHasBeenShown = true;
+  }
+  slidingUp = true;
+  slidingDown = false;
+  SetHeight(-1.0f);
+  sshSlide = SmoothStepHelperRealTime::CreateWithDuration(kSlideSeconds);
+  gameObject()->SetActive(true);
+  Play(slideUpSound);
+  if (ui && ui->bigRoomText && ui->bigRoomText->gameObject()->activeSelf() &&
+      ui->bigRoomText->isShowing) {
+    ui->bigRoomText->Hide();
+  }
+}
+
+void MassiveGui::SlideDown() {
+  CursorManager::LockCursorToWindow(true);
+  slidingDown = true;
+  slidingUp = false;
+  sshSlide = SmoothStepHelperRealTime::CreateWithDuration(kSlideSeconds);
+  Play(slideDownSound);
+  slideDownFrameNumber = engine::Time::frameCount();
+  const GameInfo* info = GameInfo::global.get();
+  if (info && info->heroes.size() == 1 && hero && hero->inventory) {
+    hero->inventory->UpdateEquipmentText(false);
+  }
+}
+
+void MassiveGui::SlideDownAndResumeGame() {
+  TimeScaleHelper::SetTimeScale(1.0f);
+  engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+  SlideDown();
+}
+
+void MassiveGui::Slide() {
+  if (slidingUp) {
+    SetHeight(engine::Mathf::SmoothStep(-1.0f, 0.0f, sshSlide.GetPercentage()));
+    if (sshSlide.IsDone()) slidingUp = false;
+  } else if (slidingDown) {
+    SetHeight(engine::Mathf::SmoothStep(0.0f, -1.0f, sshSlide.GetPercentage()));
+    if (sshSlide.IsDone()) {
+      slidingDown = false;
+      if (alert && alert->gameObject()->activeSelf()) alert->gameObject()->SetActive(false);
+      gameObject()->SetActive(false);
+    }
+  }
+}
+
+void MassiveGui::Update() {
+  Slide();
+  if (!gameObject()->activeSelf()) return;
+  UpdatePositions();
+  const ChallengeManager* challenges = ChallengeManager::Get();
+  if (challenges && challenges->transitioningIntoChallenge) return;
+  HandleInput();
+}
+
+// A hero who falls switches the menu off at once, maybe halfway through a slide; a slide left
+// marked as running would keep the menu from ever opening again.
+void MassiveGui::OnDisable() {
+  slidingUp = false;
+  slidingDown = false;
+}
+
+void MassiveGui::HandleInput() {
+  Hero* h = hero.get();
+  MassiveGuiCategory* category = currentCategory.get();
+  if (!category) return;
+  const MyUI* ui = h && h->ui ? h->ui.get() : nullptr;
+  if (ui && ui->devConsole && ui->devConsole->IsOpen()) return;
+  using engine::Input;
+  namespace key = engine::KeyCode;
+  const bool keys = !slidingDown;
+  const bool upPressed = (keys && (Input::GetKeyDown('w') || Input::GetKeyDown(key::UpArrow))) ||
+                         HeroInput::GetActionDown(MimAction::MoveUp, h) ||
+                         HeroInput::GetActionDown(MimAction::PrevItem, h);
+  const bool upHeld = (keys && (Input::GetKey('w') || Input::GetKey(key::UpArrow))) ||
+                      HeroInput::GetAction(MimAction::MoveUp, h) ||
+                      HeroInput::GetAction(MimAction::PrevItem, h);
+  const bool downPressed =
+      (keys && (Input::GetKeyDown('s') || Input::GetKeyDown(key::DownArrow))) ||
+      HeroInput::GetActionDown(MimAction::MoveDown, h) ||
+      HeroInput::GetActionDown(MimAction::NextItem, h);
+  const bool downHeld = (keys && (Input::GetKey('s') || Input::GetKey(key::DownArrow))) ||
+                        HeroInput::GetAction(MimAction::MoveDown, h) ||
+                        HeroInput::GetAction(MimAction::NextItem, h);
+  const bool keyboard = !h || h->GetPlayerInputType() == LocalCoopSetupInputType::Keyboard;
+  const bool confirm = Input::GetKeyDown(Game::GetReturnKeyCode()) ||
+                       (!slidingDown && HeroInput::GetActionDown(MimAction::Confirm, h)) ||
+                       (keyboard && HeroInput::GetActionDown(MimAction::Interact, h));
+
+  const float now = engine::Time::realtimeSinceStartup();
+  int move = 0;
+  bool blocked = false;
+  if (upPressed) {
+    if (keyboard || now >= timeLastPressedKeyDown + keyDownTimeLimit) {
+      timeLastPressedKeyDown = now;
+      lastTimeMovedUp = now + kFirstRepeat;
+      move = -1;
+    } else {
+      blocked = true;
+    }
+  } else if (upHeld && now >= lastTimeMovedUp + kRepeat) {
+    lastTimeMovedUp = now;
+    move = -1;
+  } else if (downPressed) {
+    if (keyboard || now >= timeLastPressedKeyDown + keyDownTimeLimit) {
+      timeLastPressedKeyDown = now;
+      lastTimeMovedDown = now + kFirstRepeat;
+      move = 1;
+    }
+  } else if (downHeld && now >= lastTimeMovedDown + kRepeat) {
+    lastTimeMovedDown = now;
+    move = 1;
+  }
+  (void)blocked;
+
+  const int count = static_cast<int>(category->items.size());
+  const int a = category->IndexOf(category->selectedItem.get());
+  if (move != 0) {
+    if (a < 0) return;
+    const int next = (a + move + count) % count;
+    if (next == a) return;
+    category->SetSelectedItem(category->items[static_cast<size_t>(next)].get());
+    if (leftPanel) Play(leftPanel->itemUpDownSound);
+  } else if (confirm && a >= 0) {
+    Confirm(category->items[static_cast<size_t>(a)].get());
+    if (currentCategory.get() != category) return;
+  }
+  if (rightPanel) rightPanel->UpdateDetails(h);
+}
+
+void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
+  if (!row) return;
+  switch (row->action) {
+    case Action::None:
+      if (row->categoryToActivate) {
+        if (leftPanel) Play(leftPanel->itemSelectSound);
+        row->categoryToActivate->SetAsCurrentCategory();
+      }
+      return;
+    case Action::CreateNewGame:
+      OnUserSelectedToStartNewSingleplayerGame();
+      return;
+    case Action::ExitGame:
+      Quit();
+      return;
+    case Action::ReturnToParentMenu:
+      if (currentCategory && currentCategory->parentCategory) {
+        currentCategory->parentCategory->SetAsCurrentCategory();
+      }
+      return;
+    case Action::CreateNewLocalCoopGame:
+      if (leftPanel) Play(leftPanel->itemSelectSound);
+      loadLocalCoopScene = true;
+      CreateNewGame();
+      return;
+    case Action::CreateNewKeyboardCoopGame: {
+      if (leftPanel) Play(leftPanel->itemSelectSound);
+      if (!engine::GameObject::FindWithTag("KEYBOARD_COOP")) {
+        engine::GameObject* marker = engine::GameObject::Create("KEYBOARD_COOP");
+        marker->SetTag("KEYBOARD_COOP");
+        engine::Object::DontDestroyOnLoad(marker);
+      }
+      loadLocalCoopScene = true;
+      CreateNewGame();
+      return;
+    }
+    case Action::Resume:
+      SlideDownAndResumeGame();
+      return;
+    default:
+      if (static_cast<int>(row->action) > static_cast<int>(Action::Resume)) {
+        engine::LogWarning("WARNING: NO CASE SET FOR " + std::string(ToString(row->action)));
+      }
+      return;
+  }
+}
+
+void MassiveGui::OnUserSelectedToStartNewSingleplayerGame() {
+  if (engine::GameObject* marker = engine::GameObject::FindWithTag("KEYBOARD_COOP")) {
+    Destroy(marker);
+  }
+  if (leftPanel) Play(leftPanel->itemSelectSound);
+  if (engine::GameObject* info = engine::GameObject::Find("/NewGameInfo")) Destroy(info);
+  const GameInfo* game = GameInfo::global.get();
+  const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  if (game && game->heroes.size() == 1 && !CheatsShown(ui)) {
+    GameSaver::DeleteSavedGameFile(kSingleplayerSaveSlot);
+  }
+  CreateNewGame();
+}
+
+void MassiveGui::CreateNewGame() {
+  LevelCreator* creator =
+      hero && hero->levelCreator ? hero->levelCreator.get() : LevelCreator::GetLevelCreator();
+  if (!creator || creator->state != LevelCreatorState::Idle) return;
+  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  if (ui && ui->cameraContainer) ui->cameraContainer->SetEnabled(false);
+  TimeScaleHelper::SetTimeScale(1.0f);
+  engine::AudioListener::SetPause(false);
+  if (engine::GameObject* modifier = engine::GameObject::FindWithTag("LevelModifier")) {
+    Destroy(modifier);
+  }
+  creator->state = LevelCreatorState::CreatingLevel;
+  if (ui && ui->bigBlackScreenOverlay) ui->bigBlackScreenOverlay->ShowOverlay();
+  if (loadLocalCoopScene) {
+    Invoke("LoadLocalCoopSetupScene", BigBlackScreenOverlay::duration);
+  } else {
+    creator->Invoke("LoadNewLevel", BigBlackScreenOverlay::duration);
+  }
+  PlayerPrefsManager::SavePlayerPrefs();
+  if (hero && hero->isAlive) SetEnabled(false);
+  if (ChallengeManager* challenges = ChallengeManager::Get()) Destroy(challenges->gameObject());
+}
+
+void MassiveGui::Quit() {
+  if (leftPanel) Play(leftPanel->itemSelectSound);
+  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  if (ui && ui->cameraContainer) ui->cameraContainer->SetEnabled(false);
+  engine::Time::SetTimeScale(1.0f);
+  if (ui && ui->bigBlackScreenOverlay) ui->bigBlackScreenOverlay->ShowOverlay();
+  Invoke("ExecuteQuit", BigBlackScreenOverlay::duration + kQuitAfterFade);
+  SetEnabled(false);
+}
+
+void MassiveGui::ExecuteQuit() {
+  engine::Log("Quitting Ashcrondel.");
+  engine::Application::Quit();
+}
+
+void MassiveGui::LoadLocalCoopSetupScene() {
+  if (engine::Engine::Current()->scenes().RequestLoad("LocalCoopSetup")) return;
+  // Without the co-op set-up in this build the new game starts as it stands, rather than
+  // leaving the player on a black screen.
+  engine::Log("No scene LocalCoopSetup in this build: loading the game scene.");
+  if (LevelCreator* creator = LevelCreator::GetLevelCreator()) creator->LoadNewLevel();
+}
+
+const engine::MethodTable& MassiveGui::Methods() const {
+  static const engine::MethodTable table{
+      engine::Method("ExecuteQuit", &MassiveGui::ExecuteQuit),
+      engine::Method("LoadLocalCoopSetupScene", &MassiveGui::LoadLocalCoopSetupScene)};
+  return table;
+}
+
+void MassiveGui::DumpFields(engine::Fields& f) const {
+  f.Add("currentCategory", currentCategory ? currentCategory->categoryName : std::string());
+  f.Add("slidingUp", slidingUp);
+  f.Add("slidingDown", slidingDown);
+  f.Add("height", transform()->localPosition().y);
+  f.Add("breadcrumb",
+        breadcrumbTrail && breadcrumbTrail->text ? breadcrumbTrail->text->text() : std::string());
+  f.Add("actions", actions ? actions->text() : std::string());
+  if (background) {
+    const engine::Rect r = background->pixelInset();
+    f.Add("window", std::vector<int>{static_cast<int>(r.x), static_cast<int>(r.y),
+                                     static_cast<int>(r.width), static_cast<int>(r.height)});
+  }
+}
+
+void MassiveGui::UpdateWeaponItems() {
+  if (!weaponsCat || !hero || !hero->inventory) return;
+  weaponsCat->DestroyPanelItems();
+  for (const engine::Ref<InventoryItem>& item : hero->inventory->items) {
+    if (!item || !item->GetComponent<Weapon2>() || item->gameObject()->CompareTag("FlagBanner")) {
+      continue;
+    }
+    item->CreatePanelItemForCategory(weaponsCat.get(), hero.get(), hero.get());
+  }
+  if (weaponsPanelItem) weaponsPanelItem->SetText(T("MassiveGui_Weapons_Dots"), kWhiteHex);
+}
+
+void MassiveGui::UpdatePotionItems() {
+  if (!potionsCat || !hero || !hero->inventory) return;
+  potionsCat->DestroyPanelItems();
+  for (const engine::Ref<InventoryItem>& item : hero->inventory->items) {
+    if (item && item->GetComponent<Consumable>()) {
+      item->CreatePanelItemForCategory(potionsCat.get(), hero.get(), hero.get());
+    }
+  }
+}
+
+template <class List>
+void RebuildEquipmentList(MassiveGui& menu, MassiveGuiCategory* category, const List& list,
+                          MassiveGuiPanelItem* opener, const char* openerLabel) {
+  if (!category) return;
+  category->DestroyPanelItems();
+  for (const auto& piece : list) {
+    if (piece)
+      menu.CreatePanelItemForEquippableObject(piece->gameObject(), category, menu.hero.get());
+  }
+  if (opener) opener->SetText(LanguageManager::GetString(openerLabel), kWhiteHex);
+}
+
+void MassiveGui::UpdateOutfitItems() {
+  if (hero && hero->em) {
+    RebuildEquipmentList(*this, outfitCat.get(), hero->em->outfits, outfitsPanelItem.get(),
+                         "MassiveGui_Outfits_Dots");
+  }
+}
+
+void MassiveGui::UpdateShieldItems() {
+  if (hero && hero->em) {
+    RebuildEquipmentList(*this, shieldsCat.get(), hero->em->shields, shieldsPanelItem.get(),
+                         "MassiveGui_Shields_Dots");
+  }
+}
+
+void MassiveGui::UpdateHeadgearItems() {
+  if (hero && hero->em) {
+    RebuildEquipmentList(*this, headgearCat.get(), hero->em->hats, headgearPanelItem.get(),
+                         "MassiveGui_Headgear_Dots");
+  }
 }
 
 void MassiveGui::CreateChallengeItems() {
@@ -66,8 +1303,13 @@ void MassiveGui::CreateChallengeItems() {
   if (!manager || !challengesCat || !leftPanel) return;
   challengesCat->DestroyPanelItems();
   for (const Challenge& challenge : manager->challenges) {
-    leftPanel->CreateItem(challenge.title, challenge.titleHexColor,
-                          GetChallengeDetailText(challenge), nullptr, challengesCat.get(), nullptr);
+    MassiveGuiPanelItem* row = leftPanel->CreateItem(challenge.title, challenge.titleHexColor,
+                                                     GetChallengeDetailText(challenge), nullptr,
+                                                     challengesCat.get(), nullptr);
+    row->action = MassiveGuiPanelItemAction::StartChallenge;
+    row->challenge = challenge;
+    row->actionText = LanguageManager::GetString("MassiveGui_StartChallenge");
+    row->mobileActionText = LanguageManager::GetString("MassiveGui_StartChallenge_Caps");
   }
   manager->UpdateBreadcrumbs(hero.get());
 }
@@ -94,27 +1336,6 @@ std::string MassiveGui::GetChallengeDetailText(const Challenge& challenge) {
          text("PanelRight_AchievementsWillNotBeEarnedDuringChallenge");
 }
 
-void MassiveGui::UpdateWeaponItems() {}
-void MassiveGui::UpdateOutfitItems() {}
-void MassiveGui::UpdateShieldItems() {}
-void MassiveGui::UpdatePotionItems() {}
-void MassiveGui::UpdateHeadgearItems() {}
-
-MassiveGuiCategory* MassiveGui::CreateCategory(const std::string& name,
-                                               const std::string& breadcrumbName) {
-  engine::GameObject* page = engine::GameObject::Create(name, gameObject());
-  auto* category = page->AddComponent<MassiveGuiCategory>();
-  category->breadcrumbName = breadcrumbName;
-  category->massiveGui = this;
-  categories.emplace_back(category);
-  if (!currentCategory) {
-    currentCategory = category;
-  } else {
-    page->SetActive(false);
-  }
-  return category;
-}
-
 MassiveGuiPanelItem* MassiveGui::CreatePanelItemForEquippableObject(engine::GameObject* object,
                                                                     MassiveGuiCategory* category,
                                                                     Hero* owner) {
@@ -137,6 +1358,10 @@ int MassiveGui::GetExtraCoinCostWhenBuyingSomething(const EquipmentAttributes* a
 void MassiveGui::ShowAlert(const std::string& text, const std::string& hexColor) {
   alertText = text;
   alertColor = hexColor;
+  if (alert) {
+    alert->ShowAlert(text, hexColor == kAlertColorRed ? AlertColor::Red : AlertColor::Green,
+                     hero.get());
+  }
 }
 
 void MassiveGui::TogglePunishment(MassiveGuiPanelItem* item) {

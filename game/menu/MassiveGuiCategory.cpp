@@ -2,12 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/ScreenTexture.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/Hero.h"
+#include "game/core/PlayerPrefsManager.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/menu/MassiveGui.h"
+#include "game/menu/MassiveGuiBreadcrumbTrail.h"
 #include "game/menu/MassiveGuiPanelItem.h"
+#include "game/menu/MassiveGuiPanelItemSelector.h"
+#include "game/menu/MassiveGuiPanelLeft.h"
+#include "game/menu/MassiveGuiPanelRight.h"
 
 namespace game {
+
+MassiveGui* MassiveGuiCategory::Menu() {
+  return massiveGui ? massiveGui.get() : GetComponentInParent<MassiveGui>();
+}
 
 int MassiveGuiCategory::IndexOf(const MassiveGuiPanelItem* item) const {
   for (size_t i = 0; i < items.size(); ++i) {
@@ -16,49 +30,102 @@ int MassiveGuiCategory::IndexOf(const MassiveGuiPanelItem* item) const {
   return -1;
 }
 
-void MassiveGuiCategory::DestroyPanelItemBelongingToObject(const engine::GameObject* object) {
+MassiveGuiCategory* MassiveGuiCategory::GetRootCategory() {
+  return parentCategory ? parentCategory.get() : this;
+}
+
+void MassiveGuiCategory::DestroyPanelItems() {
+  while (!items.empty()) {
+    if (items.front()) Destroy(items.front()->gameObject());
+    items.erase(items.begin());
+  }
+  selectedItem = nullptr;
+}
+
+void MassiveGuiCategory::DestroyPanelItem(MassiveGuiPanelItem* item) {
+  const int at = IndexOf(item);
+  if (at < 0) return;
+  items.erase(items.begin() + at);
+  Destroy(item->gameObject());
+  if (items.empty()) {
+    selectedItem = nullptr;
+    SetAsCurrentCategory();
+    return;
+  }
+  SetSelectedItem(items[std::min(static_cast<size_t>(at), items.size() - 1)].get());
+}
+
+void MassiveGuiCategory::DestroySelectedItem() {
+  if (selectedItem) DestroyPanelItem(selectedItem.get());
+}
+
+void MassiveGuiCategory::DestroyPanelItemBelongingToGameObject(const engine::GameObject* object) {
   auto it = std::find_if(items.begin(), items.end(),
                          [object](const engine::Ref<MassiveGuiPanelItem>& row) {
                            return row && row->correspondingGameObject.get() == object;
                          });
-  if (it == items.end()) return;
-  const size_t at = static_cast<size_t>(it - items.begin());
-  const bool wasSelected = selectedItem.get() == it->get();
-  Destroy((*it)->gameObject());
-  items.erase(it);
-  if (!wasSelected) return;
-  if (items.empty()) {
-    selectedItem = nullptr;
-  } else {
-    SetSelectedItem(items[std::min(at, items.size() - 1)].get());
-  }
+  if (it != items.end()) DestroyPanelItem(it->get());
 }
 
-void MassiveGuiCategory::DestroyPanelItems() {
-  for (const engine::Ref<MassiveGuiPanelItem>& row : items) {
-    if (row) Destroy(row->gameObject());
+void MassiveGuiCategory::SetSelectedItem(MassiveGuiPanelItem* item) {
+  selectedItem = item;
+  if (!item) return;
+  if (item->background) item->background->gameObject()->SetActive(true);
+  MassiveGui* menu = Menu();
+  if (menu) {
+    if (menu->leftPanel && menu->leftPanel->selector) menu->leftPanel->selector->UpdatePosition();
+    menu->UpdateActionsText();
   }
-  items.clear();
-  selectedItem = nullptr;
+  if (menu && menu->newsCat.get() == this) {
+    // A tip counts as read once it has been selected.
+    if (!item->newsUpdateId.empty()) {
+      const std::string key = "NewsUpdate_" + item->newsUpdateId;
+      if (!engine::PlayerPrefs::HasKey(key)) {
+        engine::PlayerPrefs::SetString(key, "1");
+        PlayerPrefsManager::SavePlayerPrefs();
+      }
+    }
+    menu->UpdateUnreadNewsCount();
+  }
+  if (!item->correspondingGameObject) return;
+  // New loot stops being new once the player has looked at it.
+  if (auto* attributes = item->correspondingGameObject->GetComponent<EquipmentAttributes>()) {
+    attributes->isNew = false;
+  }
 }
 
 void MassiveGuiCategory::SetAsCurrentCategory() {
-  MassiveGui* menu = massiveGui ? massiveGui.get() : GetComponentInParent<MassiveGui>();
+  MassiveGui* menu = Menu();
   if (!menu) return;
   if (menu->currentCategory && menu->currentCategory.get() != this) {
     menu->currentCategory->gameObject()->SetActive(false);
   }
   menu->currentCategory = this;
+  if (menu->breadcrumbTrail) menu->breadcrumbTrail->UpdateText();
+  if (menu->titleText) menu->titleText->SetText(categoryName);
+  if (menu->titleTextShadow) menu->titleTextShadow->SetText(categoryName);
+  if (MassiveGuiPanelLeft* left = menu->leftPanel.get()) {
+    left->UpdateItemPositions();
+    if (left->selector) {
+      left->selector->UpdatePosition();
+      left->selector->gameObject()->SetActive(!items.empty());
+    }
+  }
+  if (menu->rightPanel) menu->rightPanel->UpdateDetails(menu->hero.get());
+  if (menu->titleIcon) {
+    menu->titleIcon->SetLook(iconTexture);
+    menu->titleIcon->gameObject()->SetActive(MassiveGui::HasPicture(iconTexture));
+  }
+  menu->UpdatePositions();
+  menu->UpdateActionsText();
   gameObject()->SetActive(true);
 }
 
-void MassiveGuiCategory::SetSelectedItem(MassiveGuiPanelItem* item) {
-  selectedItem = item;
-  if (!item || !item->correspondingGameObject) return;
-  // New loot stops being new once the player has looked at it.
-  if (auto* attributes = item->correspondingGameObject->GetComponent<EquipmentAttributes>()) {
-    attributes->isNew = false;
-  }
+void MassiveGuiCategory::DumpFields(engine::Fields& f) const {
+  f.Add("categoryName", categoryName);
+  f.Add("breadcrumbName", breadcrumbName);
+  f.Add("items", static_cast<int>(items.size()));
+  f.Add("selected", IndexOf(selectedItem.get()));
 }
 
 }  // namespace game

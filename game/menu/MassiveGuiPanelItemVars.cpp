@@ -28,7 +28,8 @@ std::string MassiveGuiPanelItemVars::LocalisedEquipmentTypeString() const {
   if (GetComponent<Shield>()) return LanguageManager::GetString("ItemType_Shield");
   if (GetComponent<Outfit>()) return LanguageManager::GetString("ItemType_Outfit");
   if (GetComponent<Hat>()) return LanguageManager::GetString("ItemType_Headgear");
-  engine::LogWarning("WARNING: " + name() + " is no kind of item the menu knows.");
+  engine::LogWarning(
+      "WARNING: No component gotten for LocalisedEquipmentTypeString for gameObject " + name());
   return LanguageManager::kMissingText;
 }
 

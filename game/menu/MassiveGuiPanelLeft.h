@@ -2,28 +2,51 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/menu/MassiveGuiPanel.h"
 
 namespace engine {
+class AudioSource;
 class GameObject;
-}
+class ScreenText;
+}  // namespace engine
 
 namespace game {
 
 class Hero;
 class MassiveGuiCategory;
 class MassiveGuiPanelItem;
+class MassiveGuiPanelItemSelector;
 
-// The menu's left panel: the rows of the current category.
-class MassiveGuiPanelLeft : public engine::Behaviour {
+// The menu's left panel: the rows of the current category, stacked from the top, split into
+// pages that fit, and labelled with the live values of the settings they change.
+class MassiveGuiPanelLeft : public MassiveGuiPanel {
   ENGINE_COMPONENT(MassiveGuiPanelLeft)
 
  public:
-  // Adds a row at the end of the category.
+  engine::Ref<MassiveGuiPanelItemSelector> selector;
+  // The row template; its root carries a MassiveGuiPanelItem.
+  engine::Ref<engine::GameObject> itemPrefab;
+  engine::Ref<engine::AudioSource> itemSelectSound;
+  engine::Ref<engine::AudioSource> itemUpDownSound;
+  engine::Ref<engine::AudioSource> backSound;
+  // The page dots under the rows.
+  engine::Ref<engine::ScreenText> pageIndicator;
+
+  // Adds a row at the end of the category; the first row of a category is selected.
   MassiveGuiPanelItem* CreateItem(const std::string& itemName, const std::string& itemNameColor,
                                   const std::string& detailText,
                                   engine::GameObject* correspondingObject,
-                                  MassiveGuiCategory* category, Hero* owner);
+                                  MassiveGuiCategory* category, Hero* cgoBelongsToHero);
+  // Lays out, pages and labels the current category's rows.
+  void UpdateItemPositions();
+  // The label cut with "..." until it ends 7 pixels inside the row's background.
+  static void CutToWidth(MassiveGuiPanelItem& row);
+  // The row's label showing the current value of the setting it changes; its own label for
+  // rows without one.
+  std::string LiveLabel(const MassiveGuiPanelItem& row, const std::string& label) const;
+
+  void DumpFields(engine::Fields& f) const override;
 };
 
 }  // namespace game

@@ -51,6 +51,7 @@
 #include "game/progression/HighScoresGUI.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/QuickRestart.h"
+#include "game/savedrun/GameSaver.h"
 
 namespace game {
 
@@ -148,12 +149,6 @@ void SetY(engine::Transform* t, float y) {
   t->SetPosition(p);
 }
 
-// A run that ended in death must not be resumable.
-void DeleteSavedGameFile(int heroCount) {
-  const std::string path = FileLoader::CurrentPath(FileLoader::SavedGameRecordPart(heroCount));
-  SaveLoad::DeleteFile(path);
-}
-
 }  // namespace
 
 int YouHaveDied::timesShown = 0;
@@ -212,7 +207,7 @@ void YouHaveDied::ShowInstance() {
   const bool cheats = CheatsShown(ui);
   if (!cheats) {
     const int heroCount = GameInfo::global ? static_cast<int>(GameInfo::global->heroes.size()) : 1;
-    DeleteSavedGameFile(heroCount);
+    GameSaver::DeleteSavedGameFile(heroCount);
   }
   if (ChallengeBeingPlayed() && hero) ChallengeManager::Get()->SaveToDisk(hero.get());
 

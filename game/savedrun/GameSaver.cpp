@@ -132,4 +132,8 @@ void GameSaver::LoadGame() {
   if (ui && ui->savedGameLoadedOkay) ui->savedGameLoadedOkay->SetActive(true);
 }
 
+void GameSaver::DeleteSavedGameFile(int heroCount) {
+  SaveLoad::DeleteFile(FileLoader::CurrentPath(FileLoader::SavedGameRecordPart(heroCount)));
+}
+
 }  // namespace game

@@ -24,6 +24,8 @@ class GameSaver : public engine::Behaviour {
   void SaveGame();
   // Restores the saved run of this player count into the new game, when there is one.
   void LoadGame();
+  // Removes the saved run of that player count: it must not be resumed.
+  static void DeleteSavedGameFile(int heroCount);
 };
 
 }  // namespace game

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/time/Time.h"
 #include "tests/engine/render/RenderTestScene.h"
 
@@ -116,6 +119,58 @@ TEST_F(ParticleSystemTest, CopiesStartWithoutParticles) {
   auto* copy = engine::Instantiate(ps->gameObject())->GetComponent<ParticleSystem>();
   EXPECT_EQ(copy->particleCount(), 0);
   EXPECT_FLOAT_EQ(copy->main().startLifetime.max, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class ParticleWallTest : public ParticleSystemTest {
+ protected:
+  // A wall on the default layer, its near face at x = 2.
+  static void Wall() {
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({3.0f, 0.0f, 0.0f});
+    wall->AddComponent<engine::BoxCollider2D>()->SetSize({2.0f, 20.0f});
+  }
+  ParticleSystem* Spray(bool staysInRoom) {
+    ParticleSystem* ps = MakeSystem(3.0f);
+    ps->main().simulationSpace = engine::ParticleSimulationSpace::World;
+    ps->shape().shapeType = engine::ParticleShapeType::Point;
+    ps->main().startSpeed = 8.0f;
+    ps->collision().enabled = staysInRoom;
+    ps->collision().collidesWith = 1;
+    return ps;
+  }
+  static float Farthest(const ParticleSystem& ps) {
+    float x = -100.0f;
+    for (const ParticleSystem::Particle& p : ps.particles()) x = std::max(x, ps.WorldPosition(p).x);
+    return x;
+  }
+};
+
+TEST_F(ParticleWallTest, ParticlesThatCollideBounceOffWallsInsteadOfPassing) {
+  Wall();
+  ParticleSystem* free = Spray(false);
+  ParticleSystem* kept = Spray(true);
+  h.Step();
+  free->Emit(40);
+  kept->Emit(40);
+  h.StepSeconds(1.0f);
+  EXPECT_GT(Farthest(*free), 4.0f) << "without collision they fly through";
+  EXPECT_LE(Farthest(*kept), 2.0f + 1e-3f);
+  EXPECT_EQ(kept->particleCount(), 40) << "bouncing keeps them alive";
+}
+
+TEST_F(ParticleWallTest, AParticleBornInsideAWallDiesAtOnce) {
+  Wall();
+  ParticleSystem* kept = Spray(true);
+  kept->shape().shapeType = engine::ParticleShapeType::Point;
+  kept->transform()->SetPosition({3.0f, 0.0f, 0.0f});
+  h.Step();
+  kept->Emit(10);
+  h.Step();
+  EXPECT_EQ(kept->particleCount(), 0);
 }
 
 }  // namespace

@@ -222,7 +222,9 @@ TEST_F(HeroTest, CoinsAreCountedBothWaysAndSpendingCanGoBelowZero) {
   EXPECT_EQ(hero->stats->coinsSpent, 8);
 }
 
-TEST_F(HeroTest, KeyboardCoopAddsAControlsRowForEveryHeroAfterTheFirst) {
+// The menu shown is the last hero's: its tree lists the heroes before it, and the last hero adds
+// its own row once it has joined.
+TEST_F(HeroTest, KeyboardCoopControlsListEveryPlayerInOrder) {
   engine::GameObject* marker = engine::GameObject::Create("KEYBOARD_COOP");
   marker->SetTag("KEYBOARD_COOP");
   engine::Object::DontDestroyOnLoad(marker);
@@ -231,16 +233,16 @@ TEST_F(HeroTest, KeyboardCoopAddsAControlsRowForEveryHeroAfterTheFirst) {
   harness().Step();
 
   const auto& rows = UI()->massiveGui->keyboardCoopControls_ChoosePlayerCat->items;
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 3u);
   for (size_t i = 0; i < rows.size(); ++i) {
-    const std::string n = std::to_string(i + 2);
+    const std::string n = std::to_string(i + 1);
     EXPECT_EQ(rows[i]->textOrig, "Edit Controls for Player " + n);
     EXPECT_EQ(rows[i]->textColor, "#ffffff");
     EXPECT_EQ(rows[i]->detailText, "Edit the keyboard mappings for Player " + n + ".");
     EXPECT_EQ(rows[i]->actionText, "Edit controls for Player " + n);
     EXPECT_EQ(rows[i]->mobileActionText, "Edit Controls");
     EXPECT_EQ(rows[i]->action, game::MassiveGuiPanelItemAction::EditControlsForKeyboardCoopPlayer);
-    EXPECT_EQ(rows[i]->keyboardCoopHero.get(), SceneRecord().heroes[i + 1].get());
+    EXPECT_EQ(rows[i]->keyboardCoopHero.get(), SceneRecord().heroes[i].get());
   }
 }
 

@@ -71,8 +71,8 @@ class PassageFadeToBlackTest : public gametest::GameSceneTest {
   }
   game::PassageFadeToBlack* MakeExitFor(game::LevelCreatorPassage* passage) {
     engine::GameObject* exit =
-        engine::Instantiate(engine::Resources::Load(game::templates::kPassageFadeToBlack), kExitPlace,
-                            engine::Quaternion::identity());
+        engine::Instantiate(engine::Resources::Load(game::templates::kPassageFadeToBlack),
+                            kExitPlace, engine::Quaternion::identity());
     auto* trigger = exit->GetComponent<game::PassageFadeToBlack>();
     trigger->passage = passage;
     passage->fadeToBlack = trigger;

@@ -4,12 +4,28 @@
 
 #include <string>
 
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/ScreenTexture.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "game/core/LanguageManager.h"
+#include "game/hud/FontSizeHelper.h"
+#include "game/input/MobileButtonArea.h"
 #include "game/items/EquipmentAttributes.h"
+#include "game/items/Hat.h"
 #include "game/items/Outfit.h"
+#include "game/items/Shield.h"
+#include "game/menu/MassiveGuiAlert.h"
+#include "game/menu/MassiveGuiBreadcrumbTrail.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelItem.h"
+#include "game/menu/MassiveGuiPanelItemSelector.h"
 #include "game/menu/MassiveGuiPanelLeft.h"
+#include "game/menu/MassiveGuiPanelRight.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -31,8 +47,346 @@ class MassiveGuiTest : public gametest::GameSceneTest {
     return go;
   }
 
+  // The first row of the hero's menu tree whose action is the one asked for.
+  game::MassiveGuiPanelItem* RowWith(game::MassiveGuiPanelItemAction action) {
+    for (const auto& category : menu_->categories) {
+      for (const auto& row : category->items) {
+        if (row && row->action == action) return row.get();
+      }
+    }
+    return nullptr;
+  }
+
+  // A page of plain rows, shown in the left panel.
+  game::MassiveGuiCategory* PageOf(int rows, const std::string& label = "Row") {
+    game::MassiveGuiCategory* page = menu_->CreateCategory("Long list", "Long list");
+    for (int i = 0; i < rows; ++i) {
+      menu_->leftPanel->CreateItem(label + " " + std::to_string(i + 1), "#ffffff", "", nullptr,
+                                   page, nullptr);
+    }
+    page->SetAsCurrentCategory();
+    return page;
+  }
+
+  void TearDown() override { game::FontSizeHelper::fontScale = 1; }
+
   game::MassiveGui* menu_ = nullptr;
 };
+
+// The window and its two panels follow the screen size, the font scale and touch controls.
+TEST_F(MassiveGuiTest, FrameLayoutFollowsTheScreenTheFontScaleAndTouchControls) {
+  const struct {
+    int width, height, fontScale;
+    bool touch;
+    float x, y, w, h;
+  } cases[] = {
+      {1280, 720, 1, false, 128.0f, 37.5f, 1024.0f, 645.0f},
+      {1280, 720, 1, true, 128.0f, 73.5f, 1024.0f, 609.0f},
+      {800, 480, 1, false, 37.5f, 12.5f, 725.0f, 455.0f},
+      {800, 480, 1, true, 37.5f, 36.5f, 725.0f, 431.0f},
+      {800, 481, 1, false, 37.5f, 37.5f, 725.0f, 406.0f},
+      {1920, 1080, 1, false, 448.0f, 156.0f, 1024.0f, 768.0f},
+      {1920, 1080, 2, false, 37.5f, 37.5f, 1845.0f, 1005.0f},
+      {640, 360, 1, false, 37.5f, 12.5f, 565.0f, 335.0f},
+      {2560, 1440, 2, false, 256.0f, 37.5f, 2048.0f, 1365.0f},
+  };
+  engine::GameObject* touchArea = engine::GameObject::Create("MobileButtonArea");
+  auto* area = touchArea->AddComponent<game::MobileButtonArea>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " scale " +
+                 std::to_string(c.fontScale) + (c.touch ? " touch" : ""));
+    engine::Screen::SetResolution(c.width, c.height, false);
+    game::FontSizeHelper::fontScale = c.fontScale;
+    Hero1()->mobileButtonArea = c.touch ? area : nullptr;
+    menu_->mainCat->SetAsCurrentCategory();
+    menu_->UpdatePositions();
+
+    const engine::Rect B = menu_->background->pixelInset();
+    EXPECT_FLOAT_EQ(B.x, c.x);
+    EXPECT_FLOAT_EQ(B.y, c.y);
+    EXPECT_FLOAT_EQ(B.width, c.w);
+    EXPECT_FLOAT_EQ(B.height, c.h);
+    // The panels keep 25 pixels to the window's sides and between them, and start 60 pixels
+    // plus the title's height below its top edge.
+    const float titleH = menu_->titleText->GetScreenRect().height;
+    const engine::Rect P = menu_->leftPanel->background->pixelInset();
+    const engine::Rect Q = menu_->rightPanel->background->pixelInset();
+    EXPECT_FLOAT_EQ(P.x, B.x + 25.0f);
+    EXPECT_NEAR(P.width, 0.33f * B.width - 25.0f, 1e-3f);
+    EXPECT_NEAR(P.y + P.height, B.y + B.height - 60.0f - titleH, 1e-3f);
+    EXPECT_NEAR(Q.x + Q.width, B.x + B.width - 25.0f, 1e-3f);
+    EXPECT_NEAR(Q.x - (P.x + P.width), 25.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(Q.y, P.y);
+    // The border runs round the window: its top sits on the window's top edge.
+    EXPECT_FLOAT_EQ(menu_->borderTop->pixelInset().y, B.y + B.height);
+    EXPECT_FLOAT_EQ(menu_->borderLeft->pixelInset().height, -B.height);
+  }
+}
+
+TEST_F(MassiveGuiTest, PanelsAtTheCommonScreenSizeAreWhereTheyBelong) {
+  engine::Screen::SetResolution(1280, 720, false);
+  menu_->mainCat->SetAsCurrentCategory();
+  menu_->UpdatePositions();
+  const engine::Rect P = menu_->leftPanel->background->pixelInset();
+  const engine::Rect Q = menu_->rightPanel->background->pixelInset();
+  EXPECT_FLOAT_EQ(P.x, 153.0f);
+  EXPECT_NEAR(P.width, 312.92f, 1e-3f);
+  EXPECT_NEAR(Q.x, 490.92f, 1e-3f);
+  EXPECT_NEAR(Q.width, 636.08f, 1e-3f);
+}
+
+TEST_F(MassiveGuiTest, TheTitleSitsByItsIconAndItsOffset) {
+  engine::Screen::SetResolution(1280, 720, false);
+  const float left = 128.0f;
+  menu_->inventoryCat->titleTextXOffset = 5;
+  menu_->inventoryCat->SetAsCurrentCategory();
+  EXPECT_FLOAT_EQ(menu_->titleText->pixelOffset().x, left + 73.0f + 5.0f);
+  EXPECT_TRUE(menu_->titleIcon->gameObject()->activeSelf());
+  menu_->mainCat->SetAsCurrentCategory();
+  EXPECT_FLOAT_EQ(menu_->titleText->pixelOffset().x, left + 25.0f);
+  EXPECT_FALSE(menu_->titleIcon->gameObject()->activeSelf());
+  EXPECT_EQ(menu_->titleText->text(), "Ashcrondel");
+}
+
+// 400 pixels of panel and rows 30 high hold ten rows a page.
+TEST_F(MassiveGuiTest, LongListsArePagedWithDots) {
+  const struct {
+    int rows;
+    int selected;
+    std::string dots;
+  } cases[] = {
+      {10, 0, ""},
+      {11, 0, "\u2022 <color=#545454>\u2022</color> "},
+      {11, 10, "<color=#545454>\u2022</color> \u2022 "},
+      {21, 20, "<color=#545454>\u2022</color> <color=#545454>\u2022</color> \u2022 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows, row " + std::to_string(c.selected));
+    game::MassiveGuiCategory* page = PageOf(c.rows);
+    for (const auto& row : page->items) {
+      engine::Rect b = row->background->pixelInset();
+      b.height = 30.0f;
+      row->background->SetPixelInset(b);
+    }
+    page->SetSelectedItem(page->items[static_cast<size_t>(c.selected)].get());
+    menu_->leftPanel->background->SetPixelInset({100.0f, 100.0f, 300.0f, 400.0f});
+    menu_->leftPanel->UpdateItemPositions();
+    menu_->leftPanel->selector->UpdatePosition();
+
+    const int shown = page->items[static_cast<size_t>(c.selected)]->page;
+    for (size_t i = 0; i < page->items.size(); ++i) {
+      const game::MassiveGuiPanelItem& row = *page->items[i];
+      EXPECT_EQ(row.page, static_cast<int>(i) / 10) << "row " << i;
+      EXPECT_EQ(row.gameObject()->activeSelf(), row.page == shown) << "row " << i;
+      // Each page starts again at the top slot, 7 pixels under the panel's top edge.
+      EXPECT_FLOAT_EQ(row.background->pixelInset().y + 30.0f,
+                      500.0f - 7.0f - 35.0f * static_cast<float>(i % 10))
+          << "row " << i;
+    }
+    EXPECT_EQ(menu_->leftPanel->pageIndicator->text(), c.dots);
+    // The frame hugs the selected row.
+    const engine::Rect b = page->items[static_cast<size_t>(c.selected)]->background->pixelInset();
+    const auto& selector = *menu_->leftPanel->selector;
+    EXPECT_FLOAT_EQ(selector.top->pixelInset().y, b.y + b.height + 2.0f);
+    EXPECT_FLOAT_EQ(selector.bottom->pixelInset().x, b.x - 2.0f);
+  }
+}
+
+TEST_F(MassiveGuiTest, LabelsTooWideAreCutWithDots) {
+  game::MassiveGuiCategory* wide = PageOf(1, "An uncommonly long label for a narrow panel");
+  game::MassiveGuiCategory* tiny = menu_->CreateCategory("Tiny", "Tiny");
+  menu_->leftPanel->CreateItem("Tiny", "#ffffff", "", nullptr, tiny, nullptr);
+  tiny->SetAsCurrentCategory();
+  menu_->leftPanel->background->SetPixelInset({100.0f, 100.0f, 20.0f, 400.0f});
+  menu_->leftPanel->UpdateItemPositions();
+  EXPECT_EQ(tiny->items[0]->text->text(), "<color=#ffffff>Tiny</color>")
+      << "a label under five characters is never cut";
+
+  wide->SetAsCurrentCategory();
+  menu_->leftPanel->background->SetPixelInset({100.0f, 100.0f, 120.0f, 400.0f});
+  menu_->leftPanel->UpdateItemPositions();
+  const game::MassiveGuiPanelItem& row = *wide->items[0];
+  const std::string shown = row.text->text();
+  const std::string prefix = "<color=#ffffff>";
+  ASSERT_EQ(shown.rfind(prefix, 0), 0u);
+  const std::string label = shown.substr(prefix.size(), shown.size() - prefix.size() - 8);
+  ASSERT_GE(label.size(), 4u);
+  EXPECT_EQ(label.substr(label.size() - 3), "...");
+  EXPECT_EQ(std::string("An uncommonly long label for a narrow panel 1")
+                .rfind(label.substr(0, label.size() - 3), 0),
+            0u);
+  EXPECT_LE(row.text->GetScreenRect().xMax(), row.background->GetScreenRect().xMax() - 7.0f);
+}
+
+// Rows that change a setting show its current value, and follow it on the next layout.
+TEST_F(MassiveGuiTest, SettingRowsShowTheirLiveValue) {
+  using Action = game::MassiveGuiPanelItemAction;
+  auto labelOf = [&](game::MassiveGuiPanelItem* row) {
+    EXPECT_NE(row, nullptr);
+    if (!row) return std::string();
+    for (const auto& category : menu_->categories) {
+      if (category->IndexOf(row) >= 0) {
+        category->SetSelectedItem(row);
+        category->SetAsCurrentCategory();
+      }
+    }
+    return row->text->text();
+  };
+  const std::string green = "<color=#05cb00>";
+  const std::string tick = green + "\u2713</color> ";
+
+  engine::PlayerPrefs::DeleteKey("AllowScorchMarks");
+  EXPECT_EQ(labelOf(RowWith(Action::ToggleScorchMarks)),
+            "<color=#ffffff>Scorch marks: " + green + "ON</color></color>");
+  engine::PlayerPrefs::SetInt("AllowScorchMarks", 0);
+  EXPECT_EQ(labelOf(RowWith(Action::ToggleScorchMarks)),
+            "<color=#ffffff>Scorch marks: <color=#cb0000>OFF</color></color>");
+
+  engine::PlayerPrefs::SetInt("AntiAliasingAmount", 2);
+  game::MassiveGuiPanelItem* twoTimes = nullptr;
+  for (const auto& category : menu_->categories) {
+    for (const auto& row : category->items) {
+      if (row->action == Action::SetAntiAliasing && row->antiAliasingAmount == 2) {
+        twoTimes = row.get();
+      }
+    }
+  }
+  EXPECT_EQ(labelOf(twoTimes),
+            "<color=#ffffff>" + green + "\u2022</color> 2x Anti-aliasing</color>");
+  EXPECT_EQ(labelOf(RowWith(Action::UseKeyboard)),
+            "<color=#ffffff>" + green + "\u2022</color> Keyboard and Mouse</color>");
+  EXPECT_EQ(labelOf(RowWith(Action::UseXboxGamepad)), "<color=#ffffff>Xbox Gamepad</color>");
+  Hero1()->input.invertDPadXAxis = true;
+  EXPECT_EQ(labelOf(RowWith(Action::InvertDPadXAxis)),
+            "<color=#ffffff>" + tick + "Invert D-Pad X Axis</color>");
+  EXPECT_EQ(labelOf(RowWith(Action::SetLanguage)), "<color=#ffffff>" + tick + "English</color>");
+}
+
+// Gear rows compare the piece with the one worn, by the player's compare-by choice (here the
+// rarity): an up arrow for better, a down arrow for worse, no mark on a tie in the inventory.
+TEST_F(MassiveGuiTest, GearRowsAreMarkedAgainstWhatTheHeroWears) {
+  engine::PlayerPrefs::SetInt("ChosenItemComparisonAttributeType", 501);
+  game::Hero* hero = Hero1();
+  ASSERT_NE(hero->shield.get(), nullptr);
+  const int worn = hero->shield->GetComponent<game::EquipmentAttributes>()->rarity;
+  auto gear = [&](auto component, int rarity) {
+    engine::GameObject* go = engine::GameObject::Create("Gear");
+    go->AddComponent<decltype(component)>();
+    go->AddComponent<game::EquipmentAttributes>()->rarity = rarity;
+    return go;
+  };
+  const std::string up = "<color=#00af08>\u25b2</color>";
+  const std::string down = "<color=#b60000>\u25bc</color>";
+  const struct {
+    engine::GameObject* item;
+    int value;
+  } cases[] = {
+      {gear(game::Shield{}, worn + 1), 1}, {gear(game::Shield{}, worn), -10},
+      {gear(game::Shield{}, 0), -1},       {gear(game::Hat{}, 1), 1},
+      {hero->shield->gameObject(), 0},
+  };
+  hero->hat = nullptr;
+  for (const auto& c : cases) {
+    game::MassiveGuiPanelItem* row =
+        menu_->CreatePanelItemForEquippableObject(c.item, menu_->shieldsCat.get(), hero);
+    menu_->shieldsCat->SetSelectedItem(row);
+    menu_->shieldsCat->SetAsCurrentCategory();
+    EXPECT_EQ(row->betterOrWorseValue, c.value) << row->textOrig;
+    const std::string label = row->text->text();
+    EXPECT_EQ(label.find(up) != std::string::npos, c.value == 1) << label;
+    EXPECT_EQ(label.find(down) != std::string::npos, c.value == -1) << label;
+    if (c.item == hero->shield->gameObject()) {
+      EXPECT_NE(label.find("[Equipped]"), std::string::npos) << label;
+    }
+    menu_->shieldsCat->DestroyPanelItems();
+  }
+}
+
+// A banner fades in, holds and fades out on real time, 2.95 s in all, whatever the time scale;
+// a new one starts again from transparent. Only a red one sounds the error.
+TEST_F(MassiveGuiTest, AlertBannersRunOnRealTime) {
+  game::MassiveGuiAlert& alert = *menu_->alert;
+  auto errors = [&] {
+    int n = 0;
+    for (const auto& r : harness().engine().audio().records()) n += r.clip == "Error";
+    return n;
+  };
+  engine::Time::SetTimeScale(0.0f);
+  menu_->SlideUp();
+  alert.ShowAlert("Equipped", game::AlertColor::Green, Hero1());
+  EXPECT_EQ(errors(), 0);
+  EXPECT_FLOAT_EQ(alert.text->color().a, 0.0f);
+  harness().StepSeconds(1.0f);
+  EXPECT_FLOAT_EQ(alert.text->color().a, 1.0f);
+  alert.ShowAlert("Not enough coins", game::AlertColor::Red, Hero1());
+  EXPECT_EQ(errors(), 1);
+  EXPECT_EQ(alert.text->text(), "Not enough coins");
+  EXPECT_FLOAT_EQ(alert.text->color().a, 0.0f) << "the new banner starts from transparent";
+  harness().StepSeconds(2.85f);
+  EXPECT_TRUE(alert.gameObject()->activeSelf());
+  EXPECT_GT(alert.text->color().a, 0.0f);
+  harness().StepSeconds(0.2f);
+  EXPECT_FALSE(alert.gameObject()->activeSelf());
+  engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(MassiveGuiTest, TipsAreListedAndMarkedReadOnceSelected) {
+  game::MassiveGuiCategory& tips = *menu_->newsCat;
+  ASSERT_EQ(tips.items.size(), 36u);
+  EXPECT_EQ(tips.items[0]->textOrig, game::LanguageManager::GetString("Tip_Dungeon_Title"));
+  EXPECT_EQ(tips.items[0]->detailText.rfind("<size=24><color=#ffd200>", 0), 0u);
+  game::MassiveGuiPanelItem& second = *tips.items[1];
+  EXPECT_EQ(second.newsUpdateId, "WaypointTip.226");
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("NewsUpdate_WaypointTip.226"));
+  tips.SetSelectedItem(&second);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("NewsUpdate_WaypointTip.226"), "1");
+  engine::PlayerPrefs::SetString("NewsUpdate_WaypointTip.226", "seen");
+  tips.SetSelectedItem(&second);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("NewsUpdate_WaypointTip.226"), "seen")
+      << "a tip already read is not written again";
+}
+
+TEST_F(MassiveGuiTest, TheBreadcrumbNamesThePathToThePage) {
+  game::MassiveGuiCategory* a = menu_->CreateCategory("A", "Alpha");
+  game::MassiveGuiCategory* b = menu_->CreateCategory("B", "Beta");
+  game::MassiveGuiCategory* c = menu_->CreateCategory("C", "Gamma");
+  b->parentCategory = a;
+  c->parentCategory = b;
+  c->SetAsCurrentCategory();
+  EXPECT_EQ(menu_->breadcrumbTrail->text->text(), "Alpha \u2192 Beta \u2192 Gamma");
+  a->SetAsCurrentCategory();
+  EXPECT_EQ(menu_->breadcrumbTrail->text->text(), "Alpha");
+  EXPECT_EQ(menu_->weaponsCat->GetRootCategory(), menu_->inventoryCat.get());
+  EXPECT_EQ(menu_->inventoryCat->GetRootCategory(), menu_->inventoryCat.get());
+}
+
+TEST_F(MassiveGuiTest, DestroyingRowsMovesTheSelection) {
+  game::MassiveGuiCategory* page = PageOf(3);
+  page->DestroyPanelItem(page->items[2].get());
+  EXPECT_EQ(page->selectedItem->textOrig, "Row 2") << "the new last row";
+  PageOf(3);
+  page = menu_->categories.back().get();
+  page->SetSelectedItem(page->items[1].get());
+  page->DestroySelectedItem();
+  EXPECT_EQ(page->selectedItem->textOrig, "Row 3") << "the row that moved up";
+  game::MassiveGuiCategory* single = PageOf(1);
+  menu_->mainCat->SetAsCurrentCategory();
+  single->DestroyPanelItem(single->items[0].get());
+  EXPECT_TRUE(single->items.empty());
+  EXPECT_EQ(single->selectedItem.get(), nullptr);
+  EXPECT_EQ(menu_->currentCategory.get(), single) << "an emptied page is shown";
+  EXPECT_FALSE(menu_->leftPanel->selector->gameObject()->activeSelf());
+}
+
+TEST_F(MassiveGuiTest, RowLabelsCarryTheFontSizeAndTheStars) {
+  game::MassiveGuiPanelItem* row = menu_->CreatePanelItemForEquippableObject(
+      Outfit("Velvet", 3), menu_->outfitCat.get(), Hero1());
+  EXPECT_EQ(row->subtextString, "\u2605\u2605\u2605");
+  row->stars = 0;
+  row->SetText("Plain", "#ffffff");
+  EXPECT_EQ(row->subtextString, "\u2605\u2605\u2605") << "no stars keep the old ones";
+  EXPECT_EQ(row->text->text(), "<size=16><color=#ffffff>Plain</color></size>");
+}
 
 TEST_F(MassiveGuiTest, RowsOfEquipmentShowTheRolledNameInTheRarityColourWithItsStars) {
   game::MassiveGuiCategory* page = menu_->CreateCategory("Outfits", "Outfits");
@@ -53,10 +407,10 @@ TEST_F(MassiveGuiTest, RemovingAnItemsRowKeepsTheSelectionAtItsPlace) {
     menu_->CreatePanelItemForEquippableObject(item, page, Hero1());
   }
   page->SetSelectedItem(page->items[1].get());
-  page->DestroyPanelItemBelongingToObject(items[1]);
+  page->DestroyPanelItemBelongingToGameObject(items[1]);
   ASSERT_EQ(page->items.size(), 2u);
   EXPECT_EQ(page->selectedItem->textOrig, "C");
-  page->DestroyPanelItemBelongingToObject(items[2]);
+  page->DestroyPanelItemBelongingToGameObject(items[2]);
   EXPECT_EQ(page->selectedItem->textOrig, "A") << "the new last row";
   page->DestroyPanelItems();
   EXPECT_TRUE(page->items.empty());
@@ -77,6 +431,19 @@ TEST_F(MassiveGuiTest, SelectingANewItemsRowMarksItSeen) {
 TEST_F(MassiveGuiTest, ANamelessRowIsReported) {
   menu_->leftPanel->CreateItem("", "#ffffff", "", nullptr, menu_->weaponsCat.get(), nullptr);
   EXPECT_TRUE(harness().LogContains("WARNING: itemName param for CreateItem has 0 length."));
+}
+
+TEST(MassiveGuiPanelItemTest, AspectRatiosAreTheSmallestWholeRatio) {
+  const struct {
+    int width, height;
+    const char* ratio;
+  } cases[] = {{1920, 1080, "16:9"}, {1680, 1050, "16:10"}, {1280, 800, "16:10"},
+               {1024, 768, "4:3"},   {1280, 1024, "5:4"},   {1440, 960, "3:2"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(game::MassiveGuiPanelItem::GetAspectRatioFromResolution({c.width, c.height, 60}),
+              c.ratio)
+        << c.width << "x" << c.height;
+  }
 }
 
 TEST(MassiveGuiPriceTest, RareGoodsCostExtra) {

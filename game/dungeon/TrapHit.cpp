@@ -1,0 +1,48 @@
+#include "game/dungeon/TrapHit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/Creature.h"
+#include "game/core/Hero.h"
+#include "game/core/PrefabMaster.h"
+#include "game/core/VolumeManager.h"
+#include "game/hud/CombatLog.h"
+#include "game/hud/MyUI.h"
+
+namespace game::TrapHit {
+namespace {
+
+MyUI* UIOf(const Hero* hero) {
+  if (hero && hero->ui) return hero->ui.get();
+  return MyUI::GetUI();
+}
+
+}  // namespace
+
+CombatLog* LogOf(const Hero* hero) {
+  MyUI* ui = UIOf(hero);
+  return ui ? ui->combatLog.get() : nullptr;
+}
+
+void BleedAt(const Hero* hero, engine::Vector3 at) {
+  MyUI* ui = UIOf(hero);
+  if (!ui) return;
+  ui->EmitBloodSplashAtPosition(at);
+  PrefabMaster* prefabs =
+      ui->prefabMaster ? ui->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
+  if (prefabs) prefabs->CreateBloodSplat(at);
+}
+
+engine::Vector3 TextPoint(const Creature& creature, engine::Vector3 fallback) {
+  return creature.floatingTextSpawnPoint ? creature.floatingTextSpawnPoint->transform()->position()
+                                         : fallback;
+}
+
+void PlaySound(const Hero* hero, engine::AudioSource* source) {
+  if (!source) return;
+  MyUI* ui = UIOf(hero);
+  VolumeManager* vm = ui && ui->vm ? ui->vm.get() : VolumeManager::Global.get();
+  if (vm) vm->PlaySoundEffect(source);
+}
+
+}  // namespace game::TrapHit

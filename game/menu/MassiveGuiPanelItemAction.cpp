@@ -1,0 +1,96 @@
+#include "game/menu/MassiveGuiPanelItemAction.h"
+
+#include <array>
+
+namespace game {
+namespace {
+
+constexpr std::array<std::string_view, 78> kNames = {
+    "None",
+    "CreateNewGame",
+    "ExitGame",
+    "ReturnToParentMenu",
+    "RaiseMusicLevel",
+    "LowerMusicLevel",
+    "RaiseSfxLevel",
+    "LowerSfxLevel",
+    "Purchase",
+    "Sell",
+    "SlideDown",
+    "SetResolution",
+    "ToggleFullScreen",
+    "ShowTutorial",
+    "ShowHighScores",
+    "EditControls",
+    "Equip",
+    "TogglePunishment",
+    "CreateNewLocalCoopGame",
+    "ShowPlayerColumns",
+    "UseKeyboard",
+    "UseXboxGamepad",
+    "UsePlayStationGamepad",
+    "ShowIosLeaderboards",
+    "ShowIosAchievements",
+    "ChangeFontSize",
+    "ShowSteamLeaderboards",
+    "SellAllJunk",
+    "ToggleAutoEquipOnOrOff",
+    "SelectAttributeForItemComparison",
+    "ToggleAutomaticControllerInputSelection",
+    "ToggleUpDownNavigatesWeaponWheel",
+    "ResetIosAchievements",
+    "CreateNewKeyboardCoopGame",
+    "EditControlsForKeyboardCoopPlayer",
+    "SetAntiAliasing",
+    "AllowVibration",
+    "ReassignController",
+    "InvertDPadXAxis",
+    "InvertDPadYAxis",
+    "InvertThumbstickXAxis",
+    "InvertThumbstickYAxis",
+    "StartChallenge",
+    "RepositionMobileButtons",
+    "ToggleXInput",
+    "ToggleFpsCounter",
+    "SetTargetFps_NegativeOne",
+    "SetTargetFps_Thirty",
+    "SetTargetFps_Sixty",
+    "WiiUSaveGame",
+    "ToggleScorchMarks",
+    "ToggleAllowBlood",
+    "SkipRoom",
+    "ForceItemRarity5",
+    "ForceItemRarity6",
+    "ForceItemRarity7",
+    "SetRoomKidnapping",
+    "SetRoomHydra",
+    "SetRoomDidor",
+    "GiveAllWeapons",
+    "SpawnChestWithHeadgear",
+    "SpawnChestWithOutfit",
+    "SpawnChestWithShield",
+    "SpawnChestWithAxe",
+    "SetRoomCTF",
+    "ChangeMobileMovementType",
+    "SetLanguage",
+    "RestartAshcrondel",
+    "ForceItemRarity3",
+    "ForceItemRarity4",
+    "SpawnChestWithClub",
+    "MaxSouls",
+    "SetRoomZaeries",
+    "MaxHealthUp",
+    "SetMonsterDensity",
+    "ToggleLockCursorToWindow",
+    "Resume",
+    "MobileCoop_EditPlayerName",
+};
+
+}  // namespace
+
+std::string_view ToString(MassiveGuiPanelItemAction action) {
+  const auto at = static_cast<size_t>(action);
+  return at < kNames.size() ? kNames[at] : std::string_view();
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/menu/MassiveGuiPanel.h"
+
+namespace engine {
+class ScreenText;
+}
+
+namespace game {
+
+class Hero;
+
+// The menu's right panel: the details of the selected row.
+class MassiveGuiPanelRight : public MassiveGuiPanel {
+  ENGINE_COMPONENT(MassiveGuiPanelRight)
+
+ public:
+  engine::Ref<engine::ScreenText> details;
+
+  // Shows the selected row's detail text, placed inside the panel.
+  void UpdateDetails(Hero* hero);
+};
+
+}  // namespace game
