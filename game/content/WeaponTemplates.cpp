@@ -253,13 +253,13 @@ void BuildKatanaLook(engine::GameObject* frame) {
   Look(Child("Grip", frame, {-0.6f, 0.0f, 0.0f}),
        engine::Sprite::RoundedRectangle({2.6f, 0.55f}, 0.15f, kKatanaWrap), kAxeSortingOrder);
   Look(Child("Guard", frame, {0.9f, 0.0f, 0.0f}),
-       engine::Sprite::Ellipse({0.45f, 1.3f}, kKatanaGuard).WithOutline(kDarkWood, 0.06f),
+       engine::Sprite::Ellipse({0.7f, 2.0f}, kKatanaGuard).WithOutline(kDarkWood, 0.06f),
        kAxeSortingOrder + 2);
   // A slight curve towards the tip, the edge on the underside.
   const std::vector<engine::Vector2> blade{
       {0.0f, 0.1f}, {0.0f, 0.9f}, {0.9f, 1.0f}, {1.0f, 0.55f}, {0.9f, 0.3f}};
   Look(Child("Blade", frame, {kKatanaBladeStart + kKatanaBladeLength * 0.5f, 0.0f, 0.0f}),
-       engine::Sprite::Polygon({kKatanaBladeLength, 0.5f}, blade, kKatanaSteel)
+       engine::Sprite::Polygon({kKatanaBladeLength, 1.0f}, blade, kKatanaSteel)
            .WithOutline(kDarkSteel, 0.05f),
        kAxeSortingOrder + 1);
 }
@@ -346,7 +346,7 @@ void BuildSpikedClubLook(engine::GameObject* frame) {
     engine::GameObject* spike =
         Child("Spike", frame, {kClubHeadAt.x + 1.25f * std::cos(r), 0.95f * std::sin(r), 0.0f});
     spike->transform()->SetLocalEulerAngles({0.0f, 0.0f, a - 90.0f});
-    Look(spike, engine::Sprite::Triangle({0.45f, 0.6f}, kClubSpike), kAxeSortingOrder);
+    Look(spike, engine::Sprite::Triangle({0.7f, 0.9f}, kClubSpike), kAxeSortingOrder);
   }
 }
 
