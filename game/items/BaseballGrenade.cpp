@@ -56,14 +56,6 @@ constexpr float kSpinMax = 720.0f;
 constexpr float kBangPitchMin = 0.7f;
 constexpr float kBangPitchMax = 1.0f;
 
-void TurnTo(engine::GameObject* go, float zDegrees) {
-  if (!go) return;
-  engine::Transform* t = go->transform();
-  engine::Vector3 angles = t->localEulerAngles();
-  angles.z = zDegrees;
-  t->SetLocalEulerAngles(angles);
-}
-
 bool Shown(const engine::Ref<engine::GameObject>& go) {
   return go && go->activeSelf();
 }
@@ -265,9 +257,7 @@ void BaseballGrenade::Explode() {
     if (auto* body = bossPart->gameObject()->GetComponent<BossBody>()) {
       if (h && h->stats) h->stats->damageDealt += b;
       const engine::Vector3 other = bossPart->transform()->position();
-      body->DealDamageAndStuff(
-          b, {(at.x + other.x) * 0.5f, (at.y + other.y) * 0.5f, (at.z + other.z) * 0.5f}, true,
-          isCrit);
+      body->DealDamageAndStuff(b, Midpoint(at, other), true, isCrit);
       if (h) h->passives.GiveHealthOnHit();
     }
   }

@@ -60,25 +60,6 @@ constexpr float kKnockBackYMax = 145.0f;
 constexpr float kBackstabRumble = 0.5f;
 constexpr float kBackstabRumbleSeconds = 0.15f;
 
-void TurnTo(engine::GameObject* go, float zDegrees) {
-  if (!go) return;
-  engine::Transform* t = go->transform();
-  engine::Vector3 angles = t->localEulerAngles();
-  angles.z = zDegrees;
-  t->SetLocalEulerAngles(angles);
-}
-
-void SetScaleY(engine::GameObject* go, float y) {
-  if (!go) return;
-  engine::Vector3 scale = go->transform()->localScale();
-  scale.y = y;
-  go->transform()->SetLocalScale(scale);
-}
-
-engine::Vector3 Midpoint(engine::Vector3 a, engine::Vector3 b) {
-  return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, (a.z + b.z) * 0.5f};
-}
-
 MyUI* UIOf(const Hero& hero) {
   return hero.ui ? hero.ui.get() : MyUI::GetUI();
 }
@@ -285,12 +266,8 @@ void EmeraldDagger::Stab() {
   engine::Vector3 hitPosition = pointAt;
   float k = 0.0f;
   // Contacts are gathered first: a slain monster may take its collider with it.
-  std::vector<engine::Ref<engine::GameObject>> contacts;
-  for (int i = 0; i < found; ++i) {
-    if (colliders[static_cast<size_t>(i)]) {
-      contacts.emplace_back(colliders[static_cast<size_t>(i)]->gameObject());
-    }
-  }
+  const std::vector<engine::Ref<engine::GameObject>> contacts = ContactObjects(
+      std::span<engine::Collider2D* const>(colliders).first(static_cast<size_t>(found)));
   for (const engine::Ref<engine::GameObject>& contactRef : contacts) {
     engine::GameObject* other = contactRef.get();
     if (!other) continue;

@@ -45,21 +45,6 @@ constexpr float kCagePushXMax = 120.0f;
 // on a floor does not count as inside it.
 constexpr float kLandingClearance = 0.05f;
 
-void TurnTo(engine::GameObject* go, float zDegrees) {
-  if (!go) return;
-  engine::Transform* t = go->transform();
-  engine::Vector3 angles = t->localEulerAngles();
-  angles.z = zDegrees;
-  t->SetLocalEulerAngles(angles);
-}
-
-void SetScaleY(engine::GameObject* go, float y) {
-  if (!go) return;
-  engine::Vector3 scale = go->transform()->localScale();
-  scale.y = y;
-  go->transform()->SetLocalScale(scale);
-}
-
 void Face(Hero& hero, bool right) {
   engine::Vector3 scale = hero.transform()->localScale();
   scale.x = right ? std::abs(scale.x) : -std::abs(scale.x);

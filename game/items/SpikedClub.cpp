@@ -62,25 +62,6 @@ constexpr int kGoreParticles = 25;
 // Falling frames search only this many circles.
 constexpr size_t kFallingCircles = 2;
 
-void TurnTo(engine::GameObject* go, float zDegrees) {
-  if (!go) return;
-  engine::Transform* t = go->transform();
-  engine::Vector3 angles = t->localEulerAngles();
-  angles.z = zDegrees;
-  t->SetLocalEulerAngles(angles);
-}
-
-void SetScaleY(engine::GameObject* go, float y) {
-  if (!go) return;
-  engine::Vector3 scale = go->transform()->localScale();
-  scale.y = y;
-  go->transform()->SetLocalScale(scale);
-}
-
-engine::Vector3 Midpoint(engine::Vector3 a, engine::Vector3 b) {
-  return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, (a.z + b.z) * 0.5f};
-}
-
 void PlayAtPitch(engine::AudioSource* sound, float pitch) {
   if (!sound) return;
   sound->SetPitch(pitch);
@@ -246,12 +227,8 @@ void SpikedClub::Strike() {
       const float radius = circle->radius() * std::abs(transform()->localScale().x);
       const int found = engine::Physics2D::OverlapCircleNonAlloc(
           {c.x, c.y}, radius, std::span<engine::Collider2D*>(colliders), kSlamLayerMask);
-      std::vector<engine::Ref<engine::GameObject>> contacts;
-      for (int i = 0; i < found; ++i) {
-        if (colliders[static_cast<size_t>(i)]) {
-          contacts.emplace_back(colliders[static_cast<size_t>(i)]->gameObject());
-        }
-      }
+      const std::vector<engine::Ref<engine::GameObject>> contacts = ContactObjects(
+          std::span<engine::Collider2D* const>(colliders).first(static_cast<size_t>(found)));
       const bool isSmall = circle == smallCircle.get();
       for (const engine::Ref<engine::GameObject>& contactRef : contacts) {
         engine::GameObject* other = contactRef.get();

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/ElementType.h"
 #include "game/core/ExtensionMethods.h"
@@ -68,6 +69,35 @@ engine::Vector2 Flat(engine::Vector3 v) {
 }
 
 }  // namespace
+
+void Weapon2::TurnTo(engine::GameObject* go, float zDegrees) {
+  if (!go) return;
+  engine::Transform* t = go->transform();
+  engine::Vector3 angles = t->localEulerAngles();
+  angles.z = zDegrees;
+  t->SetLocalEulerAngles(angles);
+}
+
+void Weapon2::SetScaleY(engine::GameObject* go, float y) {
+  if (!go) return;
+  engine::Vector3 scale = go->transform()->localScale();
+  scale.y = y;
+  go->transform()->SetLocalScale(scale);
+}
+
+engine::Vector3 Weapon2::Midpoint(engine::Vector3 a, engine::Vector3 b) {
+  return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, (a.z + b.z) * 0.5f};
+}
+
+std::vector<engine::Ref<engine::GameObject>> Weapon2::ContactObjects(
+    std::span<engine::Collider2D* const> colliders) {
+  std::vector<engine::Ref<engine::GameObject>> objects;
+  objects.reserve(colliders.size());
+  for (engine::Collider2D* c : colliders) {
+    if (c) objects.emplace_back(c->gameObject());
+  }
+  return objects;
+}
 
 CombatLog* Weapon2::CombatLogOf(const Hero& hero) {
   MyUI* ui = UIOf(hero);

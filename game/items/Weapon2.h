@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class Collider2D;
+}  // namespace engine
 
 namespace game {
 
@@ -85,6 +87,16 @@ class Weapon2 : public InventoryItem, public IPTBRItem {
   void MeleeWeaponHitSomethingSolid(Hero* hero);
   // The monster keeps a tenth of its speed and takes the push.
   static void KnockBack(Monster& monster, engine::Vector2 force);
+
+  // Pose helpers: an object's angle around the view axis, its vertical scale.
+  static void TurnTo(engine::GameObject* go, float zDegrees);
+  static void SetScaleY(engine::GameObject* go, float y);
+  // Where a contact lands: halfway between the weapon's point and what it touched.
+  static engine::Vector3 Midpoint(engine::Vector3 a, engine::Vector3 b);
+  // The objects of a query's colliders, held so that one slain by an earlier contact of the
+  // same swing reads as gone rather than dangling.
+  static std::vector<engine::Ref<engine::GameObject>> ContactObjects(
+      std::span<engine::Collider2D* const> colliders);
 
   // The shared rules of the melee weapons.
   // The log the hero's weapon lines go to; none without a UI.
