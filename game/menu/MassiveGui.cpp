@@ -178,8 +178,7 @@ void Play(const engine::Ref<engine::AudioSource>& sound) {
 }
 
 bool CheatsShown(const MyUI* ui) {
-  return ui && ui->devConsole && ui->devConsole->cheatLines &&
-         ui->devConsole->cheatLines->activeInHierarchy();
+  return DevConsole::CheatsUsed(ui);
 }
 
 std::string ItemNameOf(const engine::GameObject& object) {
@@ -338,7 +337,7 @@ void MassiveGui::BuildMainMenu() {
   const VersionChecker* version =
       hero && hero->levelCreator ? hero->levelCreator->versionChecker.get() : nullptr;
   about += ReplaceAll(T("TitleScreen_VersionNumber"), "%NUMBER%",
-                      version ? std::to_string(version->thisVersion) + version->subPoint : "");
+                      version ? version->FullVersionString() : "");
   about += "\n   " + ReplaceAll(T("MassiveGui_CreatedByX"), "%NAME%", kCreditName);
   about += "\n   " +
            ReplaceAll(T("MassiveGui_BuiltOnDate"), "%DATE%", version ? version->dateText : "") +
