@@ -27,6 +27,8 @@ namespace {
 
 // Half the view's height in world units: six room cells from top to bottom (chosen).
 constexpr float kBaseSize = 9.0f;
+constexpr float kStealthZoomedInSize = 6.5f;
+constexpr float kJustBackstabbedSize = 5.5f;
 // Touch screens of 4:3 shape see a little more of the room (chosen).
 constexpr float kFourThreeSize = 10.0f;
 // Cameras sit in front of the sprites at z = 0.
@@ -131,6 +133,14 @@ void BuildCameraRig(MyUI& ui) {
   container->coopTargetSize = kBaseSize;
   container->SetSize(kBaseSize);
   ui.cameraContainer = container;
+  // A stalking hero sees his prey up close (chosen sizes); the zoom runs only when asked.
+  auto* stealthZoom = rig->AddComponent<StealthKillZoom>();
+  stealthZoom->cameraContainer = container;
+  stealthZoom->ui = &ui;
+  stealthZoom->zoomedInCameraSize = kStealthZoomedInSize;
+  stealthZoom->justBackstabbedCameraSize = kJustBackstabbedSize;
+  stealthZoom->SetEnabled(false);
+  container->stealthKillZoom = stealthZoom;
 
   // Chosen: a stealthy approach closes in by a quarter, a backstab snaps to closer still.
   constexpr float kStealthZoomIn = 0.75f;

@@ -32,6 +32,7 @@
 #include "game/content/SingleplayerHud.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TextServices.h"
+#include "game/content/WeaponTemplates.h"
 #include "game/core/DecalCounter.h"
 #include "game/core/Game.h"
 #include "game/core/GameInfo.h"
@@ -234,6 +235,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   BuildCoopHud(*ui, root);
   BuildCombatLog(*ui, root);
   ui->icicleShattering = OnDemandEffect("IcicleShattering", root, kIcicleLook);
+  BuildRedArrows(*ui, root);
   ui->maxHealthIncreasedSparkles =
       OnDemandEffect("MaxHealthIncreasedSparkles", root, kHudSparkleLook);
   ui->stunOverlay = Part<engine::ScreenTexture>("StunOverlay", root, false);

@@ -36,18 +36,6 @@ constexpr float kKnockBackXMax = 120.0f;
 constexpr float kKnockBackYMin = 100.0f;
 constexpr float kKnockBackYMax = 120.0f;
 
-void TurnTo(engine::GameObject* go, float zDegrees) {
-  if (!go) return;
-  engine::Transform* t = go->transform();
-  engine::Vector3 angles = t->localEulerAngles();
-  angles.z = zDegrees;
-  t->SetLocalEulerAngles(angles);
-}
-
-engine::Vector3 Midpoint(engine::Vector3 a, engine::Vector3 b) {
-  return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, (a.z + b.z) * 0.5f};
-}
-
 }  // namespace
 
 void Axe::Awake() {

@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,83 +19,72 @@
 #include "game/hud/MyUI.h"
 #include "game/items/EmeraldDagger.h"
 #include "game/items/StealthKillZoom.h"
+#include "game/items/Weapon2.h"
 
 namespace game {
-
 namespace {
 
-std::string DaggerColouredText(const char* stringID) {
-  std::string text = LanguageManager::GetString(stringID);
-  text = ReplaceAll(std::move(text), "%COLOR_ON%",
-                    std::string("<color=") + EmeraldDagger::fontColor + ">");
-  return ReplaceAll(std::move(text), "%COLOR_OFF%", "</color>");
+constexpr int kFadeSmokeBurst = 24;
+constexpr int kUnstealthSmokeBurst = 50;
+
+bool Contains(const std::vector<engine::Ref<engine::SpriteRenderer>>& list,
+              const engine::SpriteRenderer* renderer) {
+  return std::any_of(
+      list.begin(), list.end(),
+      [renderer](const engine::Ref<engine::SpriteRenderer>& r) { return r.get() == renderer; });
 }
 
-void CollectRenderers(engine::Transform* t, std::vector<engine::SpriteRenderer*>& out) {
-  engine::GameObject* go = t->gameObject();
-  if (auto* sr = go->GetComponent<engine::SpriteRenderer>()) out.push_back(sr);
-  for (engine::Transform* child : t->children()) {
-    if (child->gameObject()->activeSelf()) CollectRenderers(child, out);
-  }
-}
-
-void SetAlpha(engine::SpriteRenderer* sr, float a) {
-  engine::Color c = sr->color();
+engine::Color WithAlpha(engine::Color c, float a) {
   c.a = a;
-  sr->SetColor(c);
+  return c;
 }
 
-engine::Color Blend(engine::Color a, engine::Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
+void SetAlpha(engine::SpriteRenderer* renderer, float a) {
+  if (renderer) renderer->SetColor(WithAlpha(renderer->color(), a));
+}
+
+// The stealth lines are written in the dagger's colour.
+std::string StealthLine(const char* stringID) {
+  std::string line = LanguageManager::GetString(stringID);
+  line = ReplaceAll(line, "%COLOR_ON%", std::string("<color=") + EmeraldDagger::fontColor + ">");
+  return ReplaceAll(line, "%COLOR_OFF%", "</color>");
 }
 
 }  // namespace
 
-Hero* HeroIsStealthed::HeroOf() {
-  if (!hero) hero = GetComponent<Hero>();
-  return hero.get();
-}
-
-bool HeroIsStealthed::IsSkin(const engine::SpriteRenderer* sr) const {
-  auto in = [sr](const std::vector<engine::Ref<engine::SpriteRenderer>>& list) {
-    return std::any_of(
-        list.begin(), list.end(),
-        [sr](const engine::Ref<engine::SpriteRenderer>& r) { return r.get() == sr; });
-  };
-  return in(skinSpriteRenderers) || in(skinShadowSpriteRenderers);
+Hero* HeroIsStealthed::TheHero() const {
+  return hero ? hero.get() : GetComponent<Hero>();
 }
 
 void HeroIsStealthed::FadeOut() {
-  Hero* h = HeroOf();
+  Hero* h = TheHero();
   if (!h) return;
   h->isStealthed = true;
   otherSpriteRenderers.clear();
   otherSpriteRendererColors.clear();
-  std::vector<engine::SpriteRenderer*> all;
-  CollectRenderers(h->transform(), all);
-  for (engine::SpriteRenderer* sr : all) {
-    engine::GameObject* go = sr->gameObject();
-    const bool isDagger = go->GetComponent<EmeraldDagger>() != nullptr;
-    if (isDagger) emeraldDagger = sr;
-    if (IsSkin(sr) || sr == h->eyesWhite.get() || isDagger || go->name() == "EmeraldDaggerGlow") {
+  emeraldDagger = nullptr;
+  for (engine::SpriteRenderer* renderer :
+       h->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+    engine::GameObject* owner = renderer->gameObject();
+    const bool isDagger = owner->GetComponent<EmeraldDagger>() != nullptr;
+    if (isDagger) emeraldDagger = renderer;
+    if (Contains(skinSpriteRenderers, renderer) || Contains(skinShadowSpriteRenderers, renderer) ||
+        renderer == h->eyesWhite.get() || isDagger || owner->name() == "EmeraldDaggerGlow") {
       continue;
     }
-    otherSpriteRenderers.emplace_back(sr);
-    otherSpriteRendererColors.push_back(sr->color());
+    otherSpriteRenderers.emplace_back(renderer);
+    otherSpriteRendererColors.push_back(renderer->color());
   }
-  ssh = SmoothStepHelper::CreateWithDuration(kFadeSeconds);
-  if (h->eyesWhite) {
-    engine::Color eyes = emeraldEyeColor;
-    eyes.a = 0.0f;
-    h->eyesWhite->SetColor(eyes);
-    h->eyesWhite->gameObject()->SetActive(true);
+  ssh = SmoothStepHelper::CreateWithDuration(kFadeDuration);
+  if (engine::SpriteRenderer* eyes = h->eyesWhite.get()) {
+    eyes->SetColor(WithAlpha(emeraldEyeColor, 0.0f));
+    eyes->gameObject()->SetActive(true);
   }
-  if (h->emeraldStealthSmoke) h->emeraldStealthSmoke->emission().enabled = true;
-  if (h->emeraldStealthSmoke2) h->emeraldStealthSmoke2->Emit(kFadeInSmoke);
-  if (h->emeraldDaggerGlow) {
-    SetAlpha(h->emeraldDaggerGlow.get(), 0.0f);
-    h->emeraldDaggerGlow->gameObject()->SetActive(true);
+  if (h->emeraldStealthSmoke) h->emeraldStealthSmoke->Play();
+  if (h->emeraldStealthSmoke2) h->emeraldStealthSmoke2->Emit(kFadeSmokeBurst);
+  if (engine::SpriteRenderer* glow = h->emeraldDaggerGlow.get()) {
+    SetAlpha(glow, 0.0f);
+    glow->gameObject()->SetActive(true);
   }
   if (fadeOutSound && VolumeManager::Global) {
     VolumeManager::Global->PlaySoundEffect(fadeOutSound.get());
@@ -105,42 +93,36 @@ void HeroIsStealthed::FadeOut() {
 }
 
 void HeroIsStealthed::Update() {
-  Hero* h = HeroOf();
+  Hero* h = TheHero();
   if (!h) return;
   const float p = ssh.GetPercentage();
   const float s = engine::Mathf::SmoothStep(0.0f, 1.0f, p);
   for (const engine::Ref<engine::SpriteRenderer>& skin : skinSpriteRenderers) {
-    if (skin) skin->SetColor(Blend(h->skinColor, blackSkinColor, s));
+    if (skin) skin->SetColor(engine::Color::Lerp(h->skinColor, blackSkinColor, s));
   }
   for (size_t i = 0; i < otherSpriteRenderers.size(); ++i) {
-    if (!otherSpriteRenderers[i]) continue;
-    SetAlpha(otherSpriteRenderers[i].get(),
-             engine::Mathf::SmoothStep(otherSpriteRendererColors[i].a, 0.0f, p));
+    const engine::Color saved = otherSpriteRendererColors[i];
+    SetAlpha(otherSpriteRenderers[i].get(), engine::Mathf::SmoothStep(saved.a, 0.0f, p));
   }
-  if (h->eyesWhite) SetAlpha(h->eyesWhite.get(), s);
-  if (h->emeraldDaggerGlow) {
-    h->emeraldDaggerGlow->SetColor(Blend({0.0f, 0.0f, 0.0f, 0.0f}, normalHeroEmeraldDaggerGlow, s));
+  SetAlpha(h->eyesWhite.get(), s);
+  if (engine::SpriteRenderer* glow = h->emeraldDaggerGlow.get()) {
+    glow->SetColor(engine::Color::Lerp(engine::Color::clear(), normalHeroEmeraldDaggerGlow, s));
   }
-  if (emeraldDagger) SetAlpha(emeraldDagger.get(), engine::Mathf::SmoothStep(1.0f, 0.5f, p));
+  SetAlpha(emeraldDagger.get(), engine::Mathf::SmoothStep(1.0f, 0.5f, p));
   if (!ssh.IsDone()) return;
-  if (h->ui && h->ui->combatLog) {
-    CombatLog& log = *h->ui->combatLog;
-    log.AddEntryWithTextures(DaggerColouredText("Stealth_CloakedYouWithStealth"),
-                             log.emeraldDaggerTexture, log.emeraldDaggerTexture,
-                             log.emeraldDaggerTexture);
+  if (CombatLog* log = Weapon2::CombatLogOf(*h)) {
+    log->AddEntryWithTextures(StealthLine("Stealth_CloakedYouWithStealth"),
+                              log->emeraldDaggerTexture, {}, {});
   }
   SetEnabled(false);
 }
 
 void HeroIsStealthed::Unstealth() {
   timeCheck = engine::Time::time();
-  Hero* h = HeroOf();
+  Hero* h = TheHero();
   if (!h || (!enabled() && !h->isStealthed)) return;
-  MyUI* ui = h->ui ? h->ui.get() : MyUI::GetUI();
-  StealthKillZoom* zoom =
-      ui && ui->cameraContainer ? ui->cameraContainer->stealthKillZoom.get() : nullptr;
-  if (zoom && zoom->zoomingIn) zoom->Zoom(false);
-  if (h->eyesWhite) h->eyesWhite->gameObject()->SetActive(false);
+  if (StealthKillZoom* zoom = StealthKillZoom::Of(*h); zoom && zoom->zoomingIn) zoom->Zoom(false);
+  if (engine::SpriteRenderer* eyes = h->eyesWhite.get()) eyes->gameObject()->SetActive(false);
   for (const engine::Ref<engine::SpriteRenderer>& skin : skinSpriteRenderers) {
     if (skin) skin->SetColor(h->skinColor);
   }
@@ -148,27 +130,28 @@ void HeroIsStealthed::Unstealth() {
     if (otherSpriteRenderers[i]) otherSpriteRenderers[i]->SetColor(otherSpriteRendererColors[i]);
   }
   if (h->isStealthed) {
-    if (h->emeraldStealthSmoke2) h->emeraldStealthSmoke2->Emit(kWoreOffSmoke);
+    if (h->emeraldStealthSmoke2) h->emeraldStealthSmoke2->Emit(kUnstealthSmokeBurst);
     h->isStealthed = false;
-    if (ui && ui->combatLog) {
-      CombatLog& log = *ui->combatLog;
-      log.AddEntryWithTextures(DaggerColouredText("Stealth_YourStealthWoreOff"), log.stealthTexture,
-                               log.stealthTexture, log.stealthTexture);
+    if (CombatLog* log = Weapon2::CombatLogOf(*h)) {
+      log->AddEntryWithTextures(StealthLine("Stealth_YourStealthWoreOff"), log->stealthTexture, {},
+                                {});
     }
   }
   if (emeraldDagger) {
     SetAlpha(emeraldDagger.get(), 1.0f);
     emeraldDagger = nullptr;
   }
-  if (h->emeraldDaggerGlow) {
-    SetAlpha(h->emeraldDaggerGlow.get(), 0.0f);
-    h->emeraldDaggerGlow->gameObject()->SetActive(false);
+  if (engine::SpriteRenderer* glow = h->emeraldDaggerGlow.get()) {
+    SetAlpha(glow, 0.0f);
+    glow->gameObject()->SetActive(false);
   }
-  if (h->emeraldStealthSmoke) h->emeraldStealthSmoke->emission().enabled = false;
+  if (h->emeraldStealthSmoke) h->emeraldStealthSmoke->Stop();
   if (enabled()) SetEnabled(false);
 }
 
 void HeroIsStealthed::DumpFields(engine::Fields& fields) const {
+  const Hero* h = TheHero();
+  fields.Add("isStealthed", h && h->isStealthed);
   fields.Add("fading", enabled());
   fields.Add("timeCheck", timeCheck);
 }

@@ -16,42 +16,41 @@ namespace game {
 
 class Hero;
 
-// A hero's stealth: the hero darkens with glowing eyes while his other sprites fade out over
-// 0.75 s. On only while that fade runs; the hero's isStealthed says whether he is hidden.
-// Unstealth is the one way stealth ends, and it always restarts the wait before the next.
+// A hero's stealth, the power of the emerald dagger. FadeOut darkens the skin, lights the eyes
+// and fades the other sprites out; Unstealth is the one way it ends, and it restarts the wait
+// before the next fade. The component is enabled only while a fade runs.
 class HeroIsStealthed : public engine::Behaviour {
   ENGINE_COMPONENT(HeroIsStealthed)
 
  public:
-  static constexpr float kFadeSeconds = 0.75f;
-  static constexpr int kFadeInSmoke = 24;
-  static constexpr int kWoreOffSmoke = 50;
+  static constexpr float kFadeDuration = 0.75f;
+  // Undisturbed time, holding the dagger, before the hero fades into stealth.
+  static constexpr float kWaitBeforeStealth = 2.0f;
 
   engine::Ref<Hero> hero;
   SmoothStepHelper ssh;
+  // The skin darkens; the shadows stay as they are; every other sprite fades out.
   std::vector<engine::Ref<engine::SpriteRenderer>> skinSpriteRenderers;
   std::vector<engine::Ref<engine::SpriteRenderer>> skinShadowSpriteRenderers;
   std::vector<engine::Ref<engine::SpriteRenderer>> otherSpriteRenderers;
   std::vector<engine::Color> otherSpriteRendererColors;
   engine::Color blackSkinColor = engine::Color::black();
-  engine::Color emeraldEyeColor = engine::Color::white();
+  engine::Color emeraldEyeColor = engine::Color::green();
   // Game time of the last Unstealth.
   float timeCheck = 0.0f;
+  // The dagger's own sprite while a stealth lasts.
   engine::Ref<engine::SpriteRenderer> emeraldDagger;
-  engine::Color normalHeroEmeraldDaggerGlow = engine::Color::white();
+  engine::Color normalHeroEmeraldDaggerGlow = engine::Color::green();
   engine::Ref<engine::AudioSource> fadeOutSound;
 
-  // Starts the fade into stealth.
   void FadeOut();
-  // Ends stealth or a fade into it; in any case restarts the wait.
   void Unstealth();
-
+  bool IsFading() const { return enabled(); }
   void Update() override;
   void DumpFields(engine::Fields& fields) const override;
 
  private:
-  Hero* HeroOf();
-  bool IsSkin(const engine::SpriteRenderer* sr) const;
+  Hero* TheHero() const;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/items/StealthKillZoom.h"
 
 #include "engine/core/Fields.h"
-#include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "game/core/CameraContainer.h"
@@ -12,39 +11,42 @@
 #include "game/items/InventoryItem.h"
 
 namespace game {
-
 namespace {
 
 bool FirstHeroJustBackstabbed(const MyUI* ui) {
-  const Hero* h = ui && ui->hero ? ui->hero.get() : Hero::GetHero();
+  const Hero* hero = ui ? ui->hero.get() : nullptr;
   const InventoryItem* item =
-      h && h->inventory && h->inventory->equippedItem ? h->inventory->equippedItem.get() : nullptr;
+      hero && hero->inventory ? hero->inventory->equippedItem.get() : nullptr;
   const auto* dagger = item ? item->GetComponent<EmeraldDagger>() : nullptr;
   return dagger && dagger->justBackstabbed;
 }
 
 }  // namespace
 
+StealthKillZoom* StealthKillZoom::Of(const Hero& hero) {
+  MyUI* theUI = hero.ui ? hero.ui.get() : MyUI::GetUI();
+  return theUI && theUI->cameraContainer ? theUI->cameraContainer->stealthKillZoom.get() : nullptr;
+}
+
 void StealthKillZoom::Zoom(bool zoomIn) {
   zoomingIn = zoomIn;
-  ssh = SmoothStepHelper::CreateWithDuration(zoomIn ? kZoomInSeconds : kZoomOutSeconds);
-  CameraContainer* rig = cameraContainer ? cameraContainer.get() : GetComponent<CameraContainer>();
-  if (!zoomIn && FirstHeroJustBackstabbed(ui.get())) {
+  ssh = SmoothStepHelper::CreateWithDuration(zoomIn ? kZoomInDuration : kZoomOutDuration);
+  const MyUI* theUI = ui ? ui.get() : MyUI::GetUI();
+  if (!zoomIn && FirstHeroJustBackstabbed(theUI)) {
     startingSize = justBackstabbedCameraSize;
-  } else if (rig && !rig->cameras.empty() && rig->cameras.front()) {
-    startingSize = rig->cameras.front()->orthographicSize();
+  } else if (cameraContainer && !cameraContainer->cameras.empty() &&
+             cameraContainer->cameras.front()) {
+    startingSize = cameraContainer->cameras.front()->orthographicSize();
   }
   SetEnabled(true);
 }
 
 void StealthKillZoom::Update() {
-  CameraContainer* rig = cameraContainer ? cameraContainer.get() : GetComponent<CameraContainer>();
-  if (rig) {
-    const float target = zoomingIn ? zoomedInCameraSize : rig->targetSize;
-    const float size = engine::Mathf::SmoothStep(startingSize, target, ssh.GetPercentage());
-    for (const engine::Ref<engine::Camera>& cam : rig->cameras) {
-      if (cam) cam->SetOrthographicSize(size);
-    }
+  if (!cameraContainer) return;
+  const float target = zoomingIn ? zoomedInCameraSize : cameraContainer->targetSize;
+  const float size = engine::Mathf::SmoothStep(startingSize, target, ssh.GetPercentage());
+  for (const engine::Ref<engine::Camera>& camera : cameraContainer->cameras) {
+    if (camera) camera->SetOrthographicSize(size);
   }
   if (ssh.IsDone()) SetEnabled(false);
 }
@@ -52,6 +54,7 @@ void StealthKillZoom::Update() {
 void StealthKillZoom::DumpFields(engine::Fields& fields) const {
   fields.Add("zoomingIn", zoomingIn);
   fields.Add("zooming", enabled());
+  fields.Add("startingSize", startingSize);
 }
 
 }  // namespace game

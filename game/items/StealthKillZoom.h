@@ -7,17 +7,18 @@
 namespace game {
 
 class CameraContainer;
+class Hero;
 class MyUI;
 
-// The camera zoom of a stealth kill, on the camera rig: in while a lone stealthed hero closes
-// on monsters, out again afterwards, from closer in right after a backstab. On only while a
-// zoom runs.
+// The camera zoom of a lone stealthed hero near monsters, on the camera rig: in while he
+// stalks, out again when he leaves them or stabs, from a closer start after a backstab.
+// Enabled only while a zoom runs.
 class StealthKillZoom : public engine::Behaviour {
   ENGINE_COMPONENT(StealthKillZoom)
 
  public:
-  static constexpr float kZoomInSeconds = 1.5f;
-  static constexpr float kZoomOutSeconds = 2.5f;
+  static constexpr float kZoomInDuration = 1.5f;
+  static constexpr float kZoomOutDuration = 2.5f;
 
   engine::Ref<CameraContainer> cameraContainer;
   SmoothStepHelper ssh;
@@ -27,9 +28,9 @@ class StealthKillZoom : public engine::Behaviour {
   float zoomedInCameraSize = 0.0f;
   float justBackstabbedCameraSize = 0.0f;
 
-  // Starts a zoom in or out from where the view is now.
+  // The zoom of the camera rig that shows `hero`; none without a UI.
+  static StealthKillZoom* Of(const Hero& hero);
   void Zoom(bool zoomIn);
-
   void Update() override;
   void DumpFields(engine::Fields& fields) const override;
 };

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/ElementType.h"
 #include "game/core/ExtensionMethods.h"
@@ -58,11 +59,6 @@ MyUI* UIOf(const Hero& hero) {
   return hero.ui ? hero.ui.get() : MyUI::GetUI();
 }
 
-bool WeaponWheelIsOpen(const Hero& hero) {
-  MyUI* ui = UIOf(hero);
-  return ui && ui->weaponWheel && ui->weaponWheel->IsActive();
-}
-
 float SignedByFacing(const Hero& hero, float value) {
   return hero.FacesRight() ? value : -value;
 }
@@ -72,6 +68,35 @@ engine::Vector2 Flat(engine::Vector3 v) {
 }
 
 }  // namespace
+
+void Weapon2::TurnTo(engine::GameObject* go, float zDegrees) {
+  if (!go) return;
+  engine::Transform* t = go->transform();
+  engine::Vector3 angles = t->localEulerAngles();
+  angles.z = zDegrees;
+  t->SetLocalEulerAngles(angles);
+}
+
+void Weapon2::SetScaleY(engine::GameObject* go, float y) {
+  if (!go) return;
+  engine::Vector3 scale = go->transform()->localScale();
+  scale.y = y;
+  go->transform()->SetLocalScale(scale);
+}
+
+engine::Vector3 Weapon2::Midpoint(engine::Vector3 a, engine::Vector3 b) {
+  return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, (a.z + b.z) * 0.5f};
+}
+
+std::vector<engine::Ref<engine::GameObject>> Weapon2::ContactObjects(
+    std::span<engine::Collider2D* const> colliders) {
+  std::vector<engine::Ref<engine::GameObject>> objects;
+  objects.reserve(colliders.size());
+  for (engine::Collider2D* c : colliders) {
+    if (c) objects.emplace_back(c->gameObject());
+  }
+  return objects;
+}
 
 CombatLog* Weapon2::CombatLogOf(const Hero& hero) {
   MyUI* ui = UIOf(hero);
@@ -85,6 +110,11 @@ void Weapon2::Awake() {
 
 void Weapon2::Vibrate(Hero* hero) {
   if (hero && hero->vibrator) hero->vibrator->AddVibration(kVibrationIntensity, kVibrationDuration);
+}
+
+bool Weapon2::WeaponWheelIsOpen(const Hero& hero) {
+  MyUI* ui = UIOf(hero);
+  return ui && ui->weaponWheel && ui->weaponWheel->IsActive();
 }
 
 bool Weapon2::AttackMayStart(Hero* hero) {
@@ -190,17 +220,15 @@ void Weapon2::MeleeWeaponHitSomethingSolid(Hero* hero) {
 
 void Weapon2::HitBossBody(BossBody& body, Hero& hero, const MeleeDamage& damage,
                           engine::Vector3 hitPosition, const std::string& weaponName,
-                          const engine::Sprite& icon) {
+                          const engine::Sprite& icon, const char* lineID) {
   Boss* boss = body.boss.get();
   if (!boss || HasStruck(boss)) return;
   creaturesAttacked.emplace_back(boss);
   if (CombatLog* log = CombatLogOf(hero)) {
     const std::string bossName =
         CombatLog::FormatStringWithColorTag(boss->LocalisedNameForCombatLog(), EntityType::Null);
-    log->AddEntryWithTextures(
-        BuildCombatLogLine("Combat_YourWeaponAssaultedMonsterForXDamage", weaponName,
-                           bossName, damage.final),
-        icon, {}, {});
+    log->AddEntryWithTextures(BuildCombatLogLine(lineID, weaponName, bossName, damage.final), icon,
+                              {}, {});
   }
   hero.passives.GiveHealthOnHit();
   if (hero.stats) hero.stats->damageDealt += damage.final;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class Collider2D;
+}  // namespace engine
 
 namespace game {
 
@@ -86,11 +88,22 @@ class Weapon2 : public InventoryItem, public IPTBRItem {
   // The monster keeps a tenth of its speed and takes the push.
   static void KnockBack(Monster& monster, engine::Vector2 force);
 
+  // Pose helpers: an object's angle around the view axis, its vertical scale.
+  static void TurnTo(engine::GameObject* go, float zDegrees);
+  static void SetScaleY(engine::GameObject* go, float y);
+  // Where a contact lands: halfway between the weapon's point and what it touched.
+  static engine::Vector3 Midpoint(engine::Vector3 a, engine::Vector3 b);
+  // The objects of a query's colliders, held so that one slain by an earlier contact of the
+  // same swing reads as gone rather than dangling.
+  static std::vector<engine::Ref<engine::GameObject>> ContactObjects(
+      std::span<engine::Collider2D* const> colliders);
+
   // The shared rules of the melee weapons.
   // The log the hero's weapon lines go to; none without a UI.
   static CombatLog* CombatLogOf(const Hero& hero);
   // Attack pressed this frame, the shield not held, the hero free to act, the wheel closed.
   static bool AttackMayStart(Hero* hero);
+  static bool WeaponWheelIsOpen(const Hero& hero);
   // `before` through the hero's critical roll, then doubled under the double-damage boon.
   static MeleeDamage RollMeleeDamage(const Hero& hero, int before);
   // The white number over a creature that still had health before the hit.
@@ -104,10 +117,12 @@ class Weapon2 : public InventoryItem, public IPTBRItem {
   // object; otherwise starts a new line with `icon`.
   void AddRunningTotalLine(CombatLog& log, const char* stringID, const std::string& weaponName,
                            const Monster& victim, int damage, const engine::Sprite& icon) const;
-  // A hit on a boss through one of its bodies; the boss joins the struck list.
+  // A hit on a boss through one of its bodies; the boss joins the struck list. `lineID` is
+  // the weapon's verb in the combat log.
   void HitBossBody(BossBody& body, Hero& hero, const MeleeDamage& damage,
                    engine::Vector3 hitPosition, const std::string& weaponName,
-                   const engine::Sprite& icon);
+                   const engine::Sprite& icon,
+                   const char* lineID = "Combat_YourWeaponAssaultedMonsterForXDamage");
   // After all contacts of a swing: a marked solid object and no creature struck recoils and
   // names what the weapon bounced off. `k` is the swing's horizontal knock-back.
   void DeflectOffSolid(Hero& hero, engine::GameObject& solid, engine::Vector3 hitPosition, float k,
