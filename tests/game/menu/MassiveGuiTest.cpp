@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -695,6 +696,45 @@ TEST_F(MassiveGuiActionsTest, VolumeRowsStepWithLeftRightAndConfirm) {
   Tap(engine::KeyCode::LeftArrow);
   EXPECT_EQ(volume.musicLevel, 2);
   EXPECT_EQ(volume.sfxLevel, 8);
+}
+
+// A held key moves once at the press, again 0.26 s later, then every 0.08 s, on real time
+// while the game is paused; Up on the first row wraps to the last.
+TEST_F(MassiveGuiActionsTest, AHeldKeyRepeatsAfterAPause) {
+  game::MassiveGuiCategory* page = menu_->CreateCategory("Long list", "Long list");
+  page->parentCategory = menu_->mainCat;
+  for (int i = 0; i < 30; ++i) {
+    menu_->leftPanel->CreateItem("Row " + std::to_string(i + 1), "#ffffff", "", nullptr, page,
+                                 nullptr);
+  }
+  page->SetAsCurrentCategory();
+  ASSERT_EQ(page->IndexOf(page->selectedItem.get()), 0);
+  harness().Step();
+  harness().KeyDown(engine::KeyCode::DownArrow);
+  harness().Step();
+  const float pressed = engine::Time::realtimeSinceStartup();
+  std::vector<float> moves = {0.0f};
+  int at = page->IndexOf(page->selectedItem.get());
+  EXPECT_EQ(at, 1);
+  while (engine::Time::realtimeSinceStartup() - pressed < 0.6f) {
+    harness().Step();
+    const int now = page->IndexOf(page->selectedItem.get());
+    if (now != at) moves.push_back(engine::Time::realtimeSinceStartup() - pressed);
+    at = now;
+  }
+  harness().KeyUp(engine::KeyCode::DownArrow);
+  const float frame = 1.0f / 60.0f;
+  ASSERT_GE(moves.size(), 4u);
+  EXPECT_NEAR(moves[1], 0.26f, frame);
+  for (size_t i = 2; i < moves.size(); ++i) EXPECT_NEAR(moves[i] - moves[i - 1], 0.08f, frame);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+
+  harness().Step(2);
+  page->SetSelectedItem(page->items.front().get());
+  Tap(engine::KeyCode::UpArrow);
+  EXPECT_EQ(page->selectedItem.get(), page->items.back().get());
+  Tap(engine::KeyCode::DownArrow);
+  EXPECT_EQ(page->selectedItem.get(), page->items.front().get());
 }
 
 // A player lowers the music in the menu; the next start over the same data folder shows the
