@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/device/Application.h"
 #include "engine/device/QualitySettings.h"
 #include "engine/device/Screen.h"
@@ -22,6 +23,7 @@
 #include "game/core/DataLocation.h"
 #include "game/core/FileLoader.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/PrefabMaster.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/FontSizeHelper.h"
@@ -37,6 +39,7 @@
 #include "game/menu/MassiveGuiPanelItemSelector.h"
 #include "game/menu/MassiveGuiPanelLeft.h"
 #include "game/menu/MassiveGuiPanelRight.h"
+#include "game/progression/Punisher.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -696,6 +699,29 @@ TEST_F(MassiveGuiActionsTest, VolumeRowsStepWithLeftRightAndConfirm) {
   Tap(engine::KeyCode::LeftArrow);
   EXPECT_EQ(volume.musicLevel, 2);
   EXPECT_EQ(volume.sfxLevel, 8);
+}
+
+// Confirming a punishment row in the open menu switches that punishment on for the run and
+// again off.
+TEST_F(MassiveGuiActionsTest, ConfirmingAPunishmentRowTogglesIt) {
+  engine::GameObject* go = engine::Instantiate(game::PrefabMaster::GetPrefabMaster()->punisher());
+  ASSERT_NE(go, nullptr);
+  auto* punisher = go->GetComponent<game::Punisher>();
+  punisher->Init(Hero1());
+  game::MassiveGuiCategory& page = *punisher->punishmentsCat;
+  page.SetAsCurrentCategory();
+  const int before = punisher->finalPunishments.activeCount;
+  Tap(engine::KeyCode::DownArrow);
+  game::MassiveGuiPanelItem* row = page.selectedItem.get();
+  ASSERT_EQ(row, page.items[1].get());
+  Tap(engine::KeyCode::Return);
+  EXPECT_TRUE(row->punishment()->isEnabled);
+  EXPECT_EQ(punisher->finalPunishments.activeCount, before + 1);
+  EXPECT_EQ(menu_->alertText, game::LanguageManager::GetString("MassiveGui_PunishmentACTIVATED"));
+  EXPECT_EQ(page.selectedItem.get(), row) << "the selection stays on the row";
+  Tap(engine::KeyCode::Return);
+  EXPECT_FALSE(row->punishment()->isEnabled);
+  EXPECT_EQ(punisher->finalPunishments.activeCount, before);
 }
 
 // A held key moves once at the press, again 0.26 s later, then every 0.08 s, on real time
