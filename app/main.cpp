@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
   config.dataDir = cl->dataDir;
   config.screenWidth = cl->screenWidth;
   config.screenHeight = cl->screenHeight;
+  config.consoleLines = cl->console;
+  config.platformMarkers = cl->platformMarkers;
   std::unique_ptr<engine::Backend> backend;
   if (!cl->headless) {
     engine::SdlBackendOptions window;

@@ -26,7 +26,10 @@ Engine* Engine::Current() {
 }
 
 Engine::Engine(EngineConfig config, std::unique_ptr<Backend> backend)
-    : config_(std::move(config)), backend_(std::move(backend)), random_(config_.seed) {
+    : config_(std::move(config)),
+      backend_(std::move(backend)),
+      random_(config_.seed),
+      consoleLines_(config_.consoleLines) {
   if (!backend_) backend_ = std::make_unique<HeadlessBackend>(config_.frameLength);
   previous_ = gCurrent;
   gCurrent = this;

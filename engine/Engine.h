@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -35,6 +36,10 @@ struct EngineConfig {
   int screenHeight = 720;
   // Length of one headless frame.
   double frameLength = 1.0 / 60.0;
+  // The developer-console lines given at start-up ("A;B", "N:A"), handed to the game once.
+  std::string consoleLines;
+  // Platform marker tags the game scene carries (--platform IS_ANDROID ...).
+  std::vector<std::string> platformMarkers;
 };
 
 // The one engine instance: owns the world, clocks, scenes, templates, input and modules, and
@@ -58,6 +63,9 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
   void SetScript(ScriptedInput script) { script_ = std::move(script); }
+  // The start-up console lines, for the first console that asks; empty afterwards, so a new
+  // game does not run them again.
+  std::string TakeConsoleLines() { return std::exchange(consoleLines_, std::string()); }
   // Sends application pause and focus notifications to every live behaviour.
   void NotifyApplicationPause(bool paused);
   void NotifyApplicationFocus(bool focused);
@@ -94,6 +102,7 @@ class Engine {
   RandomStream random_;
   InputState input_;
   std::optional<ScriptedInput> script_;
+  std::string consoleLines_;
   InvokeScheduler invokes_;
   SceneManager scenes_;
   Resources resources_;

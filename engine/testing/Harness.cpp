@@ -37,6 +37,7 @@ Harness::Harness(HarnessOptions options)
   config.screenWidth = options.screenWidth;
   config.screenHeight = options.screenHeight;
   config.frameLength = options.frameLength;
+  config.consoleLines = options.console;
   engine_ = std::make_unique<Engine>(config);
   WallClock::Set(kDefaultWallClock);
   if (options.content) options.content(*engine_);

@@ -26,6 +26,8 @@ struct HarnessOptions {
   // the game a second time over what the first run stored; empty: a fresh temporary folder,
   // removed at the end.
   std::string dataDir;
+  // Developer-console lines for the game's console, as the --console switch gives them.
+  std::string console;
 };
 
 // A headless engine for tests: a fresh temporary data folder, a seeded random stream, a fixed

@@ -1,9 +1,33 @@
 #include "game/content/DevtoolsTemplates.h"
 
+#include <string>
+
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Screen.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/ScreenTexture.h"
+#include "engine/render/TextAnchor.h"
+#include "game/content/Effects.h"
 #include "game/core/TemplatePaths.h"
+#include "game/devtools/AndroidToggler.h"
+#include "game/devtools/DesktopToggler.h"
+#include "game/devtools/DevConsole.h"
+#include "game/devtools/FireTVToggler.h"
+#include "game/devtools/FpsCounter.h"
+#include "game/devtools/FpsManager.h"
+#include "game/devtools/SteamToggler.h"
 #include "game/devtools/VersionChecker.h"
+#include "game/devtools/WiiUToggler.h"
+#include "game/devtools/XboxOneToggler.h"
+#include "game/devtools/iOSToggler.h"
+#include "game/hud/MyUI.h"
 
 namespace game {
 namespace {
@@ -11,6 +35,24 @@ namespace {
 // This build's version (chosen).
 constexpr int kThisVersion = 340;
 constexpr const char* kSubPoint = "";
+constexpr const char* kDateText = "2026-12-26";
+
+// The console band across the top of the screen, over the HUD and the black fade; pixel
+// places and colours chosen.
+constexpr float kConsoleZ = 40.0f;
+constexpr float kBandHeight = 78.0f;
+constexpr float kMargin = 12.0f;
+constexpr float kFieldHeight = 32.0f;
+constexpr float kBorderWidth = 2.0f;
+const engine::Color kBand{0.02f, 0.02f, 0.04f, 0.82f};
+const engine::Color kField{0.0f, 0.0f, 0.0f, 0.9f};
+const engine::Color kBorderNormal{0.45f, 0.45f, 0.52f, 1.0f};
+const engine::Color kBorderGreen{0.25f, 1.0f, 0.35f, 1.0f};
+const engine::Color kTitleColor{0.75f, 0.75f, 0.8f, 1.0f};
+// The cheat marker: two thin red lines along the bottom edge, under the loading bar's raised
+// place.
+const engine::Color kCheatLineColor{0.9f, 0.12f, 0.1f, 0.85f};
+constexpr float kCheatZ = 35.0f;
 
 engine::GameObject* BuildVersionChecker() {
   engine::GameObject* go = engine::GameObject::Create("VersionChecker");
@@ -18,13 +60,140 @@ engine::GameObject* BuildVersionChecker() {
   auto* checker = go->AddComponent<VersionChecker>();
   checker->thisVersion = kThisVersion;
   checker->subPoint = kSubPoint;
+  checker->dateText = kDateText;
   return go;
+}
+
+engine::ScreenTexture* Plate(const char* name, engine::GameObject* parent, engine::Rect inset,
+                             engine::Color color, float z) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition({0.0f, 0.0f, z});
+  auto* plate = go->AddComponent<engine::ScreenTexture>();
+  plate->SetPixelInset(inset);
+  plate->SetColor(color);
+  return plate;
+}
+
+engine::ScreenText* Line(const char* name, engine::GameObject* go, engine::Vector2 offset, int size,
+                         engine::Color color) {
+  auto* text = go->AddComponent<engine::ScreenText>();
+  text->SetAnchor(engine::TextAnchor::UpperLeft);
+  text->SetPixelOffset(offset);
+  text->SetFontSize(size);
+  text->SetColor(color);
+  text->SetRichText(false);
+  go->SetName(name);
+  return text;
+}
+
+// Letters, digits and Space type; everything else has a job of its own.
+std::vector<int> TypingKeys() {
+  std::vector<int> keys;
+  for (int c = 'a'; c <= 'z'; ++c) keys.push_back(c);
+  for (int c = '0'; c <= '9'; ++c) keys.push_back(c);
+  keys.push_back(engine::KeyCode::Space);
+  return keys;
+}
+
+// The frame-rate counter in the lower-right corner (chosen).
+constexpr float kFpsZ = 36.0f;
+const engine::Color kFpsRed{1.0f, 0.2f, 0.15f, 1.0f};
+const engine::Color kFpsGreen{0.3f, 1.0f, 0.35f, 1.0f};
+
+template <class Toggler>
+void PlatformGroup(const char* name) {
+  engine::GameObject::Create(name)->AddComponent<Toggler>();
 }
 
 }  // namespace
 
 void RegisterDevtoolsTemplates(engine::Engine& engine) {
   engine.resources().RegisterTemplate(templates::kVersionChecker, BuildVersionChecker);
+}
+
+DevConsole* BuildDevConsole(MyUI& ui, engine::GameObject* root) {
+  const float width = static_cast<float>(engine::Screen::width());
+  engine::GameObject* go = engine::GameObject::Create("DevConsole", root);
+  go->transform()->SetPosition({0.0f, 1.0f, kConsoleZ});
+  auto* console = go->AddComponent<DevConsole>();
+
+  // Everything the console shows hangs under the title, so hiding the title hides it all.
+  engine::GameObject* titleObject = engine::GameObject::Create("Title", go);
+  titleObject->transform()->SetLocalPosition({0.0f, 0.0f, 0.3f});
+  console->title = Line("Title", titleObject, {kMargin + 4.0f, -8.0f}, 16, kTitleColor);
+  Plate("Band", titleObject, {0.0f, -kBandHeight, width, kBandHeight}, kBand, -0.3f);
+  const float fieldTop = -kBandHeight + kMargin;
+  console->inputBorder =
+      Plate("InputBorder", titleObject, {kMargin, fieldTop, width - 2.0f * kMargin, kFieldHeight},
+            kBorderNormal, -0.2f);
+  Plate("InputField", titleObject,
+        {kMargin + kBorderWidth, fieldTop + kBorderWidth, width - 2.0f * (kMargin + kBorderWidth),
+         kFieldHeight - 2.0f * kBorderWidth},
+        kField, -0.1f);
+  console->input =
+      Line("Input", engine::GameObject::Create("Input", titleObject),
+           {kMargin + 10.0f, fieldTop + kFieldHeight - 6.0f}, 20, engine::Color::white());
+  console->output = Line("Output", engine::GameObject::Create("Output", titleObject),
+                         {width * 0.5f, -8.0f}, 14, kTitleColor);
+  console->inputBorderNormal = kBorderNormal;
+  console->inputBorderGreen = kBorderGreen;
+  console->inputKeyCodes = TypingKeys();
+
+  console->invalidSound = OnDemandSound("InvalidSound", go,
+                                        {.waveform = engine::AudioWaveform::Square,
+                                         .frequency = 140.0f,
+                                         .endFrequency = 90.0f,
+                                         .length = 0.18f});
+  console->keyDownSound =
+      OnDemandSound("KeyDownSound", go, {.frequency = 1800.0f, .length = 0.03f});
+  console->showConsoleSound = OnDemandSound(
+      "ShowConsoleSound", go, {.frequency = 500.0f, .endFrequency = 900.0f, .length = 0.15f});
+  console->hideConsoleSound = OnDemandSound(
+      "HideConsoleSound", go, {.frequency = 900.0f, .endFrequency = 500.0f, .length = 0.15f});
+  console->confirmSound = OnDemandSound(
+      "ConfirmSound", go, {.frequency = 660.0f, .endFrequency = 1320.0f, .length = 0.12f});
+
+  engine::GameObject* cheat = engine::GameObject::Create("CheatLines", root);
+  cheat->transform()->SetPosition({0.0f, 0.0f, kCheatZ});
+  Plate("Line1", cheat, {0.0f, 0.0f, width, 2.0f}, kCheatLineColor, 0.0f);
+  Plate("Line2", cheat, {0.0f, 4.0f, width, 2.0f}, kCheatLineColor, 0.0f);
+  cheat->SetActive(false);
+  console->cheatLines = cheat;
+
+  ui.devConsole = console;
+  return console;
+}
+
+FpsManager* BuildFpsManager(engine::GameObject* root) {
+  engine::GameObject* go = engine::GameObject::Create("FpsManager", root);
+  engine::GameObject* counterObject = engine::GameObject::Create("FpsCounter", go);
+  counterObject->transform()->SetPosition({1.0f, 0.0f, kFpsZ});
+  auto* counter = counterObject->AddComponent<FpsCounter>();
+  counter->text = counterObject->AddComponent<engine::ScreenText>();
+  counter->text->SetAnchor(engine::TextAnchor::LowerRight);
+  counter->text->SetPixelOffset({-12.0f, 12.0f});
+  counter->text->SetFontSize(14);
+  counter->redColor = kFpsRed;
+  counter->greenColor = kFpsGreen;
+  auto* manager = go->AddComponent<FpsManager>();
+  manager->fpsCounter = counter;
+  return manager;
+}
+
+void BuildPlatformGroups() {
+  // Markers asked for on the command line stand outside every group, so they always count.
+  if (const engine::Engine* engine = engine::Engine::Current()) {
+    for (const std::string& tag : engine->config().platformMarkers) {
+      engine::GameObject::Create(tag)->SetTag(tag);
+    }
+  }
+  PlatformGroup<DesktopToggler>("DesktopGroup");
+  PlatformGroup<WiiUToggler>("WiiUGroup");
+  PlatformGroup<XboxOneToggler>("XboxOneGroup");
+  PlatformGroup<iOSToggler>("iOSGroup");
+  PlatformGroup<FireTVToggler>("FireTVGroup");
+  PlatformGroup<SteamToggler>("SteamGroup");
+  PlatformGroup<AndroidToggler>("AndroidGroup");
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/content/CameraAndOverlays.h"
 #include "game/content/CombatLogPanel.h"
 #include "game/content/DeathScreen.h"
+#include "game/content/DevtoolsTemplates.h"
 #include "game/content/DungeonTemplates.h"
 #include "game/content/Effects.h"
 #include "game/content/HeroTemplates.h"
@@ -249,6 +250,8 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->youHaveDied = BuildDeathScreen(*ui, root);
   BuildMenu(*ui, root);
   BuildCutsceneScreen(*ui, root);
+  BuildDevConsole(*ui, root);
+  BuildFpsManager(root);
   // Drawn over everything else; the scene starts black.
   ui->bigBlackScreenOverlay = Part<BigBlackScreenOverlay>("BigBlackScreenOverlay", root);
 }
@@ -413,6 +416,7 @@ void AddWeaponServices() {
 // reads the version holder it finds or makes), the UI root and hero 1. The co-op heroes come
 // before the first frame.
 void BuildDungeon() {
+  BuildPlatformGroups();
   AddTextServices();
   // This build runs on desktops: the menu offers what a desktop can do.
   engine::GameObject::Create("IS_DESKTOP")->SetTag("IS_DESKTOP");

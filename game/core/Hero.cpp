@@ -397,8 +397,7 @@ void Hero::WriteWelcomeLine() {
   if (!ui || !ui->combatLog) return;
   std::string version;
   if (levelCreator && levelCreator->versionChecker) {
-    version = std::to_string(levelCreator->versionChecker->thisVersion) +
-              levelCreator->versionChecker->subPoint;
+    version = levelCreator->versionChecker->FullVersionString();
   }
   const std::string line =
       ReplaceAll(LanguageManager::GetString("Hero_WelcomeToAshcrondelVersionX"), "%NUMBER%",
@@ -545,7 +544,7 @@ bool ObjectShown(const engine::Ref<engine::GameObject>& go) {
 }
 
 bool ConsoleCheatLinesShown(const MyUI* ui) {
-  return ui && ui->devConsole && ObjectShown(ui->devConsole->cheatLines);
+  return DevConsole::CheatsUsed(ui);
 }
 
 bool ConsoleIsOpen(const MyUI* ui) {

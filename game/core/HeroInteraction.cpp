@@ -228,9 +228,11 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
                                         ? "Hero_DisableVSync"
                                         : "Hero_EnableVSync");
      },
-     [](Hero& hero, engine::Collider2D&) {
+     [](Hero& hero, engine::Collider2D& collider) {
        hero.Buzz();
-       VsyncTerminal::ToggleVsync();
+       if (auto* terminal = collider.gameObject()->GetComponent<VsyncTerminal>()) {
+         terminal->ToggleVsync();
+       }
      }},
     {"PixelKittenBasket", nullptr, nullptr,
      [](const Hero&, engine::GameObject&) {

@@ -105,9 +105,8 @@ void TitleLogo::Awake() {
 
 void TitleLogo::RebuildVersionString() {
   if (!version || !versionChecker) return;
-  version->SetText(
-      ReplaceAll(LanguageManager::GetString("TitleScreen_VersionNumber"), "%NUMBER%",
-                 std::to_string(versionChecker->thisVersion) + versionChecker->subPoint));
+  version->SetText(ReplaceAll(LanguageManager::GetString("TitleScreen_VersionNumber"), "%NUMBER%",
+                              versionChecker->FullVersionString()));
 }
 
 void TitleLogo::DoSplashScreenCheck() {

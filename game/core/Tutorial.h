@@ -13,6 +13,9 @@ class Tutorial : public engine::Behaviour {
   int position = 0;
   // The player has opened the inventory while the tutorial asked for it.
   bool inventoryHasBeenShown = false;
+
+  // Starts the tutorial again from its first step.
+  void BeginTutorial() { position = 0; }
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/StringReplace.h"
 #include "game/core/VolumeManager.h"
+#include "game/devtools/DevConsole.h"
 #include "game/devtools/VersionChecker.h"
 #include "game/dungeon/BigRoomText.h"
 #include "game/dungeon/GeneratingNewDungeon.h"
@@ -726,6 +727,8 @@ void LevelCreator::RevealRoom() {
       GameSaver::global->LoadGame();
     }
   }
+  // After the restore, so that start-up console lines act where the restored heroes stand.
+  if (DevConsole* console = DevConsole::Global.get()) console->RoomRevealed();
   if (LevelCreatorRoom* room = CurrentRoom()) room->RepositionActiveSouls();
   if (hero && hero->homeTownMerchant) {
     Merchant* merchant = hero->homeTownMerchant.get();

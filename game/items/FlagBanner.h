@@ -15,6 +15,8 @@ class FlagBanner : public engine::Behaviour {
   engine::Ref<Hero> hero;
 
   void Init(Hero* newHero);
+  // Raises monsters again at the corpses of the current room.
+  static void RespawnMobs(Hero* forHero);
 };
 
 }  // namespace game

@@ -43,6 +43,7 @@
 #include "game/core/Tutorial.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
+#include "game/devtools/DevHelper.h"
 #include "game/devtools/FpsManager.h"
 #include "game/devtools/ThisPlatform.h"
 #include "game/devtools/VersionChecker.h"
@@ -204,8 +205,7 @@ void SaveSettings() {
 }
 
 bool CheatsShown(const MyUI* ui) {
-  return ui && ui->devConsole && ui->devConsole->cheatLines &&
-         ui->devConsole->cheatLines->activeInHierarchy();
+  return DevConsole::CheatsUsed(ui);
 }
 
 std::string ItemNameOf(const engine::GameObject& object) {
@@ -364,7 +364,7 @@ void MassiveGui::BuildMainMenu() {
   const VersionChecker* version =
       hero && hero->levelCreator ? hero->levelCreator->versionChecker.get() : nullptr;
   about += ReplaceAll(T("TitleScreen_VersionNumber"), "%NUMBER%",
-                      version ? std::to_string(version->thisVersion) + version->subPoint : "");
+                      version ? version->FullVersionString() : "");
   about += "\n   " + ReplaceAll(T("MassiveGui_CreatedByX"), "%NAME%", kCreditName);
   about += "\n   " +
            ReplaceAll(T("MassiveGui_BuiltOnDate"), "%DATE%", version ? version->dateText : "") +
@@ -1292,6 +1292,19 @@ void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
       PlaySelectSound();
       return;
     }
+    case Action::ToggleXInput:
+      DevHelper::ToggleXInputPlayerPref();
+      PlaySelectSound();
+      ShowAlert(T(engine::PlayerPrefs::GetInt(PrefKeys::EnableXInput.key) == 1
+                      ? "MassiveGui_XInputENABLED"
+                      : "MassiveGui_XInputDISABLED") +
+                    "\n" + T("MassiveGui_RestartAshcrondelToApply"),
+                kAlertColorNormal);
+      return;
+    case Action::ToggleFpsCounter:
+      if (FpsManager::Global) FpsManager::Global->ToggleFpsCounter();
+      PlaySelectSound();
+      return;
     case Action::SetTargetFps_NegativeOne:
       FpsManager::SetTargetFps(-1);
       PlaySelectSound();

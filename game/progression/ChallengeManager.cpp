@@ -70,9 +70,7 @@ constexpr ChallengeRow kChallenges[] = {
 };
 
 bool CheatsWereUsed(const Hero* hero) {
-  const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
-  const DevConsole* console = ui ? ui->devConsole.get() : nullptr;
-  return console && console->cheatLines && console->cheatLines->activeInHierarchy();
+  return DevConsole::CheatsUsed(hero && hero->ui ? hero->ui.get() : MyUI::GetUI());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -21,6 +23,8 @@ class TreasureChest : public engine::Behaviour {
 
  public:
   TreasureChestState state = TreasureChestState::Closed;
+  // The templates a chest may hold, set on the chest template.
+  std::vector<engine::Ref<engine::GameObject>> possibleContents;
   // What the chest holds; none once it is taken.
   engine::Ref<engine::GameObject> loot;
   bool lockedByBoss = false;
@@ -35,6 +39,10 @@ class TreasureChest : public engine::Behaviour {
 
   // Picks and hides the loot and marks the current room as holding a chest.
   void Init(Hero* hero);
+  // Hands the loot (taken from the chest, or from nowhere) to the hero: an item goes into the
+  // inventory, and with equip the hero takes it in hand or puts it on.
+  static void InitLootForHero(TreasureChest* treasureChest, engine::GameObject* loot, Hero* hero,
+                              bool equip);
 };
 
 }  // namespace game

@@ -75,8 +75,7 @@ float SmoothStep(float p) {
 }
 
 bool CheatsShown(MyUI* ui) {
-  return ui && ui->devConsole && ui->devConsole->cheatLines &&
-         ui->devConsole->cheatLines->activeSelf();
+  return DevConsole::CheatsUsed(ui);
 }
 
 bool ChallengeBeingPlayed() {

@@ -31,9 +31,7 @@ int HeroCount() {
 }
 
 bool CheatsWereUsed() {
-  MyUI* ui = MyUI::GetUI();
-  return ui && ui->devConsole && ui->devConsole->cheatLines &&
-         ui->devConsole->cheatLines->activeInHierarchy();
+  return DevConsole::CheatsUsed(MyUI::GetUI());
 }
 
 // The fifteen stat records, between the sequencer and the saved run.

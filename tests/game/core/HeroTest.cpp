@@ -34,6 +34,7 @@
 #include "game/core/ScreenIsShaking.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
+#include "game/devtools/VsyncTerminal.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorState.h"
@@ -899,17 +900,18 @@ TEST_F(HeroInteractionTest, InteractSpendsAKeyOnALockedBlockAndIsRefusedWithout)
 
 TEST_F(HeroInteractionTest, NothingIsOfferedJustAfterArrivingThroughAPad) {
   game::Hero& hero = Start();
-  Trigger(hero, "Terminal", "VsyncTerminal");
+  // A fresh terminal switches vertical sync on and stores it.
+  Trigger(hero, "Terminal", "VsyncTerminal")->AddComponent<game::VsyncTerminal>();
   hero.timeFinishedWaypointing = engine::Time::time();
   harness().Step(1);
   EXPECT_EQ(Prompt(hero), "(hidden)");
   harness().TapKey(kKeyE);
-  EXPECT_NE(engine::PlayerPrefs::GetInt("EnableVsync"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("EnableVsync"), 1);
   harness().StepSeconds(0.6f);
-  EXPECT_NE(Prompt(hero).find(game::LanguageManager::GetString("Hero_EnableVSync")),
+  EXPECT_NE(Prompt(hero).find(game::LanguageManager::GetString("Hero_DisableVSync")),
             std::string::npos);
   harness().TapKey(kKeyE);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("EnableVsync"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("EnableVsync"), 0);
 }
 
 TEST_F(HeroInteractionTest, TalkingToTheAudiophilePreparesHerLinesFirst) {

@@ -580,6 +580,9 @@ TEST_F(MassiveGuiActionsTest, SettingsRowsWriteTheirPreferenceAtOnce) {
        "TargetFPS", -1, 60},
       {"30 frames a second", [](auto& t) { return t.ExtraRow(Action::SetTargetFps_Thirty); },
        "TargetFPS", -1, 30},
+      {"XInput off", [](auto& t) { return t.ExtraRow(Action::ToggleXInput); }, "EnableXInput", 1,
+       0},
+      {"XInput on", [](auto& t) { return t.ExtraRow(Action::ToggleXInput); }, "EnableXInput", 0, 1},
       {"scorch marks off", [](auto& t) { return t.ExtraRow(Action::ToggleScorchMarks); },
        "AllowScorchMarks", 1, 0},
       {"scorch marks on", [](auto& t) { return t.ExtraRow(Action::ToggleScorchMarks); },
@@ -600,6 +603,10 @@ TEST_F(MassiveGuiActionsTest, SettingsRowsWriteTheirPreferenceAtOnce) {
     Tap(engine::KeyCode::Return);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -99), c.after);
     EXPECT_EQ(StoredOnDisk(c.key.c_str()), c.after);
+    if (c.key == "EnableXInput") {
+      EXPECT_EQ(menu_->alertText, std::string(c.after == 1 ? "XInput ENABLED" : "XInput DISABLED") +
+                                      "\nRestart Ashcrondel to apply.");
+    }
     if (c.key == "AllowScorchMarks") {
       // The alert names the new state; a first write says nothing.
       EXPECT_EQ(menu_->alertText, c.before == -100 ? ""
