@@ -1165,20 +1165,13 @@ void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
   switch (row->action) {
     case Action::None:
       // Confirm walks a level up and wraps from full to silent.
-      if (volume && row == musicPanelItem.get()) {
-        if (volume->musicLevel == VolumeManager::kMaxLevel) {
-          volume->musicLevel = 0;
-          volume->LowerMusicLevel();
-        } else {
-          volume->RaiseMusicLevel();
-        }
-      } else if (volume && row == soundEffectsPanelItem.get()) {
-        if (volume->sfxLevel == VolumeManager::kMaxLevel) {
-          volume->sfxLevel = 0;
-          volume->LowerSfxLevel();
-        } else {
-          volume->RaiseSfxLevel();
-        }
+      if (volume && (row == musicPanelItem.get() || row == soundEffectsPanelItem.get())) {
+        const bool music = row == musicPanelItem.get();
+        int32_t& level = music ? volume->musicLevel : volume->sfxLevel;
+        // From full it wraps to silent: lowering from 0 keeps 0, applied and stored as any step.
+        const bool wrap = level == VolumeManager::kMaxLevel;
+        if (wrap) level = 0;
+        StepVolume(row, wrap ? -1 : 1);
       } else if (row->categoryToActivate) {
         if (leftPanel) Play(leftPanel->itemSelectSound);
         row->categoryToActivate->SetAsCurrentCategory();

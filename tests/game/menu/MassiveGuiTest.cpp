@@ -678,7 +678,8 @@ TEST_F(MassiveGuiActionsTest, VolumeRowsStepWithLeftRightAndConfirm) {
   EXPECT_EQ(volume.musicLevel, 0);
   Tap(engine::KeyCode::LeftArrow);
   EXPECT_EQ(volume.musicLevel, 0);
-  Tap(engine::KeyCode::RightArrow);
+  Tap(engine::KeyCode::Return);
+  EXPECT_EQ(volume.musicLevel, 1) << "confirm at 0 walks up";
   Tap('d');
   EXPECT_EQ(volume.musicLevel, 2);
   EXPECT_EQ(StoredOnDisk("MusicVolumeLevel"), 2);
