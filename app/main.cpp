@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  engine::LogSink::Get().SetKeepLines(false);
   if (!cl->logFile.empty() && !engine::LogSink::Get().OpenFile(cl->logFile)) {
     std::fprintf(stderr, "ashcrondel: cannot write log file %s\n", cl->logFile.c_str());
     return 2;

@@ -19,38 +19,29 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 
-#include "engine/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "bench/GameRun.h"
 #include "engine/input/KeyCode.h"
-#include "engine/math/Vector3.h"
-#include "engine/testing/Harness.h"
-#include "game/content/Content.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/LevelCreator.h"
-#include "game/dungeon/LevelCreatorState.h"
-#include "game/dungeon/RoomCreator.h"
-#include "game/monsters/Monster.h"
 
 namespace {
+
+using bench::ChangeTiming;
+using bench::kEndlessHealth;
+using bench::Run;
 
 // Ten seconds of play at 60 frames a second (chosen).
 constexpr int kFramesPerRun = 600;
 // Room changes timed per run: the four forest rooms after the town, then hand-made ones.
 constexpr int kRoomChangesPerRun = 8;
+// The long run of the room-change goal, and its budget for any one frame (seconds).
+constexpr int kLongRunRooms = 60;
+constexpr double kWorstRoomChangeFrame = 0.002;
 // Rooms to pass through at most while looking for one with enough monsters (chosen).
 constexpr int kMaxRoomsToSearch = 30;
-// The town's build and the first room change each take a few hundred frames; the cap only
-// stops a broken run from spinning forever (chosen).
-constexpr int kMaxFramesPerRoomChange = 900;
 // Walking one way this long, then back, keeps the hero clear of both exits (chosen).
 constexpr int kFramesPerWalk = 45;
 // The Attack binding of the first keyboard player.
@@ -59,103 +50,6 @@ constexpr int kWalkRightKey = 'd';
 constexpr int kWalkLeftKey = 'a';
 // Frames between axe presses: beyond the hero's attack rate limit (chosen).
 constexpr int kFramesPerSwing = 24;
-// Enough health that no monster ends the run while we measure (chosen).
-constexpr int kEndlessHealth = 1000000;
-
-engine::testing::HarnessOptions GameOptions() {
-  engine::testing::HarnessOptions options;
-  options.content = game::RegisterContent;
-  return options;
-}
-
-// The current room's exit trigger on the right.
-engine::GameObject* RightExit(const game::LevelCreator& lc) {
-  for (engine::GameObject* candidate :
-       engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
-    if (candidate->name() == "PassageFadeToBlack Right" && candidate->activeInHierarchy() &&
-        candidate->transform()->IsChildOf(lc.currentLevelContainer->transform())) {
-      return candidate;
-    }
-  }
-  return nullptr;
-}
-
-// What the frames of room changes cost, added up over changes.
-struct ChangeTiming {
-  int frames = 0;
-  // Frames during which the room builder was at work, and their time in seconds.
-  int buildFrames = 0;
-  double buildSeconds = 0.0;
-  // The longest single frame, in seconds.
-  double worstFrame = 0.0;
-};
-
-bool Idle(const game::LevelCreator& lc) {
-  return lc.state == game::LevelCreatorState::Idle && !lc.GetComponent<game::RoomCreator>();
-}
-
-// One run of the game: the scene started, the town built and shown.
-class Run {
- public:
-  Run() : harness_(std::make_unique<engine::testing::Harness>(GameOptions())) {
-    harness_->StartScene("Dungeon-Day14");
-    lc_ = game::LevelCreator::GetLevelCreator();
-    for (int i = 0;
-         lc_ && i < kMaxFramesPerRoomChange && (lc_->roomsCreated.empty() || !Idle(*lc_)); ++i) {
-      harness_->Step(1);
-    }
-    if (game::Hero* hero = game::Hero::GetHero()) {
-      hero->maxHealth = kEndlessHealth;
-      hero->health = kEndlessHealth;
-    }
-  }
-
-  bool ok() const { return lc_ && !lc_->roomsCreated.empty() && Idle(*lc_); }
-  engine::testing::Harness& harness() { return *harness_; }
-  game::LevelCreator& lc() { return *lc_; }
-
-  // Steps the party into the right exit, as the console's "skip room" does, and runs frames
-  // until the next room is shown. Returns false when it never got there.
-  bool TakeRightExit(ChangeTiming* timing = nullptr) {
-    engine::GameObject* exit = RightExit(*lc_);
-    game::Hero* hero = game::Hero::GetHero();
-    if (!exit || !hero) return false;
-    const engine::GameObject* leaving = lc_->currentLevelContainer.get();
-    hero->transform()->SetPosition(exit->transform()->position() + engine::Vector3(1.5f, 0, 0));
-    for (int i = 1; i <= kMaxFramesPerRoomChange; ++i) {
-      const bool building = lc_->GetComponent<game::RoomCreator>() != nullptr;
-      const auto start = std::chrono::steady_clock::now();
-      harness_->Step(1);
-      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-      if (timing) {
-        ++timing->frames;
-        timing->worstFrame = std::max(timing->worstFrame, took.count());
-        if (building || lc_->GetComponent<game::RoomCreator>()) {
-          ++timing->buildFrames;
-          timing->buildSeconds += took.count();
-        }
-      }
-      if (lc_->currentLevelContainer.get() != leaving && Idle(*lc_)) return true;
-    }
-    return false;
-  }
-
-  // Living monsters in the room the party is in.
-  int MonstersInRoom() const {
-    if (!lc_->currentLevelContainer) return 0;
-    int alive = 0;
-    for (game::Monster* m : lc_->currentLevelContainer->GetComponentsInChildren<game::Monster>()) {
-      alive += m->isAlive ? 1 : 0;
-    }
-    return alive;
-  }
-
-  size_t ObjectCount() { return harness_->engine().world().objects().size(); }
-
- private:
-  std::unique_ptr<engine::testing::Harness> harness_;
-  game::LevelCreator* lc_ = nullptr;
-};
 
 // The town and then the first generated room with at least `monsters` living monsters, ready
 // to be measured.
@@ -279,6 +173,8 @@ void BM_RoomChange(benchmark::State& state) {
   state.counters["build_ms_per_room"] = timing.buildSeconds * 1000.0 / rooms;
   // The hitch a player would see: the longest frame of any change, in milliseconds.
   state.counters["worst_frame_ms"] = timing.worstFrame * 1000.0;
+  state.counters["worst_build_frame_ms"] = timing.worstBuildFrame * 1000.0;
+  state.counters["goal_met"] = timing.worstFrame <= kWorstRoomChangeFrame ? 1 : 0;
   state.counters["objects"] = static_cast<double>(run->ObjectCount());
 }
 // From the town, and deeper in the run where rooms are bigger.
@@ -287,6 +183,13 @@ BENCHMARK(BM_RoomChange)
     ->Arg(0)
     ->Arg(16)
     ->Iterations(kRoomChangesPerRun)
+    ->Unit(benchmark::kMillisecond);
+// A whole 60-room run from the town. Goal: no frame of any change over 2 ms, the frames of
+// the build ("worst_build_frame_ms") and of the old room's destruction included.
+BENCHMARK(BM_RoomChange)
+    ->ArgName("after_rooms")
+    ->Arg(0)
+    ->Iterations(kLongRunRooms)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,14 +1,22 @@
-// One fixed step of a full room with its per-step queries, through the engine's physics and,
-// for comparison in the same run, the same scene built directly in Box2D. The engine's cost
-// over bare Box2D is the wrapper: transform sync, the layer filter and contact dispatch.
+// One fixed step of a full room through the engine's physics and, in the same run, the same
+// scene built directly in Box2D. The engine's cost over bare Box2D is the wrapper: transform
+// sync, the layer filter and contact dispatch.
 //
-// Each iteration builds the room, drops the bodies and runs kSteps fixed steps while they fall
-// and come to rest; the "per_step" counter is the average cost of one step with its queries.
-// queries:0 runs the steps alone, to show the wrapper's share of the step itself.
+// The room is built as the game builds one: 3-unit cells, a ring of wall cells around an open
+// floor with a few ledges, 200 bodies dropped in, 50 triggers.
+//   BM_RoomStep      the steps of both worlds interleaved, one engine step then one bare step:
+//                    "ratio_awake" over the first second while everything falls and piles up,
+//                    "ratio_asleep" over a second once every body sleeps (after five seconds
+//                    of settling; "awake_engine" and "awake_bare" count the bodies awake at
+//                    the end). Goal: both ratios at most 1.1.
+//   BM_RoomQueries   the per-step queries of a busy room (400 overlap circles, 200 linecasts)
+//                    through the engine and through Box2D, "ratio" of the two.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -27,20 +35,24 @@
 
 namespace {
 
-// The room: 60 x 20 wall cells, 200 bodies, 50 triggers, and per step 400 overlap circles and
-// 200 linecasts.
-constexpr int kCellsX = 60;
-constexpr int kCellsY = 20;
-// Unit cells, a finer grid than the game's 3-unit cells: more wall shapes under every body.
-constexpr float kCell = 1.0f;
+// The room: 30 x 8 open cells inside a ring of wall cells, ledges along two rows; 200
+// bodies, 50 triggers, and per step 400 overlap circles and 200 linecasts.
+constexpr int kCellsX = 30;
+constexpr int kCellsY = 8;
+// The game's room cell.
+constexpr float kCell = 3.0f;
 constexpr int kBodies = 200;
 constexpr int kTriggers = 50;
 constexpr int kOverlaps = 400;
 constexpr int kLinecasts = 200;
-// Three seconds: long enough to fall, pile up and fall asleep (chosen).
-constexpr int kSteps = 150;
 constexpr float kStep = 0.02f;
 constexpr float kQueryRadius = 1.5f;
+// One second of steps, timed while the bodies fall and again once they sleep (chosen).
+constexpr int kTimedSteps = 50;
+// Five seconds to come to rest (chosen). A few bodies in the piles keep rocking for much
+// longer, in both worlds alike, so every body is then put to sleep in both.
+constexpr int kSettleSteps = 250;
+constexpr double kGoal = 1.1;
 
 // Where things go, shared by both builds so they are the same scene.
 struct Layout {
@@ -54,25 +66,34 @@ struct Layout {
   std::vector<b2Vec2> overlaps;
   std::vector<std::array<b2Vec2, 2>> lines;
 
+  static bool IsWall(int x, int y) {
+    if (x < 0 || y < 0 || x >= kCellsX || y >= kCellsY) return true;
+    // Ledges: short runs of wall cells, as a generated room has between its floors.
+    return (y == 3 && x % 10 >= 2 && x % 10 <= 4) || (y == 5 && x % 10 >= 6 && x % 10 <= 8);
+  }
+
   Layout() {
-    // The wall block: the floor and everything below it, cell by cell.
-    for (int y = 0; y < kCellsY; ++y) {
-      for (int x = 0; x < kCellsX; ++x) walls.push_back({(x + 0.5f) * kCell, (y + 0.5f) * kCell});
+    // Only the wall cells that touch the open floor get objects, as in the game's rooms.
+    for (int y = -1; y <= kCellsY; ++y) {
+      for (int x = -1; x <= kCellsX; ++x) {
+        if (IsWall(x, y)) walls.push_back({(x + 0.5f) * kCell, (y + 0.5f) * kCell});
+      }
     }
-    float top = kCellsY * kCell;
+    // Four rows under the ceiling, clear of the ledges.
+    const float rows[] = {22.6f, 21.2f, 19.8f, 18.7f};
     for (int i = 0; i < kBodies; ++i) {
-      bodies.push_back({{4.0f + (i % 25) * 2.1f, top + 2.0f + (i / 25) * 1.6f}, i % 3});
+      bodies.push_back({{1.5f + static_cast<float>(i % 50) * 1.75f, rows[i / 50]}, i % 3});
     }
     for (int i = 0; i < kTriggers; ++i) {
-      triggers.push_back({3.0f + (i % 25) * 2.2f, top + 1.0f + (i / 25) * 3.0f});
+      triggers.push_back({3.0f + (i % 25) * 3.4f, 1.0f + (i / 25) * 6.0f});
     }
     for (int i = 0; i < kOverlaps; ++i) {
-      overlaps.push_back({1.0f + (i % 40) * 1.45f, top - 1.0f + (i / 40) * 1.2f});
+      overlaps.push_back({1.0f + (i % 40) * 2.2f, 1.0f + (i / 40) * 2.2f});
     }
     for (int i = 0; i < kLinecasts; ++i) {
-      float x = 2.0f + (i % 50) * 1.1f;
-      float y = top + 0.5f + (i / 50) * 2.0f;
-      lines.push_back({b2Vec2{x, y + 6.0f}, b2Vec2{x + 3.0f, y - 2.0f}});
+      const float x = 2.0f + (i % 50) * 1.7f;
+      const float y = 1.5f + (i / 50) * 5.0f;
+      lines.push_back({b2Vec2{x, y + 4.0f}, b2Vec2{x + 3.0f, y - 1.0f}});
     }
   }
 };
@@ -135,30 +156,6 @@ void EngineQueries(std::array<engine::Collider2D*, 64>& buffer) {
         engine::Physics2D::Linecast({line[0].x, line[0].y}, {line[1].x, line[1].y}));
   }
 }
-
-void BM_EngineRoomStep(benchmark::State& state) {
-  bool queries = state.range(0) != 0;
-  std::array<engine::Collider2D*, 64> buffer{};
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto harness = std::make_unique<engine::testing::Harness>();
-    harness->engine().scenes().Register("Room", BuildEngineRoom);
-    harness->StartScene("Room");
-    engine::PhysicsWorld& physics = harness->engine().physics();
-    state.ResumeTiming();
-    for (int i = 0; i < kSteps; ++i) {
-      physics.FixedStep(kStep);
-      if (queries) EngineQueries(buffer);
-    }
-    state.PauseTiming();
-    harness.reset();
-    state.ResumeTiming();
-  }
-  state.counters["per_step"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kSteps,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_EngineRoomStep)->ArgName("queries")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The same room in plain Box2D, written the way one would without an engine around it.
 struct BareRoom {
@@ -253,26 +250,127 @@ void BareQueries(BareRoom& room) {
   }
 }
 
-void BM_Box2DRoomStep(benchmark::State& state) {
-  bool queries = state.range(0) != 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto room = std::make_unique<BareRoom>();
-    state.ResumeTiming();
-    for (int i = 0; i < kSteps; ++i) {
-      room->world.Step(kStep, engine::PhysicsWorld::kVelocityIterations,
-                       engine::PhysicsWorld::kPositionIterations);
-      if (queries) BareQueries(*room);
+// Both worlds of one run, built side by side. The figures are timed step by step, so the
+// building is in none of them.
+struct Worlds {
+  std::unique_ptr<engine::testing::Harness> harness;
+  engine::PhysicsWorld* physics = nullptr;
+  // Only for counting the bodies still awake; the room never loses one.
+  std::vector<engine::Rigidbody2D*> bodies;
+  std::unique_ptr<BareRoom> bare;
+
+  Worlds() : harness(std::make_unique<engine::testing::Harness>()) {
+    harness->engine().scenes().Register("Room", BuildEngineRoom);
+    harness->StartScene("Room");
+    physics = &harness->engine().physics();
+    for (const auto& go : harness->engine().world().objects()) {
+      if (auto* body = go->GetComponent<engine::Rigidbody2D>()) bodies.push_back(body);
     }
-    state.PauseTiming();
-    room.reset();
-    state.ResumeTiming();
+    bare = std::make_unique<BareRoom>();
   }
-  state.counters["per_step"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kSteps,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+
+  void StepEngine() { physics->FixedStep(kStep); }
+  void StepBare() {
+    bare->world.Step(kStep, engine::PhysicsWorld::kVelocityIterations,
+                     engine::PhysicsWorld::kPositionIterations);
+  }
+
+  int AwakeEngine() const {
+    int awake = 0;
+    for (const engine::Rigidbody2D* body : bodies) awake += body->IsAwake() ? 1 : 0;
+    return awake;
+  }
+  void SleepAll() {
+    for (engine::Rigidbody2D* body : bodies) body->Sleep();
+    for (b2Body* b = bare->world.GetBodyList(); b; b = b->GetNext()) b->SetAwake(false);
+  }
+
+  int AwakeBare() const {
+    int awake = 0;
+    for (const b2Body* b = bare->world.GetBodyList(); b; b = b->GetNext()) {
+      if (b->GetType() == b2_dynamicBody && b->IsAwake()) ++awake;
+    }
+    return awake;
+  }
+};
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
 }
-BENCHMARK(BM_Box2DRoomStep)->ArgName("queries")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Steps both worlds kTimedSteps times, alternating which goes first, adding up their time.
+void TimeSteps(Worlds& w, double& engineSeconds, double& bareSeconds) {
+  for (int i = 0; i < kTimedSteps; ++i) {
+    const bool engineFirst = i % 2 == 0;
+    const auto t0 = Clock::now();
+    engineFirst ? w.StepEngine() : w.StepBare();
+    const auto t1 = Clock::now();
+    engineFirst ? w.StepBare() : w.StepEngine();
+    const auto t2 = Clock::now();
+    engineSeconds += Seconds(engineFirst ? t0 : t1, engineFirst ? t1 : t2);
+    bareSeconds += Seconds(engineFirst ? t1 : t0, engineFirst ? t2 : t1);
+  }
+}
+
+void BM_RoomStep(benchmark::State& state) {
+  double engineAwake = 0.0, bareAwake = 0.0, engineAsleep = 0.0, bareAsleep = 0.0;
+  int awakeEngine = 0, awakeBare = 0, settled = 0;
+  for (auto _ : state) {
+    auto worlds = std::make_unique<Worlds>();
+    Worlds& w = *worlds;
+    TimeSteps(w, engineAwake, bareAwake);
+    for (int i = 0; i < kSettleSteps; ++i) {
+      w.StepEngine();
+      w.StepBare();
+    }
+    settled = std::max(w.AwakeEngine(), w.AwakeBare());
+    w.SleepAll();
+    TimeSteps(w, engineAsleep, bareAsleep);
+    awakeEngine = w.AwakeEngine();
+    awakeBare = w.AwakeBare();
+  }
+  const double steps = static_cast<double>(state.iterations()) * kTimedSteps;
+  state.counters["engine_awake_us"] = engineAwake * 1e6 / steps;
+  state.counters["bare_awake_us"] = bareAwake * 1e6 / steps;
+  state.counters["engine_asleep_us"] = engineAsleep * 1e6 / steps;
+  state.counters["bare_asleep_us"] = bareAsleep * 1e6 / steps;
+  state.counters["ratio_awake"] = engineAwake / bareAwake;
+  state.counters["ratio_asleep"] = engineAsleep / bareAsleep;
+  state.counters["awake_engine"] = awakeEngine;
+  state.counters["awake_bare"] = awakeBare;
+  // Bodies that had not come to rest on their own.
+  state.counters["rocking"] = settled;
+  state.counters["goal_met"] =
+      engineAwake / bareAwake <= kGoal && engineAsleep / bareAsleep <= kGoal ? 1 : 0;
+}
+BENCHMARK(BM_RoomStep)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_RoomQueries(benchmark::State& state) {
+  std::array<engine::Collider2D*, 64> buffer{};
+  double engineSeconds = 0.0, bareSeconds = 0.0;
+  for (auto _ : state) {
+    auto worlds = std::make_unique<Worlds>();
+    Worlds& w = *worlds;
+    for (int i = 0; i < kTimedSteps; ++i) {
+      w.StepEngine();
+      w.StepBare();
+      const auto t0 = Clock::now();
+      EngineQueries(buffer);
+      const auto t1 = Clock::now();
+      BareQueries(*w.bare);
+      const auto t2 = Clock::now();
+      engineSeconds += Seconds(t0, t1);
+      bareSeconds += Seconds(t1, t2);
+    }
+  }
+  const double steps = static_cast<double>(state.iterations()) * kTimedSteps;
+  state.counters["engine_us"] = engineSeconds * 1e6 / steps;
+  state.counters["bare_us"] = bareSeconds * 1e6 / steps;
+  state.counters["ratio"] = engineSeconds / bareSeconds;
+}
+BENCHMARK(BM_RoomQueries)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

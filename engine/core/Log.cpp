@@ -19,7 +19,7 @@ const char* LogSink::LevelName(LogLevel level) {
 }
 
 void LogSink::Write(LogLevel level, std::string_view text) {
-  lines_.push_back({level, std::string(text)});
+  if (keepLines_) lines_.push_back({level, std::string(text)});
   if (echoToStderr_) {
     std::fprintf(stderr, "%s %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
   }

@@ -15,8 +15,9 @@ struct LogLine {
   std::string text;
 };
 
-// The engine's log. Every line is kept in memory (tests read it), echoed to
-// stderr unless silenced, and appended to the --log file when one is open.
+// The engine's log. Every line is kept in memory (tests read it) unless told not to, echoed
+// to stderr unless silenced, and appended to the --log file when one is open. The game itself
+// keeps no lines: over hours of play they would grow without end.
 class LogSink {
  public:
   static LogSink& Get();
@@ -28,6 +29,8 @@ class LogSink {
   size_t Count(std::string_view text) const;
 
   void SetEchoToStderr(bool echo) { echoToStderr_ = echo; }
+  // Off: later lines are written out but not kept, and Lines() stays as it is.
+  void SetKeepLines(bool keep) { keepLines_ = keep; }
   // Opens (truncates) the file that receives every later line. Answers false when it can't.
   bool OpenFile(const std::string& path);
   void CloseFile();
@@ -37,6 +40,7 @@ class LogSink {
  private:
   std::vector<LogLine> lines_;
   bool echoToStderr_ = true;
+  bool keepLines_ = true;
   std::FILE* file_ = nullptr;
 };
 

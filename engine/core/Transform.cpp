@@ -25,8 +25,27 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+// The cached values are worked out exactly as the uncached ones were, so a pose reads the
+// same to the last bit whether it came from the cache or not.
+void Transform::CachePosition() const {
+  worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  valid_ |= kPositionValid;
+}
+
+void Transform::CacheRotation() const {
+  worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  valid_ |= kRotationValid;
+}
+
+void Transform::CacheScale() const {
+  worldScale_ = parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  valid_ |= kScaleValid;
+}
+
+void Transform::InvalidateWorldPose() {
+  valid_ = 0;
+  ++poseVersion_;
+  for (Transform* child : children_) child->InvalidateWorldPose();
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -39,10 +58,7 @@ void Transform::SetLocalPosition(Vector3 local) {
     return;
   }
   localPosition_ = local;
-}
-
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  InvalidateWorldPose();
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -51,16 +67,14 @@ void Transform::SetRotation(Quaternion world) {
 
 void Transform::SetLocalRotation(Quaternion local) {
   localRotation_ = local.normalized();
+  InvalidateWorldPose();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
   if (scale == localScale_) return;
   localScale_ = scale;
+  InvalidateWorldPose();
   NotifyScaleChanged();
-}
-
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -100,6 +114,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRot).normalized() : worldRot;
     localScale_ = parent_ ? SafeDivide(worldScale, parent_->lossyScale()) : worldScale;
   }
+  InvalidateWorldPose();
   if (Engine* e = Engine::Current()) e->world().OnParentChanged(gameObject());
   NotifyParentChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -9,8 +10,9 @@
 
 namespace engine {
 
-// Position, rotation and scale of an object, relative to its parent. World values are
-// computed through the parent chain on demand. A negative x scale means facing left.
+// Position, rotation and scale of an object, relative to its parent. World values are worked
+// out through the parent chain when first asked for and kept until this transform or one of
+// its parents changes. A negative x scale means facing left.
 class Transform final : public Component {
   ENGINE_COMPONENT(Transform)
 
@@ -19,12 +21,18 @@ class Transform final : public Component {
   // Copies keep the local pose; the copy's parent and children are set by Instantiate.
   Transform(const Transform& other);
 
-  Vector3 position() const;
+  Vector3 position() const {
+    if (!(valid_ & kPositionValid)) CachePosition();
+    return worldPosition_;
+  }
   void SetPosition(Vector3 world);
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 local);
 
-  Quaternion rotation() const;
+  Quaternion rotation() const {
+    if (!(valid_ & kRotationValid)) CacheRotation();
+    return worldRotation_;
+  }
   void SetRotation(Quaternion world);
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion local);
@@ -42,7 +50,14 @@ class Transform final : public Component {
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 scale);
   // World scale, ignoring any skew a rotated parent would add.
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const {
+    if (!(valid_ & kScaleValid)) CacheScale();
+    return worldScale_;
+  }
+  // Counts the changes of the world pose: it moves on whenever this transform or one of its
+  // parents is moved, turned, scaled or re-parented, so a reader can keep what it worked out
+  // from the pose until the count moves on.
+  uint32_t poseVersion() const { return poseVersion_; }
 
   Vector3 right() const { return rotation() * Vector3::right(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
@@ -81,12 +96,27 @@ class Transform final : public Component {
   friend class World;
   void NotifyScaleChanged();
   void NotifyParentChanged();
+  // Forgets the cached world pose of this transform and everything under it.
+  void InvalidateWorldPose();
+  void CachePosition() const;
+  void CacheRotation() const;
+  void CacheScale() const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+
+  // The world pose as last worked out, and which parts of it still hold.
+  static constexpr uint8_t kPositionValid = 1;
+  static constexpr uint8_t kRotationValid = 2;
+  static constexpr uint8_t kScaleValid = 4;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
+  mutable uint8_t valid_ = 0;
+  uint32_t poseVersion_ = 0;
 };
 
 }  // namespace engine

@@ -381,6 +381,7 @@ void World::DestroyNow(GameObject* go) {
     auto& siblings = p->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), go->transform_), siblings.end());
     go->transform_->parent_ = nullptr;
+    go->transform_->InvalidateWorldPose();
   }
   for (GameObject* o : tree) {
     deadTags_.insert(o->tag_);

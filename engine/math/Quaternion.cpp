@@ -140,18 +140,8 @@ Quaternion Quaternion::normalized() const {
   return {x / m, y / m, z / m, w / m};
 }
 
-Quaternion Quaternion::operator*(Quaternion o) const {
-  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-          w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+bool Quaternion::operator==(Quaternion o) const {
+  return Dot(*this, o) > 1.0f - 1e-6f;
 }
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-  // v' = v + 2w (q x v) + 2 q x (q x v)
-  Vector3 q(x, y, z);
-  Vector3 t = Vector3::Cross(q, v) * 2.0f;
-  return v + t * w + Vector3::Cross(q, t);
-}
-
-bool Quaternion::operator==(Quaternion o) const { return Dot(*this, o) > 1.0f - 1e-6f; }
 
 }  // namespace engine

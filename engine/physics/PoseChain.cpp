@@ -28,12 +28,16 @@ void PoseChain::Capture(const Transform* from, const Transform* stopAt) {
       parents_.push_back(link);
     }
   }
+  if (count_ > 0) version_ = first_.transform->poseVersion();
 }
 
 void PoseChain::RecaptureFirst() {
   if (count_ == 0) return;
   first_.position = first_.transform->localPosition();
   first_.rotation = first_.transform->localRotation();
+  bool parentsSame = true;
+  for (const Link& link : parents_) parentsSame = parentsSame && !Moved(link);
+  if (parentsSame) version_ = first_.transform->poseVersion();
 }
 
 bool PoseChain::Moved(const Link& link) {
@@ -43,6 +47,7 @@ bool PoseChain::Moved(const Link& link) {
 
 bool PoseChain::Changed() const {
   if (count_ == 0) return false;
+  if (first_.transform->poseVersion() == version_) return false;
   if (Moved(first_)) return true;
   for (const Link& link : parents_) {
     if (Moved(link)) return true;

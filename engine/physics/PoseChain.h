@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -19,6 +20,8 @@ struct Pose2D {
 // Remembers the local pose of a transform and of its ancestors, so a move made by code on the
 // object or on any parent is noticed with a few float compares per link instead of a world-pose
 // computation per body per step. Scale changes arrive as notifications and are not tracked here.
+// The first transform's pose version answers most checks without reading the chain at all: it
+// stays put while nothing on the chain was written.
 class PoseChain {
  public:
   // Links from `from` up to, not including, `stopAt` (null: up to the root).
@@ -48,6 +51,8 @@ class PoseChain {
   Link first_;
   std::vector<Link> parents_;
   size_t count_ = 0;
+  // The first transform's pose version when the links were last known to match.
+  uint32_t version_ = 0;
 };
 
 }  // namespace engine

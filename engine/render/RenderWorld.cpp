@@ -132,7 +132,7 @@ void RenderWorld::UpdateVisibility() {
     Renderer* r = ref.get();
     if (!r || !r->listing_.listed() || r->IsDestroying()) continue;
     int layer = r->gameObject()->layer();
-    Bounds b = r->bounds();
+    Bounds b = r->cachedBounds();
     bool seen = std::any_of(views.begin(), views.end(),
                             [&](const CameraView& v) { return v.SeesLayer(layer) && v.Sees(b); });
     r->SetVisible(seen);
@@ -166,7 +166,7 @@ void RenderWorld::AppendCameras() {
   bounds_.clear();
   bounds_.reserve(renderers_.size());
   for (const Renderer* r : renderers_)
-    bounds_.push_back(r->IsDestroying() ? Bounds{} : r->bounds());
+    bounds_.push_back(r->IsDestroying() ? Bounds{} : r->cachedBounds());
   for (const Camera* cam : order) {
     CameraView view = cam->View();
     Rect px = view.pixelRect;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -9,6 +10,17 @@ Renderer::Renderer(const Renderer& other)
     : Behaviour(other),
       sortingLayerName_(other.sortingLayerName_),
       sortingOrder_(other.sortingOrder_) {}
+
+Bounds Renderer::cachedBounds() const {
+  if (!boundsFollowTransform()) return bounds();
+  const uint32_t version = transform()->poseVersion();
+  if (!boundsValid_ || version != boundsPoseVersion_) {
+    boundsCache_ = bounds();
+    boundsPoseVersion_ = version;
+    boundsValid_ = true;
+  }
+  return boundsCache_;
+}
 
 Renderer::~Renderer() {
   listing_.Leave(this);

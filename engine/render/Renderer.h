@@ -31,6 +31,9 @@ class Renderer : public Behaviour {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   bool isVisible() const { return visible_; }
   virtual Bounds bounds() const = 0;
+  // The world box as culling reads it: kept from one frame to the next while neither the
+  // transform nor the renderer's shape changed, for renderers whose box only follows them.
+  Bounds cachedBounds() const;
 
   void OnEnable() final;
   void OnDisable() final;
@@ -45,6 +48,10 @@ class Renderer : public Behaviour {
   virtual void Simulate(float /*dt*/) {}
   // Adds this renderer's drawing as one camera sees it.
   virtual void AppendDraw(const CameraView& view, DrawList& out) const = 0;
+  // Whether the box depends on nothing but the transform and what the renderer was last told
+  // (a renderer that says so calls ShapeChanged whenever its own box may change).
+  virtual bool boundsFollowTransform() const { return false; }
+  void ShapeChanged() { boundsValid_ = false; }
 
  private:
   void SetVisible(bool visible);
@@ -53,6 +60,9 @@ class Renderer : public Behaviour {
   int sortingOrder_ = 0;
   bool visible_ = false;
   RenderListing listing_;
+  mutable Bounds boundsCache_;
+  mutable uint32_t boundsPoseVersion_ = 0;
+  mutable bool boundsValid_ = false;
   // Filled by RenderWorld for the frame being drawn.
   Bounds frameBounds_;
   int frameLayerIndex_ = 0;

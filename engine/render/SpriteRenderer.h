@@ -14,19 +14,29 @@ class SpriteRenderer : public Renderer {
 
  public:
   const Sprite& sprite() const { return sprite_; }
-  void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(Sprite sprite) {
+    sprite_ = std::move(sprite);
+    ShapeChanged();
+  }
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
   bool flipX() const { return flipX_; }
-  void SetFlipX(bool f) { flipX_ = f; }
+  void SetFlipX(bool f) {
+    flipX_ = f;
+    ShapeChanged();
+  }
   bool flipY() const { return flipY_; }
-  void SetFlipY(bool f) { flipY_ = f; }
+  void SetFlipY(bool f) {
+    flipY_ = f;
+    ShapeChanged();
+  }
 
   Bounds bounds() const override;
   void DumpFields(Fields& f) const override;
 
  protected:
   void AppendDraw(const CameraView& view, DrawList& out) const override;
+  bool boundsFollowTransform() const override { return true; }
 
  private:
   Sprite sprite_;

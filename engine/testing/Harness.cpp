@@ -30,6 +30,7 @@ Harness::Harness(HarnessOptions options)
       ownsDataDir_(options.dataDir.empty()) {
   LogSink::Get().Clear();
   LogSink::Get().SetEchoToStderr(options.echoLog);
+  LogSink::Get().SetKeepLines(options.keepLog);
   EngineConfig config;
   config.headless = true;
   config.seed = options.seed;
@@ -51,6 +52,7 @@ Harness::~Harness() {
     std::filesystem::remove_all(dataDir_, ec);
   }
   LogSink::Get().SetEchoToStderr(true);
+  LogSink::Get().SetKeepLines(true);
 }
 
 void Harness::StartScene(std::string_view name) {

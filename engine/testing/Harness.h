@@ -22,6 +22,9 @@ struct HarnessOptions {
   std::function<void(Engine&)> content;
   // Log lines go to stderr too (off: tests read the log instead).
   bool echoLog = false;
+  // Log lines are kept for LogContains and LogCount (off: the game's own way, for long runs
+  // that measure what the game holds).
+  bool keepLog = true;
   // Run in this existing data folder and leave it in place afterwards, so a test can start
   // the game a second time over what the first run stored; empty: a fresh temporary folder,
   // removed at the end.

@@ -22,6 +22,12 @@ engine::nrbf::Value RecordList(std::string_view className, const std::vector<T>&
       [](const T& item) { return ToValue(item); });
 }
 
+// The same with the list class built once by the caller, for lists made many times a save.
+template <class T>
+engine::nrbf::Value RecordList(const engine::nrbf::ListClass& list, const std::vector<T>& items) {
+  return engine::nrbf::MakeList(list, items, [](const T& item) { return ToValue(item); });
+}
+
 // Reads such a list back, each entry through its class's ReadFields.
 template <class T>
 engine::nrbf::FieldReader& ReadRecordList(engine::nrbf::FieldReader& in, std::string_view member,

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/storage/nrbf/ClassInfo.h"
 #include "engine/storage/nrbf/FieldReader.h"
+#include "engine/storage/nrbf/Object.h"
 #include "engine/storage/nrbf/ObjectBuilder.h"
 #include "engine/storage/nrbf/SystemTypes.h"
 
@@ -15,14 +17,24 @@ const std::shared_ptr<const engine::nrbf::ClassInfo>& AttributeTypeClass() {
   return info;
 }
 
+// Saves write a few hundred attributes: their class is made once too, so that building and
+// writing them neither describes nor compares the class again for each one.
+const std::shared_ptr<const engine::nrbf::ClassInfo>& AttributeClass() {
+  static const auto info = engine::nrbf::MakeClass(
+      "EquipmentAttribute",
+      {{"attributeType", engine::nrbf::MemberType::Class("EquipmentAttributeType",
+                                                         std::string(engine::nrbf::kGameLibrary))},
+       {"amount", engine::nrbf::MemberType::Primitive(engine::nrbf::PrimitiveType::Int32)}});
+  return info;
+}
+
 }  // namespace
 
 engine::nrbf::Value ToValue(const EquipmentAttribute& attribute) {
-  return engine::nrbf::ObjectBuilder("EquipmentAttribute")
-      .Add("attributeType", engine::nrbf::MakeEnum(AttributeTypeClass(),
-                                                   static_cast<int32_t>(attribute.attributeType)))
-      .Add("amount", attribute.amount)
-      .Build();
+  return engine::nrbf::Object::Make(
+      AttributeClass(),
+      {engine::nrbf::MakeEnum(AttributeTypeClass(), static_cast<int32_t>(attribute.attributeType)),
+       engine::nrbf::Value::Of(attribute.amount)});
 }
 
 void ReadFields(engine::nrbf::FieldReader& in, EquipmentAttribute& attribute) {

@@ -409,11 +409,20 @@ class StreamWriter {
     }
   }
 
+  // A string already written once is referred back to, as the runtime does for a string it
+  // has seen: a save repeats the same few names (item types, string IDs) many times over.
   void InlineString(const std::string& text, const Where& where) {
+    if (const auto it = strings_.find(text); it != strings_.end()) {
+      Record(RecordType::MemberReference);
+      Int32(it->second);
+      return;
+    }
     if (!String(text, where)) return;
+    const int32_t id = nextId_++;
     Record(RecordType::BinaryObjectString);
-    Int32(nextId_++);
+    Int32(id);
     Text(text);
+    strings_.emplace(text, id);
   }
 
   void WriteObjectValue(const Object& object, const Value& value, int depth) {
@@ -532,6 +541,8 @@ class StreamWriter {
   IdMap classIds_;
   std::unordered_map<std::string, int32_t> emptyArrays_;
   std::unordered_map<std::string, int32_t> libraries_;
+  // Strings written so far, by text; the texts live in the value being written.
+  std::unordered_map<std::string_view, int32_t> strings_;
   std::unordered_map<ClassKey, WrittenClass, ClassKeyHash> classes_;
 };
 

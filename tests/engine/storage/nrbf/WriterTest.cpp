@@ -122,6 +122,26 @@ TEST(WriterTest, AnObjectReachedTwiceIsWrittenOnceAndReadBackShared) {
   EXPECT_TRUE(*read == root);
 }
 
+TEST(WriterTest, ARepeatedStringIsWrittenOnceAndReadBackEverywhere) {
+  // The same text in members, in an array of strings and in an array of objects.
+  const std::string name = "Weapon_Katana_10";
+  const Value root =
+      ObjectBuilder("Names")
+          .Add("first", name)
+          .Add("second", name)
+          .Add("listed", Array::Make(MemberType::String(),
+                                     {Value::Of(name), Value::Of("other"), Value::Of(name)}))
+          .Add("any", Array::Make(MemberType::Object(), {Value::Of(name)}))
+          .Build();
+  const auto bytes = Writer::Write(root);
+  ASSERT_TRUE(bytes.ok()) << bytes.error();
+  const std::string text(bytes->begin(), bytes->end());
+  EXPECT_EQ(text.find(name), text.rfind(name)) << "the text is in the stream once";
+  const auto read = Reader::Read(*bytes);
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_TRUE(*read == root);
+}
+
 TEST(WriterTest, NullRunsOfEveryLengthRoundTrip) {
   for (size_t run : {1, 2, 255, 256, 300}) {
     SCOPED_TRACE(run);

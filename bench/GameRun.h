@@ -1,0 +1,143 @@
+// The real game, headless, for the benchmarks that play it: the dungeon scene started, the
+// home town built and shown, and the party sent through the right exit room after room.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Vector3.h"
+#include "engine/testing/Harness.h"
+#include "game/content/Content.h"
+#include "game/core/Hero.h"
+#include "game/devtools/DevConsole.h"
+#include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LevelCreatorState.h"
+#include "game/dungeon/RoomCreator.h"
+#include "game/hud/MyUI.h"
+#include "game/monsters/Monster.h"
+
+namespace bench {
+
+// The town's build and the first room change each take a few hundred frames; the cap only
+// stops a broken run from spinning forever (chosen).
+constexpr int kMaxFramesPerRoomChange = 900;
+// Enough health that no monster ends the run while we measure (chosen).
+constexpr int kEndlessHealth = 1000000;
+
+inline engine::testing::HarnessOptions GameOptions() {
+  engine::testing::HarnessOptions options;
+  options.content = game::RegisterContent;
+  // The game keeps no log lines in memory; only tests ask for them.
+  options.keepLog = false;
+  return options;
+}
+
+// The current room's exit trigger on the right.
+inline engine::GameObject* RightExit(const game::LevelCreator& lc) {
+  for (engine::GameObject* candidate :
+       engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
+    if (candidate->name() == "PassageFadeToBlack Right" && candidate->activeInHierarchy() &&
+        candidate->transform()->IsChildOf(lc.currentLevelContainer->transform())) {
+      return candidate;
+    }
+  }
+  return nullptr;
+}
+
+// What the frames of room changes cost, added up over changes.
+struct ChangeTiming {
+  int frames = 0;
+  // Frames during which the room builder was at work, and their time in seconds.
+  int buildFrames = 0;
+  double buildSeconds = 0.0;
+  // The longest single frame, and the longest in which the room builder ran, in seconds.
+  double worstFrame = 0.0;
+  double worstBuildFrame = 0.0;
+};
+
+inline bool Idle(const game::LevelCreator& lc) {
+  return lc.state == game::LevelCreatorState::Idle && !lc.GetComponent<game::RoomCreator>();
+}
+
+// One run of the game: the scene started, the town built and shown.
+class Run {
+ public:
+  Run() : harness_(std::make_unique<engine::testing::Harness>(GameOptions())) {
+    harness_->StartScene("Dungeon-Day14");
+    lc_ = game::LevelCreator::GetLevelCreator();
+    for (int i = 0;
+         lc_ && i < kMaxFramesPerRoomChange && (lc_->roomsCreated.empty() || !Idle(*lc_)); ++i) {
+      harness_->Step(1);
+    }
+    if (game::Hero* hero = game::Hero::GetHero()) {
+      hero->maxHealth = kEndlessHealth;
+      hero->health = kEndlessHealth;
+    }
+  }
+
+  // Every room from now on is built with this many monsters and a floor sized for them, as
+  // the developer console's monster count makes it, instead of growing with the room number.
+  void SetMonstersPerRoom(int monsters) {
+    game::Hero* hero = game::Hero::GetHero();
+    if (!hero || !hero->ui) return;
+    if (!hero->ui->devConsole) {
+      hero->ui->devConsole = hero->ui->gameObject()->AddComponent<game::DevConsole>();
+    }
+    hero->ui->devConsole->monstersToSpawn = monsters;
+  }
+
+  bool ok() const { return lc_ && !lc_->roomsCreated.empty() && Idle(*lc_); }
+  engine::testing::Harness& harness() { return *harness_; }
+  game::LevelCreator& lc() { return *lc_; }
+
+  // Steps the party into the right exit and runs frames until the next room is shown. Returns false
+  // when it never got there.
+  bool TakeRightExit(ChangeTiming* timing = nullptr) {
+    engine::GameObject* exit = RightExit(*lc_);
+    game::Hero* hero = game::Hero::GetHero();
+    if (!exit || !hero) return false;
+    const engine::GameObject* leaving = lc_->currentLevelContainer.get();
+    hero->transform()->SetPosition(exit->transform()->position() + engine::Vector3(1.5f, 0, 0));
+    for (int i = 1; i <= kMaxFramesPerRoomChange; ++i) {
+      const bool building = lc_->GetComponent<game::RoomCreator>() != nullptr;
+      const auto start = std::chrono::steady_clock::now();
+      harness_->Step(1);
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      if (timing) {
+        ++timing->frames;
+        timing->worstFrame = std::max(timing->worstFrame, took.count());
+        if (building || lc_->GetComponent<game::RoomCreator>()) {
+          ++timing->buildFrames;
+          timing->buildSeconds += took.count();
+          timing->worstBuildFrame = std::max(timing->worstBuildFrame, took.count());
+        }
+      }
+      if (lc_->currentLevelContainer.get() != leaving && Idle(*lc_)) return true;
+    }
+    return false;
+  }
+
+  // Living monsters in the room the party is in.
+  int MonstersInRoom() const {
+    if (!lc_->currentLevelContainer) return 0;
+    int alive = 0;
+    for (game::Monster* m : lc_->currentLevelContainer->GetComponentsInChildren<game::Monster>()) {
+      alive += m->isAlive ? 1 : 0;
+    }
+    return alive;
+  }
+
+  size_t ObjectCount() { return harness_->engine().world().objects().size(); }
+
+ private:
+  std::unique_ptr<engine::testing::Harness> harness_;
+  game::LevelCreator* lc_ = nullptr;
+};
+
+}  // namespace bench

@@ -1,0 +1,263 @@
+// The busiest room the game makes, headless, as a named scene: a generated forest room built
+// with 40 monsters, 300 coins and hearts lying on its floor and 20 particle systems playing,
+// with one hero standing at the entrance. Two figures:
+//   BM_BusyRoom      one whole frame (Harness::Step(1)) of that room. Goal: under 0.8 ms a
+//                    frame on average, and no single frame over 2 ms ("worst_ms"), on the
+//                    wall clock; "cpu_mean_ms" and "cpu_worst_ms" are the same in processor
+//                    time, which a busy shared machine inflates less.
+//   BM_PickupPiles   the same room without monsters or particles, with 300 and then 600
+//                    pickups on the floor, each less the same room with none. Goal:
+//                    "ratio" (what 600 cost against what 300 cost) no more than 2: linear.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "bench/GameRun.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/Hero.h"
+#include "game/core/PoolManager.h"
+#include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LevelCreatorRoom.h"
+#include "game/monsters/Monster.h"
+
+namespace {
+
+using bench::Run;
+
+constexpr int kMonsters = 40;
+constexpr int kPickups = 300;
+constexpr int kParticleSystems = 20;
+// One heart among every five pickups (chosen).
+constexpr int kHeartEvery = 5;
+// Pickups lie at least this far from the hero, so none is picked up while we measure (chosen).
+constexpr float kClearOfHero = 9.0f;
+// Two seconds for the room to settle: pickups land, monsters notice the hero (chosen).
+constexpr int kSettleFrames = 120;
+constexpr int kFramesPerRun = 600;
+// Particles a second from each system (chosen: a torch's worth).
+constexpr float kParticleRate = 30.0f;
+// Standing cells the room must have clear of the hero: about eight pickups a cell (chosen).
+constexpr size_t kStandingCells = 40;
+constexpr int kMaxRoomsToSearch = 40;
+
+constexpr double kFrameBudgetMs = 0.8;
+constexpr double kWorstFrameBudgetMs = 2.0;
+
+// Standing cells of the current room far enough from the hero, in world units.
+std::vector<engine::Vector3> PickupSpots(Run& run) {
+  std::vector<engine::Vector3> spots;
+  game::LevelCreatorRoom* room = run.lc().CurrentRoom();
+  game::Hero* hero = game::Hero::GetHero();
+  if (!room || !hero) return spots;
+  const engine::Vector3 heroAt = hero->transform()->position();
+  for (engine::Vector2 cell : room->spawnableVectors) {
+    const engine::Vector3 at(cell.x * run.lc().scale, cell.y * run.lc().scale, 0.0f);
+    if ((at - heroAt).magnitude() >= kClearOfHero) spots.push_back(at);
+  }
+  return spots;
+}
+
+// The town, then the first generated room with enough floor for the crowd. Rooms are built
+// for `monsters` monsters, as the developer console's count makes them, with their floor sized
+// to match (0: the room number decides, and the first rooms have only a few standing cells).
+std::unique_ptr<Run> RunInBigRoom(benchmark::State& state, int monsters) {
+  auto run = std::make_unique<Run>();
+  if (!run->ok()) {
+    state.SkipWithError("the home town was never built and shown");
+    return nullptr;
+  }
+  if (monsters > 0) run->SetMonstersPerRoom(monsters);
+  int rooms = 0;
+  do {
+    if (++rooms > kMaxRoomsToSearch) {
+      state.SkipWithError("no room with that much floor");
+      return nullptr;
+    }
+    if (!run->TakeRightExit()) {
+      state.SkipWithError("a room change never finished");
+      return nullptr;
+    }
+  } while (PickupSpots(*run).size() < kStandingCells);
+  state.counters["room"] = rooms;
+  return run;
+}
+
+// Drops the pickups on the standing cells in turn, a little apart on each cell.
+bool DropPickups(benchmark::State& state, Run& run, int count) {
+  const std::vector<engine::Vector3> spots = PickupSpots(run);
+  game::PoolManager* pool = game::PoolManager::Global.get();
+  if (count == 0) return true;
+  if (spots.empty() || !pool) {
+    state.SkipWithError("no room to drop pickups in");
+    return false;
+  }
+  for (int i = 0; i < count; ++i) {
+    const size_t spot = static_cast<size_t>(i) % spots.size();
+    const int layer = i / static_cast<int>(spots.size());
+    const engine::Vector3 at =
+        spots[spot] + engine::Vector3(-1.0f + 0.25f * static_cast<float>(layer % 9),
+                                      0.4f * static_cast<float>(layer / 9), 0.0f);
+    if (i % kHeartEvery == 0) {
+      pool->PutHeartAtPosition(at);
+    } else {
+      pool->PutCoinAtPosition(at, 1);
+    }
+  }
+  return true;
+}
+
+// Monsters from the room's own pool, placed on the standing cells in turn as the room builder
+// places them.
+void AddMonsters(Run& run, int count) {
+  const std::vector<engine::Vector3> spots = PickupSpots(run);
+  game::Hero* hero = game::Hero::GetHero();
+  for (int placed = 0, tries = 0; placed < count && !spots.empty() && tries < 10 * count; ++tries) {
+    engine::GameObject* prefab = run.lc().GetRandomMonsterPrefab();
+    if (!prefab || prefab->CompareTag("Pinwheel")) continue;
+    const engine::Vector3 at = spots[static_cast<size_t>(placed) % spots.size()] +
+                               engine::Vector3(0.3f * static_cast<float>(placed % 5), 0.0f, 0.0f);
+    engine::GameObject* copy = engine::Instantiate(prefab, at, engine::Quaternion::identity());
+    if (auto* monster = copy->GetComponent<game::Monster>()) {
+      game::Monster::InitMonster(monster, hero, false);
+    }
+    run.lc().AddToCurrentLevel(copy);
+    ++placed;
+  }
+}
+
+void AddParticleSystems(Run& run) {
+  const std::vector<engine::Vector3> spots = PickupSpots(run);
+  for (int i = 0; i < kParticleSystems && !spots.empty(); ++i) {
+    engine::GameObject* go = engine::GameObject::Create("BusyRoomParticles");
+    go->transform()->SetPosition(spots[static_cast<size_t>(i) % spots.size()] +
+                                 engine::Vector3(0.0f, 1.0f, 0.0f));
+    auto* particles = go->AddComponent<engine::ParticleSystem>();
+    particles->main().startLifetime = engine::ParticleRange(1.0f, 2.0f);
+    particles->main().startSpeed = engine::ParticleRange(1.0f, 3.0f);
+    particles->main().startSize = engine::ParticleRange(0.1f, 0.3f);
+    particles->emission().rateOverTime = kParticleRate;
+    particles->Play();
+    run.lc().AddToCurrentLevel(go);
+  }
+}
+
+// Milliseconds of one thread's processor time: on a shared machine, wall time also counts
+// the time other programs held the core.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+struct FrameTimes {
+  std::vector<double> ms;
+  void Add(double took) { ms.push_back(took); }
+  double Mean() const {
+    double sum = 0.0;
+    for (double m : ms) sum += m;
+    return ms.empty() ? 0.0 : sum / static_cast<double>(ms.size());
+  }
+  double Percentile(double p) const {
+    if (ms.empty()) return 0.0;
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t at = static_cast<size_t>(p * static_cast<double>(sorted.size() - 1));
+    return sorted[at];
+  }
+};
+
+// One frame, timed on the wall clock and in processor time.
+void TimeOneFrame(Run& run, FrameTimes& wall, FrameTimes& cpu) {
+  const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadCpuMs();
+  run.harness().Step(1);
+  cpu.Add(ThreadCpuMs() - cpuStart);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  wall.Add(took.count());
+}
+
+void BM_BusyRoom(benchmark::State& state) {
+  auto run = RunInBigRoom(state, kMonsters);
+  if (!run || !DropPickups(state, *run, kPickups)) return;
+  AddMonsters(*run, kMonsters - run->MonstersInRoom());
+  AddParticleSystems(*run);
+  run->harness().Step(kSettleFrames);
+  const engine::GameObject* room = run->lc().currentLevelContainer.get();
+  FrameTimes frames;
+  FrameTimes cpu;
+  for (auto _ : state) TimeOneFrame(*run, frames, cpu);
+  if (run->lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
+  state.counters["monsters"] = run->MonstersInRoom();
+  state.counters["cells"] = static_cast<double>(PickupSpots(*run).size());
+  state.counters["objects"] = static_cast<double>(run->ObjectCount());
+  state.counters["mean_ms"] = frames.Mean();
+  state.counters["p95_ms"] = frames.Percentile(0.95);
+  state.counters["worst_ms"] = frames.Percentile(1.0);
+  state.counters["cpu_mean_ms"] = cpu.Mean();
+  state.counters["cpu_worst_ms"] = cpu.Percentile(1.0);
+  state.counters["goal_met"] =
+      frames.Mean() < kFrameBudgetMs && frames.Percentile(1.0) <= kWorstFrameBudgetMs ? 1 : 0;
+}
+BENCHMARK(BM_BusyRoom)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
+
+// Median frame of the sparse room with `pickups` on its floor, in milliseconds of processor
+// time, and how many
+// bodies were still awake at the end: piles of round pickups that keep rolling cost most.
+double PileFrameMs(benchmark::State& state, int pickups, int* awakeBodies) {
+  // The busy room's floor without its monsters, so that the pickups are most of the frame.
+  auto run = RunInBigRoom(state, kMonsters);
+  if (run) {
+    for (game::Monster* monster :
+         run->lc().currentLevelContainer->GetComponentsInChildren<game::Monster>()) {
+      engine::Object::Destroy(monster->gameObject());
+    }
+    run->harness().Step(1);
+  }
+  if (!run || !DropPickups(state, *run, pickups)) return 0.0;
+  run->harness().Step(kSettleFrames);
+  FrameTimes wall;
+  FrameTimes frames;
+  for (int i = 0; i < kFramesPerRun; ++i) TimeOneFrame(*run, wall, frames);
+  for (const auto& o : run->harness().engine().world().objects()) {
+    const auto* body = o->GetComponent<engine::Rigidbody2D>();
+    if (body && o->activeInHierarchy() && body->IsAwake()) ++*awakeBodies;
+  }
+  return frames.Percentile(0.5);
+}
+
+void BM_PickupPiles(benchmark::State& state) {
+  // One engine at a time: the three rooms are measured one after another, each from a fresh
+  // start. The empty room's frame is taken off both, leaving what the pickups cost.
+  double empty = 0.0;
+  double some = 0.0;
+  double many = 0.0;
+  int awakeSome = 0;
+  int awakeMany = 0;
+  for (auto _ : state) {
+    int awakeEmpty = 0;
+    empty = PileFrameMs(state, 0, &awakeEmpty);
+    some = PileFrameMs(state, kPickups, &awakeSome);
+    many = PileFrameMs(state, 2 * kPickups, &awakeMany);
+  }
+  state.counters["awake_300"] = awakeSome;
+  state.counters["awake_600"] = awakeMany;
+  state.counters["ms_0"] = empty;
+  state.counters["ms_300"] = some;
+  state.counters["ms_600"] = many;
+  state.counters["ratio"] = (many - empty) / std::max(some - empty, 1e-6);
+}
+BENCHMARK(BM_PickupPiles)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
