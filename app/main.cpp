@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
     std::fputs(engine::CommandLine::Usage(), stdout);
     return 0;
   }
+  if (!cl->CheckPaths(error)) {
+    std::fprintf(stderr, "ashcrondel: %s\n", error.c_str());
+    return 2;
+  }
   std::optional<engine::ScriptedInput> script;
   if (!cl->inputFile.empty()) {
     script = engine::ScriptedInput::LoadFile(cl->inputFile, error);

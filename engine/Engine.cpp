@@ -39,6 +39,7 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Backend> backend)
   render_ = AddModule(std::make_unique<RenderWorld>(*this));
   // Preferences are read once at start-up and written only by PlayerPrefs::Save().
   dataPath_ = ResolvePersistentDataPath(config_.dataDir);
+  Files::RemoveLeftoverTemporaryFiles(dataPath_);
   prefs_ = std::make_unique<PrefsStore>(dataPath_);
   prefs_->Load();
   PlayerPrefs::Bind(prefs_.get());

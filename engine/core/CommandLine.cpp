@@ -1,5 +1,8 @@
 #include "engine/core/CommandLine.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 
 namespace engine {
@@ -11,7 +14,44 @@ bool ParseNumber(const std::string& s, T& out) {
   return ec == std::errc() && ptr == s.data() + s.size();
 }
 
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A file the run will write at its end: its folder must exist and take files, and the path
+// must not be a folder or a file that cannot be written.
+bool CheckWritable(const char* sw, const std::string& path, std::string& error) {
+  if (path.empty()) return true;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode) || ::access(path.c_str(), W_OK) != 0) {
+      error = std::string(sw) + " cannot write " + path;
+      return false;
+    }
+    return true;
+  }
+  const std::string folder = FolderOf(path);
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+      ::access(folder.c_str(), W_OK) != 0) {
+    error = std::string(sw) + " cannot write " + path + ": no folder " + folder + " to write it in";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool CommandLine::CheckPaths(std::string& error) const {
+  struct stat info {};
+  if (!dataDir.empty() && ::stat(dataDir.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+    error = "--data names the file " + dataDir + ", not a folder";
+    return false;
+  }
+  return CheckWritable("--dump", dumpFile, error) &&
+         CheckWritable("--screenshot", screenshotFile, error);
+}
 
 const char* CommandLine::Usage() {
   return "usage: ashcrondel [switches]\n"
@@ -64,6 +104,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.seedGiven = true;
     } else if (a == "--data") {
       if (!value(cl.dataDir)) return std::nullopt;
+      // An empty folder name would quietly fall back on the user's own saves.
+      if (cl.dataDir.empty()) {
+        error = "--data needs a folder, not an empty name";
+        return std::nullopt;
+      }
     } else if (a == "--screen") {
       if (!value(v)) return std::nullopt;
       size_t x = v.find('x');

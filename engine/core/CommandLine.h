@@ -25,9 +25,12 @@ struct CommandLine {
   bool help = false;
 
   // On a bad switch answers none and sets error to a message naming it.
-  static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
-                                          std::string& error);
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();
+  // What the switches name on disk, checked before the run starts: --data must be a folder (or
+  // nothing yet), and the --dump and --screenshot files must be writable. On failure answers
+  // false and sets error to a message naming the switch.
+  bool CheckPaths(std::string& error) const;
 };
 
 }  // namespace engine

@@ -35,6 +35,8 @@ class MethodTable {
  public:
   MethodTable() = default;
   MethodTable(std::initializer_list<MethodEntry> entries) : entries_(entries) {}
+  // For a table built from rows of data.
+  explicit MethodTable(std::vector<MethodEntry> entries) : entries_(std::move(entries)) {}
   MethodTable(const MethodTable& base, std::initializer_list<MethodEntry> entries);
 
   const MethodEntry* Find(std::string_view name) const;

@@ -169,6 +169,12 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
       error = where + ": " + problem;
       return std::nullopt;
     }
+    // A name the game cannot press is a mistake in the script: told now, not when the run
+    // reaches the event, and not skipped.
+    if (event.kind == Kind::Key && !IsPadKey(event.key) && !KeyCode::FromName(event.key)) {
+      error = where + ": unknown key name '" + event.key + "'";
+      return std::nullopt;
+    }
     script.Add(std::move(event));
   }
   return script;

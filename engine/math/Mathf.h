@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -17,6 +18,14 @@ struct Mathf {
   static float Max(float a, float b) { return a > b ? a : b; }
   static int Min(int a, int b) { return a < b ? a : b; }
   static int Max(int a, int b) { return a > b ? a : b; }
+  // Integer sums and products that stop at the ends of int instead of wrapping.
+  static int SaturatingAdd(int a, int b) { return ClampToInt(static_cast<long long>(a) + b); }
+  static int SaturatingMultiply(int a, int b) { return ClampToInt(static_cast<long long>(a) * b); }
+  static int ClampToInt(long long v) {
+    constexpr long long kLow = std::numeric_limits<int>::min();
+    constexpr long long kHigh = std::numeric_limits<int>::max();
+    return static_cast<int>(v < kLow ? kLow : (v > kHigh ? kHigh : v));
+  }
   static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
   static float Sqrt(float v) { return std::sqrt(v); }
   static float Pow(float a, float b) { return std::pow(a, b); }

@@ -1,5 +1,6 @@
 #include "engine/storage/PersistentFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -16,6 +19,9 @@ namespace {
 
 constexpr const char* kDataFolderVariable = "ASHCRONDEL_DATA";
 constexpr const char* kAppFolderName = "ashcrondel";
+// A temporary file's name: "." + the target's name + this + six random characters.
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+constexpr size_t kTemporaryRandomLength = 6;
 
 std::string SystemError(std::string_view what, const std::string& path, int error) {
   std::string text(what);
@@ -99,7 +105,8 @@ std::string ResolvePersistentDataPath(const std::string& overrideDir) {
 StorageResult<void> Files::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {
   // The temporary name starts with a dot and carries a random suffix, so it never collides
   // with a real file and readers, which only open exact names, never see it.
-  std::string temp = FolderOf(path) + "/." + NameOf(path) + ".tmp-XXXXXX";
+  std::string temp = FolderOf(path) + "/." + NameOf(path) + std::string(kTemporaryMarker) +
+                     std::string(kTemporaryRandomLength, 'X');
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return StorageResult<void>::Failure(SystemError("Could not write", path, errno));
 
@@ -163,10 +170,80 @@ bool Files::Exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool Files::AnythingAt(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
 StorageResult<bool> Files::Delete(const std::string& path) {
   if (::unlink(path.c_str()) == 0) return true;
   if (errno == ENOENT) return false;
   return StorageResult<bool>::Failure(SystemError("Could not delete", path, errno));
+}
+
+std::string Files::DamagedCopyPath(const std::string& path, int age) {
+  std::string copy = path + ".damaged";
+  if (age > 0) copy += "." + std::to_string(age);
+  return copy;
+}
+
+namespace {
+
+// Makes room for a new damaged copy: the oldest goes, the others move one place down.
+void AgeDamagedCopies(const std::string& path) {
+  for (int age = Files::kDamagedCopiesKept - 1; age > 0; --age) {
+    const std::string older = Files::DamagedCopyPath(path, age);
+    const std::string newer = Files::DamagedCopyPath(path, age - 1);
+    struct stat info {};
+    if (::lstat(newer.c_str(), &info) != 0) continue;
+    if (::rename(newer.c_str(), older.c_str()) != 0) {
+      LogWarning(SystemError("Could not move " + newer + " to", older, errno));
+    }
+  }
+}
+
+}  // namespace
+
+StorageResult<std::string> Files::KeepDamagedCopy(const std::string& path,
+                                                  std::span<const uint8_t> bytes) {
+  AgeDamagedCopies(path);
+  const std::string copy = DamagedCopyPath(path, 0);
+  // Written like a save, so a crash while keeping it cannot spoil an older copy.
+  const StorageResult<void> kept = WriteAllBytes(copy, bytes);
+  if (!kept) return StorageResult<std::string>::Failure(kept.error());
+  return copy;
+}
+
+StorageResult<std::string> Files::MoveAsideAsDamaged(const std::string& path) {
+  AgeDamagedCopies(path);
+  const std::string copy = DamagedCopyPath(path, 0);
+  if (::rename(path.c_str(), copy.c_str()) != 0) {
+    return StorageResult<std::string>::Failure(SystemError("Could not move", path, errno));
+  }
+  return copy;
+}
+
+void Files::RemoveLeftoverTemporaryFiles(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    const size_t marker = name.rfind(kTemporaryMarker);
+    if (name.size() > 1 && name.front() == '.' && marker != std::string_view::npos && marker > 1 &&
+        name.size() - marker == kTemporaryMarker.size() + kTemporaryRandomLength) {
+      leftovers.emplace_back(name);
+    }
+  }
+  ::closedir(dir);
+  for (const std::string& name : leftovers) {
+    const std::string path = folder + "/" + name;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) {
+      Log("Removed " + path + ", left over from a save that did not finish.");
+    }
+  }
 }
 
 }  // namespace engine

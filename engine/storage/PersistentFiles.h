@@ -30,8 +30,21 @@ class Files {
 
   // True when a regular file (or a link to one) is at the path.
   static bool Exists(const std::string& path);
+  // True when anything at all is at the path: a file, a folder, a dangling link.
+  static bool AnythingAt(const std::string& path);
   // Answers true when a file was deleted, false when there was none.
   static StorageResult<bool> Delete(const std::string& path);
+  // Damaged files are kept beside the original, the newest as <path>.damaged, older ones as
+  // .damaged.1 and .damaged.2; a fourth pushes the oldest out. Both answer the copy's path.
+  static constexpr int kDamagedCopiesKept = 3;
+  static std::string DamagedCopyPath(const std::string& path, int age);
+  static StorageResult<std::string> KeepDamagedCopy(const std::string& path,
+                                                    std::span<const uint8_t> bytes);
+  static StorageResult<std::string> MoveAsideAsDamaged(const std::string& path);
+
+  // Removes the temporary files that a crash in the middle of a write left in the folder
+  // (".<name>.tmp-XXXXXX"), each logged. Run at start-up, before anything is read or written.
+  static void RemoveLeftoverTemporaryFiles(const std::string& folder);
 };
 
 }  // namespace engine

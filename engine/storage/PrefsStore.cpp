@@ -15,10 +15,30 @@
 namespace engine {
 namespace {
 
+constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr std::string_view kHeader =
     "# Ashcrondel preferences: one entry a line, its type (int, float or string), its key\n"
-    "# and its value.\n";
-constexpr char kHexDigits[] = "0123456789abcdef";
+    "# and its value.\n"
+    "# The last line is \"end\" and a checksum of everything above it.\n";
+// The header line that says a file must end with its end line.
+constexpr std::string_view kEndPromise = "# The last line is \"end\"";
+constexpr std::string_view kEndWord = "end ";
+
+// FNV-1a over the bytes: cheap, and any cut or changed byte changes it.
+uint32_t Checksum(std::string_view text) {
+  uint32_t hash = 2166136261u;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+std::string Hex8(uint32_t value) {
+  std::string out(8, '0');
+  for (int i = 7; i >= 0; --i, value >>= 4) out[static_cast<size_t>(i)] = kHexDigits[value & 0xF];
+  return out;
+}
 
 void AppendQuoted(std::string& out, std::string_view text) {
   out += '"';
@@ -191,17 +211,46 @@ std::string PrefsStore::Format(const std::map<std::string, Entry>& entries) {
     }
     out += '\n';
   }
+  const uint32_t sum = Checksum(out);
+  out += kEndWord;
+  out += Hex8(sum);
+  out += '\n';
   return out;
 }
 
 std::optional<std::map<std::string, PrefsStore::Entry>> PrefsStore::Parse(const std::string& text,
                                                                           std::string* error) {
   std::map<std::string, Entry> entries;
+  auto fail = [error](std::string why) {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  // The writer escapes every control byte, so a raw NUL (in a key or anywhere) is damage.
+  if (text.find('\0') != std::string::npos) return fail("a NUL byte");
+  // The end line, when there is one, closes the file; a file that promises one and has none
+  // was cut short.
+  std::string_view body = text;
+  {
+    std::string_view rest = body;
+    while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r')) rest.remove_suffix(1);
+    const size_t lineStart =
+        rest.find_last_of('\n') == std::string_view::npos ? 0 : rest.find_last_of('\n') + 1;
+    const std::string_view last = rest.substr(lineStart);
+    if (last.starts_with(kEndWord)) {
+      body = body.substr(0, lineStart);
+      if (last.substr(kEndWord.size()) != Hex8(Checksum(body))) {
+        return fail("the checksum does not match");
+      }
+    } else if (text.find(kEndPromise) != std::string::npos) {
+      return fail("the file is cut short");
+    }
+  }
+  const std::string_view all = body;
   size_t lineNumber = 0;
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + start, end - start);
+  for (size_t start = 0; start < all.size();) {
+    size_t end = all.find('\n', start);
+    if (end == std::string_view::npos) end = all.size();
+    std::string_view line(all.data() + start, end - start);
     start = end + 1;
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -239,27 +288,50 @@ std::optional<std::map<std::string, PrefsStore::Entry>> PrefsStore::Parse(const 
 
 void PrefsStore::Load() {
   entries_.clear();
-  if (!Files::Exists(path_)) return;
+  if (!Files::AnythingAt(path_)) return;
   StorageResult<std::string> text = Files::ReadAllText(path_);
-  if (!text) {
-    LogWarning("Could not read the preferences (" + text.error() + "); starting with none.");
-    return;
-  }
   std::string reason;
-  if (auto parsed = Parse(*text, &reason)) {
-    entries_ = std::move(*parsed);
+  if (text) {
+    if (auto parsed = Parse(*text, &reason)) {
+      entries_ = std::move(*parsed);
+      return;
+    }
+  } else if (Files::Exists(path_)) {
+    // Nothing was read, so nothing can be kept: the file itself must stay.
+    Hold("Could not read the preferences (" + text.error() +
+         "); starting with none, and the file is left as it is.");
     return;
+  } else {
+    reason = "not a file";
   }
-  const std::string damaged = path_ + kDamagedSuffix;
-  std::string kept = "it is kept as " + damaged;
-  if (std::rename(path_.c_str(), damaged.c_str()) != 0) {
-    kept = std::string("it could not be moved aside: ") + std::strerror(errno);
+  const StorageResult<std::string> moved = Files::MoveAsideAsDamaged(path_);
+  if (!moved) {
+    Hold("The preferences file " + path_ + " is damaged (" + reason +
+         "); starting with no preferences, and it could not be moved aside (" + moved.error() +
+         "), so it is left as it is.");
+    return;
   }
   LogWarning("The preferences file " + path_ + " is damaged (" + reason +
-             "); starting with no preferences, " + kept + ".");
+             "); starting with no preferences, it is kept as " + *moved + ".");
+  untold_ = "The preferences file was damaged; it is kept as " + *moved + ".";
+}
+
+void PrefsStore::Hold(const std::string& why) {
+  held_ = true;
+  const std::string line = why + " The game goes on without saving preferences.";
+  LogWarning(line);
+  untold_ = line;
+}
+
+std::string PrefsStore::TakeUntoldProblem() {
+  std::string news;
+  news.swap(untold_);
+  return news;
 }
 
 bool PrefsStore::Save() const {
+  // Told once, when the file was held.
+  if (held_) return false;
   const StorageResult<void> written = Files::WriteAllText(path_, Format(entries_));
   if (!written) LogWarning("Could not save the preferences: " + written.error());
   return written.ok();

@@ -16,7 +16,9 @@ namespace engine {
 //   int "MusicVolumeLevel" 6
 //   float "MobileButtonsHorizontalPercentage" 0.25
 //   string "PreviousPlayerName1" "Zoë \"the bold\"\n"
-// Lines starting with '#' and empty lines are ignored.
+// Lines starting with '#' and empty lines are ignored. The last line is "end" and a checksum
+// of everything above it, so a file cut short or spoilt shows; files written before the end
+// line existed are read without it.
 class PrefsStore {
  public:
   using Entry = std::variant<int32_t, float, std::string>;
@@ -28,11 +30,15 @@ class PrefsStore {
   explicit PrefsStore(std::string folder);
 
   // Replaces the contents with the file's. A missing file gives an empty store. A damaged
-  // file gives an empty store and a warning, and is moved aside to <name>.damaged so that
-  // the next Save() does not destroy what a person might still want to recover.
+  // file gives an empty store and a warning, and is moved aside to <name>.damaged (the last
+  // three are kept) so that the next Save() does not destroy what a person might still want
+  // to recover. A file that cannot be read, or moved aside, is held: Save() leaves it alone.
   void Load();
-  // Writes every entry atomically. A failure is logged and answers false.
+  // Writes every entry atomically. A failure, or a held file, is logged and answers false.
   bool Save() const;
+  bool held() const { return held_; }
+  // A problem with the file not yet shown to the player; empty when there is none.
+  std::string TakeUntoldProblem();
 
   void SetInt(const std::string& key, int32_t value);
   void SetFloat(const std::string& key, float value);
@@ -56,8 +62,12 @@ class PrefsStore {
                                                            std::string* error);
 
  private:
+  void Hold(const std::string& why);
+
   std::string path_;
   std::map<std::string, Entry> entries_;
+  bool held_ = false;
+  std::string untold_;
 };
 
 }  // namespace engine

@@ -228,6 +228,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   steamNotice->SetActive(false);
   ui->warningNotConnectedToSteam = steamNotice;
   BuildSingleplayerHud(*ui, root);
+  BuildNotices(*ui, root);
   BuildCoopHud(*ui, root);
   BuildCombatLog(*ui, root);
   ui->icicleShattering = OnDemandEffect("IcicleShattering", root, kIcicleLook);

@@ -70,7 +70,7 @@ engine::GameObject* BuildTreasureHunterOutfit() {
   engine::GameObject* go = engine::GameObject::Create("TreasureHunterOutfit");
   go->AddComponent<engine::SpriteRenderer>()->SetSprite(
       engine::Sprite::Rectangle({0.8f, 1.0f}, engine::Color::FromBytes(120, 96, 60)));
-  go->AddComponent<Outfit>();
+  go->AddComponent<Outfit>()->textID = "TreasureHunterOutfit";
   // Its rolled names, as the language files list them: one plain name, four per rarity above.
   auto* names = go->AddComponent<RarityNames>();
   names->stringIDPrefix = "Outfit_AdventurerOutfit";
@@ -83,7 +83,7 @@ engine::GameObject* BuildDefaultShield() {
   engine::GameObject* go = engine::GameObject::Create("DefaultShield");
   go->AddComponent<engine::SpriteRenderer>()->SetSprite(
       engine::Sprite::RoundedRectangle({0.5f, 0.8f}, 0.1f, engine::Color::FromBytes(150, 110, 50)));
-  go->AddComponent<Shield>();
+  go->AddComponent<Shield>()->textID = "DefaultShield";
   return go;
 }
 

@@ -16,6 +16,7 @@
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/NewCanvas.h"
+#include "game/hud/SavedGameLoadedText.h"
 #include "game/hud/WarningMessage.h"
 
 namespace game {
@@ -241,6 +242,26 @@ engine::GameObject* BuildWarningMessage(MyUI& ui, engine::GameObject* root) {
   warning->text = Text("Text", go, {0.0f, -40.0f}, engine::TextAnchor::UpperCenter, 2.0f);
   warning->text->SetColor({1.0f, 0.35f, 0.3f, 1.0f});
   return go;
+}
+
+void BuildNotices(MyUI& ui, engine::GameObject* root) {
+  // Chosen: long enough to read two lines, short enough not to linger over the first room.
+  constexpr float kNoticeSeconds = 4.0f;
+  constexpr float kFadeSeconds = 1.5f;
+  auto notice = [root](const char* name, float y, engine::Color color) {
+    engine::GameObject* go = engine::GameObject::Create(name, root);
+    go->transform()->SetPosition({0.5f, y, 6.0f});
+    auto* shown = go->AddComponent<SavedGameLoadedText>();
+    shown->delayBeforeFadingOut = kNoticeSeconds;
+    shown->fadeDuration = kFadeSeconds;
+    shown->text = Text("Text", go, {0.0f, 0.0f}, engine::TextAnchor::LowerCenter);
+    shown->text->SetColor(color);
+    return shown;
+  };
+  SavedGameLoadedText* loaded = notice("SavedGameLoadedOkay", 0.22f, kText);
+  loaded->gameObject()->SetActive(false);
+  ui.savedGameLoadedOkay = loaded->gameObject();
+  notice("StorageWarning", 0.15f, {1.0f, 0.35f, 0.3f, 1.0f})->loadStorageWarningText = true;
 }
 
 }  // namespace game

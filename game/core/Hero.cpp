@@ -475,7 +475,25 @@ void Hero::DumpFields(engine::Fields& fields) const {
   fields.Add("maxSouls", maxSouls);
   fields.Add("coins", coins);
   fields.Add("smallKeys", smallKeys);
+  fields.Add("baseDamage", baseDamage);
+  fields.Add("kittensSacrificed", kittensSacrificed);
+  fields.Add("eventsCompleted", eventsCompleted);
+  fields.Add("soulGroupsTurnedIn", soulGroupsTurnedIn);
+  fields.Add("soulGroups", static_cast<int>(soulGroups.size()));
+  fields.Add("wasLoadedFromSave", wasLoadedFromSave);
   fields.Add("passives.critChance", passives.critChance);
+  fields.Add("passives.extraCoins", passives.extraCoins);
+  fields.Add("passives.extraHealthDropChance", passives.extraHealthDropChance);
+  fields.Add("passives.extraSouls", passives.extraSouls);
+  fields.Add("passives.reducedStunDuration", passives.reducedStunDuration);
+  fields.Add("passives.acidResistance", passives.acidResistance);
+  fields.Add("passives.fireResistance", passives.fireResistance);
+  fields.Add("passives.lightningResistance", passives.lightningResistance);
+  fields.Add("passives.physicalResistance", passives.physicalResistance);
+  fields.Add("passives.resistAll", passives.resistAll);
+  fields.Add("passives.healthRegen", passives.healthRegen);
+  fields.Add("passives.healthOnKill", passives.healthOnKill);
+  fields.Add("passives.gear_maxHealth", passives.gear_maxHealth);
   fields.Add("player.number", player.number);
   fields.Add("currentConversation",
              currentConversation ? currentConversation->gameObject()->name() : std::string());

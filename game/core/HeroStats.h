@@ -28,6 +28,8 @@ class HeroStats : public engine::Behaviour {
   int itemsPurchased = 0;
   int itemsSold = 0;
   int soulsEarned = 0;
+
+  void DumpFields(engine::Fields& fields) const override;
 };
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #include "game/core/SaveLoad.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -12,26 +16,74 @@
 namespace game {
 namespace {
 
+// What the layer knows across calls: the files it must not write over, and what it has not
+// yet shown on screen. Both last for the process, as the files on disk do.
+std::set<std::string>& HeldFiles() {
+  static std::set<std::string> held;
+  return held;
+}
+
+std::string& UntoldProblems() {
+  static std::string untold;
+  return untold;
+}
+
+// Logged as a warning and queued for the screen.
+void Tell(const std::string& line) {
+  engine::LogWarning(line);
+  std::string& untold = UntoldProblems();
+  if (!untold.empty()) untold += '\n';
+  untold += line;
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 void LogReadFailure(const std::string& path, std::string_view reason) {
   engine::LogError("SaveLoad.LoadFile(): Failed to deserialize a file " + path +
                    " (Reason: " + std::string(reason) + ")");
 }
 
+void Hold(const std::string& path, const std::string& why) {
+  if (!HeldFiles().insert(path).second) return;
+  Tell("SaveLoad: " + why + "; the game goes on without saving to " + NameOf(path) +
+       ", which stays as it is.");
+}
+
 // The copy is written like a save, so a crash while keeping it cannot spoil an older copy.
-void KeepCopy(const std::string& path, std::span<const uint8_t> bytes) {
-  const std::string copy = path + std::string(SaveLoad::DamagedSuffix);
-  const engine::StorageResult<void> kept = engine::Files::WriteAllBytes(copy, bytes);
+bool KeepCopy(const std::string& path, std::span<const uint8_t> bytes) {
+  const engine::StorageResult<std::string> kept = engine::Files::KeepDamagedCopy(path, bytes);
   if (!kept) {
-    engine::LogWarning("SaveLoad: Failed to keep the damaged file " + path + " as " + copy +
-                       " (Reason: " + kept.error() + ")");
+    Hold(path, "the damaged file " + path + " could not be kept (" + kept.error() + ")");
+    return false;
+  }
+  Tell("SaveLoad: kept the damaged file " + path + " as " + *kept);
+  return true;
+}
+
+// Something at the path that is no regular file (a folder): moved aside whole, so that the
+// next save can write a good file there.
+void MoveAside(const std::string& path, std::string_view reason) {
+  LogReadFailure(path, reason);
+  const engine::StorageResult<std::string> moved = engine::Files::MoveAsideAsDamaged(path);
+  if (!moved) {
+    Hold(path, path + " is no file and could not be moved aside (" + moved.error() + ")");
     return;
   }
-  engine::Log("SaveLoad: kept the damaged file " + path + " as " + copy);
+  Tell("SaveLoad: kept the damaged file " + path + " as " + *moved);
+}
+
+bool IsSomethingElse(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode);
 }
 
 }  // namespace
 
 bool SaveLoad::SaveFile(const std::string& path, const engine::nrbf::Value& record) {
+  if (IsHeld(path)) return false;
   const engine::StorageResult<std::vector<uint8_t>> bytes = engine::nrbf::Writer::Write(record);
   const engine::StorageResult<void> written =
       bytes ? engine::Files::WriteAllBytes(path, *bytes)
@@ -46,11 +98,16 @@ bool SaveLoad::SaveFile(const std::string& path, const engine::nrbf::Value& reco
 
 std::optional<engine::nrbf::Value> SaveLoad::LoadFile(const std::string& path) {
   engine::Log("SaveLoad is attempting to load file " + path);
+  if (IsSomethingElse(path)) {
+    MoveAside(path, "not a file");
+    return std::nullopt;
+  }
   if (!engine::Files::Exists(path)) return std::nullopt;
   const engine::StorageResult<std::vector<uint8_t>> bytes = engine::Files::ReadAllBytes(path);
   if (!bytes) {
-    // Nothing was read, so there is nothing to keep; the file itself stays as it is.
+    // Nothing was read, so there is nothing to keep: the file itself must stay.
     LogReadFailure(path, bytes.error());
+    Hold(path, path + " cannot be read (" + bytes.error() + ")");
     return std::nullopt;
   }
   engine::StorageResult<engine::nrbf::Value> root = engine::nrbf::Reader::Read(*bytes);
@@ -70,6 +127,8 @@ bool SaveLoad::DeleteFile(const std::string& path) {
                        " (Reason: " + deleted.error() + ")");
     return false;
   }
+  // A run deleted on purpose may be saved again.
+  HeldFiles().erase(path);
   return *deleted;
 }
 
@@ -77,11 +136,25 @@ void SaveLoad::ReportDamagedFile(const std::string& path, std::string_view reaso
   LogReadFailure(path, reason);
   const engine::StorageResult<std::vector<uint8_t>> bytes = engine::Files::ReadAllBytes(path);
   if (!bytes) {
-    engine::LogWarning("SaveLoad: Failed to keep the damaged file " + path +
-                       " (Reason: " + bytes.error() + ")");
+    Hold(path, "the damaged file " + path + " could not be kept (" + bytes.error() + ")");
     return;
   }
   KeepCopy(path, *bytes);
+}
+
+void SaveLoad::HoldFile(const std::string& path, std::string_view reason) {
+  ReportDamagedFile(path, reason);
+  Hold(path, path + ": " + std::string(reason));
+}
+
+bool SaveLoad::IsHeld(const std::string& path) {
+  return HeldFiles().count(path) > 0;
+}
+
+std::string SaveLoad::TakeUntoldProblems() {
+  std::string news;
+  news.swap(UntoldProblems());
+  return news;
 }
 
 }  // namespace game

@@ -11,26 +11,39 @@ namespace game {
 // The storage layer of the save files: one record per file, written whole as one MS-NRBF
 // stream. Every failure is logged here, once, with the file's path and the reason, and comes
 // back as a plain answer.
+//
+// A file is never lost to a save: one that cannot be read, or whose damaged copy cannot be
+// kept, is held, and the game goes on without writing over it (told once, in the log and on
+// screen). The last three damaged copies are kept: <path>.damaged, .damaged.1, .damaged.2.
 class SaveLoad {
  public:
   SaveLoad() = delete;
 
   // The infix that marks a file of the current generation.
   static constexpr std::string_view FileExtension = "curgen";
-  // What a damaged file's kept copy adds to its name.
+  // What a damaged file's kept copy adds to its name; older copies add ".1" and ".2".
   static constexpr std::string_view DamagedSuffix = ".damaged";
 
   // Creates the file or replaces its content with the record, all at once: a failed write
-  // leaves the old file as it was. True on success.
+  // leaves the old file as it was. A held file is not written. True on success.
   static bool SaveFile(const std::string& path, const engine::nrbf::Value& record);
-  // The record in the file; none when there is no file or it cannot be read.
+  // The record in the file; none when there is no file or it cannot be read. Something that
+  // is no file (a folder) is moved aside as damaged; a file that cannot be read is held.
   static std::optional<engine::nrbf::Value> LoadFile(const std::string& path);
   // True when a file was deleted.
   static bool DeleteFile(const std::string& path);
 
   // For a file that was read but does not hold what it should: logs the failure and keeps a
-  // copy beside it as <path>.damaged, so that the owner's next write does not lose it.
+  // copy beside it as <path>.damaged, so that the owner's next write does not lose it. When
+  // no copy can be kept, the file is held instead.
   static void ReportDamagedFile(const std::string& path, std::string_view reason);
+  // For a file the owner must not write over (a saved run of a version this game does not
+  // know): kept beside as damaged like any other, and held all the same.
+  static void HoldFile(const std::string& path, std::string_view reason);
+  static bool IsHeld(const std::string& path);
+
+  // The problems not yet shown on screen, one a line; empty when there is no news.
+  static std::string TakeUntoldProblems();
 };
 
 }  // namespace game

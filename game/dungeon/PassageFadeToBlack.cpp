@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameInfo.h"
@@ -137,8 +138,9 @@ void PassageFadeToBlack::ProcessTrigger(engine::Collider2D& other) {
     levelCreator->containerToEnable = nullptr;
     levelCreator->roomToCreate = newRoom->GetComponent<LevelCreatorRoom>();
 
-    const int roomNumber = static_cast<int>(levelCreator->roomsCreated.size()) +
-                           levelCreator->roomsClearedInPreviousGame;
+    const int roomNumber =
+        engine::Mathf::SaturatingAdd(static_cast<int>(levelCreator->roomsCreated.size()),
+                                     levelCreator->roomsClearedInPreviousGame);
     std::vector<int>& levelUps = levelCreator->roomNumbersToLevelUpEnemyStats;
     const auto due = std::find(levelUps.begin(), levelUps.end(), roomNumber);
     if (due != levelUps.end()) {

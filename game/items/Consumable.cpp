@@ -1,5 +1,7 @@
 #include "game/items/Consumable.h"
 
+#include "engine/core/Fields.h"
+
 #include "game/core/LanguageManager.h"
 
 namespace game {
@@ -28,6 +30,10 @@ std::string Consumable::GetDescriptionForRightPanel() const {
             std::to_string(quantity);
   }
   return text;
+}
+
+void Consumable::DumpFields(engine::Fields& fields) const {
+  fields.Add("quantity", quantity);
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ class Consumable : public InventoryItem {
 
   // The menu's detail text of the potion.
   std::string GetDescriptionForRightPanel() const;
+  void DumpFields(engine::Fields& fields) const override;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/items/EquipmentAttributes.h"
 
+#include "engine/core/Fields.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -367,6 +369,19 @@ EquipmentAttributes::GetChosenItemComparisonEquipmentAttributeTypeFromPlayerPref
     return static_cast<Type>(pref.defaultValue);
   }
   return static_cast<Type>(engine::PlayerPrefs::GetInt(pref.key));
+}
+
+void EquipmentAttributes::DumpFields(engine::Fields& fields) const {
+  fields.Add("rarity", rarity);
+  fields.Add("stringIDForName", stringIDForName);
+  fields.Add("equipmentName_Pre340", equipmentName_Pre340);
+  std::vector<int> pairs;
+  for (const EquipmentAttribute& attribute : attributes) {
+    pairs.push_back(static_cast<int>(attribute.attributeType));
+    pairs.push_back(attribute.amount);
+  }
+  fields.Add("attributes", pairs);
+  fields.Add("isNew", isNew);
 }
 
 }  // namespace game

@@ -65,6 +65,7 @@ class EquipmentAttributes : public engine::Behaviour {
   // forceRarity above 0 is the rarity; -1 makes a basic item without rolled attributes; any
   // other value rolls the rarity with the hero's passives.
   void AssignRandomAttributes(int forceRarity, Hero* hero);
+  void DumpFields(engine::Fields& fields) const override;
   // Rebuilds detailedDescription and condensedDescription from the attributes.
   void SetText();
   // The item's score under the stored comparison choice.

@@ -1,5 +1,10 @@
 #include "game/items/Inventory.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
 #include <algorithm>
 
 #include "engine/core/Transform.h"
@@ -70,5 +75,15 @@ void Inventory::Equip(engine::GameObject* itemObject, bool) {
 }
 
 void Inventory::UpdateEquipmentText(bool) {}
+
+void Inventory::DumpFields(engine::Fields& fields) const {
+  std::vector<std::string> names;
+  for (const engine::Ref<InventoryItem>& item : items) {
+    names.push_back(item ? item->gameObject()->tag() : std::string());
+  }
+  fields.Add("items", names);
+  fields.Add("equippedItem", equippedItem ? equippedItem->gameObject()->tag() : std::string());
+  fields.Add("playAcquiredSpeech", playAcquiredSpeech);
+}
 
 }  // namespace game

@@ -30,6 +30,7 @@ class Inventory : public engine::Behaviour {
   // Puts the weapon or potion in the hero's hand, hiding the one held before.
   void Equip(engine::GameObject* itemObject, bool playSound);
   void UpdateEquipmentText(bool fadeOut);
+  void DumpFields(engine::Fields& fields) const override;
 };
 
 }  // namespace game

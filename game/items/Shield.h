@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/items/ShieldState.h"
@@ -17,9 +19,11 @@ class Shield : public engine::Behaviour {
 
   // The owner.
   engine::Ref<Hero> hero;
+  // The kind's name, set on its template; the saved run finds the template again by it.
+  std::string textID;
   ShieldState state = ShieldState::Lowered;
 
-  // Makes this shield the hero's.
+  // Makes this shield the hero's current one, and one the hero owns.
   void Equip(Hero* newHero);
   bool IsRaised() const { return state == ShieldState::Raised; }
   // Puts the shield down at once.

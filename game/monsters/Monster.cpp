@@ -341,8 +341,8 @@ void Monster::InitMonster(Monster* monster, Hero* hero, bool canBeElite) {
   }
 
   if (console && console->tankyMonsters) {
-    monster->health = monster->maxHealth * kTankyHealthFactor;
-    monster->maxHealth *= kTankyHealthFactor;
+    monster->maxHealth = engine::Mathf::SaturatingMultiply(monster->maxHealth, kTankyHealthFactor);
+    monster->health = monster->maxHealth;
   }
 
   monster->Init(hero);
@@ -368,7 +368,7 @@ void Monster::SetUpForKind(const char* nameStringID, Hero* newHero,
   const MonsterStats record = lc ? lc->*stats : MonsterStats{};
   const int heroCount = std::max(1, static_cast<int>(HeroesOf(newHero).size()));
   baseDamage = record.damage;
-  maxHealth = record.health * heroCount;
+  maxHealth = engine::Mathf::SaturatingMultiply(record.health, heroCount);
   health = maxHealth;
 }
 

@@ -39,9 +39,11 @@ class TreasureChest : public engine::Behaviour {
 
   // Picks and hides the loot and marks the current room as holding a chest.
   void Init(Hero* hero);
-  // Hands the loot (taken from the chest, or from nowhere) to the hero: an item goes into the
-  // inventory, and with equip the hero takes it in hand or puts it on.
-  static void InitLootForHero(TreasureChest* treasureChest, engine::GameObject* loot, Hero* hero,
+  // Gives a piece of loot to the hero: a weapon or potion goes into the inventory, gear onto
+  // the hero's lists. With `equip` the piece is put in hand or worn; without it the piece is
+  // tried on and the one worn before put back, and it is marked new. The chest may be none
+  // (a restored run, the console).
+  static void InitLootForHero(TreasureChest* chest, engine::GameObject* loot, Hero* hero,
                               bool equip);
 };
 

@@ -206,6 +206,7 @@ void YouHaveDied::ShowInstance() {
   const bool cheats = CheatsShown(ui);
   if (!cheats) {
     const int heroCount = GameInfo::global ? static_cast<int>(GameInfo::global->heroes.size()) : 1;
+    // A run that ended in death must not be resumable.
     GameSaver::DeleteSavedGameFile(heroCount);
   }
   if (ChallengeBeingPlayed() && hero) ChallengeManager::Get()->SaveToDisk(hero.get());

@@ -4,28 +4,41 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/savedrun/SavedGame.h"
 
 namespace game {
 
-// Saves and restores the run.
+class Hero;
+
+// Turns the running game into a saved run and back: the heroes' counters, passives and items,
+// and the dungeon's run-wide state.
 class GameSaver : public engine::Behaviour {
   ENGINE_COMPONENT(GameSaver)
 
  public:
   static engine::Ref<GameSaver> global;
 
+  // The first hero, cached at the first frame; the scene's services are reached through it.
+  engine::Ref<Hero> hero;
+  // The record of the last successful restore, and of the last successful save.
+  SavedGame loadedSavedGame;
+  SavedGame savedSavedGame;
+
   // The persistent data folder, home of every save file: the engine's data folder setting
   // when one is given (the --data switch, tests), else the user's data folder.
   static std::string GetSavePath();
+  // Deletes the saved run of that player count, the older generation's file too.
+  static void DeleteSavedGameFile(int heroCount);
 
   void Awake() override;
+  void Start() override;
 
   // Writes the run so far, unless cheats were used.
   void SaveGame();
   // Restores the saved run of this player count into the new game, when there is one.
   void LoadGame();
-  // Removes the saved run of that player count: it must not be resumed.
-  static void DeleteSavedGameFile(int heroCount);
+
+  void DumpFields(engine::Fields& fields) const override;
 };
 
 }  // namespace game

@@ -1,18 +1,48 @@
-// libFuzzer target for the save-format reader: no input may crash it, hang it or leak, and
-// whatever it accepts must write back and read again to the same tree.
+// libFuzzer target for the save files: no input may crash the format's reader or the game's
+// record readers, hang them or leak. Whatever the reader accepts must write back and read
+// again to the same tree, and every record kind is built from it as the game would build it
+// from a file, then written again.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string_view>
 
+#include "engine/storage/nrbf/FieldReader.h"
 #include "engine/storage/nrbf/Reader.h"
 #include "engine/storage/nrbf/Writer.h"
+#include "game/core/SavedSettings.h"
+#include "game/progression/HighScoreList.h"
+#include "game/progression/SavedChallenges.h"
+#include "game/progression/SavedLocalAchievements.h"
+#include "game/savedrun/SavedGame.h"
+
+namespace {
+
+// What the game's file loader does with a stream: check the class, read the fields, and on
+// success the owner writes the record again at its next save.
+template <class R>
+void BuildRecord(const engine::nrbf::Value& root, std::string_view className) {
+  engine::nrbf::FieldReader in(root, std::string(className));
+  R record;
+  if (in.ExpectClass(className).ok()) ReadFields(in, record);
+  if (!in.ok()) return;
+  const auto bytes = engine::nrbf::Writer::Write(ToValue(record));
+  if (!bytes.ok()) std::abort();  // a record the game read must be one it can write
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace engine::nrbf;
   const auto root = Reader::Read(std::span<const uint8_t>(data, size));
   if (!root.ok()) return 0;
+  BuildRecord<game::SavedGame>(*root, "SavedGame");
+  BuildRecord<game::SavedChallenges>(*root, "SavedChallenges");
+  BuildRecord<game::SavedLocalAchievements>(*root, "SavedLocalAchievements");
+  BuildRecord<game::HighScoreList>(*root, "HighScoreList");
+  BuildRecord<game::SavedSettings>(*root, "SavedSettings");
   // The writer may refuse what no writer of ours would make (a class without a name, two
   // layouts under one class name); what it writes must read back the same.
   const auto bytes = Writer::Write(*root);

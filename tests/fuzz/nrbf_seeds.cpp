@@ -10,6 +10,11 @@
 #include "engine/storage/nrbf/ObjectBuilder.h"
 #include "engine/storage/nrbf/SystemTypes.h"
 #include "engine/storage/nrbf/Writer.h"
+#include "game/core/SavedSettings.h"
+#include "game/progression/HighScoreList.h"
+#include "game/progression/SavedChallenges.h"
+#include "game/progression/SavedLocalAchievements.h"
+#include "game/savedrun/SavedGame.h"
 
 namespace {
 
@@ -33,6 +38,49 @@ Value Weapon(int i) {
            MakeList(MemberType::Class("EquipmentAttribute", std::string(kGameLibrary)), attributes))
       .Add("stringIDForName", "")
       .Build();
+}
+
+// A run as the game saves it: two heroes, each with every kind of item.
+game::SavedGame Run() {
+  game::SavedGame run;
+  run.savedGameVersion = 1;
+  run.roomsCleared = 12;
+  run.timeElapsed = 733.5f;
+  run.challengeType = game::ChallengeType::KatanaChallenge;
+  for (int h = 0; h < 2; ++h) {
+    game::SavedHero hero;
+    hero.maxHealth = 60 + h;
+    hero.health = 41;
+    hero.coins = 230;
+    hero.soulGroups = 1;
+    hero.savedPassives.critChance = 4;
+    game::SavedConsumable potion;
+    potion.consumableType = "HealthPotion";
+    potion.quantity = 2;
+    hero.savedConsumables.push_back(potion);
+    game::SavedWeapon weapon;
+    weapon.weaponType = "Axe";
+    weapon.equipmentName = "";
+    weapon.rarity = 3;
+    weapon.isEquipped = true;
+    weapon.attributes = {{game::EquipmentAttributeType::AxeDamage, 4}};
+    hero.savedWeapons.push_back(weapon);
+    game::SavedShield shield;
+    shield.textID = "DefaultShield";
+    hero.savedShields.push_back(shield);
+    game::SavedHat hat;
+    hat.textID = "MercenaryHelm";
+    hero.savedHats.push_back(hat);
+    game::SavedOutfit outfit;
+    outfit.textID = "TreasureHunterOutfit";
+    outfit.isEquipped = true;
+    hero.savedOutfits.push_back(outfit);
+    run.savedHeroes.push_back(hero);
+  }
+  run.roomSequencesCompleted = {"HydraRoomSequence"};
+  run.roomNumbersToLevelUpEnemyStats = {15, 20};
+  run.ogreStats = {80, 9};
+  return run;
 }
 
 std::vector<std::pair<std::string, Value>> Seeds() {
@@ -66,6 +114,14 @@ std::vector<std::pair<std::string, Value>> Seeds() {
       {"object-array", Array::Make(MemberType::Object(), {Value::Of(1), Value::Of("s"), Value(),
                                                           Value(), stats, Value::Of(2.5)})},
       {"string", Value::Of("just text")},
+      // The game's own records, as its files hold them.
+      {"record-saved-game", game::ToValue(Run())},
+      {"record-challenges",
+       game::ToValue(game::SavedChallenges{{{game::ChallengeType::GrenadeChallenge, 1.7e9, 21}}})},
+      {"record-achievements",
+       game::ToValue(game::SavedLocalAchievements{{{"Mmm, Tasty", 1709294400.0}}})},
+      {"record-high-scores", game::ToValue(game::HighScoreList{3, {game::HighScore{}}})},
+      {"record-settings", game::ToValue(game::SavedSettings())},
   };
 }
 

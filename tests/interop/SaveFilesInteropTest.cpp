@@ -11,13 +11,21 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/storage/PersistentFiles.h"
 #include "engine/storage/nrbf/Reader.h"
 #include "engine/testing/Harness.h"
 #include "game/core/DataLocation.h"
 #include "game/core/FileLoader.h"
+#include "game/core/PrefabMaster.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/SettingsManager.h"
+#include "game/items/EquipmentAttributes.h"
+#include "game/items/Inventory.h"
+#include "game/items/InventoryItem.h"
+#include "game/progression/TreasureChest.h"
+#include "game/savedrun/GameSaver.h"
+#include "tests/game/core/GameSceneFixture.h"
 #include "tests/interop/Command.h"
 #include "tests/interop/MonoPeerTest.h"
 
@@ -197,6 +205,49 @@ TEST_F(SaveFilesInterop, EveryRecordComesBackFromMonoUnchanged) {
     ASSERT_EQ(Run("mono " + Peer() + " roundtrip " + ours + " " + theirs), 0) << output_;
     EXPECT_TRUE(ReadStream(theirs) == c.record);
   }
+}
+
+// A run the game saved, read and written again by Mono, is the run the next game resumes: the
+// heroes' gear crosses both ways.
+TEST_F(SaveFilesInterop, AGameSavedRunRewrittenByMonoResumesWithItsGear) {
+  engine::testing::HarnessOptions options;
+  options.content = game::RegisterContent;
+  std::string dataDir;
+  {
+    engine::testing::Harness first(options);
+    dataDir = first.dataDir() + "-kept";
+    std::filesystem::create_directories(dataDir);
+    options.dataDir = dataDir;
+  }
+  std::string path;
+  {
+    engine::testing::Harness first(options);
+    first.StartScene("Dungeon-Day14");
+    gametest::BuildTheTown(first);
+    game::Hero& hero = *game::Hero::GetHero();
+    engine::GameObject* katana =
+        engine::Instantiate(game::PrefabMaster::GetPrefabMaster()->katana());
+    katana->AddComponent<game::EquipmentAttributes>()->AssignRandomAttributes(4, &hero);
+    game::TreasureChest::InitLootForHero(nullptr, katana, &hero, false);
+    hero.coins = 99;
+    game::GameSaver::global->SaveGame();
+    path = game::FileLoader::CurrentPath(game::FileLoader::SavedGameRecordPart(1));
+    ASSERT_TRUE(engine::Files::Exists(path));
+  }
+  const std::string theirs = dataDir + "/theirs.bin";
+  ASSERT_EQ(Run("mono " + Peer() + " roundtrip " + path + " " + theirs), 0) << output_;
+  std::filesystem::rename(theirs, path);
+
+  engine::testing::Harness next(options);
+  next.StartScene("Dungeon-Day14");
+  gametest::BuildTheTown(next);
+  EXPECT_TRUE(next.LogContains("SavedGame loaded okay."));
+  const game::Hero& back = *game::Hero::GetHero();
+  EXPECT_EQ(back.coins, 99);
+  std::vector<std::string> tags;
+  for (const auto& item : back.inventory->items) tags.push_back(item->gameObject()->tag());
+  EXPECT_EQ(tags, (std::vector<std::string>{"HealthPotion", "Axe", "Katana"}));
+  std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/CommandLine.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
@@ -12,11 +15,11 @@ namespace {
 
 TEST(CommandLineTest, ReadsEverySwitch) {
   std::string error;
-  auto cl = CommandLine::Parse({"--headless", "--frames", "300", "--seed", "42", "--data", "/d",
-                                "--screen", "800x600", "--dump", "d.json", "--log", "l.txt",
-                                "--input", "i.json", "--screenshot", "s.png", "--console",
-                                "give coins;god"},
-                               error);
+  auto cl =
+      CommandLine::Parse({"--headless", "--frames", "300", "--seed", "42", "--data", "/d",
+                          "--screen", "800x600", "--dump", "d.json", "--log", "l.txt", "--input",
+                          "i.json", "--screenshot", "s.png", "--console", "give coins;god"},
+                         error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
   EXPECT_EQ(cl->frames, 300);
@@ -33,9 +36,9 @@ TEST(CommandLineTest, BadSwitchesNameTheProblem) {
     const char* mentions;
   };
   const Case cases[] = {
-      {{"--frames", "ten"}, "--frames"},  {{"--frames"}, "needs a value"},
-      {{"--screen", "800"}, "--screen"},  {{"--wat"}, "--wat"},
-      {{"--seed", "-1"}, "--seed"},
+      {{"--frames", "ten"}, "--frames"}, {{"--frames"}, "needs a value"},
+      {{"--screen", "800"}, "--screen"}, {{"--wat"}, "--wat"},
+      {{"--seed", "-1"}, "--seed"},      {{"--data", ""}, "--data needs a folder"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -44,10 +47,45 @@ TEST(CommandLineTest, BadSwitchesNameTheProblem) {
   }
 }
 
+// What the switches name on disk is checked at start, so that a long run does not end in an
+// error it could have told at once.
+TEST(CommandLineTest, PathsTheRunCannotUseAreRefusedAtStart) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ashcrondel-cl-test";
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "a-file").string();
+  std::ofstream(file) << "x";
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;  // empty: the paths are fine
+  };
+  const Case cases[] = {
+      {{"--data", file}, "--data names the file"},
+      {{"--dump", (dir / "missing" / "d.json").string()}, "--dump cannot write"},
+      {{"--screenshot", dir.string()}, "--screenshot cannot write"},
+      {{"--data", (dir / "new").string(), "--dump", (dir / "d.json").string(), "--screenshot",
+        file},
+       ""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto cl = CommandLine::Parse(c.args, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->CheckPaths(error), *c.mentions == 0) << c.args[1];
+    if (*c.mentions) {
+      EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ScriptedInputTest, MalformedScriptsAreRefusedWithAReason) {
   const char* bad[] = {
-      "not json", "{}", R"([{"down": "D"}])", R"([{"frame": 1}])",
-      R"([{"frame": 1, "down": "D", "up": "D"}])", R"([{"frame": -1, "down": "D"}])",
+      "not json",
+      "{}",
+      R"([{"down": "D"}])",
+      R"([{"frame": 1}])",
+      R"([{"frame": 1, "down": "D", "up": "D"}])",
+      R"([{"frame": -1, "down": "D"}])",
       R"([{"frame": 1, "down": 5}])",
   };
   for (const char* text : bad) {

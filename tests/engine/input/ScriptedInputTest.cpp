@@ -72,14 +72,12 @@ TEST_F(ScriptedPadTest, BadPadEventsAreLoggedAndSkipped) {
            {"frame": 1, "down": "pad1:Jump"},
            {"frame": 1, "down": "padX:Action1"},
            {"frame": 1, "down": "pad3:Action1"},
-           {"frame": 1, "down": "Pad1Jump"},
            {"frame": 1, "down": "pad1:Action2"}])");
   h.Step(2);
   EXPECT_TRUE(h.LogContains("Wing"));
   EXPECT_TRUE(h.LogContains("pad1:Action1"));
   EXPECT_TRUE(h.LogContains("pad1:Jump"));
   EXPECT_TRUE(h.LogContains("padX:Action1"));
-  EXPECT_TRUE(h.LogContains("Pad1Jump"));
   // pad3 was used without an attach, so it came first, with the standard layout.
   ASSERT_EQ(InputManager::DeviceCount(), 2);
   EXPECT_EQ(InputManager::Devices()[0]->name(), "Virtual Pad 3");
@@ -117,12 +115,22 @@ TEST(ScriptedInputTest, MalformedDeviceEventsAreRefusedWithAReason) {
       R"([{"frame": 1, "attach": "pad1", "controls": "Action1"}])",
       R"([{"frame": 1, "detach": 2}])",
       R"([{"frame": 1, "down": "D", "mouse": [1, 2]}])",
+      R"([{"frame": 1, "down": "D"}, {"frame": 900, "up": "Pad1Jump"}])",
   };
   for (const char* text : bad) {
     std::string error;
     EXPECT_FALSE(ScriptedInput::Parse(text, error)) << text;
     EXPECT_FALSE(error.empty());
   }
+}
+
+// A key the game has no name for is a mistake in the script, told before the run starts
+// rather than when the run reaches it.
+TEST(ScriptedInputTest, AnUnknownKeyNameRefusesTheWholeScript) {
+  std::string error;
+  EXPECT_FALSE(ScriptedInput::Parse(
+      R"([{"frame": 0, "down": "D"}, {"frame": 5000, "down": "Spcae"}])", error));
+  EXPECT_EQ(error, "input event 1: unknown key name 'Spcae'");
 }
 
 }  // namespace

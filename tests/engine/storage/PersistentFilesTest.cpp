@@ -97,6 +97,33 @@ TEST_F(FilesTest, LeftoverTemporaryFileIsIgnored) {
   EXPECT_EQ(*Files::ReadAllText(path), "the real save");
 }
 
+// The next start clears what a crash left; files that only look alike stay.
+TEST_F(FilesTest, LeftoverTemporaryFilesAreRemovedAtTheNextStart) {
+  const char* leftovers[] = {".Challenges.curgen.ashcrondel.tmp-Ab12Cd", ".prefs.txt.tmp-x9Y8z7"};
+  const char* kept[] = {"Challenges.curgen.ashcrondel", ".Challenges.tmp-short", "notes.tmp-Ab12Cd",
+                        ".hidden"};
+  for (const char* name : leftovers) std::ofstream(folder_.File(name)) << "half a save";
+  for (const char* name : kept) std::ofstream(folder_.File(name)) << "keep me";
+  Files::RemoveLeftoverTemporaryFiles(folder_.path());
+  for (const char* name : leftovers) EXPECT_FALSE(Files::AnythingAt(folder_.File(name))) << name;
+  for (const char* name : kept) EXPECT_TRUE(Files::Exists(folder_.File(name))) << name;
+}
+
+// The last three damaged copies are kept, the newest under the plain name.
+TEST_F(FilesTest, DamagedCopiesAgeAndTheOldestGoes) {
+  const std::string path = folder_.File("HighScoreList_KittensSacrificed_0.curgen.ashcrondel");
+  for (const char* bytes : {"one", "two", "three", "four"}) {
+    const std::string text(bytes);
+    const auto kept =
+        Files::KeepDamagedCopy(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    ASSERT_TRUE(kept.ok()) << kept.error();
+  }
+  EXPECT_EQ(*Files::ReadAllText(Files::DamagedCopyPath(path, 0)), "four");
+  EXPECT_EQ(*Files::ReadAllText(Files::DamagedCopyPath(path, 1)), "three");
+  EXPECT_EQ(*Files::ReadAllText(Files::DamagedCopyPath(path, 2)), "two");
+  EXPECT_FALSE(Files::AnythingAt(Files::DamagedCopyPath(path, 3)));
+}
+
 TEST_F(FilesTest, ReadingAMissingFileAnswersTheSystemsReason) {
   const auto result = Files::ReadAllBytes(folder_.File("absent"));
   ASSERT_FALSE(result.ok());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -207,6 +210,53 @@ TEST_F(PrefsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(Reloaded().GetInt("fresh"), 1);
     EXPECT_EQ(*Files::ReadAllText(damagedPath), damage);
   }
+}
+
+// The file's last line is a checksum of the rest: a file cut anywhere, or changed, or holding a
+// raw NUL byte, is damaged; a file from before the end line existed still loads.
+TEST_F(PrefsStoreTest, TheEndLineCatchesAFileCutShortOrChanged) {
+  PrefsStore store(folder_.path());
+  store.SetInt("MusicVolumeLevel", 6);
+  store.SetString("PreviousPlayerName1", "Zoë");
+  ASSERT_TRUE(store.Save());
+  const std::string path = folder_.File(PrefsStore::kFileName);
+  const std::string good = *Files::ReadAllText(path);
+  ASSERT_NE(good.rfind("\nend "), std::string::npos) << good;
+
+  std::string changed = good;
+  changed[changed.find('6')] = '7';
+  std::string nul = good;
+  nul.insert(nul.find("MusicVolumeLevel") + 5, 1, '\0');
+  const std::string damages[] = {good.substr(0, good.find("string \"") + 3),
+                                 good.substr(0, good.find("\nend ") + 1), changed, nul};
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(damage);
+    ASSERT_TRUE(Files::WriteAllText(path, damage).ok());
+    EXPECT_TRUE(Reloaded().entries().empty());
+    const StorageResult<std::string> kept = Files::ReadAllText(path + PrefsStore::kDamagedSuffix);
+    ASSERT_TRUE(kept.ok()) << kept.error();
+    EXPECT_EQ(kept.value(), damage);
+  }
+
+  const std::string older = "# written before the end line\nint \"MusicVolumeLevel\" 6\n";
+  ASSERT_TRUE(Files::WriteAllText(path, older).ok());
+  EXPECT_EQ(Reloaded().GetInt("MusicVolumeLevel"), 6);
+}
+
+// A preferences file the store cannot read stays: nothing is written over it, and the player
+// hears of it once.
+TEST_F(PrefsStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  const std::string path = folder_.File(PrefsStore::kFileName);
+  ASSERT_TRUE(Files::WriteAllText(path, "int \"a\" 5\n").ok());
+  ::chmod(path.c_str(), 0);
+  PrefsStore store = Reloaded();
+  EXPECT_TRUE(store.held());
+  store.SetInt("a", 6);
+  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(store.TakeUntoldProblem().empty());
+  ::chmod(path.c_str(), 0600);
+  EXPECT_EQ(Reloaded().GetInt("a"), 5);
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -185,7 +190,15 @@ void Scramble(nrbf::Value& value, int& counter) {
         for (int32_t i = 0; i < size; ++i) Scramble(items[i], counter);
         break;
       }
-      for (nrbf::Value& member : object.values()) Scramble(member, counter);
+      for (size_t i = 0; i < object.values().size(); ++i) {
+        nrbf::Value& member = object.values()[i];
+        Scramble(member, counter);
+        // The few members with a narrow range stay in it, still each its own value.
+        const std::string& name = object.info().members[i].name;
+        if (name == "rarity" || name == "kittensSacrificed") {
+          member = nrbf::Value::Of(static_cast<int32_t>(counter % 7 + 1));
+        }
+      }
       break;
     }
     default:
@@ -392,6 +405,214 @@ TEST_F(FileLoaderTest, AnImporterOfOlderFilesHandsItsRecordThroughTheBuilder) {
   // An importer that makes nothing this time: the record of the last import is not taken.
   importer->answers = false;
   EXPECT_TRUE(FileLoader::GetHighScoreList(3, DataLocation::Disk).highScores.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// --- files that are not what they should be
+
+struct Damage {
+  const char* name;
+  // The bytes left at the path; none for a folder in the file's place.
+  std::function<std::optional<std::vector<uint8_t>>(const std::vector<uint8_t>& good)> bytes;
+};
+
+const Damage kDamages[] = {
+    {"truncated",
+     [](const std::vector<uint8_t>& good) {
+       return std::optional(std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2));
+     }},
+    {"zeroed",
+     [](const std::vector<uint8_t>& good) {
+       return std::optional(std::vector<uint8_t>(good.size(), 0));
+     }},
+    {"random",
+     [](const std::vector<uint8_t>& good) {
+       std::vector<uint8_t> noise(good.size());
+       uint32_t x = 2463534242u;  // xorshift: the same noise every run
+       for (uint8_t& b : noise) {
+         x ^= x << 13;
+         x ^= x >> 17;
+         x ^= x << 5;
+         b = static_cast<uint8_t>(x);
+       }
+       return std::optional(noise);
+     }},
+    {"empty", [](const std::vector<uint8_t>&) { return std::optional(std::vector<uint8_t>()); }},
+    {"a folder", [](const std::vector<uint8_t>&) { return std::optional<std::vector<uint8_t>>(); }},
+};
+
+// Every kind of file in every form of damage: the reader answers a fresh record, the file is
+// kept aside and the player is told, and the owner's next save writes a file that reads back.
+TEST_F(FileLoaderTest, EveryFormOfDamageIsKeptAsideAndTheNextSaveWritesAGoodFile) {
+  for (const Damage& damage : kDamages) {
+    for (const Kind& kind : Kinds(hero_)) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + damage.name);
+      const std::string path = File(kind.currentFile);
+      const std::optional<std::vector<uint8_t>> bytes =
+          damage.bytes(*nrbf::Writer::Write(kind.stored()));
+      if (bytes) {
+        Put(path, *bytes);
+      } else {
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        Put(path + "/inside", {1, 2, 3});
+      }
+      game::SaveLoad::TakeUntoldProblems();
+
+      EXPECT_TRUE(kind.read(DataLocation::Disk) == kind.fresh());
+      if (bytes) {
+        EXPECT_EQ(Get(path + ".damaged"), *bytes);
+      } else {
+        EXPECT_EQ(Get(path + ".damaged/inside"), (std::vector<uint8_t>{1, 2, 3}));
+      }
+      EXPECT_NE(game::SaveLoad::TakeUntoldProblems().find(path + ".damaged"), std::string::npos)
+          << "the player is told where the file went";
+
+      ASSERT_TRUE(game::SaveLoad::SaveFile(path, kind.stored()));
+      EXPECT_TRUE(kind.read(DataLocation::Disk) == kind.stored());
+    }
+  }
+}
+
+TEST_F(FileLoaderTest, TheLastThreeDamagedCopiesAreKept) {
+  const std::string path = File("Challenges.curgen.ashcrondel");
+  for (uint8_t i = 1; i <= 4; ++i) {
+    Put(path, {i});
+    FileLoader::GetSavedChallenges(DataLocation::Disk);
+  }
+  EXPECT_EQ(Get(path + ".damaged"), (std::vector<uint8_t>{4}));
+  EXPECT_EQ(Get(path + ".damaged.1"), (std::vector<uint8_t>{3}));
+  EXPECT_EQ(Get(path + ".damaged.2"), (std::vector<uint8_t>{2}));
+  EXPECT_FALSE(std::filesystem::exists(path + ".damaged.3"));
+}
+
+// With nowhere to keep a copy, the damaged file itself is the only copy: it is held, and the
+// game runs on without writing over it, saying so once.
+TEST_F(FileLoaderTest, AFileWhoseCopyCannotBeKeptIsNeverWrittenOver) {
+  const std::string path = File("LocalAchievements.curgen.ashcrondel");
+  for (const char* copy : {".damaged", ".damaged.1", ".damaged.2"}) {
+    std::filesystem::create_directory(path + copy);
+    Put(path + copy + "/full", {9});
+  }
+  Put(path, {7, 7, 7});
+  game::SaveLoad::TakeUntoldProblems();
+  FileLoader::GetSavedLocalAchievements();
+
+  EXPECT_TRUE(game::SaveLoad::IsHeld(path));
+  EXPECT_FALSE(game::SaveLoad::SaveFile(path, game::ToValue(SomeAchievements())));
+  EXPECT_FALSE(game::SaveLoad::SaveFile(path, game::ToValue(SomeAchievements())));
+  EXPECT_EQ(Get(path), (std::vector<uint8_t>{7, 7, 7}));
+  EXPECT_EQ(Count("the game goes on without saving to LocalAchievements.curgen.ashcrondel"), 1u);
+  EXPECT_NE(game::SaveLoad::TakeUntoldProblems().find("without saving"), std::string::npos);
+}
+
+TEST_F(FileLoaderTest, AFileThatCannotBeReadIsNeverReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  const std::string path = File("HighScoreList_KittensSacrificed_3.curgen.ashcrondel");
+  PutRecord(path, game::ToValue(SomeScores(3)));
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  EXPECT_TRUE(game::ToValue(FileLoader::GetHighScoreList(3, DataLocation::Disk)) ==
+              game::ToValue(game::HighScoreList()));
+  EXPECT_FALSE(game::SaveLoad::SaveFile(path, game::ToValue(game::HighScoreList())));
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  EXPECT_TRUE(game::ToValue(FileLoader::GetHighScoreList(3, DataLocation::Disk)) ==
+              game::ToValue(SomeScores(3)));
+}
+
+TEST_F(FileLoaderTest, ASavedRunOfAnUnknownVersionIsNeitherUsedNorWrittenOver) {
+  game::SavedGame future = SomeRun();
+  future.savedGameVersion = 2;
+  const std::string path = File("SavedGame_1Player.curgen.ashcrondel");
+  PutRecord(path, game::ToValue(future));
+  const std::vector<uint8_t> before = Get(path);
+
+  EXPECT_TRUE(game::ToValue(FileLoader::GetSavedGame(1, DataLocation::Disk)) ==
+              game::ToValue(game::SavedGame()));
+  EXPECT_TRUE(Logged("savedGameVersion 2 is not a version this game knows"));
+  EXPECT_EQ(Get(path + ".damaged"), before);
+  EXPECT_FALSE(game::SaveLoad::SaveFile(path, game::ToValue(SomeRun())));
+  EXPECT_EQ(Get(path), before);
+}
+
+// A value the game cannot hold is never used: the record is fresh, the warning names the
+// file and the field, and the file is kept aside for the player.
+TEST_F(FileLoaderTest, AValueOutOfRangeMakesTheRecordFreshAndNamesFileAndField) {
+  const int most = std::numeric_limits<int>::max();
+  const int least = std::numeric_limits<int>::min();
+  struct Case {
+    const char* field;
+    const char* file;
+    std::function<nrbf::Value()> record;
+    std::function<bool()> readIsFresh;
+  };
+  auto run = [](auto change) {
+    game::SavedGame r = SomeRun();
+    change(r);
+    return game::ToValue(r);
+  };
+  auto freshRun = [] {
+    return game::ToValue(FileLoader::GetSavedGame(1, DataLocation::Disk)) ==
+           game::ToValue(game::SavedGame());
+  };
+  const std::string runFile = "SavedGame_1Player.curgen.ashcrondel";
+  const Case cases[] = {
+      {"roomsCleared", runFile.c_str(),
+       [&] { return run([&](game::SavedGame& r) { r.roomsCleared = most; }); }, freshRun},
+      {"ogreStats.health", runFile.c_str(),
+       [&] { return run([&](game::SavedGame& r) { r.ogreStats.health = least; }); }, freshRun},
+      {"savedHeroes[0].coins", runFile.c_str(),
+       [&] { return run([](game::SavedGame& r) { r.savedHeroes[0].coins = -1; }); }, freshRun},
+      {"savedHeroes[0].soulGroups", runFile.c_str(),
+       [&] { return run([&](game::SavedGame& r) { r.savedHeroes[0].soulGroups = most; }); },
+       freshRun},
+      {"timeElapsed", runFile.c_str(),
+       [&] {
+         return run(
+             [](game::SavedGame& r) { r.timeElapsed = std::numeric_limits<float>::infinity(); });
+       },
+       freshRun},
+      {"savedChallenges.highestRoomReached", "Challenges.curgen.ashcrondel",
+       [&] {
+         game::SavedChallenges c = SomeChallenges();
+         c.savedChallenges[0].highestRoomReached = most;
+         return game::ToValue(c);
+       },
+       [] {
+         return game::ToValue(FileLoader::GetSavedChallenges(DataLocation::Disk)) ==
+                game::ToValue(game::SavedChallenges());
+       }},
+      {"highScores.secondsPlayed", "HighScoreList_KittensSacrificed_3.curgen.ashcrondel",
+       [&] {
+         game::HighScoreList s = SomeScores(3);
+         s.highScores[0].secondsPlayed = least;
+         return game::ToValue(s);
+       },
+       [] {
+         return game::ToValue(FileLoader::GetHighScoreList(3, DataLocation::Disk)) ==
+                game::ToValue(game::HighScoreList());
+       }},
+      {"earnedAchievements.timeAchieved", "LocalAchievements.curgen.ashcrondel",
+       [&] {
+         game::SavedLocalAchievements a = SomeAchievements();
+         a.earnedAchievements[0].timeAchieved = std::numeric_limits<double>::quiet_NaN();
+         return game::ToValue(a);
+       },
+       [] {
+         return game::ToValue(FileLoader::GetSavedLocalAchievements()) ==
+                game::ToValue(game::SavedLocalAchievements());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const std::string path = File(c.file);
+    PutRecord(path, c.record());
+    EXPECT_TRUE(c.readIsFresh());
+    EXPECT_TRUE(Logged("Warning: " + path + ": " + c.field + " holds "));
+    EXPECT_EQ(Get(path + ".damaged"), *nrbf::Writer::Write(c.record()));
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
 #include "game/core/GameInfo.h"
@@ -28,6 +30,40 @@ inline game::LevelCreator& BuildTheTown(engine::testing::Harness& harness) {
     harness.Step(1);
   }
   return lc;
+}
+
+// The current room's exit trigger on the right (the way on) or on the left (the way back).
+inline engine::GameObject* ExitOfCurrentRoom(const game::LevelCreator& lc, bool right) {
+  for (engine::GameObject* candidate :
+       engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
+    if ((candidate->name() == "PassageFadeToBlack Right") == right &&
+        candidate->activeInHierarchy() &&
+        candidate->transform()->IsChildOf(lc.currentLevelContainer->transform())) {
+      return candidate;
+    }
+  }
+  return nullptr;
+}
+
+// Moves the party into an exit trigger, as the console's "skip room" does, and runs frames
+// until the sequencer is idle again in another room.
+inline bool TakeExit(engine::testing::Harness& harness, game::LevelCreator& lc, bool right) {
+  engine::GameObject* exit = ExitOfCurrentRoom(lc, right);
+  if (!exit) return false;
+  const engine::GameObject* leaving = lc.currentLevelContainer.get();
+  game::Hero* hero = game::Hero::GetHero();
+  hero->transform()->SetPosition(exit->transform()->position() +
+                                 engine::Vector3(right ? 1.5f : -1.5f, 0, 0));
+  // The fade, the creation delay and a build of one step per frame, with room to spare.
+  constexpr int kMaxFramesPerRoomChange = 900;
+  for (int i = 0; i < kMaxFramesPerRoomChange; ++i) {
+    harness.Step(1);
+    if (lc.currentLevelContainer.get() != leaving && lc.state == game::LevelCreatorState::Idle &&
+        !lc.GetComponent<game::RoomCreator>()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The real game content on a headless engine. Objects that a previous scene would leave

@@ -310,40 +310,6 @@ TEST_F(LevelCreatorTest, SwitchWithoutAnArrivalLogsAndStops) {
 
 namespace {
 
-// The current room's exit trigger on the right (the way on) or on the left (the way back).
-engine::GameObject* ExitOfCurrentRoom(const game::LevelCreator& lc, bool right) {
-  for (engine::GameObject* candidate :
-       engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
-    if ((candidate->name() == "PassageFadeToBlack Right") == right &&
-        candidate->activeInHierarchy() &&
-        candidate->transform()->IsChildOf(lc.currentLevelContainer->transform())) {
-      return candidate;
-    }
-  }
-  return nullptr;
-}
-
-// Moves the party into an exit trigger, as the console's "skip room" does, and runs frames
-// until the sequencer is idle again in another room.
-bool TakeExit(engine::testing::Harness& harness, game::LevelCreator& lc, bool right) {
-  engine::GameObject* exit = ExitOfCurrentRoom(lc, right);
-  if (!exit) return false;
-  const engine::GameObject* leaving = lc.currentLevelContainer.get();
-  game::Hero* hero = game::Hero::GetHero();
-  hero->transform()->SetPosition(exit->transform()->position() +
-                                 engine::Vector3(right ? 1.5f : -1.5f, 0, 0));
-  // The fade, the creation delay and a build of one step per frame, with room to spare.
-  constexpr int kMaxFramesPerRoomChange = 900;
-  for (int i = 0; i < kMaxFramesPerRoomChange; ++i) {
-    harness.Step(1);
-    if (lc.currentLevelContainer.get() != leaving && lc.state == game::LevelCreatorState::Idle &&
-        !lc.GetComponent<game::RoomCreator>()) {
-      return true;
-    }
-  }
-  return false;
-}
-
 class LevelCreatorRunTest : public gametest::GameSceneTest {
  protected:
   // Until the home town is built and revealed.
@@ -358,7 +324,7 @@ TEST_F(LevelCreatorRunTest, SixRoomChangesKeepTheTownAndTheFourNewestRooms) {
   EXPECT_EQ(lc.CurrentRoom(), lc.roomsCreated[0].get());
 
   for (int change = 1; change <= 6; ++change) {
-    ASSERT_TRUE(TakeExit(harness(), lc, true)) << "room change " << change;
+    ASSERT_TRUE(gametest::TakeExit(harness(), lc, true)) << "room change " << change;
     EXPECT_EQ(lc.roomsCreated.size(), static_cast<size_t>(change + 1));
     EXPECT_EQ(lc.CurrentRoom(), lc.roomsCreated.back().get());
     // The town's exit takes the first of four forest rooms; the fourth room's exit finds the
@@ -384,7 +350,7 @@ TEST_F(LevelCreatorRunTest, SixRoomChangesKeepTheTownAndTheFourNewestRooms) {
 
   // The way back leads into the room before, still built: it is switched in, not built again.
   game::LevelCreatorRoom* previous = lc.roomsCreated[5].get();
-  ASSERT_TRUE(TakeExit(harness(), lc, false));
+  ASSERT_TRUE(gametest::TakeExit(harness(), lc, false));
   EXPECT_EQ(lc.CurrentRoom(), previous);
   EXPECT_EQ(lc.roomsCreated.size(), 7u);
   EXPECT_FALSE(lc.roomsCreated.back()->gameObject()->activeSelf());

@@ -5,19 +5,80 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fields.h"
+#include "engine/core/FieldsImpl.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PersistentFiles.h"
+#include "engine/storage/nrbf/Writer.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
+#include "game/core/FileLoader.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/HeroStats.h"
+#include "game/core/PrefabMaster.h"
+#include "game/core/SaveLoad.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoomSequence.h"
 #include "game/dungeon/RoomCreator.h"
 #include "game/hud/MyUI.h"
+#include "game/hud/SavedGameLoadedText.h"
+#include "game/items/Consumable.h"
+#include "game/items/EquipmentAttributes.h"
+#include "game/items/EquipmentManager.h"
+#include "game/items/Hat.h"
+#include "game/items/Inventory.h"
+#include "game/items/InventoryItem.h"
+#include "game/items/Outfit.h"
+#include "game/items/Shield.h"
+#include "game/progression/TreasureChest.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
+
+using nlohmann::json;
+
+json Dump(const engine::Component& component) {
+  engine::Fields fields;
+  component.DumpFields(fields);
+  return fields.impl().json;
+}
+
+// What the hero's dumps say about it and everything it owns, in order: the counters and
+// passives, the run statistics, the inventory, and each item with its attributes.
+json Snapshot(const game::Hero& hero) {
+  json out;
+  out["hero"] = Dump(hero);
+  out["hero"].erase("wasLoadedFromSave");
+  if (hero.stats) out["stats"] = Dump(*hero.stats);
+  out["inventory"] = Dump(*hero.inventory);
+  for (const auto& item : hero.inventory->items) {
+    json entry = Dump(*item);
+    entry["tag"] = item->gameObject()->tag();
+    if (const auto* attributes = item->GetComponent<game::EquipmentAttributes>()) {
+      entry["attributes"] = Dump(*attributes);
+    }
+    out["items"].push_back(entry);
+  }
+  auto gear = [&out](const char* list, const auto& pieces, const auto* worn) {
+    for (const auto& piece : pieces) {
+      json entry;
+      entry["textID"] = piece->textID;
+      entry["worn"] = piece.get() == worn;
+      if (const auto* attributes = piece->template GetComponent<game::EquipmentAttributes>()) {
+        entry["attributes"] = Dump(*attributes);
+      }
+      out[list].push_back(entry);
+    }
+  };
+  gear("shields", hero.em->shields, hero.shield.get());
+  gear("hats", hero.em->hats, hero.hat.get());
+  gear("outfits", hero.em->outfits, hero.outfit.get());
+  return out;
+}
 
 class GameSaverTest : public gametest::GameSceneTest {
  protected:
@@ -67,6 +128,151 @@ TEST_F(GameSaverTest, TheNextGameResumesWhereTheSavedRunStopped) {
   EXPECT_EQ(resumed.roomNumbersToLevelUpEnemyStats, (std::vector<int>{8, 11}));
   EXPECT_FALSE(HasSequence(resumed, "SSSRoomSequence")) << "a completed sequence never returns";
   EXPECT_TRUE(HasSequence(resumed, "ZaerieRoomSequence"));
+}
+
+// A run that got to room 3 with coins, souls, a second weapon and a levelled passive, saved
+// when the room began; the next game with the same data folder gives it all back after the
+// town, and says so.
+TEST_F(GameSaverTest, AResumedRunGivesBackEveryHeroFieldAndItem) {
+  game::LevelCreator& first = StartRun();
+  game::Hero& hero = *Hero1();
+  hero.coins = 347;
+  hero.souls = 12;
+  hero.maxSouls = 45;
+  hero.smallKeys = 2;
+  hero.eventsCompleted = 3;
+  hero.soulGroupsTurnedIn = 1;
+  hero.stats->jumps = 71;
+  hero.stats->enemiesSlain = 19;
+  hero.stats->coinsEarned = 400;
+  ASSERT_FALSE(hero.passives.UpgradeRandomPassive()[0].empty());
+  hero.passives.healthOnKill = 4;
+  game::PrefabMaster* prefabs = game::PrefabMaster::GetPrefabMaster();
+  engine::GameObject* katana = engine::Instantiate(prefabs->katana());
+  katana->AddComponent<game::EquipmentAttributes>()->AssignRandomAttributes(5, &hero);
+  game::TreasureChest::InitLootForHero(nullptr, katana, &hero, false);
+  ASSERT_EQ(hero.inventory->items.size(), 3u);
+  hero.health = hero.maxHealth - 7;
+  // Room 1, the first after the town, does not save; rooms 2 and 3 do, as they begin.
+  for (int room = 1; room <= 3; ++room) {
+    ASSERT_TRUE(gametest::TakeExit(harness(), first, true)) << "to room " << room;
+  }
+  // The room starts on its first frame in play.
+  harness().Step(1);
+  ASSERT_EQ(first.GetCurrentRoomNumber(), 3);
+  ASSERT_EQ(game::GameSaver::global->savedSavedGame.roomsCleared, 2);
+  json before = Snapshot(hero);
+  // An item saved without a name of its own comes back with its kind's usual name.
+  for (auto& item : before["items"]) {
+    if (item.contains("attributes") && item["attributes"]["stringIDForName"] == "") {
+      item["attributes"]["stringIDForName"] = "Weapon_" + item["tag"].get<std::string>() + "_10";
+    }
+  }
+  for (auto& shield : before["shields"]) {
+    if (shield["attributes"]["stringIDForName"] == "") {
+      shield["attributes"]["stringIDForName"] = "Shield_DefaultShield_11";
+    }
+  }
+
+  engine::testing::HarnessOptions options = Options();
+  options.dataDir = harness().dataDir();
+  engine::testing::Harness next(options);
+  next.StartScene("Dungeon-Day14");
+  game::LevelCreator& resumed = RevealTheTown(next);
+  next.Step(1);
+  game::Hero& back = *Hero1();
+  ASSERT_NE(&back, &hero);
+
+  EXPECT_TRUE(next.LogContains("SavedGame loaded okay."));
+  EXPECT_TRUE(back.wasLoadedFromSave);
+  EXPECT_EQ(resumed.roomsClearedInPreviousGame, 2);
+  EXPECT_EQ(resumed.GetCurrentRoomNumber(), 2) << "the way out of the town leads to room 3";
+  const json after = Snapshot(back);
+  for (const auto& [part, value] : before.items()) {
+    SCOPED_TRACE(part);
+    EXPECT_EQ(after[part], value);
+  }
+  EXPECT_EQ(after, before);
+  const game::MyUI* ui = UI();
+  ASSERT_TRUE(ui->savedGameLoadedOkay);
+  EXPECT_TRUE(ui->savedGameLoadedOkay->activeSelf());
+  const auto* notice = ui->savedGameLoadedOkay->GetComponent<game::SavedGameLoadedText>();
+  EXPECT_EQ(Dump(*notice)["text"], "Saved game loaded");
+}
+
+// Saves of the right shape whose numbers no run can reach start a fresh run instead, with a
+// warning; nothing downstream sees them.
+TEST_F(GameSaverTest, ASaveWithValuesOutOfRangeStartsAFreshRun) {
+  struct Case {
+    const char* field;
+    void (*spoil)(game::SavedGame&);
+  };
+  const Case cases[] = {
+      {"roomsCleared", [](game::SavedGame& r) { r.roomsCleared = 2147483647; }},
+      {"ogreStats.health", [](game::SavedGame& r) { r.ogreStats.health = -2147483647 - 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    engine::testing::Harness run(Options());
+    game::SavedGame record;
+    record.savedGameVersion = 1;
+    game::SavedHero saved;
+    saved.maxHealth = 100;
+    saved.health = 100;
+    game::SavedWeapon axe;
+    axe.weaponType = "Axe";
+    axe.isEquipped = true;
+    saved.savedWeapons.push_back(axe);
+    record.savedHeroes.push_back(saved);
+    c.spoil(record);
+    const std::string path = run.dataDir() + "/SavedGame_1Player.curgen.ashcrondel";
+    ASSERT_TRUE(game::SaveLoad::SaveFile(path, game::ToValue(record)));
+
+    run.StartScene("Dungeon-Day14");
+    game::LevelCreator& lc = RevealTheTown(run);
+    EXPECT_TRUE(run.LogContains(std::string("Warning: ") + path + ": " + c.field + " holds "));
+    EXPECT_TRUE(run.LogContains("Failed to load SavedGame"));
+    EXPECT_EQ(lc.roomsClearedInPreviousGame, 0);
+    EXPECT_FALSE(Hero1()->wasLoadedFromSave);
+    EXPECT_TRUE(engine::Files::Exists(path + ".damaged"));
+  }
+}
+
+// A damaged saved run: the game starts a new run, keeps the file aside, tells the player on
+// screen, and the next save writes a good file.
+TEST_F(GameSaverTest, ADamagedSaveIsKeptAsideAndToldOnScreen) {
+  const std::string path = harness().dataDir() + "/SavedGame_1Player.curgen.ashcrondel";
+  ASSERT_TRUE(engine::Files::WriteAllText(path, std::string(300, '\0')).ok());
+  game::SaveLoad::TakeUntoldProblems();
+  StartRun();
+  harness().Step(1);
+  engine::GameObject* notice = engine::GameObject::Find("/UI/StorageWarning");
+  ASSERT_NE(notice, nullptr);
+  const std::string shown = Dump(*notice->GetComponent<game::SavedGameLoadedText>())["text"];
+  EXPECT_NE(shown.find(path + ".damaged"), std::string::npos) << shown;
+  EXPECT_EQ(*engine::Files::ReadAllText(path + ".damaged"), std::string(300, '\0'));
+  EXPECT_FALSE(Hero1()->wasLoadedFromSave);
+
+  game::GameSaver::global->SaveGame();
+  const auto record = game::FileLoader::GetSavedGame(1, game::DataLocation::Disk);
+  EXPECT_EQ(record.savedHeroes.size(), 1u) << "the next save writes a good file";
+}
+
+TEST_F(GameSaverTest, DeletingTheRunRemovesBothGenerationsAndSaysSo) {
+  StartRun();
+  const std::string current = game::FileLoader::CurrentPath("/SavedGame_2Players");
+  const std::string legacy = game::FileLoader::LegacyPath("/SavedGame_2Players");
+  ASSERT_TRUE(engine::Files::WriteAllText(current, "x").ok());
+  ASSERT_TRUE(engine::Files::WriteAllText(legacy, "x").ok());
+  game::GameSaver::DeleteSavedGameFile(2);
+  EXPECT_FALSE(engine::Files::Exists(current));
+  EXPECT_FALSE(engine::Files::Exists(legacy));
+  EXPECT_TRUE(harness().LogContains("Deleted file " + current));
+  EXPECT_TRUE(harness().LogContains("Deleted file " + legacy));
+  const size_t lines = engine::LogSink::Get().Count("Deleted file ");
+  game::GameSaver::DeleteSavedGameFile(2);
+  EXPECT_EQ(engine::LogSink::Get().Count("Deleted file "), lines)
+      << "nothing to delete, nothing said";
 }
 
 TEST_F(GameSaverTest, CheatsKeepTheRunFromBeingSaved) {
