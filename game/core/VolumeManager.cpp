@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -169,6 +170,15 @@ void VolumeManager::LowerSfxLevel() {
   ApplySfxLevel();
   SavePrefs();
   if (Hero* hero = Hero::GetHero()) PlaySoundEffect(hero->keyPickupSound.get());
+}
+
+void VolumeManager::DumpFields(engine::Fields& f) const {
+  f.Add("musicLevel", musicLevel);
+  f.Add("sfxLevel", sfxLevel);
+  f.Add("musicSources", static_cast<int>(musicAudioSources.size()));
+  if (!musicAudioSources.empty() && musicAudioSources.front()) {
+    f.Add("firstMusicVolume", musicAudioSources.front()->volume());
+  }
 }
 
 void VolumeManager::SavePrefs() {

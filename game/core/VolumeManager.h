@@ -74,6 +74,7 @@ class VolumeManager : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+  void DumpFields(engine::Fields& f) const override;
 
   void PlaySoundEffect(engine::AudioSource* source);
   void PlayMusic(engine::AudioSource* source);

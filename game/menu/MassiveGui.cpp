@@ -1,6 +1,7 @@
 #include "game/menu/MassiveGui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Application.h"
+#include "engine/device/QualitySettings.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
@@ -32,13 +34,17 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/NewsParser.h"
 #include "game/core/PlayerPrefsManager.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/SettingsManager.h"
 #include "game/core/StringManager.h"
 #include "game/core/StringReplace.h"
 #include "game/core/TimeScaleHelper.h"
 #include "game/core/Tutorial.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
+#include "game/devtools/DevHelper.h"
+#include "game/devtools/FpsManager.h"
 #include "game/devtools/ThisPlatform.h"
 #include "game/devtools/VersionChecker.h"
 #include "game/dungeon/BigRoomText.h"
@@ -46,6 +52,7 @@
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/FontSizeHelper.h"
 #include "game/hud/MyUI.h"
+#include "game/input/AutomaticDeviceSelectionManager.h"
 #include "game/input/CursorManager.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"
@@ -175,6 +182,26 @@ float TextHeight(const engine::Ref<engine::ScreenText>& t) {
 
 void Play(const engine::Ref<engine::AudioSource>& sound) {
   if (sound && VolumeManager::Global) VolumeManager::Global->PlaySoundEffect(sound.get());
+}
+
+// A two-state preference: `on` when it was anything else, `off` when it was `on`.
+void FlipPref(const char* key, int32_t on, int32_t off) {
+  engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key) == on ? off : on);
+  PlayerPrefsManager::SavePlayerPrefs();
+}
+
+// The hero's place in the game's hero list, 0 when it has none.
+int HeroIndexOf(const Hero* hero) {
+  const GameInfo* info = GameInfo::global.get();
+  if (!info) return 0;
+  for (size_t i = 0; i < info->heroes.size(); ++i) {
+    if (info->heroes[i].get() == hero) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+void SaveSettings() {
+  if (SettingsManager::Global) SettingsManager::Global->SaveSettings();
 }
 
 bool CheatsShown(const MyUI* ui) {
@@ -1067,6 +1094,10 @@ void MassiveGui::HandleInput() {
   const bool downHeld = (keys && (Input::GetKey('s') || Input::GetKey(key::DownArrow))) ||
                         HeroInput::GetAction(MimAction::MoveDown, h) ||
                         HeroInput::GetAction(MimAction::NextItem, h);
+  const bool left = (keys && (Input::GetKeyDown('a') || Input::GetKeyDown(key::LeftArrow))) ||
+                    HeroInput::GetActionDown(MimAction::MoveLeft, h);
+  const bool right = (keys && (Input::GetKeyDown('d') || Input::GetKeyDown(key::RightArrow))) ||
+                     HeroInput::GetActionDown(MimAction::MoveRight, h);
   const bool keyboard = !h || h->GetPlayerInputType() == LocalCoopSetupInputType::Keyboard;
   const bool confirm = Input::GetKeyDown(Game::GetReturnKeyCode()) ||
                        (!slidingDown && HeroInput::GetActionDown(MimAction::Confirm, h)) ||
@@ -1074,14 +1105,12 @@ void MassiveGui::HandleInput() {
 
   const float now = engine::Time::realtimeSinceStartup();
   int move = 0;
-  bool blocked = false;
   if (upPressed) {
+    // A press too soon after the last one moves nothing, and Down is not looked at.
     if (keyboard || now >= timeLastPressedKeyDown + keyDownTimeLimit) {
       timeLastPressedKeyDown = now;
       lastTimeMovedUp = now + kFirstRepeat;
       move = -1;
-    } else {
-      blocked = true;
     }
   } else if (upHeld && now >= lastTimeMovedUp + kRepeat) {
     lastTimeMovedUp = now;
@@ -1096,7 +1125,6 @@ void MassiveGui::HandleInput() {
     lastTimeMovedDown = now;
     move = 1;
   }
-  (void)blocked;
 
   const int count = static_cast<int>(category->items.size());
   const int a = category->IndexOf(category->selectedItem.get());
@@ -1106,6 +1134,8 @@ void MassiveGui::HandleInput() {
     if (next == a) return;
     category->SetSelectedItem(category->items[static_cast<size_t>(next)].get());
     if (leftPanel) Play(leftPanel->itemUpDownSound);
+  } else if (left || right) {
+    StepVolume(category->selectedItem.get(), right ? 1 : -1);
   } else if (confirm && a >= 0) {
     Confirm(category->items[static_cast<size_t>(a)].get());
     if (currentCategory.get() != category) return;
@@ -1113,11 +1143,36 @@ void MassiveGui::HandleInput() {
   if (rightPanel) rightPanel->UpdateDetails(h);
 }
 
+void MassiveGui::StepVolume(const MassiveGuiPanelItem* row, int step) {
+  VolumeManager* volume = VolumeManager::Global.get();
+  if (!row || !volume) return;
+  if (row == musicPanelItem.get()) {
+    step > 0 ? volume->RaiseMusicLevel() : volume->LowerMusicLevel();
+  } else if (row == soundEffectsPanelItem.get()) {
+    step > 0 ? volume->RaiseSfxLevel() : volume->LowerSfxLevel();
+  }
+}
+
+void MassiveGui::PlaySelectSound() {
+  if (leftPanel) Play(leftPanel->itemSelectSound);
+}
+
 void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
   if (!row) return;
+  VolumeManager* volume = VolumeManager::Global.get();
+  SavedSettings* settings =
+      SettingsManager::Global ? &SettingsManager::Global->savedSettings : nullptr;
   switch (row->action) {
     case Action::None:
-      if (row->categoryToActivate) {
+      // Confirm walks a level up and wraps from full to silent.
+      if (volume && (row == musicPanelItem.get() || row == soundEffectsPanelItem.get())) {
+        const bool music = row == musicPanelItem.get();
+        int32_t& level = music ? volume->musicLevel : volume->sfxLevel;
+        // From full it wraps to silent: lowering from 0 keeps 0, applied and stored as any step.
+        const bool wrap = level == VolumeManager::kMaxLevel;
+        if (wrap) level = 0;
+        StepVolume(row, wrap ? -1 : 1);
+      } else if (row->categoryToActivate) {
         if (leftPanel) Play(leftPanel->itemSelectSound);
         row->categoryToActivate->SetAsCurrentCategory();
       }
@@ -1149,6 +1204,146 @@ void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
       CreateNewGame();
       return;
     }
+    case Action::RaiseMusicLevel:
+      if (volume) volume->RaiseMusicLevel();
+      return;
+    case Action::LowerMusicLevel:
+      if (volume) volume->LowerMusicLevel();
+      return;
+    case Action::RaiseSfxLevel:
+      if (volume) volume->RaiseSfxLevel();
+      return;
+    case Action::LowerSfxLevel:
+      if (volume) volume->LowerSfxLevel();
+      return;
+    case Action::SetResolution:
+      if (row->useMobileScreenSize) {
+        const int w = static_cast<int>(std::nearbyint(row->mobileScreenSize.x));
+        const int h = static_cast<int>(std::nearbyint(row->mobileScreenSize.y));
+        engine::Log("Setting resolution to " + std::to_string(w) + " x " + std::to_string(h));
+        engine::Screen::SetResolution(w, h, true);
+        engine::PlayerPrefs::SetInt(PrefKeys::Mobile_ChosenScreenWidth, w);
+        engine::PlayerPrefs::SetInt(PrefKeys::Mobile_ChosenScreenHeight, h);
+        PlayerPrefsManager::SavePlayerPrefs();
+        PlaySelectSound();
+      } else {
+        engine::Screen::SetResolution(row->resolution.width, row->resolution.height,
+                                      engine::Screen::fullScreen());
+      }
+      return;
+    case Action::ToggleFullScreen:
+      engine::Screen::SetFullScreen(!engine::Screen::fullScreen());
+      return;
+    case Action::TogglePunishment:
+      TogglePunishment(row);
+      PlaySelectSound();
+      return;
+    case Action::ToggleAutoEquipOnOrOff:
+      FlipPref(PrefKeys::AutoEquipBetterLoot.key, PrefKeys::On, PrefKeys::OffMinusOne);
+      PlaySelectSound();
+      return;
+    case Action::SelectAttributeForItemComparison:
+      engine::PlayerPrefs::SetInt(PrefKeys::ChosenItemComparisonAttributeType.key,
+                                  row->autoEquip_EquipmentAttributeType);
+      PlayerPrefsManager::SavePlayerPrefs();
+      PlaySelectSound();
+      return;
+    case Action::ToggleAutomaticControllerInputSelection:
+      AutomaticDeviceSelectionManager::SetSettingValue(
+          AutomaticDeviceSelectionManager::SettingValue() == PrefKeys::On ? PrefKeys::OffMinusOne
+                                                                          : PrefKeys::On);
+      PlaySelectSound();
+      return;
+    case Action::ToggleUpDownNavigatesWeaponWheel:
+      FlipPref(PrefKeys::UpDownNavigatesWeaponWheel.key, PrefKeys::On, PrefKeys::OffMinusOne);
+      PlaySelectSound();
+      return;
+    case Action::SetAntiAliasing:
+      engine::QualitySettings::SetAntiAliasing(row->antiAliasingAmount);
+      engine::PlayerPrefs::SetInt(PrefKeys::AntiAliasingAmount.key, row->antiAliasingAmount);
+      PlayerPrefsManager::SavePlayerPrefs();
+      PlaySelectSound();
+      return;
+    case Action::AllowVibration:
+      FlipPref(PrefKeys::HeroAllowVibration(HeroIndexOf(hero.get())).c_str(), PrefKeys::On,
+               PrefKeys::Off);
+      PlaySelectSound();
+      return;
+    case Action::InvertDPadXAxis:
+    case Action::InvertDPadYAxis:
+    case Action::InvertThumbstickXAxis:
+    case Action::InvertThumbstickYAxis: {
+      Hero* h = hero.get();
+      if (!h) return;
+      HeroInput& input = h->input;
+      bool& flag = row->action == Action::InvertDPadXAxis         ? input.invertDPadXAxis
+                   : row->action == Action::InvertDPadYAxis       ? input.invertDPadYAxis
+                   : row->action == Action::InvertThumbstickXAxis ? input.invertThumbstickXAxis
+                                                                  : input.invertThumbstickYAxis;
+      flag = !flag;
+      HeroInput::SaveInputToFile(h);
+      PlaySelectSound();
+      return;
+    }
+    case Action::ToggleXInput:
+      DevHelper::ToggleXInputPlayerPref();
+      PlaySelectSound();
+      ShowAlert(T(engine::PlayerPrefs::GetInt(PrefKeys::EnableXInput.key) == 1
+                      ? "MassiveGui_XInputENABLED"
+                      : "MassiveGui_XInputDISABLED") +
+                    "\n" + T("MassiveGui_RestartAshcrondelToApply"),
+                kAlertColorNormal);
+      return;
+    case Action::ToggleFpsCounter:
+      if (FpsManager::Global) FpsManager::Global->ToggleFpsCounter();
+      PlaySelectSound();
+      return;
+    case Action::SetTargetFps_NegativeOne:
+      FpsManager::SetTargetFps(-1);
+      PlaySelectSound();
+      return;
+    case Action::SetTargetFps_Thirty:
+      FpsManager::SetTargetFps(30);
+      PlaySelectSound();
+      return;
+    case Action::SetTargetFps_Sixty:
+      FpsManager::SetTargetFps(60);
+      PlaySelectSound();
+      return;
+    case Action::ToggleScorchMarks: {
+      const char* key = PrefKeys::AllowScorchMarks.key;
+      if (engine::PlayerPrefs::HasKey(key)) {
+        const bool wasOn = engine::PlayerPrefs::GetInt(key) == 1;
+        ShowAlert(T(wasOn ? "MassiveGui_ScorchMarksOFF" : "MassiveGui_ScorchMarksON"),
+                  kAlertColorNormal);
+        engine::PlayerPrefs::SetInt(key, wasOn ? 0 : 1);
+      } else {
+        engine::PlayerPrefs::SetInt(key, 1);
+      }
+      PlayerPrefsManager::SavePlayerPrefs();
+      PlaySelectSound();
+      return;
+    }
+    case Action::ToggleAllowBlood:
+      if (!settings) return;
+      settings->allowBlood = !settings->allowBlood;
+      ShowAlert(T(settings->allowBlood ? "MassiveGui_BloodENABLED" : "MassiveGui_BloodDISABLED"),
+                kAlertColorNormal);
+      SaveSettings();
+      PlaySelectSound();
+      return;
+    case Action::ToggleLockCursorToWindow:
+      if (!settings) return;
+      settings->lockCursorToWindow = !settings->lockCursorToWindow;
+      CursorManager::LockCursorToWindow(settings->lockCursorToWindow);
+      SaveSettings();
+      PlaySelectSound();
+      return;
+    case Action::RestartAshcrondel:
+      SaveSettings();
+      engine::SceneManager::LoadScene("Dungeon-Day14");
+      TimeScaleHelper::SetTimeScale(1.0f);
+      return;
     case Action::Resume:
       SlideDownAndResumeGame();
       return;

@@ -206,6 +206,9 @@ class MassiveGui : public engine::Behaviour {
   // Moves and confirms in the current category.
   void HandleInput();
   void Confirm(MassiveGuiPanelItem* row);
+  // Left and right on the music or the sound-effect row: one level down or up.
+  void StepVolume(const MassiveGuiPanelItem* row, int step);
+  void PlaySelectSound();
   void SetHeight(float screenHeights);
   void FitTitle();
   MassiveGuiPanelItem* Row(MassiveGuiCategory* category, const char* label, const char* detail,

@@ -2,17 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/device/Application.h"
+#include "engine/device/QualitySettings.h"
 #include "engine/device/Screen.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefsStore.h"
 #include "engine/time/Time.h"
+#include "game/core/DataLocation.h"
+#include "game/core/FileLoader.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/PrefabMaster.h"
+#include "game/core/SettingsManager.h"
+#include "game/core/VolumeManager.h"
 #include "game/hud/FontSizeHelper.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/items/EquipmentAttributes.h"
@@ -26,6 +39,7 @@
 #include "game/menu/MassiveGuiPanelItemSelector.h"
 #include "game/menu/MassiveGuiPanelLeft.h"
 #include "game/menu/MassiveGuiPanelRight.h"
+#include "game/progression/Punisher.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -456,6 +470,353 @@ TEST(MassiveGuiPriceTest, RareGoodsCostExtra) {
         << "rarity " << rarity;
   }
   EXPECT_EQ(game::MassiveGui::GetExtraCoinCostWhenBuyingSomething(nullptr), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using Action = game::MassiveGuiPanelItemAction;
+
+// The menu open over the town, driven with keys as a player would.
+class MassiveGuiActionsTest : public gametest::GameSceneTest {
+ public:  // the case tables below reach the helpers
+  void SetUp() override {
+    StartGameScene();
+    BuildTheTown();
+    harness().StepSeconds(1.0f);
+    menu_ = UI()->massiveGui.get();
+    ASSERT_NE(menu_, nullptr);
+    Tap(engine::KeyCode::Escape);
+    harness().StepSeconds(0.35f);
+    ASSERT_TRUE(menu_->IsVisible());
+  }
+
+  void Tap(int key) {
+    harness().TapKey(key);
+    harness().Step(2);
+  }
+  // Shows the row's page with the row selected.
+  void Select(game::MassiveGuiPanelItem* row) {
+    ASSERT_NE(row, nullptr);
+    for (const auto& category : menu_->categories) {
+      if (category->IndexOf(row) >= 0) {
+        category->SetAsCurrentCategory();
+        category->SetSelectedItem(row);
+      }
+    }
+  }
+  game::MassiveGuiPanelItem* RowWhere(const std::function<bool(game::MassiveGuiPanelItem&)>& is) {
+    for (const auto& category : menu_->categories) {
+      for (const auto& row : category->items) {
+        if (row && is(*row)) return row.get();
+      }
+    }
+    return nullptr;
+  }
+  // A row the menu tree of this build does not offer, on a page of its own.
+  game::MassiveGuiPanelItem* ExtraRow(Action action) {
+    game::MassiveGuiCategory* page = menu_->CreateCategory("Extra", "Extra");
+    page->parentCategory = menu_->mainCat;
+    game::MassiveGuiPanelItem* row =
+        menu_->leftPanel->CreateItem("Extra", "#ffffff", "", nullptr, page, nullptr);
+    row->action = action;
+    return row;
+  }
+  int StoredOnDisk(const char* key) const {
+    engine::PrefsStore disk(const_cast<MassiveGuiActionsTest*>(this)->harness().dataDir());
+    disk.Load();
+    return disk.GetInt(key, -99);
+  }
+
+  game::MassiveGui* menu_ = nullptr;
+};
+
+// Every settings row writes its preference to disk at once, from whatever it held before.
+TEST_F(MassiveGuiActionsTest, SettingsRowsWriteTheirPreferenceAtOnce) {
+  const struct {
+    const char* name;
+    std::function<game::MassiveGuiPanelItem*(MassiveGuiActionsTest&)> row;
+    std::string key;
+    int before;  // -100: absent
+    int after;
+  } cases[] = {
+      {"auto-equip on to off", [](auto& t) { return t.ExtraRow(Action::ToggleAutoEquipOnOrOff); },
+       "AutoEquipBetterLoot", 1, -1},
+      {"auto-equip off to on", [](auto& t) { return t.ExtraRow(Action::ToggleAutoEquipOnOrOff); },
+       "AutoEquipBetterLoot", -1, 1},
+      {"compare by crit chance",
+       [](auto& t) {
+         return t.RowWhere([](auto& r) {
+           return r.action == Action::SelectAttributeForItemComparison &&
+                  r.autoEquip_EquipmentAttributeType == 102;
+         });
+       },
+       "ChosenItemComparisonAttributeType", 501, 102},
+      {"automatic device selection",
+       [](auto& t) { return t.menu_->autoSelectControllerInputPanelItem.get(); },
+       "AutomaticallySelectControllerIfDetected", 1, -1},
+      {"automatic device selection from unset",
+       [](auto& t) { return t.menu_->autoSelectControllerInputPanelItem.get(); },
+       "AutomaticallySelectControllerIfDetected", 0, 1},
+      {"up/down walks the wheel",
+       [](auto& t) { return t.menu_->upDownNavigatesWeaponWheelPanelItem.get(); },
+       "UpDownNavigatesWeaponWheel", -1, 1},
+      {"4x anti-aliasing",
+       [](auto& t) {
+         return t.RowWhere([](auto& r) {
+           return r.action == Action::SetAntiAliasing && r.antiAliasingAmount == 4;
+         });
+       },
+       "AntiAliasingAmount", 0, 4},
+      {"vibration off", [](auto& t) { return t.ExtraRow(Action::AllowVibration); },
+       "Hero0_AllowVibration", 1, 0},
+      {"vibration on", [](auto& t) { return t.ExtraRow(Action::AllowVibration); },
+       "Hero0_AllowVibration", 0, 1},
+      {"60 frames a second",
+       [](auto& t) {
+         return t.RowWhere([](auto& r) { return r.action == Action::SetTargetFps_Sixty; });
+       },
+       "TargetFPS", -1, 60},
+      {"30 frames a second", [](auto& t) { return t.ExtraRow(Action::SetTargetFps_Thirty); },
+       "TargetFPS", -1, 30},
+      {"XInput off", [](auto& t) { return t.ExtraRow(Action::ToggleXInput); }, "EnableXInput", 1,
+       0},
+      {"XInput on", [](auto& t) { return t.ExtraRow(Action::ToggleXInput); }, "EnableXInput", 0, 1},
+      {"scorch marks off", [](auto& t) { return t.ExtraRow(Action::ToggleScorchMarks); },
+       "AllowScorchMarks", 1, 0},
+      {"scorch marks on", [](auto& t) { return t.ExtraRow(Action::ToggleScorchMarks); },
+       "AllowScorchMarks", 0, 1},
+      {"scorch marks never set", [](auto& t) { return t.ExtraRow(Action::ToggleScorchMarks); },
+       "AllowScorchMarks", -100, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.before == -100) {
+      engine::PlayerPrefs::DeleteKey(c.key);
+    } else {
+      engine::PlayerPrefs::SetInt(c.key, c.before);
+    }
+    menu_->alertText.clear();
+    game::MassiveGuiPanelItem* row = c.row(*this);
+    Select(row);
+    Tap(engine::KeyCode::Return);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -99), c.after);
+    EXPECT_EQ(StoredOnDisk(c.key.c_str()), c.after);
+    if (c.key == "EnableXInput") {
+      EXPECT_EQ(menu_->alertText, std::string(c.after == 1 ? "XInput ENABLED" : "XInput DISABLED") +
+                                      "\nRestart Ashcrondel to apply.");
+    }
+    if (c.key == "AllowScorchMarks") {
+      // The alert names the new state; a first write says nothing.
+      EXPECT_EQ(menu_->alertText, c.before == -100 ? ""
+                                  : c.after == 1   ? "Scorch marks ON"
+                                                   : "Scorch marks OFF");
+    }
+  }
+  EXPECT_EQ(engine::QualitySettings::antiAliasing(), 4);
+  EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+}
+
+// The settings record's switches are saved in the settings file as they flip.
+TEST_F(MassiveGuiActionsTest, RecordRowsSaveTheSettingsFile) {
+  game::SavedSettings& settings = game::SettingsManager::Global->savedSettings;
+  const bool locked = settings.lockCursorToWindow;
+  Select(ExtraRow(Action::ToggleLockCursorToWindow));
+  Tap(engine::KeyCode::Return);
+  EXPECT_EQ(settings.lockCursorToWindow, !locked);
+  EXPECT_EQ(game::FileLoader::GetSavedSettings(game::DataLocation::Disk).lockCursorToWindow,
+            !locked);
+  EXPECT_NE(menu_->rightPanel->details->text().find(locked ? "OFF" : "ON"), std::string::npos);
+
+  const bool blood = settings.allowBlood;
+  const size_t writes = harness().LogCount("SavedSettings written to: ");
+  Select(ExtraRow(Action::ToggleAllowBlood));
+  Tap(engine::KeyCode::Return);
+  EXPECT_EQ(settings.allowBlood, !blood);
+  EXPECT_EQ(harness().LogCount("SavedSettings written to: "), writes + 1);
+  EXPECT_EQ(menu_->alertText, blood ? "Blood DISABLED" : "Blood ENABLED");
+}
+
+// The four axis inversions flip the hero's binding and rewrite its bindings file.
+TEST_F(MassiveGuiActionsTest, InversionRowsFlipTheHerosBindings) {
+  game::HeroInput& input = Hero1()->input;
+  const struct {
+    Action action;
+    bool* flag;
+  } cases[] = {
+      {Action::InvertDPadXAxis, &input.invertDPadXAxis},
+      {Action::InvertDPadYAxis, &input.invertDPadYAxis},
+      {Action::InvertThumbstickXAxis, &input.invertThumbstickXAxis},
+      {Action::InvertThumbstickYAxis, &input.invertThumbstickYAxis},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(game::ToString(c.action));
+    const bool before = *c.flag;
+    const size_t saves = harness().LogCount("saved successfully");
+    Select(RowWhere([&](auto& r) { return r.action == c.action; }));
+    Tap(engine::KeyCode::Return);
+    EXPECT_EQ(*c.flag, !before);
+    EXPECT_EQ(harness().LogCount("saved successfully"), saves + 1);
+  }
+}
+
+// Left and right step the two volume rows; confirm walks up and wraps from 10 to 0. The
+// music's sources follow the level at once, and the details show it as a bar.
+TEST_F(MassiveGuiActionsTest, VolumeRowsStepWithLeftRightAndConfirm) {
+  game::VolumeManager& volume = *game::VolumeManager::Global;
+  volume.musicLevel = 7;
+  Select(menu_->musicPanelItem.get());
+  Tap(engine::KeyCode::Return);
+  EXPECT_EQ(volume.musicLevel, 8);
+  Tap(engine::KeyCode::RightArrow);
+  Tap(engine::KeyCode::RightArrow);
+  EXPECT_EQ(volume.musicLevel, 10);
+  Tap(engine::KeyCode::RightArrow);
+  EXPECT_EQ(volume.musicLevel, 10) << "clamped";
+  Tap(engine::KeyCode::Return);
+  EXPECT_EQ(volume.musicLevel, 0);
+  Tap(engine::KeyCode::LeftArrow);
+  EXPECT_EQ(volume.musicLevel, 0);
+  Tap(engine::KeyCode::Return);
+  EXPECT_EQ(volume.musicLevel, 1) << "confirm at 0 walks up";
+  Tap('d');
+  EXPECT_EQ(volume.musicLevel, 2);
+  EXPECT_EQ(StoredOnDisk("MusicVolumeLevel"), 2);
+  for (size_t i = 0; i < volume.musicAudioSources.size(); ++i) {
+    EXPECT_FLOAT_EQ(volume.musicAudioSources[i]->volume(), 0.2f * volume.origMusicVolumes[i]);
+  }
+  const std::string square = "\u25a0";
+  const std::string dark = "<color=#000000>\u25a0</color>";
+  std::string bar = " - [ " + square + square;
+  for (int i = 0; i < 8; ++i) bar += dark;
+  bar += " ] +";
+  EXPECT_NE(menu_->rightPanel->details->text().find(bar), std::string::npos)
+      << menu_->rightPanel->details->text();
+
+  volume.sfxLevel = 10;
+  Select(menu_->soundEffectsPanelItem.get());
+  Tap(engine::KeyCode::LeftArrow);
+  EXPECT_EQ(volume.sfxLevel, 9);
+  Tap('a');
+  EXPECT_EQ(volume.sfxLevel, 8);
+  EXPECT_EQ(StoredOnDisk("SfxVolumeLevel"), 8);
+
+  // Elsewhere left and right do nothing.
+  Select(menu_->autoSelectControllerInputPanelItem.get());
+  Tap(engine::KeyCode::LeftArrow);
+  EXPECT_EQ(volume.musicLevel, 2);
+  EXPECT_EQ(volume.sfxLevel, 8);
+}
+
+// Confirming a punishment row in the open menu switches that punishment on for the run and
+// again off.
+TEST_F(MassiveGuiActionsTest, ConfirmingAPunishmentRowTogglesIt) {
+  engine::GameObject* go = engine::Instantiate(game::PrefabMaster::GetPrefabMaster()->punisher());
+  ASSERT_NE(go, nullptr);
+  auto* punisher = go->GetComponent<game::Punisher>();
+  punisher->Init(Hero1());
+  game::MassiveGuiCategory& page = *punisher->punishmentsCat;
+  page.SetAsCurrentCategory();
+  const int before = punisher->finalPunishments.activeCount;
+  Tap(engine::KeyCode::DownArrow);
+  game::MassiveGuiPanelItem* row = page.selectedItem.get();
+  ASSERT_EQ(row, page.items[1].get());
+  Tap(engine::KeyCode::Return);
+  EXPECT_TRUE(row->punishment()->isEnabled);
+  EXPECT_EQ(punisher->finalPunishments.activeCount, before + 1);
+  EXPECT_EQ(menu_->alertText, game::LanguageManager::GetString("MassiveGui_PunishmentACTIVATED"));
+  EXPECT_EQ(page.selectedItem.get(), row) << "the selection stays on the row";
+  Tap(engine::KeyCode::Return);
+  EXPECT_FALSE(row->punishment()->isEnabled);
+  EXPECT_EQ(punisher->finalPunishments.activeCount, before);
+}
+
+// A held key moves once at the press, again 0.26 s later, then every 0.08 s, on real time
+// while the game is paused; Up on the first row wraps to the last.
+TEST_F(MassiveGuiActionsTest, AHeldKeyRepeatsAfterAPause) {
+  game::MassiveGuiCategory* page = menu_->CreateCategory("Long list", "Long list");
+  page->parentCategory = menu_->mainCat;
+  for (int i = 0; i < 30; ++i) {
+    menu_->leftPanel->CreateItem("Row " + std::to_string(i + 1), "#ffffff", "", nullptr, page,
+                                 nullptr);
+  }
+  page->SetAsCurrentCategory();
+  ASSERT_EQ(page->IndexOf(page->selectedItem.get()), 0);
+  harness().Step();
+  harness().KeyDown(engine::KeyCode::DownArrow);
+  harness().Step();
+  const float pressed = engine::Time::realtimeSinceStartup();
+  std::vector<float> moves = {0.0f};
+  int at = page->IndexOf(page->selectedItem.get());
+  EXPECT_EQ(at, 1);
+  while (engine::Time::realtimeSinceStartup() - pressed < 0.6f) {
+    harness().Step();
+    const int now = page->IndexOf(page->selectedItem.get());
+    if (now != at) moves.push_back(engine::Time::realtimeSinceStartup() - pressed);
+    at = now;
+  }
+  harness().KeyUp(engine::KeyCode::DownArrow);
+  const float frame = 1.0f / 60.0f;
+  ASSERT_GE(moves.size(), 4u);
+  EXPECT_NEAR(moves[1], 0.26f, frame);
+  for (size_t i = 2; i < moves.size(); ++i) EXPECT_NEAR(moves[i] - moves[i - 1], 0.08f, frame);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+
+  harness().Step(2);
+  page->SetSelectedItem(page->items.front().get());
+  Tap(engine::KeyCode::UpArrow);
+  EXPECT_EQ(page->selectedItem.get(), page->items.back().get());
+  Tap(engine::KeyCode::DownArrow);
+  EXPECT_EQ(page->selectedItem.get(), page->items.front().get());
+}
+
+// A player lowers the music in the menu; the next start over the same data folder shows the
+// lowered level and plays at it.
+TEST_F(MassiveGuiActionsTest, ALoweredMusicLevelHoldsAfterARestart) {
+  Tap(engine::KeyCode::Return);  // the first row opens the options
+  game::MassiveGuiCategory* options = menu_->currentCategory.get();
+  ASSERT_EQ(options->parentCategory.get(), menu_->mainCat.get());
+  game::MassiveGuiCategory* audio =
+      menu_->musicPanelItem->GetComponentInParent<game::MassiveGuiCategory>();
+  ASSERT_NE(audio, nullptr);
+  for (int i = 0; i < 10 && options->selectedItem->categoryToActivate.get() != audio; ++i) {
+    Tap(engine::KeyCode::DownArrow);
+  }
+  Tap(engine::KeyCode::Return);
+  ASSERT_EQ(menu_->currentCategory.get(), audio);
+  ASSERT_EQ(audio->selectedItem.get(), menu_->musicPanelItem.get());
+  const int before = game::VolumeManager::Global->musicLevel;
+  Tap(engine::KeyCode::LeftArrow);
+  Tap(engine::KeyCode::LeftArrow);
+  EXPECT_EQ(game::VolumeManager::Global->musicLevel, before - 2);
+  for (int i = 0; i < 3; ++i) Tap(engine::KeyCode::Escape);  // to the options, the main menu, away
+  harness().StepSeconds(0.35f);
+  EXPECT_FALSE(menu_->IsVisible());
+
+  engine::testing::HarnessOptions options2 = Options();
+  options2.dataDir = harness().dataDir();
+  engine::testing::Harness next(options2);
+  next.StartScene("Dungeon-Day14");
+  gametest::BuildTheTown(next);
+  next.StepSeconds(1.0f);
+  game::VolumeManager& volume = *game::VolumeManager::Global;
+  EXPECT_EQ(volume.musicLevel, before - 2);
+  EXPECT_FALSE(volume.musicAudioSources.empty()) << "the town plays music";
+  for (size_t i = 0; i < volume.musicAudioSources.size(); ++i) {
+    EXPECT_FLOAT_EQ(volume.musicAudioSources[i]->volume(),
+                    static_cast<float>(before - 2) * 0.1f * volume.origMusicVolumes[i]);
+  }
+  game::MassiveGui* menu = game::MyUI::GetUI()->massiveGui.get();
+  game::MassiveGuiCategory* page =
+      menu->musicPanelItem->GetComponentInParent<game::MassiveGuiCategory>();
+  page->SetAsCurrentCategory();
+  page->SetSelectedItem(menu->musicPanelItem.get());
+  menu->rightPanel->UpdateDetails(menu->hero.get());
+  const std::string details = menu->rightPanel->details->text();
+  std::string squares;
+  for (int i = 0; i < before - 2; ++i) squares += "\u25a0";
+  EXPECT_NE(details.find(" - [ " + squares + "<color=#000000>"), std::string::npos) << details;
 }
 
 }  // namespace
