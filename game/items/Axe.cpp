@@ -24,10 +24,6 @@
 namespace game {
 namespace {
 
-// A swing finds blocks, pinwheels and spike traps (0), monsters (8) and boss bodies (30).
-constexpr int kSwingLayerMask =
-    layers::Mask({layers::kDefault, layers::kMonsters, layers::kBossBodies});
-
 constexpr float kSwingPitchMin = 0.8f;
 constexpr float kSwingPitchMax = 1.0f;
 // Horizontal and vertical knock-back of one axe hit.
@@ -103,7 +99,7 @@ void Axe::Swing() {
     if (!circle) continue;
     const engine::Vector3 c = circle->transform()->position();
     const std::vector<engine::Collider2D*> contacts =
-        engine::Physics2D::OverlapCircleAll({c.x, c.y}, circle->radius(), kSwingLayerMask);
+        engine::Physics2D::OverlapCircleAll({c.x, c.y}, circle->radius(), kMeleeLayerMask);
     const bool isSmallCircle = circle == smallCircle.get();
     for (engine::Collider2D* contact : contacts) {
       engine::GameObject* other = contact->gameObject();
@@ -117,8 +113,8 @@ void Axe::Swing() {
         if (monster && !HasStruck(monster)) {
           ShowDamageNumber(*monster, hitPosition, damage.final, damage.isCrit, &h);
           if (log) {
-            AddRunningTotalLine(*log, "Combat_YourWeaponAssaultedMonsterForXDamage",
-                                axeString, *monster, damage.final, icon);
+            AddRunningTotalLine(*log, "Combat_YourWeaponAssaultedMonsterForXDamage", axeString,
+                                *monster, damage.final, icon);
           }
           h.passives.GiveHealthOnHit();
           if (h.stats) h.stats->damageDealt += damage.final;

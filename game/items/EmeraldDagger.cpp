@@ -38,10 +38,6 @@
 namespace game {
 namespace {
 
-// A stab finds blocks, pinwheels and spike traps (0), monsters (8) and boss bodies (30).
-constexpr int kStabLayerMask =
-    layers::Mask({layers::kDefault, layers::kMonsters, layers::kBossBodies});
-
 constexpr float kStabPitchMin = 0.8f;
 constexpr float kStabPitchMax = 1.0f;
 // The lunge of a visible hero.
@@ -253,7 +249,7 @@ void EmeraldDagger::Stab() {
   const auto* circle = point ? point->GetComponent<engine::CircleCollider2D>() : nullptr;
   const float radius = circle ? circle->radius() : 0.0f;
   const int found = engine::Physics2D::OverlapCircleNonAlloc(
-      {pointAt.x, pointAt.y}, radius, std::span<engine::Collider2D*>(colliders), kStabLayerMask);
+      {pointAt.x, pointAt.y}, radius, std::span<engine::Collider2D*>(colliders), kMeleeLayerMask);
 
   const Passives& p = h.passives;
   const int before = baseDamage + h.baseDamage + p.gear_emeraldDaggerDamage + p.gear_baseDamage +

@@ -32,9 +32,6 @@
 namespace game {
 namespace {
 
-// The slash finds blocks, pinwheels and spike traps (0), monsters (8) and boss bodies (30).
-constexpr int kSlashLayerMask =
-    layers::Mask({layers::kDefault, layers::kMonsters, layers::kBossBodies});
 constexpr float kSlashPitchMin = 0.8f;
 constexpr float kSlashPitchMax = 1.0f;
 // The cage swings away from a blade that bounces off it.
@@ -197,7 +194,7 @@ void Katana::Slash() {
   const engine::Vector3 a = pointA ? pointA->transform()->position() : transform()->position();
   const engine::Vector3 b = pointB ? pointB->transform()->position() : transform()->position();
   const std::vector<engine::RaycastHit2D> hits =
-      engine::Physics2D::LinecastAll({a.x, a.y}, {b.x, b.y}, kSlashLayerMask);
+      engine::Physics2D::LinecastAll({a.x, a.y}, {b.x, b.y}, kMeleeLayerMask);
   const Passives& p = h.passives;
   const MeleeDamage damage = RollMeleeDamage(
       h, baseDamage + h.baseDamage + p.gear_katanaDamage + p.gear_baseDamage + p.gear_meleeDamage);

@@ -38,9 +38,6 @@
 namespace game {
 namespace {
 
-// The slam finds blocks, pinwheels and spike traps (0), monsters (8) and boss bodies (30).
-constexpr int kSlamLayerMask =
-    layers::Mask({layers::kDefault, layers::kMonsters, layers::kBossBodies});
 constexpr float kPitchMin = 0.9f;
 constexpr float kPitchMax = 1.1f;
 // The impact rings higher the weaker the monster was.
@@ -225,7 +222,7 @@ void SpikedClub::Strike() {
       const engine::Vector3 c = circle->transform()->position();
       const float radius = circle->radius() * std::abs(transform()->localScale().x);
       const int found = engine::Physics2D::OverlapCircleNonAlloc(
-          {c.x, c.y}, radius, std::span<engine::Collider2D*>(colliders), kSlamLayerMask);
+          {c.x, c.y}, radius, std::span<engine::Collider2D*>(colliders), kMeleeLayerMask);
       const std::vector<engine::Ref<engine::GameObject>> contacts = ContactObjects(
           std::span<engine::Collider2D* const>(colliders).first(static_cast<size_t>(found)));
       const bool isSmall = circle == smallCircle.get();

@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "game/core/Gender.h"
+#include "game/core/Layers.h"
 #include "game/items/ArmToUse.h"
 #include "game/items/IPTBRItem.h"
 #include "game/items/InventoryItem.h"
@@ -46,6 +47,10 @@ class Weapon2 : public InventoryItem, public IPTBRItem {
 
   static constexpr float kVibrationIntensity = 0.35f;
   static constexpr float kVibrationDuration = 0.15f;
+  // What a blade, a club or a stab finds: blocks, pinwheels and spike traps, monsters and
+  // boss bodies.
+  static constexpr int kMeleeLayerMask =
+      layers::Mask({layers::kDefault, layers::kMonsters, layers::kBossBodies});
 
   // The Brazilian-Portuguese grammar of the weapon's name, for its rarity word.
   PTBRItemGender ptbrGender = PTBRItemGender::Male;
