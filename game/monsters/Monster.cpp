@@ -436,6 +436,18 @@ void Monster::OnBodyCameIntoView() {
     case MonsterType::Conductor:
       if (Conductor* conductor = GetComponent<Conductor>()) conductor->ResumePatrol();
       break;
+    case MonsterType::Bloat:
+      if (Bloat* bloat = GetComponent<Bloat>()) bloat->OnCameIntoView();
+      break;
+    case MonsterType::Shade:
+      if (Shade* shade = GetComponent<Shade>()) shade->OnCameIntoView();
+      break;
+    case MonsterType::Zaerie:
+      if (Zaerie* zaerie = GetComponent<Zaerie>()) zaerie->OnCameIntoView();
+      break;
+    case MonsterType::Feeler:
+      if (Feeler* feeler = GetComponent<Feeler>()) feeler->OnCameIntoView();
+      break;
     default:
       break;
   }
@@ -449,6 +461,15 @@ void Monster::OnBodyLeftView() {
       break;
     case MonsterType::Leaper:
       if (Leaper* leaper = GetComponent<Leaper>()) leaper->OnLeftView();
+      break;
+    case MonsterType::Bloat:
+      if (Bloat* bloat = GetComponent<Bloat>()) bloat->OnLeftView();
+      break;
+    case MonsterType::Shade:
+      if (Shade* shade = GetComponent<Shade>()) shade->Reset();
+      break;
+    case MonsterType::Zaerie:
+      if (Zaerie* zaerie = GetComponent<Zaerie>()) zaerie->OnLeftView();
       break;
     default:
       break;
