@@ -263,7 +263,16 @@ void GibPart(engine::GameObject* container, const std::string& name, engine::Vec
   auto* gib = part->AddComponent<Gib>();
   gib->gibContainer = container->GetComponent<GibContainer>();
   gib->centerPoint = Child("CenterPoint", part, engine::Vector3::zero());
-  if (bloat) gib->bloatGib = part->AddComponent<BloatGib>();
+  if (bloat) {
+    // Debris touches nothing but walls and other debris: the stunning trigger sits on a layer
+    // that meets monsters and shields.
+    engine::GameObject* stunner = Child("BloatGib", part, engine::Vector3::zero());
+    stunner->SetLayer(layers::kIgnoreRaycast);
+    auto* bloatGib = stunner->AddComponent<BloatGib>();
+    bloatGib->thisGib = bloatGib;
+    bloatGib->otherCollider = Box(stunner, sprite.size, engine::Vector2::zero(), true);
+    gib->bloatGib = bloatGib;
+  }
   auto* decal = part->AddComponent<Decal>();
   decal->thisDecal = decal;
   decal->SetEnabled(false);

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -33,15 +34,27 @@ void ZaerieHandSaw::Start() {
 }
 
 void ZaerieHandSaw::OnCollisionEnter2D(const engine::Collision2D& collision) {
-  Zaerie* z = zaerie.get();
-  if (!z || z->IsStunned()) return;
   engine::GameObject* other = collision.gameObject();
   if (!other) return;
   const engine::Vector2 contact =
       collision.contactCount() > 0
           ? collision.GetContact(0).point
           : engine::Vector2(transform()->position().x, transform()->position().y);
-  const engine::Vector3 p{contact.x, contact.y, 0.0f};
+  Touch(*other, {contact.x, contact.y, 0.0f});
+}
+
+// A raised shield's collider is a trigger: the saw meets it without a solid contact.
+void ZaerieHandSaw::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (!other.CompareTag("Shield")) return;
+  const engine::Vector3 at = transform()->position();
+  const engine::Vector3 c = other.bounds().center;
+  Touch(*other.gameObject(), (at + c) * 0.5f);
+}
+
+void ZaerieHandSaw::Touch(engine::GameObject& otherObject, engine::Vector3 p) {
+  Zaerie* z = zaerie.get();
+  if (!z || z->IsStunned()) return;
+  engine::GameObject* other = &otherObject;
   const float now = engine::Time::time();
   Hero* h = hero.get();
   if (other->CompareTag("Hero") && h) {

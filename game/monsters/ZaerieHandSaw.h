@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class AudioSource;
@@ -34,6 +35,10 @@ class ZaerieHandSaw : public engine::Behaviour {
 
   void Start() override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+ private:
+  void Touch(engine::GameObject& other, engine::Vector3 p);
 };
 
 }  // namespace game
