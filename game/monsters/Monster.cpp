@@ -1,4 +1,5 @@
 #include "game/monsters/Monster.h"
+#include "game/monsters/MonsterAttackFeedback.h"
 
 #include <cmath>
 #include <string>
@@ -50,6 +51,7 @@
 #include "game/input/Vibrator.h"
 #include "game/items/HeroIsStealthed.h"
 #include "game/monsters/Archer.h"
+#include "game/monsters/Bat.h"
 #include "game/monsters/Bloat.h"
 #include "game/monsters/Conductor.h"
 #include "game/monsters/CreatureHealthBar.h"
@@ -68,6 +70,7 @@
 #include "game/monsters/MonsterStats.h"
 #include "game/monsters/Ogre.h"
 #include "game/monsters/Shade.h"
+#include "game/monsters/Slime.h"
 #include "game/monsters/Zaerie.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/Coin.h"
@@ -584,6 +587,10 @@ void Monster::DealDamage(int amount, DamageImpactType impactType, engine::GameOb
     hitAudioSource->SetEnabled(true);
     hitAudioSource->SetPitch(engine::Random::Range(kMinHitPitch, kMaxHitPitch));
     hitAudioSource->Play();
+  } else if (monsterType == MonsterType::Bat) {
+    if (const Bat* bat = GetComponent<Bat>()) PlayClipOnce(bat->squeal);
+  } else if (monsterType == MonsterType::Slime) {
+    if (const Slime* slime = GetComponent<Slime>()) PlayClipOnce(slime->deathSound);
   } else if (monsterType == MonsterType::Archer) {
     Archer* archer = GetComponent<Archer>();
     if (archer && archer->takingDamageAudioSource) {
