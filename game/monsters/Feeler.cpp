@@ -217,15 +217,19 @@ void Feeler::OnDestroy() {
 void Feeler::RemoveThisFeelerFromHeroes() {
   for (Hero* each : HeroesAround(hero.get())) {
     if (each->feelerPullingHero.get() == this) each->feelerPullingHero = nullptr;
-    std::erase_if(each->feelers, [this](const engine::Ref<Feeler>& f) { return f.get() == this; });
+    LeaveFeelersOf(*each);
   }
+}
+
+void Feeler::LeaveFeelersOf(Hero& h) {
+  std::erase_if(h.feelers, [this](const engine::Ref<Feeler>& f) { return f.get() == this; });
 }
 
 void Feeler::DetachHero() {
   Hero* h = hero.get();
   if (!h) return;
   h->feelerPullingHero = nullptr;
-  std::erase_if(h->feelers, [this](const engine::Ref<Feeler>& f) { return f.get() == this; });
+  LeaveFeelersOf(*h);
   if (auto* body = h->GetComponent<engine::Rigidbody2D>())
     body->SetVelocity(engine::Vector2::zero());
 }
@@ -535,15 +539,14 @@ void Feeler::RetractTongue() {
                    engine::Mathf::SmoothStep(full, 0.0f, sshTongue.GetPercentage()));
   }
   if (pulling) {
+    // Reeled in: the hero hangs from the tip.
     if (tongueTip) {
       engine::Vector3 p = tongueTip->transform()->position();
       p.z = h->transform()->position().z;
-      // The belly rides on the tip: the hero hangs from it.
-      const engine::Vector2 offset = Flat(h->transform()->position()) - BellyOf(*h);
-      h->transform()->SetPosition({p.x + offset.x, p.y + offset.y, p.z});
+      h->transform()->SetPosition(p);
     }
   } else if (h) {
-    std::erase_if(h->feelers, [this](const engine::Ref<Feeler>& f) { return f.get() == this; });
+    LeaveFeelersOf(*h);
   }
   if (!sshTongue.IsDone()) return;
   if (pulling) DetachHero();

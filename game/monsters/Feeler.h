@@ -150,6 +150,8 @@ class Feeler : public engine::Behaviour {
   void FlapAndFloat();
   void OnContact(const engine::Collision2D& collision);
   void SetNeckY(float y);
+  // This feeler's tongue is no longer on the hero.
+  void LeaveFeelersOf(Hero& h);
 
   std::array<engine::RaycastHit2D, 40> hits_{};
 };

@@ -17,6 +17,7 @@
 #include "game/hud/CombatLog.h"
 #include "game/items/Shield.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/MonsterAlwaysFacesHero.h"
 #include "game/monsters/MonsterAttackFeedback.h"
 #include "game/monsters/Zaerie.h"
 
@@ -31,6 +32,13 @@ constexpr float kMaxPitch = 1.1f;
 
 void ZaerieHandSaw::Start() {
   if (cutSound) cutSound->SetPitch(engine::Random::Range(kMinPitch, kMaxPitch));
+}
+
+void ZaerieHandSaw::OnBecameVisible() {
+  Zaerie* z = zaerie.get();
+  if (!z || z->enabled()) return;
+  z->SetEnabled(true);
+  if (auto* facing = z->GetComponent<MonsterAlwaysFacesHero>()) facing->SetEnabled(true);
 }
 
 void ZaerieHandSaw::OnCollisionEnter2D(const engine::Collision2D& collision) {

@@ -36,6 +36,8 @@ class ZaerieHandSaw : public engine::Behaviour {
   void Start() override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
+  // The saw showing before the body does wakes the zaerie.
+  void OnBecameVisible() override;
 
  private:
   void Touch(engine::GameObject& other, engine::Vector3 p);
