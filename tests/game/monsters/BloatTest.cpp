@@ -37,7 +37,8 @@ TEST_F(BloatTest, HopsToTheHeroStabsItselfAndItsBlastHurtsAndStunsHim) {
   game::SettingsManager::Global->savedSettings.allowBlood = true;
   game::Bloat* bloat = SpawnBloat();
   ASSERT_NE(bloat, nullptr);
-  game::Monster* monster = bloat->monster.get();
+  // The burst bloat is gone at the end of its frame: held by reference.
+  const engine::Ref<game::Monster> monster = bloat->monster;
   SecondsUntil([bloat] { return bloat->state == BloatState::Exclaiming; }, 3.0f);
   ASSERT_EQ(bloat->state, BloatState::Exclaiming);
   SecondsUntil([bloat] { return bloat->state == BloatState::Suiciding; }, 10.0f);
@@ -45,7 +46,7 @@ TEST_F(BloatTest, HopsToTheHeroStabsItselfAndItsBlastHurtsAndStunsHim) {
   const int health = hero().health;
   EXPECT_LT(SecondsUntilHurt(5.0f), 5.0f);
   EXPECT_EQ(health - hero().health, 2 * kMonsterDamage);
-  EXPECT_TRUE(monster->isSlain());
+  EXPECT_TRUE(!monster || monster->isSlain());
   EXPECT_TRUE(hero().isStunned);
   EXPECT_EQ(LogLinesWith("</color> nipped you for " + std::to_string(2 * kMonsterDamage)), 1);
   // The burst body: its pieces stun for a few seconds, then they are plain gibs.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
@@ -54,13 +55,15 @@ TEST_F(ZaerieTest, ASlainZaerieFallsAndBlowsUpWithinFourSecondsLeavingAShortBurs
   game::Zaerie* zaerie = SpawnZaerie(5.0f);
   ASSERT_NE(zaerie, nullptr);
   harness().Step(2);
-  game::Monster* monster = zaerie->monster.get();
+  // The exploded zaerie is gone at the end of its frame: held by reference.
+  const engine::Ref<game::Monster> monster = zaerie->monster;
+  const engine::Ref<game::Zaerie> kind = zaerie;
   monster->DealDamage(monster->health, game::DamageImpactType::Melee, nullptr, false, &hero());
   EXPECT_FALSE(monster->isAlive);
   EXPECT_FALSE(monster->isSlain());
-  const float took = SecondsUntil([monster] { return monster->isSlain(); }, 5.0f);
+  const float took = SecondsUntil([&monster] { return !monster || monster->isSlain(); }, 5.0f);
   EXPECT_LE(took, game::Zaerie::kMaxFuseSeconds + 0.05f);
-  EXPECT_TRUE(zaerie->isDead);
+  EXPECT_TRUE(!kind || kind->isDead);
   ASSERT_EQ(CountLive<game::ZaerieExplosion>(), 1);
   harness().StepSeconds(game::ZaerieExplosion::kLifeSeconds + 0.1f);
   EXPECT_EQ(CountLive<game::ZaerieExplosion>(), 0);
