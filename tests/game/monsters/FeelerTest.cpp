@@ -9,6 +9,7 @@
 #include "engine/math/Random.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
+#include "game/dungeon/LevelCreatorRoom.h"
 #include "game/items/Shield.h"
 #include "game/monsters/DamageImpactType.h"
 #include "game/monsters/Monster.h"
@@ -95,6 +96,15 @@ TEST_F(FeelerTest, AFeelerSwitchedOffLetsGoOfTheHeroItHolds) {
   EXPECT_EQ(hero().feelerPullingHero.get(), nullptr);
   EXPECT_FALSE(Holds(feeler));
   EXPECT_EQ(feeler->state, FeelerState::Wandering);
+}
+
+TEST_F(FeelerTest, EachFeelerCountsAgainstItsRoomsCap) {
+  auto* room = lc_->currentLevelContainer->GetComponent<game::LevelCreatorRoom>();
+  ASSERT_NE(room, nullptr);
+  const int before = room->feelerCount;
+  ASSERT_NE(SpawnFeeler(), nullptr);
+  ASSERT_NE(SpawnFeeler(5.0f), nullptr);
+  EXPECT_EQ(room->feelerCount, before + 2);
 }
 
 TEST_F(FeelerTest, NeverShootsAStealthedHero) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
@@ -84,6 +85,25 @@ TEST_F(ZaerieTest, AShieldRaisedTowardTheSawTakesEveryCutAndLogsTheBlockOnce) {
   EXPECT_LE(LogLinesWith("blocked the <color=#9198aa>zaerie's buzzsaw"),
             hero().stats->shieldBlocks - blocks);
   EXPECT_GE(LogLinesWith("blocked the <color=#9198aa>zaerie's buzzsaw"), 1);
+}
+
+TEST_F(ZaerieTest, HangsStillOffScreenAndWakesWhenItComesBack) {
+  game::Zaerie* zaerie = SpawnZaerie();
+  ASSERT_NE(zaerie, nullptr);
+  game::Monster* m = zaerie->monster.get();
+  harness().Step(5);
+  const engine::Vector3 home = m->transform()->position();
+  m->transform()->SetPosition(home + engine::Vector3(60.0f, 0.0f, 0.0f));
+  harness().Step(3);
+  EXPECT_TRUE(zaerie->thisRigidbody2D->isKinematic());
+  EXPECT_FALSE(zaerie->enabled());
+  const engine::Vector3 parked = m->transform()->position();
+  harness().StepSeconds(1.0f);
+  EXPECT_EQ(m->transform()->position().x, parked.x);
+  m->transform()->SetPosition(home);
+  harness().Step(3);
+  EXPECT_FALSE(zaerie->thisRigidbody2D->isKinematic());
+  EXPECT_TRUE(zaerie->enabled());
 }
 
 }  // namespace
