@@ -84,6 +84,7 @@
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/Coin.h"
 #include "game/progression/HighScoresGUI.h"
+#include "game/progression/LocalAchievementManager.h"
 #include "game/progression/Merchant.h"
 #include "game/progression/MerchantValue.h"
 #include "game/progression/Punisher.h"
@@ -364,6 +365,22 @@ void MassiveGui::BuildMainMenu() {
   Row(main, T("MassiveGui_HighScores").c_str(), T("MassiveGui_ViewTheStatsOfYourBestRuns").c_str(),
       "MassiveGui_ViewHighScores", "MassiveGui_ViewHighScores_Caps")
       ->action = Action::ShowHighScores;
+  if (const LocalAchievementManager* achievements = LocalAchievementManager::Get()) {
+    MassiveGuiCategory* page =
+        CreateCategory(T("MassiveGui_Achievements"), T("MassiveGui_Achievements"));
+    page->parentCategory = mainCat;
+    Row(main, T("MassiveGui_Achievements").c_str(),
+        T("MassiveGui_ViewYourLocalAchievements").c_str(), "MassiveGui_ViewAchievements",
+        "MassiveGui_ViewAchievements_Caps")
+        ->categoryToActivate = page;
+    for (size_t i = 0; i < achievements->achievements.size(); ++i) {
+      const std::string title = LanguageManager::GetLocalisedAchievementStringsFromEnglishTitle(
+          achievements->achievements[i].title)[0];
+      // The right panel writes the achievement's text in place of the placeholder.
+      Row(page, title.c_str(), "%ACHIEVEMENT%", nullptr, nullptr)->localAchievementIndex =
+          static_cast<int>(i);
+    }
+  }
   Row(main, T("MassiveGui_Tutorial").c_str(), T("MassiveGui_DisplayTutorialText").c_str(),
       "MassiveGui_DisplayTutorial", "MassiveGui_DisplayTutorial_Caps")
       ->action = Action::ShowTutorial;
