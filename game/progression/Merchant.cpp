@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/math/ScopedRandomStream.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
@@ -53,6 +55,7 @@ constexpr int kWeaponExtra = 100;
 constexpr int kAntiStunBase = 100;
 constexpr int kAntiStunPerRoom = 20;
 constexpr int kPlainPrice = 100;
+constexpr uint32_t kStockStreamSalt = 0x5eed5a1e;
 
 const Punishments* RunPunishments(const Hero* hero) {
   const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
@@ -181,6 +184,9 @@ void Merchant::InitWithType(MerchantType newType, Hero* newHero) {
     merchantItemsCat->DestroyPanelItems();
   }
 
+  // The stock draws on a stream of its own: stocking a shop leaves the rooms the seed builds
+  // after it as they were.
+  const engine::ScopedRandomStream stockDraws(kStockStreamSalt);
   StockPotions();
   if (type == MerchantType::Home) StockRequiredItems();
   StockRandomItems();
