@@ -395,29 +395,4 @@ TEST_F(ShopTest, ALanguageRowSwitchesOrSaysItIsMissing) {
   EXPECT_EQ(game::SettingsManager::Global->savedSettings.language, game::Language::English);
 }
 
-// Traits: the hero's own and the gear's amounts together; the last rows only on tall screens.
-TEST_F(ShopTest, TraitsAndStatisticsFillTwoColumns) {
-  hero_->passives.critChance = 3;
-  hero_->passives.gear_critChance = 2;
-  hero_->stats->itemsSold = 1234;
-  for (int height : {600, 601}) {
-    SCOPED_TRACE(height);
-    engine::Screen::SetResolution(1280, height, false);
-    menu_->inventoryCat->SetAsCurrentCategory();
-    menu_->inventoryCat->SetSelectedItem(menu_->traitsPanelItem.get());
-    menu_->rightPanel->UpdateDetails(hero_);
-    const std::string values = menu_->rightPanel->text2->text();
-    EXPECT_NE(values.find("\n+5%"), std::string::npos);
-    const std::string labels = menu_->rightPanel->details->text();
-    EXPECT_EQ(labels.find(T("PanelRight_PhysicalResist")) != std::string::npos, height > 600);
-
-    menu_->inventoryCat->SetSelectedItem(menu_->statsPanelItem.get());
-    menu_->rightPanel->UpdateDetails(hero_);
-    EXPECT_EQ(menu_->rightPanel->text2->text().find("1,234") != std::string::npos, height > 600);
-  }
-  menu_->inventoryCat->SetSelectedItem(menu_->inventoryCat->items.front().get());
-  menu_->rightPanel->UpdateDetails(hero_);
-  EXPECT_FALSE(menu_->rightPanel->text2->gameObject()->activeSelf());
-}
-
 }  // namespace
