@@ -230,11 +230,6 @@ std::string ItemNameOf(const engine::GameObject& object) {
   return object.name();
 }
 
-const Punishments* RunPunishments(const Hero* h) {
-  const MyUI* ui = h && h->ui ? h->ui.get() : MyUI::GetUI();
-  return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
-}
-
 // What a language row says when its translation is not part of this build.
 constexpr const char* kLanguageNotShipped = "%LANGUAGE% is not included in this build yet.";
 
@@ -1753,7 +1748,7 @@ void MassiveGui::Purchase(MassiveGuiPanelItem* row) {
   engine::GameObject* ware = row->correspondingGameObject.get();
   Hero* h = hero.get();
   if (!ware || !h) return;
-  const Punishments* punishments = RunPunishments(h);
+  const Punishments* punishments = Punisher::RunPunishmentsOf(h);
   if (punishments && punishments->NoAntiStunPotions() && ware->CompareTag("AntiStunPotion")) {
     ShowAlert(T("MassiveGui_NoAntiStunPotionsAllowed"), kAlertColorRed);
     return;

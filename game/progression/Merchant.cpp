@@ -57,11 +57,6 @@ constexpr int kAntiStunPerRoom = 20;
 constexpr int kPlainPrice = 100;
 constexpr uint32_t kStockStreamSalt = 0x5eed5a1e;
 
-const Punishments* RunPunishments(const Hero* hero) {
-  const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
-  return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
-}
-
 ChallengeType CurrentChallenge() {
   const ChallengeManager* manager = ChallengeManager::Get();
   return manager ? manager->currentChallenge.type : ChallengeType::None;
@@ -210,7 +205,7 @@ void Merchant::Stock(engine::GameObject* copy) {
 void Merchant::StockPotions() {
   const PrefabMaster* prefabs = PrefabMaster::GetPrefabMaster();
   if (!prefabs) return;
-  const Punishments* punishments = RunPunishments(hero.get());
+  const Punishments* punishments = Punisher::RunPunishmentsOf(hero.get());
   const ChallengeType challenge = CurrentChallenge();
   if (!(punishments && punishments->NoHealingPotions()) &&
       challenge != ChallengeType::OneHundredHealthChallenge) {
@@ -241,7 +236,7 @@ void Merchant::StockRandomItems() {
       [](const engine::Ref<engine::GameObject>& entry) { return entry && IsEquipment(*entry); });
   // A pool without equipment would never finish its counted draws.
   if (!equipmentInPool) return;
-  const Punishments* punishments = RunPunishments(hero.get());
+  const Punishments* punishments = Punisher::RunPunishmentsOf(hero.get());
   const bool basic = punishments && punishments->ItemRaritiesForcedToBasic();
   const int count = static_cast<int>(possibleItems.size());
   for (int n = 0; n < kStockDraws;) {
