@@ -117,6 +117,20 @@ void Merchant::OnEnable() {
   InitWithType(type, hero.get());
 }
 
+void Merchant::OnDestroy() {
+  for (MassiveGuiCategory* page : {heroItemsCat.get(), merchantItemsCat.get(), mainCat.get()}) {
+    if (!page || page->gameObject()->IsDestroying()) continue;
+    if (MassiveGui* menu = page->massiveGui.get()) {
+      auto& pages = menu->categories;
+      pages.erase(std::remove(pages.begin(), pages.end(), engine::Ref<MassiveGuiCategory>(page)),
+                  pages.end());
+      if (menu->currentCategory.get() == page && menu->mainCat)
+        menu->currentCategory = menu->mainCat;
+    }
+    Destroy(page->gameObject());
+  }
+}
+
 void Merchant::SetCatTitleVars(MassiveGuiCategory* category) const {
   if (!category) return;
   category->iconTexture = titleTexture;

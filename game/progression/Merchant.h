@@ -50,6 +50,8 @@ class Merchant : public engine::Behaviour {
   bool needToReinit = false;
 
   void OnEnable() override;
+  // His pages go with him: a jailed merchant's room does not outlive the run's menu.
+  void OnDestroy() override;
   void DumpFields(engine::Fields& fields) const override;
 
   // Draws the stock and builds the shop pages for his kind of shop.

@@ -188,4 +188,21 @@ TEST_F(MerchantTest, HeRestocksWhenSwitchedOnAfterALevelUp) {
   EXPECT_EQ(page->items.size(), merchant_->itemsForSale.size());
 }
 
+// A jailed merchant's pages leave the menu with his room.
+TEST_F(MerchantTest, HisPagesGoWithHim) {
+  StartTown();
+  game::MassiveGui* menu = UI()->massiveGui.get();
+  const size_t before = menu->categories.size();
+  engine::GameObject* jail =
+      engine::Instantiate(game::PrefabMaster::GetPrefabMaster()->wanderingMerchant());
+  auto* jailed = jail->GetComponent<Merchant>();
+  jailed->InitWithType(MerchantType::Jail, hero_);
+  EXPECT_EQ(menu->categories.size(), before + 3);
+  const engine::Ref<game::MassiveGuiCategory> page = jailed->merchantItemsCat;
+  engine::Object::Destroy(jail);
+  harness().Step(1);
+  EXPECT_EQ(menu->categories.size(), before);
+  EXPECT_FALSE(page);
+}
+
 }  // namespace
