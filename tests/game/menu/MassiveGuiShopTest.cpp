@@ -256,9 +256,10 @@ TEST_F(ShopTest, APotionStackSellsOneAtATime) {
   EXPECT_GE(merchant_->heroItemsCat->IndexOf(row), 0);
   EXPECT_NE(row->detailText.find("Sell one for 40 coins"), std::string::npos);
   EXPECT_TRUE(Carries(potion->gameObject()));
+  const engine::Ref<engine::GameObject> stack(potion->gameObject());
   Confirm(row);
   EXPECT_EQ(hero_->coins, coins + 80);
-  EXPECT_FALSE(Carries(potion->gameObject()));
+  EXPECT_FALSE(stack) << "the last potion is sold with its stack";
   EXPECT_EQ(merchant_->heroItemsCat->IndexOf(row), -1);
 }
 
