@@ -1797,20 +1797,18 @@ void MassiveGui::Purchase(MassiveGuiPanelItem* row) {
 }
 
 void MassiveGui::PayForSale(int homePrice) {
-  const long m = std::lround(
-      std::nearbyint(static_cast<double>(homePrice) * static_cast<double>(MerchantSellReduction)));
-  const GameInfo* info = GameInfo::global.get();
+  // The sale and each hero's share round to the nearest coin, halves to the even neighbour.
+  const double paid =
+      std::nearbyint(static_cast<double>(homePrice) * static_cast<double>(MerchantSellReduction));
   std::vector<Hero*> heroes;
-  if (info) {
+  if (const GameInfo* info = GameInfo::global.get()) {
     for (const engine::Ref<Hero>& each : info->heroes) {
       if (each) heroes.push_back(each.get());
     }
   }
   if (heroes.empty() && hero) heroes.push_back(hero.get());
   if (heroes.empty()) return;
-  // Shares round to the nearest coin, halves to the even neighbour.
-  const int share =
-      static_cast<int>(std::nearbyint(static_cast<double>(m) / static_cast<double>(heroes.size())));
+  const int share = static_cast<int>(std::nearbyint(paid / static_cast<double>(heroes.size())));
   for (Hero* each : heroes) each->GiveCoins(share);
 }
 
