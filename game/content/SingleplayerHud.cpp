@@ -190,16 +190,16 @@ void BuildObjective(MyUI& ui, engine::GameObject* hud) {
   ui.newObjectiveSound = objectiveSound;
 }
 
-// The equipped-item box, over the health box: its corner is the background's top-left, and
+// The equipped-item box in the top-left corner: its corner is the background's top-left, and
 // the box hangs down from it as far as its lines need (pixel places and sizes chosen).
 void BuildEquipmentBox(MyUI& ui, engine::GameObject* hud) {
-  constexpr engine::Vector2 kCorner{8.0f, 150.0f};
+  constexpr engine::Vector2 kCorner{8.0f, -8.0f};
   constexpr float kTitleY = kCorner.y - 8.0f;
   constexpr float kLineStep = 24.0f;
   constexpr int kStarsFontSize = 16;
   constexpr int kDescriptionFontSize = 14;
   engine::GameObject* go = engine::GameObject::Create("HeroEquipmentText", hud);
-  go->transform()->SetLocalPosition({0.0f, 0.0f, 3.0f});
+  go->transform()->SetPosition({0.0f, 1.0f, 3.0f});
   auto* box = go->AddComponent<HeroEquipmentText>();
   box->starsColor = kGold;
   box->background =

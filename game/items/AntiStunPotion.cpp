@@ -38,6 +38,11 @@ void AntiStunPotion::Init(Hero* newHero) {
     hero = newHero;
     gameObject()->SetName(LanguageManager::GetString("Potion_AntiStunPotion"));
   }
+  // A stack in the pack has not woken yet when it first comes to hand.
+  if (!spriteRenderer) spriteRenderer = GetComponent<engine::SpriteRenderer>();
+  if (description.empty()) {
+    description = LanguageManager::GetString("Potion_GivesImmunityAgainstParalysingStuns");
+  }
   if (spriteRenderer) spriteRenderer->SetSortingLayerName("PathDwellers1");
   ResetPositions();
   SetEnabled(true);

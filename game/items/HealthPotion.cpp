@@ -50,6 +50,8 @@ void HealthPotion::Awake() {
 void HealthPotion::Init(Hero* newHero) {
   hero = newHero;
   gameObject()->SetName(LanguageManager::GetString("Potion_HealthPotion"));
+  // A stack in the pack has not woken yet when it first comes to hand.
+  if (description.empty()) description = LanguageManager::GetString("Potion_RestoresAmountHealth");
   if (auto* bottle = GetComponent<engine::SpriteRenderer>()) {
     bottle->SetSortingLayerName("PathDwellers1");
   }

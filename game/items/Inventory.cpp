@@ -218,7 +218,12 @@ void Inventory::AddWeapon(InventoryItem& weapon) {
     }
   }
   items.emplace(at, &weapon);
-  if (items.size() == 1) Equip(weapon.gameObject(), false);
+  if (items.size() == 1) {
+    Equip(weapon.gameObject(), false);
+  } else if (equippedItem.get() != &weapon && weapon.gameObject()->activeSelf()) {
+    // Only the item in hand is out: one in the pack neither shows nor answers Attack.
+    weapon.gameObject()->SetActive(false);
+  }
 
   WeaponWheel* wheel = WheelOf(owner);
   if (wheel && SinglePlayer() && !weapon.CompareTag(kFlagBannerTag)) {
