@@ -32,9 +32,9 @@ constexpr float kIconWidthPadding = 41.0f;
 constexpr float kHeightPaddingWithDescription = 13.0f + 4.0f;
 constexpr float kHeightPaddingTitleOnly = 18.0f;
 constexpr float kShrineDescriptionY = -45.0f;
-constexpr const char* kStar = "\u2605";
-constexpr const char* kDownArrow = "<color=#b60000>\u25bc</color>";
-constexpr const char* kUpArrow = "<color=#00af08>\u25b2</color>";
+constexpr const char* kStar = "★";
+constexpr const char* kDownArrow = "><color=#b60000>▼</color></size>";
+constexpr const char* kUpArrow = "><color=#00af08>▲</color></size>";
 
 void SetAlpha(engine::ScreenText* text, float alpha) {
   if (!text) return;
@@ -163,9 +163,9 @@ bool HeroEquipmentText::SetText(const std::string& newTitleText, engine::Color n
         const std::string size = ArrowSize();
         const int indicator = CompareWithOwned(*item, *hero);
         if (indicator == -1) {
-          line += " <size=" + size + ">" + kDownArrow + "</size>";
+          line += " <size=" + size + kDownArrow;
         } else if (indicator == 1) {
-          line += " <size=" + size + ">" + kUpArrow + "</size>";
+          line += " <size=" + size + kUpArrow;
           result = true;
         }
       }
@@ -186,12 +186,12 @@ bool HeroEquipmentText::SetText(const std::string& newTitleText, engine::Color n
       std::string text = newDescription;
       if (const auto* potion = item->GetComponent<Consumable>()) {
         if (stars) {
-          stars->SetText("<size=14>\u2022 " + newDescription + "</size>");
+          stars->SetText("<size=14>• " + newDescription + "</size>");
           stars->SetColor(engine::Color::white());
           Show(stars.get(), true);
         }
         const int quantity = ShowsStackQuantity() ? potion->quantity : 1;
-        text = "\u2022 " + LanguageManager::GetString("Potion_Quantity_Colon") + " " +
+        text = "• " + LanguageManager::GetString("Potion_Quantity_Colon") + " " +
                std::to_string(quantity);
       } else if (const auto* weapon = item->GetComponent<InventoryItem>();
                  weapon && weapon->inventoryItemType == InventoryItemType::MrBigguns) {

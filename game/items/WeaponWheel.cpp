@@ -485,7 +485,10 @@ void WeaponWheel::InitSlotItemToSlot(WeaponWheelSlot* slot, InventoryItem* item)
     const bool here = s.get() == slot;
     // The item in hand leaves its old slot while its icon is carried about.
     if (!here && s->correspondingInventoryItem.get() == item) {
-      if (s->slotItem) engine::Object::Destroy(s->slotItem->gameObject());
+      if (s->slotItem) {
+        engine::Log("Destroying 3");
+        engine::Object::Destroy(s->slotItem->gameObject());
+      }
       s->slotItem = nullptr;
       s->correspondingInventoryItem = nullptr;
     }
