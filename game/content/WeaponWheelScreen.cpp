@@ -31,8 +31,11 @@ constexpr float kAxisDelay = 0.1f;
 constexpr float kHoldToAssignSeconds = 0.6f;
 constexpr int kLabelFontSize = 13;
 constexpr int kBoxFontSize = 16;
-constexpr float kBoxY = -kRingRadius - kSlotSize;
+constexpr float kBoxY = -kRingRadius - kSlotSize - 48.0f;
 const engine::Color kSlotColor{0.08f, 0.08f, 0.11f, 0.8f};
+// A slot plate reads against dark rooms and light blocks alike: mid grey with a pale rim.
+const engine::Color kPlateColor{0.3f, 0.3f, 0.36f, 0.9f};
+const engine::Color kPlateRim{0.85f, 0.85f, 0.9f, 1.0f};
 const engine::Color kRingColor{0.0f, 0.0f, 0.0f, 0.45f};
 
 engine::Vector2 SlotCentre(int index) {
@@ -117,7 +120,9 @@ WeaponWheel* BuildWeaponWheel(engine::GameObject* root) {
     engine::GameObject* slotObject = Child("Slot" + std::to_string(i + 1), picture, 1.0f);
     auto* slot = slotObject->AddComponent<WeaponWheelSlot>();
     slot->weaponWheel = wheel;
-    Disc("Plate", slotObject, Centred(SlotCentre(i), kSlotSize), kSlotColor, 0.0f);
+    Disc("Plate", slotObject, Centred(SlotCentre(i), kSlotSize), kPlateColor, 0.0f)
+        ->SetLook(engine::Sprite::Ellipse({1.0f, 1.0f}, engine::Color::white())
+                      .WithOutline(kPlateRim, 2.0f));
     Label("Number", slotObject, SlotCentre(i) + engine::Vector2(0.0f, kSlotSize * 0.5f - 8.0f), 11,
           0.3f)
         ->SetText(std::to_string(i + 1));

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 // The stack size sits under the icon's middle (chosen).
-constexpr engine::Vector2 kQuantityShift{0.0f, -18.0f};
+constexpr engine::Vector2 kQuantityShift{0.0f, -24.0f};
 
 }  // namespace
 
