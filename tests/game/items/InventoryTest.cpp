@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/input/InputState.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/PrefKeys.h"
 #include "game/hud/HeroEquipmentText.h"
@@ -196,6 +198,20 @@ TEST_F(InventoryCyclingTest, WithWheelNavigationTheKeysWalkTheWheelTheOtherWayRo
   EXPECT_EQ(Held(), "Axe");
   Tap(kNextItemKey);
   EXPECT_EQ(Held(), "HealthPotion");
+}
+
+TEST_F(InventoryCyclingTest, TheMouseWheelCyclesTooAndCountsOnceWithAKeyInTheSameFrame) {
+  harness().engine().input().AddMouseScroll({0.0f, 1.0f});
+  harness().Step();
+  EXPECT_EQ(Held(), "Katana") << "scrolled up: as PrevItem";
+  harness().engine().input().AddMouseScroll({0.0f, -1.0f});
+  harness().Step();
+  EXPECT_EQ(Held(), "Axe") << "scrolled down: as NextItem";
+  harness().Step();
+
+  harness().engine().input().AddMouseScroll({0.0f, 1.0f});
+  Tap(kPrevItemKey);
+  EXPECT_EQ(Held(), "Katana") << "one step, not two";
 }
 
 TEST_F(InventoryCyclingTest, NoCyclingWhileTheShieldIsUp) {
