@@ -33,6 +33,7 @@
 #include "game/content/StoryTemplates.h"
 #include "game/content/TextServices.h"
 #include "game/content/WeaponTemplates.h"
+#include "game/content/WeaponWheelScreen.h"
 #include "game/core/DecalCounter.h"
 #include "game/core/Game.h"
 #include "game/core/GameInfo.h"
@@ -250,7 +251,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->aboveTheGuiCamera = camera;
   ui->bloodOverlay = Part<BloodOverlay>("BloodOverlay", root, false);
   ui->heroBloodRadiusOverlay = Part<HeroBloodRadiusOverlay>("HeroBloodRadiusOverlay", root, false);
-  ui->weaponWheel = Part<WeaponWheel>("WeaponWheel", root, false);
+  ui->weaponWheel = BuildWeaponWheel(root);
   BuildHighScoreTable(*ui, root);
   ui->youHaveDied = BuildDeathScreen(*ui, root);
   BuildMenu(*ui, root);

@@ -483,7 +483,14 @@ bool Hero::Interact() {
     return false;
   }
   if (HeroInput::GetActionDown(MimAction::Interact, this)) {
-    if (!wheelMode) InteractWith(*collider);
+    if (!wheelMode) {
+      InteractWith(*collider);
+    } else if (WeaponWheel* shown = theUi->weaponWheel.get();
+               shown->mode == WeaponWheelMode::Edit) {
+      shown->ExitEditMode();
+    } else {
+      shown->ActivateEditMode();
+    }
     return true;
   }
   ApplyPrompt(wheelMode ? WheelPrompt() : PromptFor(*collider));

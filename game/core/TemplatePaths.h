@@ -80,6 +80,7 @@ inline constexpr const char* kVelsorsShield = "Prefabs/Equipment/VelsorsShield";
 // Consumables.
 inline constexpr const char* kAntiStunPotion = "Prefabs/Consumables/AntiStunPotion";
 inline constexpr const char* kHealthPotion = "Prefabs/Consumables/HealthPotion";
+inline constexpr const char* kHealthPotionEffect = "Prefabs/Consumables/HealthPotionEffect";
 
 // Room definitions.
 inline constexpr const char* kAttackOfTheZaeriesRoom = "Prefabs/LevelCreator/Attack of the Zaeries/LevelCreatorRoom Zaeries";
