@@ -29,6 +29,7 @@
 #include "game/content/MonsterKindTemplates.h"
 #include "game/content/PassageTemplates.h"
 #include "game/content/RoomTemplates.h"
+#include "game/content/ShrineTemplates.h"
 #include "game/content/SingleplayerHud.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TextServices.h"
@@ -68,6 +69,7 @@
 #include "game/hud/PlayerColumnManager.h"
 #include "game/hud/PlayerHud.h"
 #include "game/hud/PlayerHudManager.h"
+#include "game/hud/ShrinePopUp.h"
 #include "game/input/LocalCoopSetupInputType.h"
 #include "game/items/WeaponEffectsPool.h"
 #include "game/items/WeaponWheel.h"
@@ -234,6 +236,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   BuildNotices(*ui, root);
   BuildCoopHud(*ui, root);
   BuildCombatLog(*ui, root);
+  ui->shrinePopUp = BuildShrinePopUp(root);
   ui->icicleShattering = OnDemandEffect("IcicleShattering", root, kIcicleLook);
   BuildRedArrows(*ui, root);
   ui->maxHealthIncreasedSparkles =
