@@ -8,6 +8,7 @@
 #include "game/content/HeroTemplates.h"
 #include "game/content/HudTemplates.h"
 #include "game/content/ItemTemplates.h"
+#include "game/content/KittenAndVialTemplates.h"
 #include "game/content/LayerCollisions.h"
 #include "game/content/LootTemplates.h"
 #include "game/content/MonsterTemplates.h"
@@ -53,6 +54,7 @@ void RegisterContent(engine::Engine& engine) {
   RegisterTrapTemplates(engine);
   RegisterTownTemplates(engine);
   RegisterShrineTemplates(engine);
+  RegisterKittenAndVialTemplates(engine);
 }
 
 }  // namespace game

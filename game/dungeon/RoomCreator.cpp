@@ -51,6 +51,7 @@
 #include "game/progression/Coin.h"
 #include "game/progression/Merchant.h"
 #include "game/progression/MerchantType.h"
+#include "game/progression/PixelKittenBasket.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/Shrine.h"
 #include "game/progression/TreasureChest.h"
@@ -633,6 +634,11 @@ void RoomCreator::PlaceHomeTown() {
     PlaceCopy(keeper, onCell({-2, 3}));
   }
   addFloor({{0, 4}, {0, 5}, {1, 5}, {2, 5}, {3, 5}});
+  if (engine::GameObject* basketPrefab = prefabs ? prefabs->pixelKittenBasket() : nullptr) {
+    engine::GameObject* copy = PlaceCopy(basketPrefab, onCell({3, 5}));
+    basket = copy->GetComponent<PixelKittenBasket>();
+    if (basket) basket->Init(hero.get());
+  }
 
   for (int bx = -3; bx <= 3; ++bx) {
     for (int by = -1; by <= 1; ++by) {
