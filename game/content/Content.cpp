@@ -12,6 +12,7 @@
 #include "game/content/LayerCollisions.h"
 #include "game/content/LootTemplates.h"
 #include "game/content/MonsterTemplates.h"
+#include "game/content/OldManTemplates.h"
 #include "game/content/PassageTemplates.h"
 #include "game/content/PunisherTemplates.h"
 #include "game/content/RoomTemplates.h"
@@ -55,6 +56,7 @@ void RegisterContent(engine::Engine& engine) {
   RegisterTownTemplates(engine);
   RegisterShrineTemplates(engine);
   RegisterKittenAndVialTemplates(engine);
+  RegisterOldManTemplates(engine);
 }
 
 }  // namespace game

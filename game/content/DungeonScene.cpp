@@ -324,6 +324,7 @@ void SetUpLevelCreator(LevelCreator& levelCreator) {
   levelCreator.smallKeyPrefab = engine::Resources::TryLoad(templates::kSmallKey);
   levelCreator.zaeriePrefab = engine::Resources::TryLoad(templates::kZaerie);
   levelCreator.levelUpVialPrefab = engine::Resources::TryLoad(templates::kLevelUpVial);
+  levelCreator.oldMan1Prefab = engine::Resources::TryLoad(templates::kOldMan1);
   for (const char* path : {templates::kArcher, templates::kConductor, templates::kFireMage,
                            templates::kLeaper, templates::kOgre, templates::kFlailKnight,
                            templates::kFeeler, templates::kBloat, templates::kPinwheel}) {

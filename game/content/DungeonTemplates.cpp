@@ -110,7 +110,8 @@ engine::GameObject* BuildShadowStrip() {
   engine::GameObject* root = engine::GameObject::Create("FadeToBlack");
   const float band = 1.0f / 3.0f;
   for (int i = 0; i < 3; ++i) {
-    engine::GameObject* go = Child("Band" + std::to_string(i), root, {0.0f, band * static_cast<float>(1 - i)});
+    engine::GameObject* go =
+        Child("Band" + std::to_string(i), root, {0.0f, band * static_cast<float>(1 - i)});
     Look(go,
          engine::Sprite::Rectangle({kCell, band}, Color(0, 0, 0, kShadowBandAlphas[i]))
              .Named("Shadow"),

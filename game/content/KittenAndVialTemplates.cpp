@@ -45,7 +45,7 @@ constexpr int kBasketOrder = 60;
 
 // The vial: a round-bottomed flask about 0.85 units tall with a cork, three liquids and a
 // bent straw; it stands where it is placed.
-constexpr Vector2 kVialTrigger = {1.6f, 2.0f};
+constexpr Vector2 kVialTrigger = {0.6f, 2.0f};
 const Color kGlass{0.8f, 0.9f, 1.0f, 0.35f};
 const Color kHeartsRed = Color::FromBytes(230, 40, 60);
 const Color kAttackGreen = Color::FromBytes(70, 220, 80);

@@ -30,6 +30,7 @@ inline constexpr const char* kCatLady = "Prefabs/People/CatLady";
 inline constexpr const char* kChallengeKeeper = "Prefabs/People/ChallengeKeeper";
 inline constexpr const char* kGuard = "Prefabs/People/Guard";
 inline constexpr const char* kMerchant = "Prefabs/People/Merchant";
+inline constexpr const char* kOldMan1 = "Prefabs/People/OldMan1";
 inline constexpr const char* kPunisher = "Prefabs/People/Punisher";
 inline constexpr const char* kQuestGiver = "Prefabs/People/QuestGiver";
 inline constexpr const char* kVuvozized = "Prefabs/People/Vuvozized";
