@@ -29,6 +29,7 @@
 #include "game/content/MonsterKindTemplates.h"
 #include "game/content/PassageTemplates.h"
 #include "game/content/RoomTemplates.h"
+#include "game/content/ShrineTemplates.h"
 #include "game/content/SingleplayerHud.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TextServices.h"
@@ -69,6 +70,7 @@
 #include "game/hud/PlayerColumnManager.h"
 #include "game/hud/PlayerHud.h"
 #include "game/hud/PlayerHudManager.h"
+#include "game/hud/ShrinePopUp.h"
 #include "game/input/LocalCoopSetupInputType.h"
 #include "game/items/WeaponEffectsPool.h"
 #include "game/items/WeaponWheel.h"
@@ -235,6 +237,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   BuildNotices(*ui, root);
   BuildCoopHud(*ui, root);
   BuildCombatLog(*ui, root);
+  ui->shrinePopUp = BuildShrinePopUp(root);
   ui->icicleShattering = OnDemandEffect("IcicleShattering", root, kIcicleLook);
   BuildRedArrows(*ui, root);
   ui->maxHealthIncreasedSparkles =
@@ -322,6 +325,7 @@ void SetUpLevelCreator(LevelCreator& levelCreator) {
   levelCreator.smallKeyPrefab = engine::Resources::TryLoad(templates::kSmallKey);
   levelCreator.zaeriePrefab = engine::Resources::TryLoad(templates::kZaerie);
   levelCreator.levelUpVialPrefab = engine::Resources::TryLoad(templates::kLevelUpVial);
+  levelCreator.oldMan1Prefab = engine::Resources::TryLoad(templates::kOldMan1);
   for (const char* path : {templates::kArcher, templates::kConductor, templates::kFireMage,
                            templates::kLeaper, templates::kOgre, templates::kFlailKnight,
                            templates::kFeeler, templates::kBloat, templates::kPinwheel}) {

@@ -304,6 +304,7 @@ class Hero : public Creature {
   static const InteractionRow kInteractionRows[];
   static const InteractionRow* InteractionRowFor(const engine::GameObject& object);
   static InteractionPrompt ConversationPrompt(const Hero& hero, engine::GameObject& object);
+  static InteractionPrompt ShrinePrompt(const Hero& hero, engine::GameObject& object);
 
   void HideInteractionPrompt();
   void HideSinglePlayerInteractionBox();

@@ -39,6 +39,7 @@
 #include "game/hud/FloatingText.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
+#include "game/hud/ShrinePopUp.h"
 #include "game/input/ControllerSetup.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"
@@ -57,6 +58,8 @@
 #include "game/progression/PixelKittenBasket.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/Punishments.h"
+#include "game/progression/Shrine.h"
+#include "game/progression/ShrineStone.h"
 #include "game/progression/TreasureChest.h"
 #include "game/story/CatLady.h"
 #include "game/story/Conversation.h"
@@ -207,6 +210,12 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
          return;
        }
        hero.UnstealthForInteraction();
+       vial->Consume(&hero);
+     }},
+    {"Shrine", nullptr, nullptr, &Hero::ShrinePrompt,
+     [](Hero& hero, engine::Collider2D& collider) {
+       auto* shrine = collider.gameObject()->GetComponent<Shrine>();
+       if (shrine && !shrine->hasBeenActivated) shrine->Activate(&hero);
      }},
     {"MrBigguns", "Hero_Investigate", "Hero_Investigate", nullptr,
      [](Hero& hero, engine::Collider2D& collider) {
@@ -420,6 +429,22 @@ Hero::InteractionPrompt Hero::PromptFor(engine::Collider2D& collider) const {
 void Hero::InteractWith(engine::Collider2D& collider) {
   const InteractionRow* row = InteractionRowFor(*collider.gameObject());
   if (row && row->interact) row->interact(*this, collider);
+}
+
+// The prompt names the stone, and the pop-up over the shrine says what it grants.
+Hero::InteractionPrompt Hero::ShrinePrompt(const Hero& hero, engine::GameObject& object) {
+  auto* shrine = object.GetComponent<Shrine>();
+  const ShrineStone* stone = shrine ? shrine->currentStone.get() : nullptr;
+  if (!stone) return InteractionPrompt();
+  InteractionPrompt p = InteractionPrompt::Of("Hero_ActivateShrineName", "Hero_ActivateShrine");
+  const std::string name = stone->LocalisedShrineName();
+  p.text = ReplaceAll(p.text, "%SHRINE_NAME%", name);
+  const MyUI* theUi = UiOf(hero);
+  if (ShrinePopUp* popUp = theUi ? theUi->shrinePopUp.get() : nullptr) {
+    popUp->shrine = shrine;
+    popUp->SetText(name, stone->fontColor, 0, stone->LocalisedShrineDescription(), &object, &hero);
+  }
+  return p;
 }
 
 Hero::InteractionPrompt Hero::ConversationPrompt(const Hero& hero, engine::GameObject& object) {

@@ -13,6 +13,10 @@ class FlagBanner : public engine::Behaviour {
 
  public:
   engine::Ref<Hero> hero;
+  // Set when the lady takes the flag back.
+  bool hasBeenTurnedIn = false;
+  // How many times picking the flag up brought the room's monsters back.
+  int respawnsTriggered = 0;
 
   void Init(Hero* newHero);
   // Raises monsters again at the corpses of the current room.
