@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenScaler.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
@@ -216,6 +217,9 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
              PoolManager* pools) {
   engine::GameObject* root = engine::GameObject::Create("UI");
   root->SetTag("UI");
+  // Every screen text and texture of the game scene is laid out at 1280 x 720 and scales with
+  // the window's height.
+  root->AddComponent<engine::ScreenScaler>()->SetReferenceResolution({1280.0f, 720.0f}, 1.0f);
   MyUI* ui = root->AddComponent<MyUI>();
   ui->gameInfo = gameInfo;
   ui->prefabMaster = prefabMaster;

@@ -134,7 +134,7 @@ void FloatingText::Update() {
   if (thisGuiText && anchor) {
     if (engine::Camera* camera = engine::Camera::main()) {
       const engine::Vector3 screen = camera->WorldToScreenPoint(anchor->transform()->position());
-      thisGuiText->SetPixelOffset({screen.x, screen.y});
+      thisGuiText->SetPixelOffset(engine::ScreenElement::PixelsToLayout({screen.x, screen.y}));
     }
   }
   if (text) {
