@@ -62,6 +62,19 @@ void ScreenText::AppendDraw(DrawList& out) const {
   t.shadowColor = shadowColor_;
   t.shadowDx = shadowOffset_.x * scale;
   t.shadowDy = -shadowOffset_.y * scale;
+  if (material_) {
+    t.quadMaterial = material_;
+    auto quad = std::find_if(l->runs.begin(), l->runs.end(), [](const TextRun& r) { return r.quad; });
+    Engine* e = Engine::Current();
+    if (quad != l->runs.end() && e && !material_->label.empty()) {
+      TextSettings label;
+      label.font = settings_.font;
+      // The label fills most of its glyph (chosen).
+      label.fontSize = std::max(1, static_cast<int>(std::lround(quad->height * 0.62f)));
+      label.richText = false;
+      t.quadLabel = e->render().text().Layout(material_->label, label);
+    }
+  }
   out.items.emplace_back(std::move(t));
 }
 

@@ -1,6 +1,9 @@
 #include "game/hud/FloatingText.h"
 
+#include <algorithm>
+
 #include "engine/core/Instantiate.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -9,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenText.h"
+#include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PoolManager.h"
@@ -37,6 +41,12 @@ constexpr float kFadeShare = 0.6f;
 constexpr float kSidewaysForce = 125.0f;
 constexpr float kMinUpwardForce = 500.0f;
 constexpr float kMaxUpwardForce = 600.0f;
+
+// Texts within this reach of one another's start, started this close in time, share a spot
+// and a moment; a stacked text sits this far above the top of the one below (all chosen).
+constexpr float kSameSpotDistance = 0.75f;
+constexpr float kSameMomentSeconds = 0.2f;
+constexpr float kStackGap = 3.0f;
 
 float SmoothStep(float from, float to, float t) {
   return from + (to - from) * (3.0f * t * t - 2.0f * t * t * t);
@@ -81,6 +91,10 @@ void FloatingText::CreateFloatingText(engine::Vector3 pos, const std::string& te
     }
   }
 
+  ft->stackLift = ft->StackLiftAt(pos);
+  ft->startPosition = pos;
+  ft->timeStarted = engine::Time::time();
+
   engine::Vector3 own = ft->transform()->position();
   own.z = kTextZ;
   ft->transform()->SetPosition(own);
@@ -91,6 +105,22 @@ void FloatingText::CreateFloatingText(engine::Vector3 pos, const std::string& te
   }
   ft->properFontSize = fontSize;
   ft->Float();
+}
+
+float FloatingText::StackLiftAt(engine::Vector3 pos) const {
+  const engine::Transform* pool = transform()->parent();
+  if (!pool) return 0.0f;
+  const float now = engine::Time::time();
+  float lift = 0.0f;
+  for (const engine::Transform* child : pool->children()) {
+    const FloatingText* other = child->gameObject()->GetComponent<FloatingText>();
+    if (!other || other == this || !other->gameObject()->activeSelf()) continue;
+    if (other->timeStarted < 0.0f || now - other->timeStarted > kSameMomentSeconds) continue;
+    const engine::Vector3 d = other->startPosition - pos;
+    if (engine::Vector2(d.x, d.y).magnitude() > kSameSpotDistance) continue;
+    lift = std::max(lift, other->stackLift + static_cast<float>(other->properFontSize) + kStackGap);
+  }
+  return lift;
 }
 
 std::string FloatingText::FormatDamageForText(int damageAmount) {
@@ -134,7 +164,8 @@ void FloatingText::Update() {
   if (thisGuiText && anchor) {
     if (engine::Camera* camera = engine::Camera::main()) {
       const engine::Vector3 screen = camera->WorldToScreenPoint(anchor->transform()->position());
-      thisGuiText->SetPixelOffset(engine::ScreenElement::PixelsToLayout({screen.x, screen.y}));
+      thisGuiText->SetPixelOffset(engine::ScreenElement::PixelsToLayout({screen.x, screen.y}) +
+                                  engine::Vector2(0.0f, stackLift));
     }
   }
   if (text) {

@@ -74,6 +74,11 @@ class FloatingText : public engine::Behaviour {
   // Takes the pixel offset and the fading alpha.
   engine::Ref<engine::ScreenText> thisGuiText;
   engine::Ref<engine::Rigidbody2D> anchorRigidbody2D;
+  // Texts that start at one spot in one moment are stacked, each this many layout pixels
+  // above the one before it, so every one of them reads.
+  float stackLift = 0.0f;
+  engine::Vector3 startPosition;
+  float timeStarted = -1.0f;
 
   // The hero is only the way to the pools.
   static void CreateFloatingText(engine::Vector3 pos, const std::string& text, engine::Color color,
@@ -86,6 +91,8 @@ class FloatingText : public engine::Behaviour {
 
   // Launches the text from its anchor.
   void Float();
+  // The lift that puts a text starting at pos now above the texts that just started there.
+  float StackLiftAt(engine::Vector3 pos) const;
   // Called by name once the text has lived its duration.
   void FadeOutText();
 };
