@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Instantiate.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -91,10 +91,6 @@ void FloatingText::CreateFloatingText(engine::Vector3 pos, const std::string& te
     }
   }
 
-  ft->stackLift = ft->StackLiftAt(pos);
-  ft->startPosition = pos;
-  ft->timeStarted = engine::Time::time();
-
   engine::Vector3 own = ft->transform()->position();
   own.z = kTextZ;
   ft->transform()->SetPosition(own);
@@ -104,23 +100,34 @@ void FloatingText::CreateFloatingText(engine::Vector3 pos, const std::string& te
     ft->text->SetFontSize(1);
   }
   ft->properFontSize = fontSize;
+  if (ft->text) {
+    // Measured at the size it grows to, for whatever is stacked on it.
+    ft->text->SetFontSize(fontSize);
+    ft->properHeight = ft->text->GetScreenRect().height;
+    ft->text->SetFontSize(1);
+  }
+  FloatingText* top = ft->StackTopAt(pos);
+  ft->stackedOn = top;
+  ft->stackLift = top ? top->stackLift + top->properHeight + kStackGap : 0.0f;
+  ft->startPosition = pos;
+  ft->timeStarted = engine::Time::time();
   ft->Float();
 }
 
-float FloatingText::StackLiftAt(engine::Vector3 pos) const {
+FloatingText* FloatingText::StackTopAt(engine::Vector3 pos) const {
   const engine::Transform* pool = transform()->parent();
-  if (!pool) return 0.0f;
+  if (!pool) return nullptr;
   const float now = engine::Time::time();
-  float lift = 0.0f;
+  FloatingText* top = nullptr;
   for (const engine::Transform* child : pool->children()) {
-    const FloatingText* other = child->gameObject()->GetComponent<FloatingText>();
-    if (!other || other == this || !other->gameObject()->activeSelf()) continue;
+    FloatingText* other = child->gameObject()->GetComponent<FloatingText>();
+    if (!other || other == this || !other->gameObject()->activeSelf() || other->fadingOut) continue;
     if (other->timeStarted < 0.0f || now - other->timeStarted > kSameMomentSeconds) continue;
     const engine::Vector3 d = other->startPosition - pos;
     if (engine::Vector2(d.x, d.y).magnitude() > kSameSpotDistance) continue;
-    lift = std::max(lift, other->stackLift + static_cast<float>(other->properFontSize) + kStackGap);
+    if (!top || other->stackLift > top->stackLift) top = other;
   }
-  return lift;
+  return top;
 }
 
 std::string FloatingText::FormatDamageForText(int damageAmount) {
@@ -146,9 +153,24 @@ void FloatingText::Float() {
 
   if (anchorRigidbody2D) {
     anchorRigidbody2D->SetVelocity(engine::Vector2::zero());
-    const float x = engine::Random::Range(-kSidewaysForce, kSidewaysForce);
-    const float y = engine::Random::Range(kMinUpwardForce, kMaxUpwardForce) * lift;
-    anchorRigidbody2D->AddForce({x, y});
+    const FloatingText* below = stackedOn.get();
+    if (below && below->anchor && below->anchorRigidbody2D) {
+      // Rise with the stack: from where its top is now, as fast, or with its push when it
+      // was launched this very frame.
+      anchor->transform()->SetPosition(below->anchor->transform()->position());
+      if (below->timeStarted == timeStarted) {
+        launchForce = below->launchForce;
+        anchorRigidbody2D->AddForce(launchForce);
+      } else {
+        launchForce = engine::Vector2::zero();
+        anchorRigidbody2D->SetVelocity(below->anchorRigidbody2D->velocity());
+      }
+    } else {
+      const float x = engine::Random::Range(-kSidewaysForce, kSidewaysForce);
+      const float y = engine::Random::Range(kMinUpwardForce, kMaxUpwardForce) * lift;
+      launchForce = {x, y};
+      anchorRigidbody2D->AddForce(launchForce);
+    }
   }
   // A text taken back early must not fade on its previous life's timer.
   CancelInvoke("FadeOutText");
