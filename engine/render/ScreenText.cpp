@@ -64,7 +64,8 @@ void ScreenText::AppendDraw(DrawList& out) const {
   t.shadowDy = -shadowOffset_.y * scale;
   if (material_) {
     t.quadMaterial = material_;
-    auto quad = std::find_if(l->runs.begin(), l->runs.end(), [](const TextRun& r) { return r.quad; });
+    auto quad =
+        std::find_if(l->runs.begin(), l->runs.end(), [](const TextRun& run) { return run.quad; });
     Engine* e = Engine::Current();
     if (quad != l->runs.end() && e && !material_->label.empty()) {
       TextSettings label;

@@ -23,7 +23,7 @@ const Color kKeyEdge{0.75f, 0.76f, 0.8f, 1.0f};
 const Color kDark{0.1f, 0.1f, 0.12f, 1.0f};
 const Color kLight{0.96f, 0.96f, 0.96f, 1.0f};
 
-GlyphMaterial Round(const char* name, Color fill, Color edge, const char* label, Color ink) {
+GlyphMaterial Round(const std::string& name, Color fill, Color edge, const char* label, Color ink) {
   auto m = std::make_shared<engine::Material>();
   m->name = name;
   m->look = engine::Sprite::Ellipse({1.0f, 1.0f}, fill).WithOutline(edge, 0.09f).Named(name);
@@ -32,31 +32,47 @@ GlyphMaterial Round(const char* name, Color fill, Color edge, const char* label,
   return m;
 }
 
-GlyphMaterial Key(const char* name, const char* label) {
+GlyphMaterial Key(const std::string& name, const char* label) {
   auto m = std::make_shared<engine::Material>();
   m->name = name;
-  m->look =
-      engine::Sprite::RoundedRectangle({1.0f, 1.0f}, 0.22f, kKeyGrey).WithOutline(kKeyEdge, 0.07f).Named(name);
+  m->look = engine::Sprite::RoundedRectangle({1.0f, 1.0f}, 0.22f, kKeyGrey)
+                .WithOutline(kKeyEdge, 0.07f)
+                .Named(name);
   m->label = label;
   m->labelColor = kLight;
   return m;
 }
 
+// The d-pad and the left command button look alike on both families.
+void BuildSharedGlyphs(FontManager& f) {
+  const struct {
+    GlyphMaterial FontManager::*playStation;
+    GlyphMaterial FontManager::*xbox;
+    const char* name;
+    const char* label;
+  } keys[] = {
+      {&FontManager::ps3UpMaterial, &FontManager::xboxUpMaterial, "Up", "▲"},
+      {&FontManager::ps3DownMaterial, &FontManager::xboxDownMaterial, "Down", "▼"},
+      {&FontManager::ps3LeftMaterial, &FontManager::xboxLeftMaterial, "Left", "◀"},
+      {&FontManager::ps3RightMaterial, &FontManager::xboxRightMaterial, "Right", "▶"},
+      {&FontManager::ps3SelectMaterial, &FontManager::xboxBackMaterial, "Back", "◂"},
+  };
+  for (const auto& key : keys) {
+    f.*key.playStation = Key(std::string("Ps3") + key.name, key.label);
+    f.*key.xbox = Key(std::string("Xbox") + key.name, key.label);
+  }
+}
+
 void BuildPlayStationGlyphs(FontManager& f) {
-  f.ps3UpMaterial = Key("Ps3Up", "▲");
-  f.ps3DownMaterial = Key("Ps3Down", "▼");
-  f.ps3LeftMaterial = Key("Ps3Left", "◀");
-  f.ps3RightMaterial = Key("Ps3Right", "▶");
-  f.ps3SelectMaterial = Key("Ps3Select", "◂");
   f.ps3StartMaterial = Key("Ps3Start", "▸");
-  f.ps3TriangleMaterial = Round("Ps3Triangle", kDark, {0.25f, 0.85f, 0.7f, 1.0f}, "△",
-                                {0.25f, 0.85f, 0.7f, 1.0f});
-  f.ps3CircleMaterial = Round("Ps3Circle", kDark, {1.0f, 0.4f, 0.42f, 1.0f}, "○",
-                              {1.0f, 0.4f, 0.42f, 1.0f});
-  f.ps3CrossMaterial = Round("Ps3Cross", kDark, {0.45f, 0.65f, 1.0f, 1.0f}, "✕",
-                             {0.45f, 0.65f, 1.0f, 1.0f});
-  f.ps3SquareMaterial = Round("Ps3Square", kDark, {1.0f, 0.55f, 0.85f, 1.0f}, "□",
-                              {1.0f, 0.55f, 0.85f, 1.0f});
+  f.ps3TriangleMaterial =
+      Round("Ps3Triangle", kDark, {0.25f, 0.85f, 0.7f, 1.0f}, "△", {0.25f, 0.85f, 0.7f, 1.0f});
+  f.ps3CircleMaterial =
+      Round("Ps3Circle", kDark, {1.0f, 0.4f, 0.42f, 1.0f}, "○", {1.0f, 0.4f, 0.42f, 1.0f});
+  f.ps3CrossMaterial =
+      Round("Ps3Cross", kDark, {0.45f, 0.65f, 1.0f, 1.0f}, "✕", {0.45f, 0.65f, 1.0f, 1.0f});
+  f.ps3SquareMaterial =
+      Round("Ps3Square", kDark, {1.0f, 0.55f, 0.85f, 1.0f}, "□", {1.0f, 0.55f, 0.85f, 1.0f});
   f.ps3L1Material = Key("Ps3L1", "L1");
   f.ps3L2Material = Key("Ps3L2", "L2");
   f.ps3L3Material = Key("Ps3L3", "L3");
@@ -66,11 +82,6 @@ void BuildPlayStationGlyphs(FontManager& f) {
 }
 
 void BuildXboxGlyphs(FontManager& f) {
-  f.xboxUpMaterial = Key("XboxUp", "▲");
-  f.xboxDownMaterial = Key("XboxDown", "▼");
-  f.xboxLeftMaterial = Key("XboxLeft", "◀");
-  f.xboxRightMaterial = Key("XboxRight", "▶");
-  f.xboxBackMaterial = Key("XboxBack", "◂");
   f.xboxStartMaterial = Key("XboxStart", "≡");
   f.xboxYMaterial = Round("XboxY", {0.9f, 0.72f, 0.1f, 1.0f}, kDark, "Y", kDark);
   f.xboxBMaterial = Round("XboxB", {0.82f, 0.2f, 0.2f, 1.0f}, kDark, "B", kLight);
@@ -88,6 +99,7 @@ void BuildXboxGlyphs(FontManager& f) {
 
 void BuildFontManager(MyUI& ui, engine::GameObject* root) {
   auto* fonts = engine::GameObject::Create("FontManager", root)->AddComponent<FontManager>();
+  BuildSharedGlyphs(*fonts);
   BuildPlayStationGlyphs(*fonts);
   BuildXboxGlyphs(*fonts);
   ui.fontManager = fonts;
