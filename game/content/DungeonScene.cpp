@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenScaler.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
@@ -219,6 +220,9 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
              PoolManager* pools) {
   engine::GameObject* root = engine::GameObject::Create("UI");
   root->SetTag("UI");
+  // Every screen text and texture of the game scene is laid out at 1280 x 720 and scales with
+  // the window's height.
+  root->AddComponent<engine::ScreenScaler>()->SetReferenceResolution({1280.0f, 720.0f}, 1.0f);
   MyUI* ui = root->AddComponent<MyUI>();
   ui->gameInfo = gameInfo;
   ui->prefabMaster = prefabMaster;
@@ -398,10 +402,15 @@ void AddRoomServices(MyUI& ui) {
     auto* text = label->AddComponent<engine::ScreenText>();
     text->SetAnchor(engine::TextAnchor::UpperRight);
     text->SetPixelOffset({-16.0f, -52.0f});
+    // Bright text with a shadow on a near-opaque plate: it reads over any room (chosen).
+    text->SetColor(engine::Color(1.0f, 0.96f, 0.86f, 1.0f));
+    text->SetShadow(true);
     engine::GameObject* plateObject = engine::GameObject::Create("RoomNumberBackground", label);
+    // Under its text, which it was made after.
+    plateObject->transform()->SetLocalPosition({0.0f, 0.0f, -0.1f});
     auto* plate = plateObject->AddComponent<engine::ScreenTexture>();
-    plate->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
-    plate->SetPixelInset({-6.0f, -84.0f, -40.0f, 36.0f});
+    plate->SetColor(engine::Color(0.08f, 0.08f, 0.11f, 0.9f));
+    plate->SetPixelInset({-6.0f, -84.0f, -40.0f, 33.0f});
     label->AddComponent<RoomNumber>()->SetBackground(plate);
     ui.roomName = label;
   }

@@ -61,6 +61,10 @@ engine::GameObject* BuildFloatingText() {
   screenText->SetAlignment(engine::TextAlignment::Center);
   screenText->SetRichText(true);
   screenText->SetFontSize(1);
+  // A dark drop shadow keeps white numbers readable over smoke, sparks and pale walls (chosen).
+  screenText->SetShadow(true);
+  screenText->SetShadowColor({0.0f, 0.0f, 0.0f, 0.9f});
+  screenText->SetShadowOffset({1.0f, -1.0f});
   auto* text = go->AddComponent<FloatingText>();
   text->rigidbodyPrefab = engine::Resources::Load(templates::kFloatingTextAnchor);
   text->text = screenText;

@@ -826,7 +826,7 @@ void MassiveGui::BuildInventory() {
     if (list.row) *list.row = row;
     rows.push_back(row);
   }
-  if (engine::Screen::height() > kSmallScreenHeight) {
+  if (engine::ScreenElement::ScreenSize().y > kSmallScreenHeight) {
     traitsPanelItem = Row(inventoryCat.get(), T("MassiveGui_Traits").c_str(),
                           ReplaceAll(T("MassiveGui_TheseAreYourTraits"), "%NEWLINE%", "\n").c_str(),
                           nullptr, nullptr);
@@ -846,8 +846,10 @@ void MassiveGui::BuildInventory() {
 void MassiveGui::UpdatePositions() {
   using P = MassiveGuiPanel;
   if (!background) return;
-  const int W = engine::Screen::width();
-  const int H = engine::Screen::height();
+  // The menu is laid out in the screen layer's pixels, so it scales with the HUD.
+  const engine::Vector2 layout = engine::ScreenElement::ScreenSize();
+  const int W = static_cast<int>(layout.x);
+  const int H = static_cast<int>(layout.y);
   const int S = FontSizeHelper::fontScale;
   const bool touch = hero && hero->mobileButtonArea;
   for (engine::ScreenText* t : {titleText.get(), titleTextShadow.get()}) {
