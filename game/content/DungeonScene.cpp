@@ -16,6 +16,7 @@
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Resources.h"
 #include "game/content/CameraAndOverlays.h"
+#include "game/content/ChestTemplates.h"
 #include "game/content/CombatLogPanel.h"
 #include "game/content/DeathScreen.h"
 #include "game/content/DevtoolsTemplates.h"
@@ -232,6 +233,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->warningNotConnectedToSteam = steamNotice;
   BuildSingleplayerHud(*ui, root);
   BuildNotices(*ui, root);
+  BuildTreasureChestPopUp(*ui, root);
   BuildCoopHud(*ui, root);
   BuildCombatLog(*ui, root);
   ui->icicleShattering = OnDemandEffect("IcicleShattering", root, kIcicleLook);
