@@ -22,6 +22,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/HeroIsWaypointing.h"
 #include "game/core/HeroLookups.h"
+#include "game/core/HeroStats.h"
 #include "game/core/Language.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Layers.h"
@@ -46,7 +47,6 @@
 #include "game/input/HeroInputOption.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/input/Vibrator.h"
-#include "game/core/HeroStats.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/items/HeroIsStealthed.h"
@@ -439,8 +439,9 @@ Hero::InteractionPrompt Hero::TreasureChestPrompt(const Hero& hero, engine::Game
     case TreasureChestState::Open: {
       if (!chest->loot) return InteractionPrompt::Of("Hero_Close", "Hero_Close");
       const bool equip = hero.WouldEquipChestLoot(*chest);
-      InteractionPrompt p = InteractionPrompt::Of(equip ? "Hero_EquipItemName" : "Hero_TakeItemName",
-                                                  equip ? "Hero_EquipLoot" : "Hero_TakeLoot");
+      InteractionPrompt p =
+          InteractionPrompt::Of(equip ? "Hero_EquipItemName" : "Hero_TakeItemName",
+                                equip ? "Hero_EquipLoot" : "Hero_TakeLoot");
       p.text = ReplaceAll(p.text, "%ITEM_NAME%", ChestLootName(*chest->loot));
       return p;
     }
