@@ -22,6 +22,7 @@
 #include "game/content/DevtoolsTemplates.h"
 #include "game/content/DungeonTemplates.h"
 #include "game/content/Effects.h"
+#include "game/content/GamepadPrompts.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/HighScoreTable.h"
 #include "game/content/LocalAchievements.h"
@@ -234,6 +235,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   BuildSingleplayerHud(*ui, root);
   BuildNotices(*ui, root);
   BuildTreasureChestPopUp(*ui, root);
+  BuildInputDeviceReassigner(*ui, root);
   BuildCoopHud(*ui, root);
   BuildCombatLog(*ui, root);
   ui->icicleShattering = OnDemandEffect("IcicleShattering", root, kIcicleLook);

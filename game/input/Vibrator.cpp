@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Fields.h"
 #include "engine/input/InputDevice.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -37,6 +38,12 @@ void Vibrator::Update() {
   // One finished request leaves the queue per frame.
   if (expired >= 0) vibrations.erase(vibrations.begin() + expired);
   device.Vibrate(sum);
+}
+
+void Vibrator::DumpFields(engine::Fields& fields) const {
+  fields.Add("queued", static_cast<int>(vibrations.size()));
+  fields.Add("motor", hero && hero->inputDevice ? hero->inputDevice->vibration() : 0.0f);
+  fields.Add("minIntensity", minIntensity);
 }
 
 void Vibrator::OnApplicationQuit() {

@@ -27,6 +27,7 @@ class Vibrator : public engine::Behaviour {
 
   void Update() override;
   void OnApplicationQuit() override;
+  void DumpFields(engine::Fields& fields) const override;
 };
 
 }  // namespace game
