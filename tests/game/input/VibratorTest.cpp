@@ -70,4 +70,21 @@ TEST_F(VibratorTest, AHitRumblesHarderTheLessHealthIsLeftAndAZeroMaximumDoesNotD
   EXPECT_FLOAT_EQ(hero.vibrator->vibrations.back().x, 1.0f);
 }
 
+TEST_F(VibratorTest, AHitRumblesOnlyThePadTheHeroHolds) {
+  engine::testing::VirtualPad held(harness().engine(), "Held");
+  engine::testing::VirtualPad other(harness().engine(), "Other");
+  StartGameScene();
+  gametest::BuildTheTown(harness());
+  harness().StepSeconds(0.5f);
+  game::Hero& hero = *Hero1();
+  engine::PlayerPrefs::SetInt("Hero0_AllowVibration", 1);
+  ASSERT_EQ(hero.inputDevice.get(), held.device());
+  hero.DealDamage(5, game::ElementType::Physical);
+  harness().Step(1);
+  EXPECT_GT(held.vibration(), 0.3f);
+  EXPECT_FLOAT_EQ(other.vibration(), 0.0f);
+  harness().StepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(held.vibration(), 0.0f) << "the rumble ends with its request";
+}
+
 }  // namespace
