@@ -20,6 +20,7 @@
 #include "game/core/HeroStats.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
+#include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
@@ -276,6 +277,26 @@ TEST_F(TreasureChestTest, EAtAChestOpensItShowsTheLootAndHandsItToTheHero) {
   PressInteract();
   EXPECT_EQ(chest.state, TreasureChestState::Opening);
   EXPECT_EQ(hero_->stats->treasureChestsOpened, opened + 1);
+}
+
+TEST_F(TreasureChestTest, ABetterCopyOfTheWeaponInHandIsPutInHand) {
+  ASSERT_TRUE(hero_->inventory->equippedItem->CompareTag("Axe"));
+  game::DevConsole& console = *game::DevConsole::Global;
+  console.spawnChestWithAxe = true;
+  console.forceItemRarity = 7;
+  TreasureChest& chest = PlaceChest();
+  console.spawnChestWithAxe = false;
+  console.forceItemRarity = -1;
+  engine::GameObject* axe = chest.loot.get();
+  PressInteract();
+  harness().StepSeconds(TreasureChest::kLidSeconds + 0.1f);
+  ASSERT_EQ(chest.state, TreasureChestState::Open);
+  const std::string prompt = hero_->interactionText->thisGuiText->text();
+  EXPECT_EQ(prompt.rfind("<color=#ffd800>[E]</color> Equip <color=", 0), 0u) << prompt;
+
+  PressInteract();
+  EXPECT_EQ(hero_->inventory->equippedItem->gameObject(), axe);
+  EXPECT_FALSE(axe->GetComponent<game::EquipmentAttributes>()->isNew);
 }
 
 TEST_F(TreasureChestTest, AnEliteChestStaysShutUntilItsEliteDies) {
