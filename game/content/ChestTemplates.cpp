@@ -27,7 +27,8 @@ using engine::Color;
 using engine::Sprite;
 
 // Everything a chest may hold: each challenge's weapon, gear for the guarded chests of every
-// challenge, and the potions. Templates a build does not have yet are left out.
+// challenge, and the potions; the starting shield is not loot. Templates a build does not
+// have yet are left out.
 constexpr const char* kPossibleContents[] = {
     templates::kAxe,
     templates::kBaseballGrenade,
@@ -37,7 +38,6 @@ constexpr const char* kPossibleContents[] = {
     templates::kKatana,
     templates::kRocketLauncher,
     templates::kSpikedClub,
-    templates::kDefaultShield,
     templates::kGhoulhideShield,
     templates::kVelsorsShield,
     templates::kAdventurerOutfit,

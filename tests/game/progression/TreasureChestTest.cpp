@@ -26,6 +26,7 @@
 #include "game/items/EquipmentAttributes.h"
 #include "game/items/Garment.h"
 #include "game/items/Inventory.h"
+#include "game/items/Outfit.h"
 #include "game/items/InventoryItem.h"
 #include "game/items/Shield.h"
 #include "game/items/Weapon2.h"
@@ -201,12 +202,14 @@ TEST_F(TreasureChestTest, RaritiesFollowTheLockThePunishmentAndTheConsole) {
 
 TEST_F(TreasureChestTest, TheConsolesRuleWinsAndAPoolWithNothingThatFitsGivesAnEmptyChest) {
   game::DevConsole& console = *game::DevConsole::Global;
-  console.spawnChestWithShield = true;
-  TreasureChest& shielded = PlaceChest();
-  console.spawnChestWithShield = false;
-  ASSERT_TRUE(shielded.loot);
-  EXPECT_NE(shielded.loot->GetComponent<game::Shield>(), nullptr);
-  EXPECT_TRUE(shielded.contents->containsShield);
+  console.spawnChestWithOutfit = true;
+  TreasureChest& dressed = PlaceChest();
+  console.spawnChestWithOutfit = false;
+  ASSERT_TRUE(dressed.loot);
+  EXPECT_NE(dressed.loot->GetComponent<game::Outfit>(), nullptr);
+  EXPECT_TRUE(dressed.contents->containsOutfit);
+  EXPECT_EQ(dressed.contents->transform()->parent(), dressed.lid->transform())
+      << "an outfit rises with the lid";
 
   // The console's rule wins over the others: a potion in a guarded chest, a katana in the
   // shield challenge.
