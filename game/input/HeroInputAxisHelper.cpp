@@ -40,15 +40,18 @@ void HeroInputAxisHelper::Update() {
   engine::InputDevice* device = h->inputDevice.get();
   if (!device) return;
   const bool ios = Marker("IS_IOS");
-  const float stick = ios ? kIosStickThreshold : kStickThreshold;
-  for (InputControlType type :
-       {InputControlType::LeftStickUp, InputControlType::LeftStickDown,
-        InputControlType::LeftStickLeft, InputControlType::LeftStickRight}) {
-    SetThreshold(*device, type, stick);
-  }
+  SetStickThresholds(*device, ios ? kIosStickThreshold : kStickThreshold);
   if (ios || ThisPlatform::IsTvOS()) {
     SetThreshold(*device, InputControlType::LeftTrigger, kTvTriggerThreshold);
     SetThreshold(*device, InputControlType::RightTrigger, kTvTriggerThreshold);
+  }
+}
+
+void HeroInputAxisHelper::SetStickThresholds(engine::InputDevice& device, float threshold) {
+  for (InputControlType type :
+       {InputControlType::LeftStickUp, InputControlType::LeftStickDown,
+        InputControlType::LeftStickLeft, InputControlType::LeftStickRight}) {
+    SetThreshold(device, type, threshold);
   }
 }
 

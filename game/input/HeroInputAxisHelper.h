@@ -3,6 +3,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class InputDevice;
+}
+
 namespace game {
 
 class Hero;
@@ -23,6 +27,9 @@ class HeroInputAxisHelper : public engine::Behaviour {
   engine::Ref<Hero> hero;
   // Set with the scene on the console build: player 1 always plays with a pad there.
   bool isXboxOne = false;
+
+  // The pressure at which the left stick's four directions count as pressed.
+  static void SetStickThresholds(engine::InputDevice& device, float threshold);
 
   // Before the hero's own step, so the pad it reads is this frame's.
   int ExecutionOrder() const override { return -1; }

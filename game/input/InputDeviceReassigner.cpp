@@ -5,8 +5,6 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputControl.h"
-#include "engine/input/InputControlType.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputManager.h"
 #include "engine/input/KeyCode.h"
@@ -17,13 +15,13 @@
 #include "game/core/StringReplace.h"
 #include "game/core/TimeScaleHelper.h"
 #include "game/hud/MyUI.h"
+#include "game/input/HeroInputAxisHelper.h"
 #include "game/input/LocalCoopSetupInputType.h"
 #include "game/input/LocalCoopSetupJoystickKeycodes.h"
 
 namespace game {
 namespace {
 
-using engine::InputControlType;
 using Type = LocalCoopSetupInputType;
 
 GameInfo* SceneRecord(const Hero& hero) {
@@ -91,11 +89,7 @@ void InputDeviceReassigner::Update() {
   engine::InputDevice* active = engine::InputManager::ActiveDevice();
   if (active && active->AnyButton().WasPressed()) {
     Assign(active);
-    for (InputControlType type :
-         {InputControlType::LeftStickUp, InputControlType::LeftStickDown,
-          InputControlType::LeftStickLeft, InputControlType::LeftStickRight}) {
-      if (active->HasControl(type)) active->GetControl(type).SetStateThreshold(kStickThreshold);
-    }
+    HeroInputAxisHelper::SetStickThresholds(*active, kStickThreshold);
     Close();
   }
 }
