@@ -20,14 +20,16 @@
 #include "game/core/HeroStats.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
+#include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LevelCreatorRoom.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/items/Garment.h"
 #include "game/items/Inventory.h"
-#include "game/items/Outfit.h"
 #include "game/items/InventoryItem.h"
+#include "game/items/Outfit.h"
 #include "game/items/Shield.h"
 #include "game/items/Weapon2.h"
 #include "game/monsters/DamageImpactType.h"
@@ -326,6 +328,26 @@ TEST_F(TreasureChestTest, AnEliteChestStaysShutUntilItsEliteDies) {
   harness().Step(1);
   PressInteract();
   EXPECT_EQ(chest.state, TreasureChestState::Opening);
+}
+
+// From the third room on, a room follows a room without a chest with one of its own.
+TEST_F(TreasureChestTest, TheRunsRoomsPlaceChestsFromTheTemplate) {
+  hero_->GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Dynamic);
+  game::LevelCreator& lc = *game::LevelCreator::GetLevelCreator();
+  constexpr int kRooms = 4;
+  for (int room = 1; room <= kRooms; ++room) {
+    ASSERT_TRUE(gametest::TakeExit(harness(), lc, true)) << "to room " << room;
+  }
+  int withChest = 0;
+  for (size_t i = 0; i < lc.roomsCreated.size(); ++i) {
+    const game::LevelCreatorRoom* room = lc.roomsCreated[i].get();
+    if (!room || !room->containsATreasureChest) continue;
+    ++withChest;
+    const auto chests = room->gameObject()->GetComponentsInChildren<TreasureChest>(true);
+    ASSERT_FALSE(chests.empty()) << "room " << i;
+    EXPECT_TRUE(chests.front()->loot) << "room " << i;
+  }
+  EXPECT_GE(withChest, 1);
 }
 
 }  // namespace
