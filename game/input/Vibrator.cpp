@@ -19,8 +19,12 @@ void Vibrator::AddVibration(float intensity, float seconds) {
 }
 
 void Vibrator::Update() {
-  if (!hero || !hero->inputDevice) return;
-  engine::InputDevice& device = *hero->inputDevice;
+  engine::InputDevice* held = hero ? hero->inputDevice.get() : nullptr;
+  // A pad the hero has let go of stops at once instead of humming on.
+  if (drivenDevice_ && drivenDevice_.get() != held) drivenDevice_->Vibrate(0.0f);
+  drivenDevice_ = held;
+  if (!held) return;
+  engine::InputDevice& device = *held;
   if (engine::Time::timeScale() <= 0.0f) {
     device.Vibrate(0.0f);
     return;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputControlType.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/VirtualPad.h"
 #include "engine/time/Time.h"
@@ -85,6 +86,16 @@ TEST_F(VibratorTest, AHitRumblesOnlyThePadTheHeroHolds) {
   EXPECT_FLOAT_EQ(other.vibration(), 0.0f);
   harness().StepSeconds(0.3f);
   EXPECT_FLOAT_EQ(held.vibration(), 0.0f) << "the rumble ends with its request";
+
+  // Handed another pad mid-rumble, the one let go of stops.
+  hero.vibrator->AddVibration(0.5f, 5.0f);
+  harness().Step(1);
+  EXPECT_GT(held.vibration(), 0.0f);
+  other.Press(engine::InputControlType::Action1);
+  harness().Step(2);
+  ASSERT_EQ(hero.inputDevice.get(), other.device());
+  EXPECT_FLOAT_EQ(held.vibration(), 0.0f);
+  EXPECT_GT(other.vibration(), 0.0f);
 }
 
 }  // namespace
