@@ -66,6 +66,8 @@ constexpr engine::Vector2 kTriggerSize{1.8f, 2.2f};
 constexpr float kSparkleRate = 4.0f;
 constexpr float kShineRate = 2.0f;
 constexpr float kGuardRate = 12.0f;
+// In front of the chest's body and lid.
+constexpr int kParticleOrder = 6;
 
 engine::ParticleSystem* Emitter(const char* name, engine::GameObject* parent, Color color,
                                 float rate, bool emitting) {
@@ -73,6 +75,7 @@ engine::ParticleSystem* Emitter(const char* name, engine::GameObject* parent, Co
       name, parent,
       {.color = color, .size = 0.08f, .lifetime = 1.0f, .speed = 0.6f, .gravity = -0.1f});
   particles->emission().rateOverTime = rate;
+  particles->SetSortingOrder(kParticleOrder);
   particles->emission().enabled = emitting;
   if (emitting) particles->Play();
   return particles;

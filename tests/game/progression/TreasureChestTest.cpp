@@ -317,6 +317,8 @@ TEST_F(TreasureChestTest, AnEliteChestStaysShutUntilItsEliteDies) {
   ASSERT_TRUE(chest.loot);
   EXPECT_TRUE(IsEquipment(*chest.loot));
   EXPECT_TRUE(chest.bossParticles->emission().enabled) << "a guarded chest glows red";
+  harness().StepSeconds(1.0f);
+  EXPECT_GT(chest.bossParticles->particleCount(), 5);
 
   PressInteract();
   EXPECT_EQ(chest.state, TreasureChestState::Closed);
