@@ -17,11 +17,13 @@
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Resources.h"
 #include "game/content/CameraAndOverlays.h"
+#include "game/content/ChestTemplates.h"
 #include "game/content/CombatLogPanel.h"
 #include "game/content/DeathScreen.h"
 #include "game/content/DevtoolsTemplates.h"
 #include "game/content/DungeonTemplates.h"
 #include "game/content/Effects.h"
+#include "game/content/GamepadPrompts.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/HighScoreTable.h"
 #include "game/content/LocalAchievements.h"
@@ -239,6 +241,8 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->warningNotConnectedToSteam = steamNotice;
   BuildSingleplayerHud(*ui, root);
   BuildNotices(*ui, root);
+  BuildTreasureChestPopUp(*ui, root);
+  BuildInputDeviceReassigner(*ui, root);
   BuildCoopHud(*ui, root);
   BuildCombatLog(*ui, root);
   ui->shrinePopUp = BuildShrinePopUp(root);

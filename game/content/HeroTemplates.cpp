@@ -37,6 +37,7 @@
 #include "game/core/TemplatePaths.h"
 #include "game/hud/HeroHeartGradient.h"
 #include "game/hud/HeroSoulGradient.h"
+#include "game/input/HeroInputAxisHelper.h"
 #include "game/input/Vibrator.h"
 #include "game/items/EquipmentManager.h"
 #include "game/items/HealthPotionEffectGlow.h"
@@ -216,6 +217,7 @@ engine::GameObject* BuildHero(const std::string& name) {
   // The hero's own source plays its jumps.
   root->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
   auto* vibrator = HeroPart<Vibrator>(root, hero);
+  hero->inputAxisHelper = HeroPart<HeroInputAxisHelper>(root, hero);
   auto* stealth = HeroPart<HeroIsStealthed>(root, hero, false);
   auto* body = root->AddComponent<engine::Rigidbody2D>();
   body->SetFreezeRotation(true);
