@@ -32,6 +32,7 @@
 #include "game/content/SingleplayerHud.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TextServices.h"
+#include "game/content/SpecialWeaponTemplates.h"
 #include "game/content/WeaponTemplates.h"
 #include "game/core/DecalCounter.h"
 #include "game/core/Game.h"
@@ -236,6 +237,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   BuildCombatLog(*ui, root);
   ui->icicleShattering = OnDemandEffect("IcicleShattering", root, kIcicleLook);
   BuildRedArrows(*ui, root);
+  BuildSpecialWeaponEffects(*ui, root);
   ui->maxHealthIncreasedSparkles =
       OnDemandEffect("MaxHealthIncreasedSparkles", root, kHudSparkleLook);
   ui->stunOverlay = Part<engine::ScreenTexture>("StunOverlay", root, false);
