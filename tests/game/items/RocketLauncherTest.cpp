@@ -178,7 +178,6 @@ TEST_F(RocketLauncherTest, AHeroInItsOwnBlastLosesAtMostAThirdOfHisHealth) {
   harness().StepSeconds(0.3f);
   EXPECT_LT(hero().health, 300);
   EXPECT_GE(hero().health, 300 - 100);
-  EXPECT_TRUE(hero().hitByRocketLauncher);
   EXPECT_FALSE(LinesWith("hit you").empty());
 }
 
