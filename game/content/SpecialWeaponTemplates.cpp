@@ -336,6 +336,7 @@ engine::GameObject* BuildIceWand() {
 
 engine::GameObject* BuildIceWandBolt() {
   engine::GameObject* root = engine::GameObject::Create("IceWandBolt");
+  root->SetTag("IceWandBolt");
   const std::vector<engine::Vector2> shard{
       {0.0f, 0.5f}, {0.35f, 0.0f}, {1.0f, 0.5f}, {0.35f, 1.0f}};
   Look(root, engine::Sprite::Polygon({0.5f, 0.3f}, shard, kIce).WithOutline(kDeepIce, 0.03f),
