@@ -417,8 +417,11 @@ engine::GameObject* BuildFlamethrower() {
   zone->SetLayer(layers::kHeroMissiles);
   zone->transform()->SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
   zone->transform()->SetLocalScale({1.0f, 0.0f, 1.0f});
+  // A weightless body of its own, so that the zone also meets resting things such as boss
+  // parts without bodies; it carries only a trigger, so nothing pushes it about.
   auto* zoneBody = zone->AddComponent<engine::Rigidbody2D>();
-  zoneBody->SetIsKinematic(true);
+  zoneBody->SetGravityScale(0.0f);
+  zoneBody->SetFreezeRotation(true);
   engine::BoxCollider2D* box = Box(zone, kZoneSize, engine::Vector2::zero(), true);
   box->SetEnabled(false);
   auto* trigger = zone->AddComponent<FlamethrowerTrigger>();
