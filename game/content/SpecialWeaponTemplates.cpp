@@ -556,6 +556,8 @@ engine::GameObject* BuildFlagBanner() {
                                       .length = 0.5f})
                            ->clip();
   AddNames(root, kFlagNamesPrefix, 0, false);
+  // A flag lies at the size it is carried.
+  root->transform()->SetLocalScale({FlagBanner::kScale, FlagBanner::kScale, 1.0f});
   return root;
 }
 
