@@ -32,8 +32,9 @@ class FlagBannerTest : public gametest::AxeTest {
     // Only ogres come back, so that every visited corpse gives one.
     rooms_->monsterPrefabs.clear();
     rooms_->monsterPrefabs.emplace_back(engine::Resources::Load(game::templates::kOgre));
-    engine::GameObject* go = engine::Instantiate(engine::Resources::Load(game::templates::kFlagBanner),
-                                                 HeroAt(), engine::Quaternion::identity());
+    engine::GameObject* go =
+        engine::Instantiate(engine::Resources::Load(game::templates::kFlagBanner), HeroAt(),
+                            engine::Quaternion::identity());
     rooms_->AddToCurrentLevel(go);
     flag_ = go->GetComponent<game::FlagBanner>();
     flag_->Init(&hero());
@@ -58,7 +59,9 @@ class FlagBannerTest : public gametest::AxeTest {
   int Ogres() const {
     int n = 0;
     for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Monster")) {
-      if (!go->IsDestroying() && go->transform()->IsChildOf(rooms_->currentLevelContainer->transform())) ++n;
+      if (!go->IsDestroying() &&
+          go->transform()->IsChildOf(rooms_->currentLevelContainer->transform()))
+        ++n;
     }
     return n;
   }

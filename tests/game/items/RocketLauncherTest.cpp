@@ -49,7 +49,8 @@ class RocketLauncherTest : public gametest::GivenWeaponTest<game::RocketLauncher
 
   // The rocket that is flying, or none.
   game::RocketLauncherRocket* Flying() {
-    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("RocketLauncherRocket")) {
+    for (engine::GameObject* go :
+         engine::GameObject::FindGameObjectsWithTag("RocketLauncherRocket")) {
       auto* rocket = go->GetComponent<game::RocketLauncherRocket>();
       if (rocket && rocket->enabled()) return rocket;
     }
@@ -81,7 +82,8 @@ TEST_F(RocketLauncherTest, ARocketAtAnOgreBlowsUpOnItHurtsItAndFlingsTheLootBesi
   harness().StepSeconds(0.6f);
   EXPECT_EQ(ogre->health, 100 - kRocketDamage);
   ASSERT_FALSE(LinesWith("rocket launcher</color> hit").empty());
-  EXPECT_NE(LinesWith("rocket launcher</color> hit").back().find("for 10 damage"), std::string::npos)
+  EXPECT_NE(LinesWith("rocket launcher</color> hit").back().find("for 10 damage"),
+            std::string::npos)
       << LinesWith("rocket launcher</color> hit").back();
   EXPECT_GT(loot->velocity().magnitude(), 0.5f) << "the loot flew";
   EXPECT_EQ(hero().health, hero().maxHealth) << "the shooter stood out of the blast";
