@@ -74,6 +74,13 @@ void IceWand::OnDisable() {
   SetEmission(floatySparkles, false);
 }
 
+void IceWand::OnDestroy() {
+  // The sparkles and the launch burst ride on the hero once equipped; they go with the wand.
+  for (engine::ParticleSystem* ps : {floatySparkles.get(), launchParticles.get()}) {
+    if (ps && !ps->transform()->IsChildOf(transform())) engine::Object::Destroy(ps->gameObject());
+  }
+}
+
 void IceWand::Init(Hero* newHero) {
   hero = newHero;
   TakeRedArrow();

@@ -69,6 +69,7 @@ class IceWand : public WeaponWithAutoaim {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Init(Hero* newHero) override;
   void ResetHeroArmPositions() override;
   void LateUpdate() override;
