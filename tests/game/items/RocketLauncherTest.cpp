@@ -17,6 +17,8 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/TemplatePaths.h"
 #include "game/items/RocketLauncherRocket.h"
+#include "game/story/Boss.h"
+#include "game/story/BossBody.h"
 #include "tests/game/items/GivenWeaponFixture.h"
 
 namespace {
@@ -209,6 +211,32 @@ TEST_F(RocketLauncherTest, OtherBlastsLeaveAFlyingRocketAlone) {
   game::PrefabMaster::PushRigidbodiesFromExplosion({rocket->GetComponent<engine::BoxCollider2D>()},
                                                    bomb, 1, nullptr, false, false, false, -1);
   EXPECT_FALSE(rocket->hasExploded);
+}
+
+// A boss that only keeps its health.
+class RocketTargetBoss : public game::Boss {
+  ENGINE_COMPONENT(RocketTargetBoss)
+};
+
+TEST_F(RocketLauncherTest, ABossPartStruckDirectlyTakesTheRocketsDamage) {
+  engine::GameObject* root = engine::GameObject::Create("Boss");
+  root->transform()->SetPosition({HeroAt().x + 5.0f, HeroAt().y + 0.3f, 0.0f});
+  auto* boss = root->AddComponent<RocketTargetBoss>();
+  boss->hero = &hero();
+  boss->maxHealth = 500;
+  boss->health = 500;
+  boss->isAlive = true;
+  engine::GameObject* part = engine::GameObject::Create("Head", root);
+  part->SetTag("BossBody");
+  part->SetLayer(game::layers::kBossBodies);
+  part->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 2.0f});
+  part->AddComponent<game::BossBody>()->boss = boss;
+  harness().Step(2);
+  EXPECT_TRUE(launcher().RedArrowIsShown()) << "a boss part is aimed at when no monster is";
+  Fire();
+  harness().StepSeconds(0.5f);
+  EXPECT_EQ(boss->health, 500 - kRocketDamage);
+  EXPECT_EQ(LinesWith("pummeled").size(), 1u);
 }
 
 }  // namespace
