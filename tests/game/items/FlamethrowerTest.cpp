@@ -60,19 +60,7 @@ class FlamethrowerTest : public gametest::GivenWeaponTest<game::Flamethrower> {
     boss_->maxHealth = health;
     boss_->health = health;
     boss_->isAlive = true;
-    engine::GameObject* go = engine::GameObject::Create("Body", root);
-    go->SetTag("BossBody");
-    go->SetLayer(game::layers::kBossBodies);
-    auto* box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetSize({1.0f, 1.0f});
-    box->SetIsTrigger(true);
-    auto* body = go->AddComponent<game::BossBody>();
-    body->boss = boss_;
-    auto* fire = go->AddComponent<game::BossBodyOnFire>();
-    fire->bossBody = body;
-    fire->ps = go->AddComponent<engine::ParticleSystem>();
-    fire->SetEnabled(false);
-    body->onFire = fire;
+    game::BossBody* body = BurnableBossPart(*boss_, "Body", engine::Vector2::zero(), {1.0f, 1.0f});
     return body;
   }
 

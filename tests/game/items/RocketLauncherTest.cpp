@@ -39,16 +39,6 @@ class RocketLauncherTest : public gametest::GivenWeaponTest<game::RocketLauncher
 
   game::RocketLauncher& launcher() { return weapon(); }
 
-  engine::Rigidbody2D* PlaceLoot(float dx) {
-    engine::GameObject* go = engine::GameObject::Create("Coin");
-    go->SetTag("Coin");
-    go->SetLayer(game::layers::kLoot);
-    go->transform()->SetPosition({HeroAt().x + dx, FloorTop() + 0.2f, 0.0f});
-    auto* body = go->AddComponent<engine::Rigidbody2D>();
-    go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.15f);
-    return body;
-  }
-
   // The rocket that is flying, or none.
   game::RocketLauncherRocket* Flying() {
     for (engine::GameObject* go :
