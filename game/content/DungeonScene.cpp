@@ -36,6 +36,7 @@
 #include "game/content/SingleplayerHud.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TextServices.h"
+#include "game/content/SpecialWeaponTemplates.h"
 #include "game/content/WeaponTemplates.h"
 #include "game/content/WeaponWheelScreen.h"
 #include "game/core/DecalCounter.h"
@@ -248,6 +249,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->shrinePopUp = BuildShrinePopUp(root);
   ui->icicleShattering = OnDemandEffect("IcicleShattering", root, kIcicleLook);
   BuildRedArrows(*ui, root);
+  BuildSpecialWeaponEffects(*ui, root);
   ui->maxHealthIncreasedSparkles =
       OnDemandEffect("MaxHealthIncreasedSparkles", root, kHudSparkleLook);
   ui->stunOverlay = Part<engine::ScreenTexture>("StunOverlay", root, false);

@@ -51,6 +51,7 @@
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/items/HeroIsStealthed.h"
+#include "game/items/FlagBanner.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryItem.h"
 #include "game/items/Weapon2.h"
@@ -281,7 +282,6 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
          basket->SacrificeAKitten();
        }
      }},
-    // Picking the flag up is the flag's own pick-up; the prompt only points at it.
     {"FlagBanner", nullptr, nullptr,
      [](const Hero&, engine::GameObject& object) {
        const engine::Transform* parent = object.transform()->parent();
@@ -290,7 +290,14 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
        }
        return InteractionPrompt::Hidden();
      },
-     nullptr},
+     [](Hero& hero, engine::Collider2D& collider) {
+       engine::Transform* parent = collider.transform()->parent();
+       if (!parent || parent->gameObject()->layer() != layers::kDroppedFlag) return;
+       auto* flag = parent->gameObject()->GetComponent<FlagBanner>();
+       if (!flag) return;
+       hero.UnstealthForInteraction();
+       flag->PickUp(hero);
+     }},
     {"Door", nullptr, nullptr,
      [](const Hero& hero, engine::GameObject&) {
        return SequencerIsIdle(hero) ? InteractionPrompt::Of("Hero_Open", "Hero_Open")
