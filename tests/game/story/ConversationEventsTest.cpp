@@ -128,6 +128,9 @@ TEST_F(ConversationEventsTest, AwardSoulsPaysEveryHeroOneSoulATenthOfASecondThen
   harness().StepSeconds(1.2f);
   EXPECT_EQ(heroes[0]->souls, first + 4);
   EXPECT_EQ(heroes[1]->souls, second + 4) << "every hero gets the reward";
+  // Any hero takes a key he touches: the second one steps aside so the key's flight shows.
+  heroes[1]->transform()->SetPosition(heroes[0]->transform()->position() +
+                                      engine::Vector3{6.0f, 0.0f, 0.0f});
   EXPECT_EQ(heroes[0]->smallKeys, keys) << "the key follows a second after the last soul";
   EXPECT_FALSE(TalkResumed());
   harness().StepSeconds(1.0f);
