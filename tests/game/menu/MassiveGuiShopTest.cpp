@@ -219,9 +219,13 @@ TEST_F(ShopTest, ABoughtPotionStaysForSale) {
   ASSERT_TRUE(row->correspondingGameObject->CompareTag("HealthPotion"));
   hero_->coins = 100;
   const size_t carried = hero_->inventory->items.size();
+  auto* stack = hero_->inventory->items.front()->GetComponent<game::Consumable>();
+  ASSERT_NE(stack, nullptr) << "the starting kit's health potion";
+  const int quantity = stack->quantity;
   Confirm(row);
   EXPECT_EQ(hero_->coins, 0);
-  EXPECT_EQ(hero_->inventory->items.size(), carried + 1);
+  EXPECT_EQ(hero_->inventory->items.size(), carried) << "the bought potion joins the stack";
+  EXPECT_EQ(stack->quantity, quantity + 1);
   EXPECT_EQ(merchant_->merchantItemsCat->IndexOf(row), 0);
   EXPECT_TRUE(ForSale(row->correspondingGameObject.get()));
 }
