@@ -306,7 +306,7 @@ void IceWandBolt::HitMonster() {
   // Held across the hit, which may slay the monster.
   const engine::Ref<Monster> watched = monster;
   monster->DealDamage(damage, DamageImpactType::Melee, gameObject(), damageIsCrit, h);
-  if (watched && WeaponWithAutoaim::Shown(fireEffect)) watched->ApplyFireDot(damage, h);
+  if (watched && Weapon2::Shown(fireEffect)) watched->ApplyFireDot(damage, h);
   if (h) h->passives.GiveHealthOnHit();
   if (watched) {
     if (body) body->AddForce(kPop);
