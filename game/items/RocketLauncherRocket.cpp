@@ -212,4 +212,10 @@ void RocketLauncherExplosion::Update() {
   circleGradient->SetColor(c);
 }
 
+void RocketLauncherExplosion::DumpFields(engine::Fields& fields) const {
+  fields.Add("startTime", startTime);
+  fields.Add("endTime", endTime);
+  fields.Add("alpha", circleGradient ? circleGradient->color().a : 0.0f);
+}
+
 }  // namespace game
