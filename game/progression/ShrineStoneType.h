@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
-// The kinds of shrine stone, one boon each.
+// The six boons a shrine's stone can grant.
 enum class ShrineStoneType : int32_t {
   Null = 0,
   DoubleDamage = 1,
@@ -14,5 +15,8 @@ enum class ShrineStoneType : int32_t {
   Cold = 5,
   Fire = 6,
 };
+
+// The kind's name as the game writes it ("Haste"), or its number when it has none.
+std::string ShrineStoneTypeName(ShrineStoneType type);
 
 }  // namespace game
