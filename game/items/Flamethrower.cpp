@@ -42,10 +42,6 @@ void SetEmission(const engine::Ref<engine::ParticleSystem>& particles, bool on) 
   if (on && !particles->isPlaying()) particles->Play();
 }
 
-bool EffectShown(const engine::Ref<engine::GameObject>& effect) {
-  return effect && effect->activeSelf();
-}
-
 }  // namespace
 
 const engine::MethodTable& Flamethrower::Methods() const {
@@ -132,7 +128,7 @@ void Flamethrower::ActivateFlame() {
       flameActive->transform()->SetParent(hero->transform(), true);
     }
     SetEmission(flameActive, true);
-    if (EffectShown(coldEffect)) SetEmission(coldFlameParticles, true);
+    if (Shown(coldEffect)) SetEmission(coldFlameParticles, true);
     if (trigger) trigger->Enlarge();
     PlayThrowingSound();
   }
@@ -153,7 +149,7 @@ void Flamethrower::DeactivateFlame() {
   if (flameInactive && !Emitting(flameInactive)) SetEmission(flameInactive, true);
   if (!FlameIsOn()) return;
   flameActive->emission().enabled = false;
-  if (EffectShown(coldEffect) && coldFlameParticles) coldFlameParticles->emission().enabled = false;
+  if (Shown(coldEffect) && coldFlameParticles) coldFlameParticles->emission().enabled = false;
   if (trigger) trigger->Shrink();
   // Ends the roar loop.
   CancelInvoke();
@@ -263,7 +259,7 @@ void FlamethrowerTriggerCollider::ApplyFire(engine::Collider2D& other) {
     const engine::Ref<Monster> watched = monster;
     monster->DealDamage(b, DamageImpactType::Ranged, gameObject(), isCrit, h);
     if (!watched) return;
-    if (flamethrower && EffectShown(flamethrower->coldEffect)) watched->ActivateIcicles();
+    if (flamethrower && Weapon2::Shown(flamethrower->coldEffect)) watched->ActivateIcicles();
     h->passives.GiveHealthOnHit();
     FloatingText::CreateFloatingText(
         textAt, FloatingText::FormatDamageForText(b), engine::Color::white(),

@@ -154,18 +154,19 @@ void IceWand::LateUpdate() {
   BossBody* body = nullptr;
   if (MayLock(h)) {
     const engine::Vector2 at{h.transform()->position().x, h.transform()->position().y};
-    std::vector<engine::Collider2D*> found(kScanSlots, nullptr);
-    int count = engine::Physics2D::OverlapCircleNonAlloc(at, kLockRadius, std::span(found),
-                                                         kMonsterLayerMask);
-    monsterColliders.assign(found.begin(), found.begin() + count);
-    if (engine::Collider2D* c = GetClosestEnemyCollider(monsterColliders)) {
+    // The buffers keep their room from frame to frame; only the found part is looked at.
+    monsterColliders.assign(kScanSlots, nullptr);
+    const int monsters = engine::Physics2D::OverlapCircleNonAlloc(
+        at, kLockRadius, std::span(monsterColliders), kMonsterLayerMask);
+    if (engine::Collider2D* c = GetClosestEnemyCollider(
+            std::span(monsterColliders).first(static_cast<size_t>(monsters)))) {
       monster = c->gameObject()->GetComponent<Monster>();
     } else {
-      std::fill(found.begin(), found.end(), nullptr);
-      count = engine::Physics2D::OverlapCircleNonAlloc(at, kLockRadius, std::span(found),
-                                                       kBossBodyLayerMask);
-      bossBodyColliders.assign(found.begin(), found.begin() + count);
-      if (engine::Collider2D* b = GetClosestEnemyCollider(bossBodyColliders)) {
+      bossBodyColliders.assign(kScanSlots, nullptr);
+      const int bodies = engine::Physics2D::OverlapCircleNonAlloc(
+          at, kLockRadius, std::span(bossBodyColliders), kBossBodyLayerMask);
+      if (engine::Collider2D* b = GetClosestEnemyCollider(
+              std::span(bossBodyColliders).first(static_cast<size_t>(bodies)))) {
         body = b->gameObject()->GetComponent<BossBody>();
       }
     }
@@ -306,7 +307,7 @@ void IceWandBolt::HitMonster() {
   // Held across the hit, which may slay the monster.
   const engine::Ref<Monster> watched = monster;
   monster->DealDamage(damage, DamageImpactType::Melee, gameObject(), damageIsCrit, h);
-  if (watched && WeaponWithAutoaim::Shown(fireEffect)) watched->ApplyFireDot(damage, h);
+  if (watched && Weapon2::Shown(fireEffect)) watched->ApplyFireDot(damage, h);
   if (h) h->passives.GiveHealthOnHit();
   if (watched) {
     if (body) body->AddForce(kPop);

@@ -131,10 +131,10 @@ void RocketLauncherRocket::Explode(engine::GameObject* touched) {
     a += h->baseDamage + p.gear_rocketLauncherDamage + p.gear_baseDamage + p.gear_explosionDamage;
   }
   int b = h ? h->GetAdjustedDamage(a) : a;
-  if (WeaponWithAutoaim::Shown(doubleDamageEffect)) b *= 2;
+  if (Weapon2::Shown(doubleDamageEffect)) b *= 2;
   const bool isCrit = b == 2 * a;
-  const bool cold = WeaponWithAutoaim::Shown(coldEffect);
-  const bool fire = WeaponWithAutoaim::Shown(fireEffect);
+  const bool cold = Weapon2::Shown(coldEffect);
+  const bool fire = Weapon2::Shown(fireEffect);
 
   // The touched object is held across the resolver, which may slay it.
   const engine::Ref<engine::GameObject> struck = touched;
@@ -210,6 +210,12 @@ void RocketLauncherExplosion::Update() {
   engine::Color c = circleGradient->color();
   c.a = engine::Mathf::SmoothStep(kCircleAlpha, 0.0f, p);
   circleGradient->SetColor(c);
+}
+
+void RocketLauncherExplosion::DumpFields(engine::Fields& fields) const {
+  fields.Add("startTime", startTime);
+  fields.Add("endTime", endTime);
+  fields.Add("alpha", circleGradient ? circleGradient->color().a : 0.0f);
 }
 
 }  // namespace game

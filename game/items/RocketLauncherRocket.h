@@ -81,6 +81,7 @@ class RocketLauncherExplosion : public engine::Behaviour {
 
   void Init(Hero* hero);
   void Update() override;
+  void DumpFields(engine::Fields& fields) const override;
 };
 
 // The frost on a rocket fired under the cold boon.

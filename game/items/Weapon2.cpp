@@ -269,6 +269,10 @@ bool Weapon2::HasStruck(const Creature* creature) const {
                      [creature](const engine::Ref<Creature>& c) { return c.get() == creature; });
 }
 
+bool Weapon2::Shown(const engine::Ref<engine::GameObject>& effect) {
+  return effect && effect->activeSelf();
+}
+
 void Weapon2::ClearStruckList() {
   creaturesAttacked.clear();
   hasHitSomethingSolid = false;

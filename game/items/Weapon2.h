@@ -135,6 +135,8 @@ class Weapon2 : public InventoryItem, public IPTBRItem {
   // The spike-trap line; the weapon decides when to add it.
   std::string SpikeTrapLine(const std::string& weaponName) const;
   bool HasStruck(const Creature* creature) const;
+  // Whether a shrine effect object of a weapon or of its projectile is switched on.
+  static bool Shown(const engine::Ref<engine::GameObject>& effect);
   // Re-arms the weapon for the next swing.
   void ClearStruckList();
 };

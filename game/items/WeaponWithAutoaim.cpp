@@ -153,8 +153,4 @@ void WeaponWithAutoaim::AimArmAt(engine::GameObject* arm, engine::Vector3 target
   t->SetLocalEulerAngles({0.0f, 0.0f, kLevelArmAngle + elevation});
 }
 
-bool WeaponWithAutoaim::Shown(const engine::Ref<engine::GameObject>& effect) {
-  return effect && effect->activeSelf();
-}
-
 }  // namespace game

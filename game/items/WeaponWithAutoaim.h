@@ -55,8 +55,6 @@ class WeaponWithAutoaim : public Weapon2 {
   // Turns an arm around the view axis so that it points at the target: 90 degrees is level
   // ahead, more is above, whichever way the hero faces.
   static void AimArmAt(engine::GameObject* arm, engine::Vector3 target);
-  // Whether a shrine effect object of the weapon (or of a projectile) is switched on.
-  static bool Shown(const engine::Ref<engine::GameObject>& effect);
 };
 
 }  // namespace game

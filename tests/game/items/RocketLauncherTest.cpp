@@ -16,7 +16,10 @@
 #include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/TemplatePaths.h"
+#include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LevelCreatorRoom.h"
 #include "game/items/RocketLauncherRocket.h"
+#include "game/monsters/Archer.h"
 #include "game/story/Boss.h"
 #include "game/story/BossBody.h"
 #include "tests/game/items/GivenWeaponFixture.h"
@@ -227,6 +230,28 @@ TEST_F(RocketLauncherTest, ABossPartStruckDirectlyTakesTheRocketsDamage) {
   harness().StepSeconds(0.5f);
   EXPECT_EQ(boss->health, 500 - kRocketDamage);
   EXPECT_EQ(LinesWith("pummeled").size(), 1u);
+}
+
+TEST_F(RocketLauncherTest, ARocketOutOfSightIsGoneUnlessHiddenArchersMayBeInItsWay) {
+  game::LevelCreatorRoom* room = game::LevelCreator::Global->CurrentRoom();
+  ASSERT_NE(room, nullptr);
+  for (const bool archers : {false, true}) {
+    SCOPED_TRACE(archers ? "hidden archers" : "no hidden archers");
+    engine::GameObject* lurker = engine::GameObject::Create("HiddenArcher");
+    lurker->SetActive(false);
+    room->hiddenArchers.clear();
+    if (archers) room->hiddenArchers.emplace_back(lurker->AddComponent<game::Archer>());
+    Fire();
+    const engine::Ref<game::RocketLauncherRocket> rocket = Flying();
+    ASSERT_TRUE(rocket);
+    Release();
+    harness().StepSeconds(3.0f);
+    EXPECT_EQ(static_cast<bool>(rocket), archers);
+    if (rocket) engine::Object::Destroy(rocket->gameObject());
+    engine::Object::Destroy(lurker);
+    room->hiddenArchers.clear();
+    harness().Step();
+  }
 }
 
 }  // namespace
