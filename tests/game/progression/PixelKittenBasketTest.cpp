@@ -64,9 +64,9 @@ TEST_F(PixelKittenBasketTest, ASacrificedKittenRisesBurstsAndGivesTenMaximumHeal
   harness().TapKey(kKeyE);
   harness().Step(2);
   ASSERT_EQ(basket_->topRowKittens.size(), 3u) << "a top-row kitten goes first";
-  game::PixelKitten* chosen = nullptr;
+  engine::Ref<game::PixelKitten> chosen;
   for (const auto& kitten : top) {
-    if (kitten && kitten->phase == game::PixelKitten::kRising) chosen = kitten.get();
+    if (kitten && kitten->phase == game::PixelKitten::kRising) chosen = kitten;
   }
   ASSERT_NE(chosen, nullptr);
   const float restingY = chosen->transform()->localPosition().y;
@@ -80,9 +80,8 @@ TEST_F(PixelKittenBasketTest, ASacrificedKittenRisesBurstsAndGivesTenMaximumHeal
   EXPECT_EQ(hero->health, health + 10);
   EXPECT_EQ(hero->kittensSacrificed, 1);
   EXPECT_EQ(CountLines("You sacrificed a kitten and gained 10 max health. Mmm."), 1u);
-  const engine::Ref<game::PixelKitten> burst = chosen;
   harness().Step(1);
-  EXPECT_EQ(burst, nullptr) << "the kitten is gone";
+  EXPECT_EQ(chosen, nullptr) << "the kitten is gone";
 }
 
 TEST_F(PixelKittenBasketTest, TheTopRowGoesFirstAndTheNinthKittenClosesTheBasket) {
