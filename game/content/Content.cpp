@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/SortingLayers.h"
+#include "game/content/ChestTemplates.h"
 #include "game/content/DevtoolsTemplates.h"
 #include "game/content/DungeonScene.h"
 #include "game/content/DungeonTemplates.h"
@@ -57,6 +58,7 @@ void RegisterContent(engine::Engine& engine) {
   RegisterShrineTemplates(engine);
   RegisterKittenAndVialTemplates(engine);
   RegisterOldManTemplates(engine);
+  RegisterChestTemplates(engine);
 }
 
 }  // namespace game

@@ -62,6 +62,12 @@ inline constexpr const char* kKatanaSmoke = "Prefabs/Effects/KatanaSmoke";
 inline constexpr const char* kMrBiggunsWeapon = "Prefabs/Weapons/MrBiggunsWeapon";
 inline constexpr const char* kRocketLauncher = "Prefabs/Weapons/RocketLauncher";
 inline constexpr const char* kSpikedClub = "Prefabs/Weapons/SpikedClub";
+inline constexpr const char* kFriendlyArrow = "Prefabs/FriendlyArrow";
+inline constexpr const char* kRocketLauncherRocket = "Prefabs/Weapons/RocketLauncherRocket";
+inline constexpr const char* kRocketLauncherExplosion = "Prefabs/Effects/RocketLauncherExplosion";
+inline constexpr const char* kRocketLauncherSmokeFront = "Prefabs/Effects/RocketLauncherSmokeFront";
+inline constexpr const char* kRocketLauncherSmokeBack = "Prefabs/Effects/RocketLauncherSmokeBack";
+inline constexpr const char* kIceWandBolt = "Prefabs/Weapons/IceWandBolt";
 
 // Equipment.
 inline constexpr const char* kAdventurerHat = "Prefabs/Equipment/AdventurerHat";
@@ -81,6 +87,7 @@ inline constexpr const char* kVelsorsShield = "Prefabs/Equipment/VelsorsShield";
 // Consumables.
 inline constexpr const char* kAntiStunPotion = "Prefabs/Consumables/AntiStunPotion";
 inline constexpr const char* kHealthPotion = "Prefabs/Consumables/HealthPotion";
+inline constexpr const char* kHealthPotionEffect = "Prefabs/Consumables/HealthPotionEffect";
 
 // Room definitions.
 inline constexpr const char* kAttackOfTheZaeriesRoom = "Prefabs/LevelCreator/Attack of the Zaeries/LevelCreatorRoom Zaeries";

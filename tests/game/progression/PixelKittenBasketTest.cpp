@@ -64,6 +64,7 @@ TEST_F(PixelKittenBasketTest, ASacrificedKittenRisesBurstsAndGivesTenMaximumHeal
   harness().TapKey(kKeyE);
   harness().Step(2);
   ASSERT_EQ(basket_->topRowKittens.size(), 3u) << "a top-row kitten goes first";
+  // Held by reference: the burst destroys the kitten.
   engine::Ref<game::PixelKitten> chosen;
   for (const auto& kitten : top) {
     if (kitten && kitten->phase == game::PixelKitten::kRising) chosen = kitten;

@@ -120,12 +120,7 @@ TEST_F(ConversationEventsTest, AwardSoulsPaysEveryHeroOneSoulATenthOfASecondThen
   award.soulsToAward = 4;
   const int first = heroes[0]->souls;
   const int second = heroes[1]->souls;
-  // Keys lying about or held by either hero.
-  auto keysAround = [&] {
-    return gametest::CountLive<game::SmallKey>(harness()) + heroes[0]->smallKeys +
-           heroes[1]->smallKeys;
-  };
-  const int keys = keysAround();
+  const int keys = heroes[0]->smallKeys;
   talk_->hero = heroes[0];
   heroes[0]->currentConversation = talk_;
   Run(award, heroes[0]);
@@ -133,10 +128,13 @@ TEST_F(ConversationEventsTest, AwardSoulsPaysEveryHeroOneSoulATenthOfASecondThen
   harness().StepSeconds(1.2f);
   EXPECT_EQ(heroes[0]->souls, first + 4);
   EXPECT_EQ(heroes[1]->souls, second + 4) << "every hero gets the reward";
-  EXPECT_EQ(keysAround(), keys) << "the key follows a second after the last soul";
+  // Any hero takes a key he touches: the second one steps aside so the key's flight shows.
+  heroes[1]->transform()->SetPosition(heroes[0]->transform()->position() +
+                                      engine::Vector3{6.0f, 0.0f, 0.0f});
+  EXPECT_EQ(heroes[0]->smallKeys, keys) << "the key follows a second after the last soul";
   EXPECT_FALSE(TalkResumed());
-  harness().StepSeconds(0.25f);
-  EXPECT_EQ(keysAround(), keys + 1) << "a key for the hero who returned the flag";
+  harness().StepSeconds(1.0f);
+  EXPECT_EQ(heroes[0]->smallKeys, keys + 1) << "the key flies to the hero";
   EXPECT_EQ(heroes[0]->eventsCompleted, 1);
   EXPECT_TRUE(TalkResumed());
   // With nothing held before the flag, the hero ends up holding his last item.
