@@ -41,13 +41,12 @@ const Color kSoulBlue = Color::FromBytes(138, 239, 254);
 constexpr float kMouthHeight = 1.75f;
 constexpr float kVoiceFrequency = 180.0f;
 constexpr Vector2 kTalkArea = {2.0f, 2.2f};
-// His vials stand in a row in front of him. He faces left when placed (x scale -1), so
-// positive local x is in front of him; the keyhole soul sits in his door, a cell to his right
-// and raised with it.
-constexpr float kVialXs[] = {1.2f, 1.8f, 2.4f};
+// His vials stand in a row on his left and the keyhole soul sits in his door, a cell to his
+// right and raised with it; his placing takes both out of his hands into the room.
+constexpr float kVialXs[] = {-1.2f, -1.8f, -2.4f};
 constexpr LevelUpVialType kVialTypes[] = {LevelUpVialType::MaxHealth, LevelUpVialType::AttackPower,
                                           LevelUpVialType::Mystery};
-const engine::Vector3 kKeyholeAt{-3.0f, 4.16f, 0.0f};
+const engine::Vector3 kKeyholeAt{3.0f, 4.16f, 0.0f};
 const engine::Vector3 kLaxativeSpawnAt{0.8f, 1.6f, 0.0f};
 
 // The elixir: a small green bottle with a bright stopper.

@@ -77,6 +77,16 @@ float VolumeManager::FactorOf(const Clip& clip) const {
   return 1.0f;
 }
 
+void VolumeManager::PlaySoundEffectThrough(VolumeManager* vm, engine::AudioSource* source) {
+  if (!source) return;
+  if (!vm) vm = Global.get();
+  if (vm) {
+    vm->PlaySoundEffect(source);
+  } else {
+    source->Play();
+  }
+}
+
 void VolumeManager::PlaySoundEffect(engine::AudioSource* source) {
   if (!source || !source->gameObject()->activeSelf()) return;
   const Clip& clip = source->clip();

@@ -77,6 +77,9 @@ class VolumeManager : public engine::Behaviour {
   void DumpFields(engine::Fields& f) const override;
 
   void PlaySoundEffect(engine::AudioSource* source);
+  // Plays the effect through the given manager, else the scene's, else straight from the
+  // source when there is no manager at all (a bare test scene).
+  static void PlaySoundEffectThrough(VolumeManager* vm, engine::AudioSource* source);
   void PlayMusic(engine::AudioSource* source);
   void AddVoiceClipToQueue(Clip clip);
   void RaiseMusicLevel();

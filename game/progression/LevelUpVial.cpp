@@ -308,14 +308,8 @@ void LevelUpVial::RespawnMobs() {
 }
 
 void LevelUpVial::Play(engine::AudioSource* source) const {
-  if (!source) return;
   const Hero* h = hero.get();
-  VolumeManager* vm = h && h->ui && h->ui->vm ? h->ui->vm.get() : VolumeManager::Global.get();
-  if (vm) {
-    vm->PlaySoundEffect(source);
-  } else {
-    source->Play();
-  }
+  VolumeManager::PlaySoundEffectThrough(h && h->ui ? h->ui->vm.get() : nullptr, source);
 }
 
 void LevelUpVial::ShowText(const std::string& text) const {

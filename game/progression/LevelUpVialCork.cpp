@@ -12,14 +12,8 @@ void LevelUpVialCork::Init(Hero* newHero) {
 }
 
 void LevelUpVialCork::OnCollisionEnter2D(const engine::Collision2D&) {
-  auto* sound = GetComponent<engine::AudioSource>();
-  if (!sound) return;
-  VolumeManager* vm = hero && hero->ui && hero->ui->vm ? hero->ui->vm.get() : nullptr;
-  if (vm) {
-    vm->PlaySoundEffect(sound);
-  } else {
-    sound->Play();
-  }
+  VolumeManager::PlaySoundEffectThrough(hero && hero->ui ? hero->ui->vm.get() : nullptr,
+                                        GetComponent<engine::AudioSource>());
 }
 
 }  // namespace game

@@ -38,15 +38,6 @@ bool BloodAllowed() {
   return SettingsManager::Global && SettingsManager::Global->savedSettings.allowBlood;
 }
 
-void PlayEffect(engine::AudioSource* source) {
-  if (!source) return;
-  if (VolumeManager::Global) {
-    VolumeManager::Global->PlaySoundEffect(source);
-  } else {
-    source->Play();
-  }
-}
-
 void EmitAt(engine::ParticleSystem* particles, engine::Vector3 at, int count) {
   if (!particles) return;
   particles->transform()->SetPosition(at);
@@ -84,7 +75,7 @@ void PixelKitten::Sacrifice() {
   SetEnabled(true);
   if (mewSound) {
     mewSound->SetPitch(random_.Range(0.9f, 1.1f));
-    PlayEffect(mewSound.get());
+    VolumeManager::PlaySoundEffectThrough(nullptr, mewSound.get());
   }
 }
 
@@ -99,7 +90,7 @@ void PixelKitten::DecreaseSortingOrders(int amount) {
 void PixelKitten::Squeal() {
   if (!mewShakeSound) return;
   mewShakeSound->SetPitch(mewShakeSound->pitch() + kSquealPitchStep);
-  PlayEffect(mewShakeSound.get());
+  VolumeManager::PlaySoundEffectThrough(nullptr, mewShakeSound.get());
   Invoke("Squeal", kSquealInterval);
 }
 
@@ -187,7 +178,7 @@ void PixelKitten::Burst() {
         "+" + std::to_string(kHealthGain) + " " +
             LanguageManager::GetString("MassiveGui_MaxHealth_Caps"),
         engine::Color::white(), FloatingText::HealthReceivedFontSize, own);
-    PlayEffect(own->maxHealthIncreaseSound.get());
+    VolumeManager::PlaySoundEffectThrough(nullptr, own->maxHealthIncreaseSound.get());
   }
   if (gibs) {
     for (engine::Rigidbody2D* body : gibs->GetComponentsInChildren<engine::Rigidbody2D>()) {

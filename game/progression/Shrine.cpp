@@ -28,15 +28,6 @@ bool StoneIs(const ShrineStone* stone, ShrineStoneType type) {
   return stone && stone->type == type;
 }
 
-void PlayEffect(engine::AudioSource* source) {
-  if (!source) return;
-  if (VolumeManager::Global) {
-    VolumeManager::Global->PlaySoundEffect(source);
-  } else {
-    source->Play();
-  }
-}
-
 }  // namespace
 
 void Shrine::InitWithRandomStone() {
@@ -66,8 +57,8 @@ void Shrine::Activate(Hero* h) {
     if (stone->particles) stone->particles->emission().enabled = false;
     if (stone->glow) stone->glow->SetEnabled(false);
     if (stone->shadow) stone->shadow->SetEnabled(false);
-    PlayEffect(stone->activationSound.get());
-    PlayEffect(stone->activationSound2.get());
+    VolumeManager::PlaySoundEffectThrough(nullptr, stone->activationSound.get());
+    VolumeManager::PlaySoundEffectThrough(nullptr, stone->activationSound2.get());
     if (stone->spriteRenderer) stone->spriteRenderer->SetEnabled(false);
     if (stone->activationParticles) stone->activationParticles->Emit(kActivationParticles);
   }

@@ -30,8 +30,8 @@ std::string ShrineStone::LocalisedShrineName() const {
 }
 
 std::string ShrineStone::LocalisedShrineDescription() const {
-  return "\xE2\x80\xA2 " + LanguageManager::GetString(shrineDescriptionStringID) +
-         "\n\xE2\x80\xA2 " + LanguageManager::GetString("Shrine_Lasts60Seconds");
+  return "• " + LanguageManager::GetString(shrineDescriptionStringID) + "\n• " +
+         LanguageManager::GetString("Shrine_Lasts60Seconds");
 }
 
 void ShrineStone::DumpFields(engine::Fields& fields) const {

@@ -22,9 +22,7 @@ void ShrineStoneHeart::SetStateToWaiting() {
 void ShrineStoneHeart::SetStateToExpanding() {
   heartStoneState = HeartStoneState::Expanding;
   sshHeartStone = SmoothStepHelper::CreateWithDuration(pulseDuration);
-  if (beatSound && SpriteIsVisible() && VolumeManager::Global) {
-    VolumeManager::Global->PlaySoundEffect(beatSound.get());
-  }
+  if (SpriteIsVisible()) VolumeManager::PlaySoundEffectThrough(nullptr, beatSound.get());
 }
 
 void ShrineStoneHeart::SetStateToShrinking() {

@@ -24,15 +24,6 @@
 namespace game {
 namespace {
 
-void PlayEffect(engine::AudioSource* source) {
-  if (!source) return;
-  if (VolumeManager::Global) {
-    VolumeManager::Global->PlaySoundEffect(source);
-  } else {
-    source->Play();
-  }
-}
-
 void AddToCurrentRoom(const Hero* hero, engine::GameObject* object) {
   LevelCreator* lc =
       hero && hero->levelCreator ? hero->levelCreator.get() : LevelCreator::GetLevelCreator();
@@ -73,7 +64,7 @@ void GiveLaxativeToHero::DoPhase() {
     if (prefab) {
       engine::GameObject* made = engine::Instantiate(prefab, at, engine::Quaternion::identity());
       laxative = made->GetComponent<Laxative>();
-      if (laxative) PlayEffect(laxative->spawnSound.get());
+      if (laxative) VolumeManager::PlaySoundEffectThrough(nullptr, laxative->spawnSound.get());
       if (auto* body = made->GetComponent<engine::Rigidbody2D>()) body->SetIsKinematic(true);
       made->transform()->SetLocalScale(engine::Vector3::zero());
       if (heroGotLaxativeCC) heroGotLaxativeCC->laxative = made;
@@ -91,7 +82,7 @@ void GiveLaxativeToHero::DoPhase() {
                                                                     HandsOfHero(), kFlightSeconds);
       body->SetVelocity({v.x, v.y});
     }
-    PlayEffect(laxative->throwSound.get());
+    VolumeManager::PlaySoundEffectThrough(nullptr, laxative->throwSound.get());
     Invoke("HaveHeroCatchLaxative", kFlightSeconds);
   }
 }

@@ -61,13 +61,7 @@ void HealHero::Finish() {
         body->SetGravityScale(kApparitionGravityScale);
       }
       if (auto* box = ghost->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
-      if (ghost->fadeSound) {
-        if (VolumeManager::Global) {
-          VolumeManager::Global->PlaySoundEffect(ghost->fadeSound.get());
-        } else {
-          ghost->fadeSound->Play();
-        }
-      }
+      VolumeManager::PlaySoundEffectThrough(nullptr, ghost->fadeSound.get());
     }
   }
   Conversation* talk = hero ? hero->currentConversation.get() : nullptr;

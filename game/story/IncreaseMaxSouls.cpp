@@ -18,13 +18,7 @@ void IncreaseMaxSouls::ExecuteEvent(Hero* commandingHero) {
     commandingHero->maxSouls += Hero::maxSoulsIncrement;
     HeroCollectablesText::UpdateSoulText(commandingHero);
   }
-  if (oldMan && oldMan->maxSoulsIncreasedSound) {
-    if (VolumeManager::Global) {
-      VolumeManager::Global->PlaySoundEffect(oldMan->maxSoulsIncreasedSound.get());
-    } else {
-      oldMan->maxSoulsIncreasedSound->Play();
-    }
-  }
+  if (oldMan) VolumeManager::PlaySoundEffectThrough(nullptr, oldMan->maxSoulsIncreasedSound.get());
   MyUI* ui = commandingHero && commandingHero->ui ? commandingHero->ui.get() : MyUI::GetUI();
   if (ui && ui->maxSoulsIncreasedSparkles) ui->maxSoulsIncreasedSparkles->Emit(kSparkles);
   Invoke("AdvanceConvo", kAdvanceDelay);

@@ -18,6 +18,13 @@ namespace game {
 void OldMan1::Init(Hero* newHero) {
   hero = newHero;
   soulsRequiredToOpenDoor = Hero::maxSoulsIncrement;
+  // His vials and the soul in his door stand in the room: they must not swing round with him
+  // when he turns to a hero.
+  engine::Transform* room = transform()->parent();
+  for (const engine::Ref<LevelUpVial>& vial : vialsSpawned) {
+    if (vial) vial->transform()->SetParent(room);
+  }
+  if (keyholeSoul) keyholeSoul->transform()->SetParent(room);
   gameObject()->SetActive(true);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
 #include "game/devtools/DevConsole.h"
+#include "game/dungeon/LevelCreator.h"
 #include "game/hud/FloatingText.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/ShrinePopUp.h"
@@ -254,6 +255,27 @@ TEST_F(ShrineTest, RoomShrinesChooseOneOfTheirStones) {
   ASSERT_NE(made.currentStone, nullptr);
   EXPECT_TRUE(made.currentStone->gameObject()->activeSelf());
   EXPECT_TRUE(made.currentStone->smallStoneObject->activeSelf());
+}
+
+class RoomShrineTest : public gametest::GameSceneTest {};
+
+TEST_F(RoomShrineTest, ARoomThatDrawsItsShrinesStandsThemOnItsFloorEachWithAStone) {
+  StartGameScene();
+  game::LevelCreator& lc = BuildTheTown();
+  ASSERT_TRUE(UI()->devConsole->RunCommand("force shrines"));
+  ASSERT_TRUE(gametest::TakeExit(harness(), lc, true));
+  std::vector<game::Shrine*> shrines;
+  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Shrine")) {
+    if (go->transform()->IsChildOf(lc.currentLevelContainer->transform())) {
+      shrines.push_back(go->GetComponent<game::Shrine>());
+    }
+  }
+  EXPECT_EQ(shrines.size(), 2u) << "both draws forced";
+  for (const game::Shrine* shrine : shrines) {
+    ASSERT_TRUE(shrine->currentStone);
+    EXPECT_TRUE(shrine->currentStone->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(shrine->hasBeenActivated);
+  }
 }
 
 class CoopShrineTest : public ShrineTest {
