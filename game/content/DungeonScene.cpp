@@ -17,11 +17,13 @@
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Resources.h"
 #include "game/content/CameraAndOverlays.h"
+#include "game/content/ChestTemplates.h"
 #include "game/content/CombatLogPanel.h"
 #include "game/content/DeathScreen.h"
 #include "game/content/DevtoolsTemplates.h"
 #include "game/content/DungeonTemplates.h"
 #include "game/content/Effects.h"
+#include "game/content/GamepadPrompts.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/HighScoreTable.h"
 #include "game/content/LocalAchievements.h"
@@ -30,10 +32,13 @@
 #include "game/content/MonsterKindTemplates.h"
 #include "game/content/PassageTemplates.h"
 #include "game/content/RoomTemplates.h"
+#include "game/content/ShrineTemplates.h"
 #include "game/content/SingleplayerHud.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TextServices.h"
+#include "game/content/SpecialWeaponTemplates.h"
 #include "game/content/WeaponTemplates.h"
+#include "game/content/WeaponWheelScreen.h"
 #include "game/core/DecalCounter.h"
 #include "game/core/Game.h"
 #include "game/core/GameInfo.h"
@@ -69,6 +74,7 @@
 #include "game/hud/PlayerColumnManager.h"
 #include "game/hud/PlayerHud.h"
 #include "game/hud/PlayerHudManager.h"
+#include "game/hud/ShrinePopUp.h"
 #include "game/input/LocalCoopSetupInputType.h"
 #include "game/items/WeaponEffectsPool.h"
 #include "game/items/WeaponWheel.h"
@@ -236,10 +242,14 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->warningNotConnectedToSteam = steamNotice;
   BuildSingleplayerHud(*ui, root);
   BuildNotices(*ui, root);
+  BuildTreasureChestPopUp(*ui, root);
+  BuildInputDeviceReassigner(*ui, root);
   BuildCoopHud(*ui, root);
   BuildCombatLog(*ui, root);
+  ui->shrinePopUp = BuildShrinePopUp(root);
   ui->icicleShattering = OnDemandEffect("IcicleShattering", root, kIcicleLook);
   BuildRedArrows(*ui, root);
+  BuildSpecialWeaponEffects(*ui, root);
   ui->maxHealthIncreasedSparkles =
       OnDemandEffect("MaxHealthIncreasedSparkles", root, kHudSparkleLook);
   ui->stunOverlay = Part<engine::ScreenTexture>("StunOverlay", root, false);
@@ -254,7 +264,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->aboveTheGuiCamera = camera;
   ui->bloodOverlay = Part<BloodOverlay>("BloodOverlay", root, false);
   ui->heroBloodRadiusOverlay = Part<HeroBloodRadiusOverlay>("HeroBloodRadiusOverlay", root, false);
-  ui->weaponWheel = Part<WeaponWheel>("WeaponWheel", root, false);
+  ui->weaponWheel = BuildWeaponWheel(root);
   BuildHighScoreTable(*ui, root);
   ui->youHaveDied = BuildDeathScreen(*ui, root);
   BuildMenu(*ui, root);
@@ -325,6 +335,7 @@ void SetUpLevelCreator(LevelCreator& levelCreator) {
   levelCreator.smallKeyPrefab = engine::Resources::TryLoad(templates::kSmallKey);
   levelCreator.zaeriePrefab = engine::Resources::TryLoad(templates::kZaerie);
   levelCreator.levelUpVialPrefab = engine::Resources::TryLoad(templates::kLevelUpVial);
+  levelCreator.oldMan1Prefab = engine::Resources::TryLoad(templates::kOldMan1);
   for (const char* path : {templates::kArcher, templates::kConductor, templates::kFireMage,
                            templates::kLeaper, templates::kOgre, templates::kFlailKnight,
                            templates::kFeeler, templates::kBloat, templates::kPinwheel}) {

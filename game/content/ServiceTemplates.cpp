@@ -16,7 +16,6 @@
 #include "game/core/TemplatePaths.h"
 #include "game/hud/CombatLogIconGroup.h"
 #include "game/hud/FloatingText.h"
-#include "game/monsters/ZaerieExplosion.h"
 
 namespace game {
 namespace {
@@ -42,13 +41,6 @@ engine::GameObject* WithDecal(engine::GameObject* go) {
   auto* decal = go->AddComponent<Decal>();
   decal->thisDecal = decal;
   decal->SetEnabled(false);
-  return go;
-}
-
-template <class T>
-engine::GameObject* Pickup(const std::string& name, const engine::Sprite& sprite) {
-  engine::GameObject* go = Look(name, sprite);
-  go->AddComponent<T>();
   return go;
 }
 
@@ -104,11 +96,6 @@ void RegisterServiceTemplates(engine::Engine& engine) {
     go->SetTag("NewsParser");
     go->AddComponent<NewsParser>();
     return go;
-  });
-  resources.RegisterTemplate(templates::kZaerieExplosion, [] {
-    return Pickup<ZaerieExplosion>(
-        "ZaerieExplosion",
-        engine::Sprite::Ellipse({1.2f, 1.2f}, engine::Color::FromBytes(145, 152, 170)));
   });
   resources.RegisterTemplate(templates::kFloatingTextAnchor, BuildFloatingTextAnchor);
   resources.RegisterTemplate(templates::kFloatingText, BuildFloatingText);

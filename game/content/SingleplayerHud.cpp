@@ -14,6 +14,8 @@
 #include "game/hud/GuiIconGlow.h"
 #include "game/hud/HeroCollectablesInstructions.h"
 #include "game/hud/HeroCollectablesText.h"
+#include "game/hud/HeroEquipmentText.h"
+#include "game/hud/HeroEquipmentTextFadeOut.h"
 #include "game/hud/HeroHealthText.h"
 #include "game/hud/HudLayout.h"
 #include "game/hud/InteractionText.h"
@@ -194,6 +196,46 @@ void BuildObjective(MyUI& ui, engine::GameObject* hud) {
   ui.newObjectiveSound = objectiveSound;
 }
 
+// The equipped-item box in the top-left corner: its corner is the background's top-left, and
+// the box hangs down from it as far as its lines need (pixel places and sizes chosen).
+void BuildEquipmentBox(MyUI& ui, engine::GameObject* hud) {
+  constexpr engine::Vector2 kCorner{8.0f, -8.0f};
+  constexpr float kTitleY = kCorner.y - 8.0f;
+  constexpr float kLineStep = 24.0f;
+  constexpr int kStarsFontSize = 16;
+  constexpr int kDescriptionFontSize = 14;
+  engine::GameObject* go = engine::GameObject::Create("HeroEquipmentText", hud);
+  go->transform()->SetPosition({0.0f, 1.0f, 3.0f});
+  auto* box = go->AddComponent<HeroEquipmentText>();
+  box->starsColor = kGold;
+  box->background =
+      Picture("Background", go, {kCorner.x, kCorner.y, 160.0f, -40.0f},
+              engine::Sprite::RoundedRectangle({1.0f, 1.0f}, 0.12f, engine::Color::white()), -1.0f);
+  box->background->SetColor({0.0f, 0.0f, 0.0f, HeroEquipmentText::kBackgroundAlpha});
+  auto line = [go](const char* name, float y, int size) {
+    engine::ScreenText* text =
+        Text(name, go, {kCorner.x + 20.0f, y}, engine::TextAnchor::UpperLeft);
+    text->SetFontSize(size);
+    text->SetShadow(true);
+    return text;
+  };
+  box->title = line("Title", kTitleY, kFontSize);
+  box->stars = line("Stars", kTitleY - kLineStep, kStarsFontSize);
+  box->description = line("Description", kTitleY - 2.0f * kLineStep, kDescriptionFontSize);
+  box->icon = Picture("Icon", go, {kCorner.x + 8.0f, kCorner.y - 48.0f, 40.0f, 40.0f},
+                      engine::Sprite::Rectangle({1.0f, 1.0f}, engine::Color::white()), 0.0f);
+  box->icon->gameObject()->SetActive(false);
+  auto* fade = go->AddComponent<HeroEquipmentTextFadeOut>();
+  fade->bg = box->background;
+  fade->icon = box->icon;
+  fade->guiTexts = {box->title, box->stars, box->description};
+  fade->SetEnabled(false);
+  // Shown once the starting kit is in hand.
+  go->SetActive(false);
+  ui.heroEquipmentText = go;
+  ui.heroEquipmentTextFadeOut = fade;
+}
+
 void BuildInteractionPrompt(MyUI& ui, engine::GameObject* hud) {
   engine::GameObject* go = engine::GameObject::Create("InteractionText", hud);
   go->transform()->SetPosition({0.5f, 0.3f, 5.0f});
@@ -223,6 +265,7 @@ void BuildSingleplayerHud(MyUI& ui, engine::GameObject* root) {
   BuildHealthBox(ui, corners);
   BuildCollectables(ui, corners);
   BuildObjective(ui, hud);
+  BuildEquipmentBox(ui, hud);
   BuildInteractionPrompt(ui, hud);
   // Finds the room labels when the scene starts; they are made after the HUD.
   hud->AddComponent<HudLayout>();

@@ -307,6 +307,10 @@ bool WheelPressed(Hero* hero, int key) {
       return hero->mobileButtonArea && hero->mobileButtonArea->wheelDown;
     case MobileInputType::Keyboard:
       return Key(key, Phase::Down);
+    case MobileInputType::None:
+      // A desktop player has no input-type probe: his key and the middle button open the
+      // wheel, as their hold keeps it open.
+      return KeysAndMouse(MimAction::ShowWeaponWheel, key, Phase::Down);
     default:
       return false;
   }

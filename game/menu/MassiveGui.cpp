@@ -57,6 +57,7 @@
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/AutomaticDeviceSelectionManager.h"
+#include "game/input/InputDeviceReassigner.h"
 #include "game/input/CursorManager.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"
@@ -1305,6 +1306,20 @@ void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
                                                                           : PrefKeys::On);
       PlaySelectSound();
       return;
+    case Action::ReassignController: {
+      const GameInfo* info = GameInfo::global.get();
+      const int index = row->heroIndexForControllerAssignment;
+      Hero* target = info && index >= 0 && static_cast<size_t>(index) < info->heroes.size()
+                         ? info->heroes[static_cast<size_t>(index)].get()
+                         : hero.get();
+      const MyUI* theUi = MyUI::GetUI();
+      InputDeviceReassigner* prompt = theUi ? theUi->inputDeviceReassigner.get() : nullptr;
+      if (!target || !prompt) return;
+      PlaySelectSound();
+      SlideDown();
+      prompt->Open(target, index >= 0 ? index : HeroIndexOf(target));
+      return;
+    }
     case Action::ToggleUpDownNavigatesWeaponWheel:
       FlipPref(PrefKeys::UpDownNavigatesWeaponWheel.key, PrefKeys::On, PrefKeys::OffMinusOne);
       PlaySelectSound();

@@ -10,6 +10,7 @@
 #include "engine/render/ScreenTexture.h"
 
 #include "engine/render/ScreenText.h"
+#include "engine/testing/VirtualPad.h"
 #include "game/core/FontManager.h"
 #include "tests/game/core/GameSceneFixture.h"
 
@@ -32,6 +33,8 @@ TEST_F(InteractionTextTest, ThePromptShowsTheGlyphOfTheInteractButtonOfThePlayer
   game::FontManager& fonts = *UI()->fontManager;
   hero->input.interact->gamepadButtonString = "P1 Y / Triangle";
   engine::ScreenText& glyph = *Prompt().controllerButton;
+  // A pad-type player plays with a pad plugged in; without one the keyboard takes over.
+  engine::testing::VirtualPad pad(harness().engine());
 
   SceneRecord().playerInputTypes = {game::LocalCoopSetupInputType::PlayStation};
   Prompt().UpdateButtonMaterial(hero);
