@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/MethodTable.h"
@@ -175,6 +176,13 @@ void FloatingText::Float() {
   // A text taken back early must not fade on its previous life's timer.
   CancelInvoke("FadeOutText");
   Invoke("FadeOutText", duration);
+}
+
+void FloatingText::DumpFields(engine::Fields& fields) const {
+  fields.Add("properFontSize", properFontSize);
+  fields.Add("duration", duration);
+  fields.Add("fadingOut", fadingOut);
+  fields.Add("stackLift", stackLift);
 }
 
 void FloatingText::FadeOutText() {

@@ -94,6 +94,7 @@ class FloatingText : public engine::Behaviour {
 
   const engine::MethodTable& Methods() const override;
   void Update() override;
+  void DumpFields(engine::Fields& fields) const override;
 
   // Launches the text from its anchor.
   void Float();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
@@ -28,6 +29,11 @@ void InteractionText::Awake() {
     thisGuiText->SetPixelOffset(offset);
   }
   if (controllerButton) controllerButton->SetText(kGlyphMarkup);
+}
+
+void InteractionText::DumpFields(engine::Fields& fields) const {
+  const engine::Material* glyph = controllerButton ? controllerButton->material().get() : nullptr;
+  fields.Add("glyph", glyph ? glyph->name : std::string());
 }
 
 void InteractionText::UpdateBackgroundWidth() {

@@ -32,6 +32,7 @@ class InteractionText : public engine::Behaviour {
   engine::Ref<engine::ScreenTexture> borderRight;
 
   void Awake() override;
+  void DumpFields(engine::Fields& fields) const override;
 
   // The background as wide as the prompt line plus 20 pixels.
   void UpdateBackgroundWidth();

@@ -55,8 +55,10 @@ bool ShrinePopUp::SetText(const std::string& newTitleText, engine::Color newTitl
   const engine::Camera* camera = engine::Camera::main();
   const engine::Vector2 screen = engine::ScreenElement::ScreenSize();
   if (camera && shrine && shrine->popUpPoint && screen.x > 0.0f && screen.y > 0.0f) {
-    const engine::Vector3 s =
+    const engine::Vector3 seen =
         camera->WorldToScreenPoint(shrine->popUpPoint->transform()->position());
+    // Camera pixels become the screen layer's pixels.
+    const engine::Vector2 s = engine::ScreenElement::PixelsToLayout({seen.x, seen.y});
     const engine::Rect box = background->pixelInset();
     engine::Vector3 at = transform()->position();
     at.x = (s.x - kSideMargin - box.width / 2.0f) / screen.x;

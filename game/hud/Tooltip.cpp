@@ -108,7 +108,9 @@ void Tooltip::Update() {
   if (!shape || !camera) return;
   const engine::Vector2 local = shape->offset() + engine::Vector2(0.0f, shape->size().y * 0.5f);
   const engine::Vector3 world = holder->TransformPoint({local.x, local.y, 0.0f});
-  const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+  const engine::Vector3 seen = camera->WorldToScreenPoint(world);
+  // Camera pixels become the screen layer's pixels.
+  const engine::Vector2 screen = engine::ScreenElement::PixelsToLayout({seen.x, seen.y});
   const engine::Vector2 size = engine::ScreenElement::ScreenSize();
   const engine::Rect box = background ? background->pixelInset() : engine::Rect{};
   if (size.x <= 0.0f || size.y <= 0.0f) return;

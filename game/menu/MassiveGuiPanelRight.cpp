@@ -10,7 +10,6 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/device/Screen.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -132,7 +131,7 @@ std::vector<Column> Statistics(const HeroStats& s) {
       {T("PanelRight_EnemiesSlain"), n(s.enemiesSlain)},
       {T("PanelRight_JumpsPerformed"), n(s.jumps)},
   };
-  if (engine::Screen::height() > kTallScreen) {
+  if (engine::ScreenElement::ScreenSize().y > kTallScreen) {
     rows.push_back({T("PanelRight_HealthRecovered"), n(s.healthRecovered)});
     rows.push_back({T("PanelRight_ItemsFromChests"), n(s.itemsGainedFromChests)});
     rows.push_back({T("PanelRight_ItemsPurchased"), n(s.itemsPurchased)});
@@ -157,7 +156,7 @@ std::vector<Column> Traits(const Hero& h) {
        "-" + std::to_string(p.reducedStunDuration + p.gear_reducedStunDuration) + "%"},
       {T("PanelRight_HealthOnKill"), plus(p.healthOnKill + p.gear_healthOnKill)},
   };
-  if (engine::Screen::height() > kTallScreen) {
+  if (engine::ScreenElement::ScreenSize().y > kTallScreen) {
     const int all = p.resistAll + p.gear_resistAll;
     rows.push_back({"", ""});
     rows.push_back({T("PanelRight_PhysicalResist"),

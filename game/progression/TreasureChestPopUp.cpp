@@ -6,7 +6,6 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
-#include "engine/device/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenText.h"
@@ -148,14 +147,17 @@ bool TreasureChestPopUp::SetText(const std::string& newTitleText, engine::Color 
 
 void TreasureChestPopUp::PlaceAboveChest() {
   const engine::Camera* camera = engine::Camera::main();
-  const float screenWidth = static_cast<float>(engine::Screen::width());
-  const float screenHeight = static_cast<float>(engine::Screen::height());
+  // Placed in the screen layer's pixels, which camera pixels are turned into.
+  const float screenWidth = engine::ScreenElement::ScreenSize().x;
+  const float screenHeight = engine::ScreenElement::ScreenSize().y;
   if (!chest || !camera || screenWidth <= 0.0f || screenHeight <= 0.0f) return;
   const engine::Vector3 at = chest->transform()->position();
   float lidTop = at.y;
   if (chest->lid) lidTop = chest->lid->bounds().max().y;
-  const engine::Vector3 s = camera->WorldToScreenPoint(at);
-  const engine::Vector3 t = camera->WorldToScreenPoint({at.x, lidTop, at.z});
+  const engine::Vector3 seenChest = camera->WorldToScreenPoint(at);
+  const engine::Vector3 seenLid = camera->WorldToScreenPoint({at.x, lidTop, at.z});
+  const engine::Vector2 s = engine::ScreenElement::PixelsToLayout({seenChest.x, seenChest.y});
+  const engine::Vector2 t = engine::ScreenElement::PixelsToLayout({seenLid.x, seenLid.y});
   const engine::Rect box = background ? background->pixelInset() : engine::Rect();
   const float x = (s.x - kLeftOfChest - box.width / 2.0f) / screenWidth;
   const float y = (t.y + kAboveLid + std::abs(box.height)) / screenHeight;

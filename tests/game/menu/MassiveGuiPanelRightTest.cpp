@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/device/Screen.h"
+#include "engine/render/ScreenScaler.h"
 #include "engine/render/ScreenText.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
@@ -59,6 +60,8 @@ TEST_F(MassiveGuiPanelRightTest, TraitsAndStatisticsFillTwoColumns) {
   hero->passives.critChance = 3;
   hero->passives.gear_critChance = 2;
   hero->stats->itemsSold = 1234;
+  // The rows follow the screen layer's own height: without the scaler that is the screen's.
+  engine::GameObject::Find("/UI")->GetComponent<engine::ScreenScaler>()->SetEnabled(false);
   for (int height : {600, 601}) {
     SCOPED_TRACE(height);
     engine::Screen::SetResolution(1280, height, false);
