@@ -50,9 +50,10 @@ class PhysicsWorld::Listener final : public b2ContactListener,
     Collider2D* a = ColliderOf(fa);
     Collider2D* b = ColliderOf(fb);
     if (!a || !b) return false;
-    return world_.LayersCollide(physics_detail::FixtureLayer(*fa),
-                                physics_detail::FixtureLayer(*fb)) &&
-           !world_.GetIgnoreCollision(*a, *b);
+    const int layerA = physics_detail::FixtureLayer(*fa);
+    const int layerB = physics_detail::FixtureLayer(*fb);
+    return world_.LayersCollide(layerA, layerB) && !((a->excludeLayers_ >> layerB) & 1u) &&
+           !((b->excludeLayers_ >> layerA) & 1u) && !world_.GetIgnoreCollision(*a, *b);
   }
 
   void SayGoodbye(b2Joint* joint) override { world_.OnJointGone(joint); }
