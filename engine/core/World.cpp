@@ -115,6 +115,7 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
   for (GameObject* go : made) {
     GameObject* p = go->parent();
     go->activeInHierarchy_ = go->activeSelf_ && (!p || p->activeInHierarchy_);
+    ++GameObject::activationChanges_;
   }
   for (GameObject* go : made) {
     for (const auto& c : go->components_) {
@@ -211,6 +212,7 @@ void World::RefreshTree(GameObject* root) {
     bool now = go->activeSelf_ && (!p || p->activeInHierarchy_);
     if (now != go->activeInHierarchy_) {
       go->activeInHierarchy_ = now;
+      ++GameObject::activationChanges_;
       changed.push_back(go);
     }
   });
