@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/time/Time.h"
 
 namespace game {
 namespace {
@@ -23,15 +22,9 @@ void RoomDemolisher::Demolish(const std::vector<engine::GameObject*>& pieces) {
   next_ = 0;
   pieces_.insert(pieces_.end(), pieces.begin(), pieces.end());
   SetEnabled(true);
-  // The first batch goes in this frame, as a room emptied at once did.
-  Update();
 }
 
 void RoomDemolisher::Update() {
-  // One batch a frame, also when Demolish already took this frame's.
-  const int frame = engine::Time::frameCount();
-  if (frame == lastFrame_) return;
-  lastFrame_ = frame;
   size_t objects = 0;
   while (next_ < pieces_.size() && objects < kObjectsPerFrame) {
     engine::GameObject* piece = pieces_[next_++].get();

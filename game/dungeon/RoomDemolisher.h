@@ -23,7 +23,7 @@ class RoomDemolisher final : public engine::Behaviour {
   // millisecond).
   static constexpr size_t kObjectsPerFrame = 250;
 
-  // Queues the pieces; the first go at the end of this frame.
+  // Queues the pieces; the first go in this frame's update or the next.
   void Demolish(const std::vector<engine::GameObject*>& pieces);
   size_t piecesLeft() const { return pieces_.size() - next_; }
 
@@ -33,7 +33,6 @@ class RoomDemolisher final : public engine::Behaviour {
  private:
   std::vector<engine::Ref<engine::GameObject>> pieces_;
   size_t next_ = 0;
-  int lastFrame_ = -1;
 };
 
 }  // namespace game
