@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
@@ -16,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Resources.h"
+#include "game/content/StoryTemplates.h"
 #include "game/content/TemplateParts.h"
 #include "game/content/TownTemplates.h"
 #include "game/core/Layers.h"
@@ -28,6 +30,9 @@
 #include "game/dungeon/WallBlock.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/Merchant.h"
+#include "game/story/Conversation.h"
+#include "game/story/NPC.h"
+#include "game/story/ShowMerchantInventory.h"
 
 namespace game {
 namespace {
@@ -110,7 +115,8 @@ engine::GameObject* BuildShadowStrip() {
   engine::GameObject* root = engine::GameObject::Create("FadeToBlack");
   const float band = 1.0f / 3.0f;
   for (int i = 0; i < 3; ++i) {
-    engine::GameObject* go = Child("Band" + std::to_string(i), root, {0.0f, band * static_cast<float>(1 - i)});
+    engine::GameObject* go =
+        Child("Band" + std::to_string(i), root, {0.0f, band * static_cast<float>(1 - i)});
     Look(go,
          engine::Sprite::Rectangle({kCell, band}, Color(0, 0, 0, kShadowBandAlphas[i]))
              .Named("Shadow"),
@@ -189,6 +195,39 @@ engine::GameObject* BuildSpikes() {
   return root;
 }
 
+// His speech hangs over his hat; a hero this close can talk to him; his voice is bright (all
+// chosen).
+constexpr float kMerchantMouthHeight = 2.1f;
+constexpr float kMerchantTalkRadius = 1.5f;
+constexpr float kMerchantVoiceFrequency = 260.0f;
+constexpr int kMerchantVocalPlays = 5;
+
+// The merchant's talk, which ends on his shop page, and the pool of his stock (chosen: the
+// equipment the game builds with rolled names; the plain shield has none yet).
+void AddMerchantTrade(engine::GameObject* root) {
+  root->SetTag("NPC");
+  root->AddComponent<NPC>()->npcName = "Wandering Merchant";
+  auto* merchant = root->GetComponent<Merchant>();
+  TalkingPoint* mouth =
+      MakeTalkingPoint(root, {0.0f, kMerchantMouthHeight, 0.0f}, kMerchantVoiceFrequency);
+  Conversation* talk = MakeConversation(root, "Merchant", mouth, 2, kMerchantVocalPlays);
+  Circle(talk->gameObject(), kMerchantTalkRadius, true)
+      ->SetOffset({0.0f, kMerchantTalkRadius * 0.5f});
+  auto* ending = talk->gameObject()->AddComponent<ShowMerchantInventory>();
+  ending->merchant = merchant;
+  talk->ending = ending;
+  merchant->conversation = talk;
+  merchant->titleTexture =
+      engine::Sprite::Triangle({1.0f, 1.0f}, Color::FromBytes(90, 60, 120)).Named("MerchantIcon");
+  for (const char* path :
+       {templates::kAxe, templates::kKatana, templates::kEmeraldDagger, templates::kSpikedClub,
+        templates::kBaseballGrenade, templates::kTreasureHunterOutfit}) {
+    if (engine::GameObject* item = engine::Resources::TryLoad(path)) {
+      merchant->possibleItems.emplace_back(item);
+    }
+  }
+}
+
 // The merchant, his feet at his position. He drops onto the floor of his cell (chosen).
 engine::GameObject* BuildMerchant() {
   engine::GameObject* root = engine::GameObject::Create("Merchant");
@@ -209,6 +248,7 @@ engine::GameObject* BuildMerchant() {
            .WithPivot({0.5f, 0.0f})
            .Named("MerchantHat"),
        2);
+  AddMerchantTrade(root);
   return root;
 }
 

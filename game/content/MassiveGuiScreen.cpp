@@ -49,6 +49,9 @@ constexpr float kIconSize = 24.0f;
 constexpr int kTitleFontSize = 26;
 constexpr int kCrumbFontSize = 14;
 constexpr int kDetailsFontSize = 15;
+// The item picture beside the details, and the achievement picture, in pixels (chosen).
+constexpr float kItemPictureSize = 64.0f;
+constexpr float kAchievementPictureSize = 96.0f;
 constexpr int kActionsFontSize = 14;
 const Color kWindow = Color::FromBytes(24, 22, 30, 235);
 const Color kBorderColour = Color::FromBytes(150, 120, 70);
@@ -238,6 +241,16 @@ MassiveGui* BuildMassiveGui(engine::GameObject* root) {
   Frame(*right, rightObject, kPanelBorder, kPanelShadow, kPanelBorderColour, kShadowColour);
   right->details =
       Text("Details", rightObject, kTextZ, kDetailsFontSize, engine::TextAnchor::UpperLeft);
+  right->text2 =
+      Text("Values", rightObject, kTextZ, kDetailsFontSize, engine::TextAnchor::UpperLeft);
+  right->text2->gameObject()->SetActive(false);
+  right->picture = Texture("Picture", rightObject, kTextZ,
+                           {0, 0, kItemPictureSize, kItemPictureSize}, Color::white());
+  right->picture->gameObject()->SetActive(false);
+  right->canvasImage =
+      Texture("AchievementPicture", rightObject, kTextZ,
+              {0, 0, kAchievementPictureSize, kAchievementPictureSize}, Color::white());
+  right->canvasImage->gameObject()->SetActive(false);
   menu->rightPanel = right;
 
   menu->actionsShadow = Text("ActionsShadow", go, kTextZ, kActionsFontSize,

@@ -377,6 +377,11 @@ void LanguageManager::LoadLanguageIntoDictionary(Language newLanguage,
   currentLanguage = newLanguage;
 }
 
+bool LanguageManager::HasLanguageFile(Language language) {
+  if (language == Language::Null) return false;
+  return LoadLanguageText(std::string(kLanguageFilesPath) + FileNameOf(language)).ok();
+}
+
 std::vector<std::string> LanguageManager::GetArrayOfLanguageFilenamesOnAndroid() const {
   return {kShippedLanguageFiles.begin(), kShippedLanguageFiles.end()};
 }

@@ -52,6 +52,8 @@ class LanguageManager : public engine::Behaviour {
   // Loads one language file into the English dictionary (true) or the current one (false).
   // A missing, empty or too short file keeps both dictionaries and currentLanguage as they were.
   void LoadLanguageIntoDictionary(Language newLanguage, bool loadIntoDefaultDictionary);
+  // Whether the language's text file is present, so that switching to it can work.
+  static bool HasLanguageFile(Language language);
   // The language files this build ships, in the order the language menu lists them.
   std::vector<std::string> GetArrayOfLanguageFilenamesOnAndroid() const;
 

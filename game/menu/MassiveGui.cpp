@@ -30,9 +30,11 @@
 #include "game/core/Game.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/HeroStats.h"
 #include "game/core/LanguageInfoClass.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/NewsParser.h"
+#include "game/core/NumberHelper.h"
 #include "game/core/PlayerPrefsManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/PrefabMaster.h"
@@ -51,6 +53,8 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/FontSizeHelper.h"
+#include "game/hud/HeroCollectablesText.h"
+#include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/AutomaticDeviceSelectionManager.h"
 #include "game/input/CursorManager.h"
@@ -61,12 +65,15 @@
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/items/EquipmentManager.h"
+#include "game/items/Garment.h"
 #include "game/items/Hat.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryItem.h"
 #include "game/items/Outfit.h"
+#include "game/items/RarityNames.h"
 #include "game/items/Shield.h"
 #include "game/items/Weapon2.h"
+#include "game/items/WeaponWheel.h"
 #include "game/menu/MassiveGuiAlert.h"
 #include "game/menu/MassiveGuiBreadcrumbTrail.h"
 #include "game/menu/MassiveGuiCategory.h"
@@ -76,7 +83,12 @@
 #include "game/menu/MassiveGuiPanelRight.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/Coin.h"
+#include "game/progression/HighScoresGUI.h"
+#include "game/progression/LocalAchievementManager.h"
+#include "game/progression/Merchant.h"
+#include "game/progression/MerchantValue.h"
 #include "game/progression/Punisher.h"
+#include "game/progression/QuickRestart.h"
 #include "game/savedrun/GameSaver.h"
 
 namespace game {
@@ -91,6 +103,8 @@ constexpr double kCompletedAfter = 1.0;
 // The surcharge on goods of rarity 3 to 7.
 constexpr int kRaritySurcharges[] = {200, 800, 1800, 3200, 5000};
 constexpr int kFirstRarityWithSurcharge = 3;
+// The detail text of an item row.
+constexpr float kItemDetailLineSpacing = 1.25f;
 
 // The window's size: its margins to the screen's edges, and its largest size at font scale 1.
 constexpr int kScreenMargin = 75;
@@ -216,6 +230,25 @@ std::string ItemNameOf(const engine::GameObject& object) {
   return object.name();
 }
 
+// What a language row says when its translation is not part of this build.
+constexpr const char* kLanguageNotShipped = "%LANGUAGE% is not included in this build yet.";
+
+// The text of a price line with the price written in the language's grouping.
+std::string CoinText(const char* id, int coins) {
+  std::string text = ReplaceAll(T(id), "%NUMBER%", NumberHelper::NumberFormat(coins));
+  if (LanguageManager::Global && LanguageManager::Global->currentLanguage == Language::Russian) {
+    text =
+        ReplaceAll(text, "%RUSSIAN_COIN%", LanguageManager::GetRussianCoinStringFromCoins(coins));
+  }
+  return text;
+}
+
+// The sell price a row shows: the whole part of the share of the home price. The sale itself
+// rounds, so the two can differ by a coin.
+int ShownSellPrice(int homePrice) {
+  return static_cast<int>(MassiveGui::MerchantSellReduction * static_cast<float>(homePrice));
+}
+
 }  // namespace
 
 bool MassiveGui::HasPicture(const engine::Sprite& sprite) {
@@ -327,6 +360,22 @@ void MassiveGui::BuildMainMenu() {
   Row(main, T("MassiveGui_HighScores").c_str(), T("MassiveGui_ViewTheStatsOfYourBestRuns").c_str(),
       "MassiveGui_ViewHighScores", "MassiveGui_ViewHighScores_Caps")
       ->action = Action::ShowHighScores;
+  if (const LocalAchievementManager* achievements = LocalAchievementManager::Get()) {
+    MassiveGuiCategory* page =
+        CreateCategory(T("MassiveGui_Achievements"), T("MassiveGui_Achievements"));
+    page->parentCategory = mainCat;
+    Row(main, T("MassiveGui_Achievements").c_str(),
+        T("MassiveGui_ViewYourLocalAchievements").c_str(), "MassiveGui_ViewAchievements",
+        "MassiveGui_ViewAchievements_Caps")
+        ->categoryToActivate = page;
+    for (size_t i = 0; i < achievements->achievements.size(); ++i) {
+      const std::string title = LanguageManager::GetLocalisedAchievementStringsFromEnglishTitle(
+          achievements->achievements[i].title)[0];
+      // The right panel writes the achievement's text in place of the placeholder.
+      Row(page, title.c_str(), "%ACHIEVEMENT%", nullptr, nullptr)->localAchievementIndex =
+          static_cast<int>(i);
+    }
+  }
   Row(main, T("MassiveGui_Tutorial").c_str(), T("MassiveGui_DisplayTutorialText").c_str(),
       "MassiveGui_DisplayTutorial", "MassiveGui_DisplayTutorial_Caps")
       ->action = Action::ShowTutorial;
@@ -1347,7 +1396,70 @@ void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
     case Action::Resume:
       SlideDownAndResumeGame();
       return;
+    case Action::Purchase:
+      Purchase(row);
+      return;
+    case Action::Sell:
+      Sell(row);
+      return;
+    case Action::Equip:
+      EquipFromRow(row);
+      return;
+    case Action::SlideDown:
+      SlideDown();
+      if (currentCategory && !currentCategory->items.empty()) {
+        currentCategory->SetSelectedItem(currentCategory->items.front().get());
+      }
+      return;
+    case Action::ShowTutorial: {
+      TimeScaleHelper::SetTimeScale(1.0f);
+      MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+      if (ui && ui->tutorial) ui->tutorial->BeginTutorial();
+      if (currentCategory && !currentCategory->items.empty()) {
+        currentCategory->SetSelectedItem(currentCategory->items.front().get());
+      }
+      SlideDown();
+      return;
+    }
+    case Action::ShowHighScores: {
+      MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+      if (ui && ui->highScoresGUI && hero) {
+        ui->highScoresGUI->ShowHighScores(hero->kittensSacrificed, hero.get());
+      }
+      SlideDown();
+      return;
+    }
+    case Action::UseKeyboard:
+      UseInputType(LocalCoopSetupInputType::Keyboard);
+      return;
+    case Action::UseXboxGamepad:
+    case Action::UsePlayStationGamepad:
+      if (!AControllerIsConnected()) {
+        DisplayNoControllerDetectedAlert(hero.get());
+        return;
+      }
+      UseInputType(row->action == Action::UseXboxGamepad ? LocalCoopSetupInputType::Xbox
+                                                         : LocalCoopSetupInputType::PlayStation);
+      return;
+    case Action::ShowSteamLeaderboards: {
+      // No store overlay is part of this build, so there is never a Steam manager to open it.
+      const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+      if (!ui || !ui->steamManager) {
+        ShowAlert(T("MassiveGui_ErrorNotLoggedIntoSteam"), kAlertColorRed);
+      }
+      return;
+    }
+    case Action::StartChallenge:
+      StartChallenge(row);
+      return;
+    case Action::ChangeMobileMovementType:
+      ChangeMobileMovementType();
+      return;
+    case Action::SetLanguage:
+      SetLanguage(row);
+      return;
     default:
+      if (RunDeveloperAction(row)) return;
       if (static_cast<int>(row->action) > static_cast<int>(Action::Resume)) {
         engine::LogWarning("WARNING: NO CASE SET FOR " + std::string(ToString(row->action)));
       }
@@ -1444,7 +1556,7 @@ void MassiveGui::UpdateWeaponItems() {
     if (!item || !item->GetComponent<Weapon2>() || item->gameObject()->CompareTag("FlagBanner")) {
       continue;
     }
-    item->CreatePanelItemForCategory(weaponsCat.get(), hero.get(), hero.get());
+    CreatePanelItemForEquippableObject(item->gameObject(), weaponsCat.get(), hero.get());
   }
   if (weaponsPanelItem) weaponsPanelItem->SetText(T("MassiveGui_Weapons_Dots"), kWhiteHex);
 }
@@ -1454,7 +1566,7 @@ void MassiveGui::UpdatePotionItems() {
   potionsCat->DestroyPanelItems();
   for (const engine::Ref<InventoryItem>& item : hero->inventory->items) {
     if (item && item->GetComponent<Consumable>()) {
-      item->CreatePanelItemForCategory(potionsCat.get(), hero.get(), hero.get());
+      CreatePanelItemForEquippableObject(item->gameObject(), potionsCat.get(), hero.get());
     }
   }
 }
@@ -1535,10 +1647,70 @@ MassiveGuiPanelItem* MassiveGui::CreatePanelItemForEquippableObject(engine::Game
                                                                     Hero* owner) {
   if (!object || !leftPanel) return nullptr;
   const auto* attributes = object->GetComponent<EquipmentAttributes>();
+  const auto* potion = object->GetComponent<Consumable>();
+  std::string name;
+  std::string detail;
+  if (attributes) {
+    name = attributes->GetFinalName();
+    detail = attributes->detailedDescription;
+  } else if (potion) {
+    name = T(potion->stringIDForName.c_str());
+    detail = potion->GetDescriptionForRightPanel();
+  } else {
+    name = ItemNameOf(*object);
+    detail = "x_x";
+  }
+  Action action = Action::Equip;
+  std::string actionText = T("MassiveGui_Equip");
+  std::string mobileActionText = actionText;
+
+  MassiveGuiCategory* root = category ? category->GetRootCategory() : nullptr;
+  Merchant* merchant = root ? root->merchant.get() : nullptr;
+  if (merchant &&
+      (category == merchant->merchantItemsCat.get() || category == merchant->heroItemsCat.get())) {
+    auto* value = object->GetComponent<MerchantValue>();
+    if (!value) value = object->AddComponent<MerchantValue>();
+    if (category == merchant->merchantItemsCat.get()) {
+      value->coins = Merchant::GetPurchasePriceOfObject(object, merchant->type);
+      const int price = value->coins + GetExtraCoinCostWhenBuyingSomething(attributes);
+      actionText = CoinText("MassiveGui_PurchaseForXCoins_Caps", price);
+      mobileActionText = T("MassiveGui_Purchase");
+      action = Action::Purchase;
+    } else {
+      value->coins = Merchant::GetPurchasePriceOfObject(object, MerchantType::Home);
+      actionText = CoinText(potion ? "MassiveGui_SellOneForXCoins" : "MassiveGui_SellForXCoins",
+                            ShownSellPrice(value->coins));
+      mobileActionText = T(potion ? "MassiveGui_SellOne" : "MassiveGui_Sell");
+      action = Action::Sell;
+    }
+    detail += std::string("<size=9>\n\u00a0\n</size><color=") + Coin::fontColor + ">" + actionText +
+              "</color>";
+  }
+
+  const auto* item = object->GetComponent<InventoryItem>();
+  const auto* names = object->GetComponent<RarityNames>();
+  const std::string* flavourId = nullptr;
+  if (item && !item->flavourString.empty()) {
+    flavourId = &item->flavourStringID;
+  } else if (names && !names->flavourString.empty()) {
+    flavourId = &names->flavourStringID;
+  }
+  if (flavourId) {
+    detail += "<size=15>\n\u00a0\n<color=" + flavourStringColor + ">" + T(flavourId->c_str()) +
+              "</color></size>";
+  }
+
   MassiveGuiPanelItem* row = leftPanel->CreateItem(
-      ItemNameOf(*object), attributes ? attributes->GetRarityHex() : kWhiteHex,
-      attributes ? attributes->detailedDescription : "", object, category, owner);
-  if (row) row->ResizeForEquipment();
+      name,
+      attributes ? EquipmentAttributes::GetRarityHexColorFromInt(attributes->rarity)
+                 : std::string(kWhiteHex),
+      detail, object, category, owner);
+  if (!row) return nullptr;
+  row->action = action;
+  row->actionText = actionText;
+  row->mobileActionText = mobileActionText;
+  row->descriptionLineSpacing = kItemDetailLineSpacing;
+  row->ResizeForEquipment();
   return row;
 }
 
@@ -1556,6 +1728,366 @@ void MassiveGui::ShowAlert(const std::string& text, const std::string& hexColor)
     alert->ShowAlert(text, hexColor == kAlertColorRed ? AlertColor::Red : AlertColor::Green,
                      hero.get());
   }
+}
+
+bool MassiveGui::AControllerIsConnected() const {
+  const std::vector<std::string> pads = engine::Input::GetJoystickNames();
+  const bool connected =
+      std::any_of(pads.begin(), pads.end(), [](const std::string& name) { return !name.empty(); });
+  engine::Log(std::string("A controller is connected: ") + (connected ? "True" : "False"));
+  return connected;
+}
+
+void MassiveGui::DisplayNoControllerDetectedAlert(Hero* forHero) {
+  alertText = T("MassiveGui_NoControllerConnected");
+  alertColor = kAlertColorRed;
+  if (alert) alert->ShowAlert(alertText, AlertColor::Red, forHero);
+}
+
+void MassiveGui::Purchase(MassiveGuiPanelItem* row) {
+  engine::GameObject* ware = row->correspondingGameObject.get();
+  Hero* h = hero.get();
+  if (!ware || !h) return;
+  const Punishments* punishments = Punisher::RunPunishmentsOf(h);
+  if (punishments && punishments->NoAntiStunPotions() && ware->CompareTag("AntiStunPotion")) {
+    ShowAlert(T("MassiveGui_NoAntiStunPotionsAllowed"), kAlertColorRed);
+    return;
+  }
+  if (punishments && punishments->NoHealingPotions() && ware->CompareTag("HealthPotion")) {
+    ShowAlert(T("MassiveGui_NoHealingPotionsAllowed"), kAlertColorRed);
+    return;
+  }
+  const auto* value = ware->GetComponent<MerchantValue>();
+  const int cost = (value ? value->coins : 0) +
+                   GetExtraCoinCostWhenBuyingSomething(ware->GetComponent<EquipmentAttributes>());
+  if (h->coins < cost) {
+    ShowAlert(T("MassiveGui_InsufficientFunds"), kAlertColorRed);
+    return;
+  }
+  h->SpendCoins(cost);
+  if (h->stats) ++h->stats->itemsPurchased;
+  HeroCollectablesText::UpdateCoinText(h);
+  Play(h->coinSound);
+  const bool potion = ware->GetComponent<Consumable>() != nullptr;
+  if (auto* weapon = ware->GetComponent<Weapon2>(); weapon && h->inventory) {
+    h->inventory->AddItemToInventory(weapon);
+    h->inventory->Equip(ware, true);
+  } else if (auto* shield = ware->GetComponent<Shield>()) {
+    shield->Equip(h);
+  } else if (auto* garment = ware->GetComponent<Garment>()) {
+    garment->Equip(h);
+  } else if (potion && h->inventory) {
+    // The merchant's stack stays for sale; the hero carries a copy.
+    engine::GameObject* copy = engine::Instantiate(ware);
+    if (auto* bought = copy->GetComponent<Consumable>()) h->inventory->AddItemToInventory(bought);
+  }
+  MassiveGuiCategory* page = currentCategory.get();
+  if (!potion && page) page->DestroySelectedItem();
+  MassiveGuiCategory* root = page ? page->GetRootCategory() : nullptr;
+  if (Merchant* merchant = root ? root->merchant.get() : nullptr) {
+    if (!potion) {
+      auto& wares = merchant->itemsForSale;
+      wares.erase(std::remove(wares.begin(), wares.end(), engine::Ref<engine::GameObject>(ware)),
+                  wares.end());
+    }
+    merchant->CreateHeroItemsCatAndPanelItems();
+  }
+  RefreshItemLists();
+  ShowAlert(T("MassiveGui_PurchaseComplete"), kAlertColorNormal);
+}
+
+void MassiveGui::PayForSale(int homePrice) {
+  // The sale and each hero's share round to the nearest coin, halves to the even neighbour.
+  const double paid =
+      std::nearbyint(static_cast<double>(homePrice) * static_cast<double>(MerchantSellReduction));
+  std::vector<Hero*> heroes;
+  if (const GameInfo* info = GameInfo::global.get()) {
+    for (const engine::Ref<Hero>& each : info->heroes) {
+      if (each) heroes.push_back(each.get());
+    }
+  }
+  if (heroes.empty() && hero) heroes.push_back(hero.get());
+  if (heroes.empty()) return;
+  const int share = static_cast<int>(std::nearbyint(paid / static_cast<double>(heroes.size())));
+  for (Hero* each : heroes) each->GiveCoins(share);
+}
+
+void MassiveGui::Sell(MassiveGuiPanelItem* row) {
+  engine::GameObject* item = row->correspondingGameObject.get();
+  Hero* h = hero.get();
+  if (!item || !h) return;
+  const EquipmentManager* em = h->em.get();
+  Inventory* inventory = h->inventory.get();
+  if (item->GetComponent<Weapon2>() && inventory &&
+      std::count_if(inventory->items.begin(), inventory->items.end(),
+                    [](const engine::Ref<InventoryItem>& each) {
+                      return each && each->GetComponent<Weapon2>();
+                    }) == 1) {
+    ShowAlert(T("MassiveGui_CantSellYourOnlyWeapon"), kAlertColorRed);
+    return;
+  }
+  if (item->GetComponent<Shield>() && em && em->shields.size() == 1) {
+    ShowAlert(T("MassiveGui_CantSellYourOnlyShield"), kAlertColorRed);
+    return;
+  }
+  if (item->GetComponent<Outfit>() && em && em->outfits.size() == 1) {
+    ShowAlert(T("MassiveGui_CantSellYourOnlyOutfit"), kAlertColorRed);
+    return;
+  }
+
+  PayForSale(Merchant::GetPurchasePriceOfObject(item, MerchantType::Home));
+  if (h->stats) ++h->stats->itemsSold;
+  HeroCollectablesText::UpdateCoinText(h);
+  Play(h->coinSound);
+
+  auto leaveInventory = [inventory](const engine::GameObject* gone) {
+    if (!inventory) return;
+    auto& items = inventory->items;
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [gone](const engine::Ref<InventoryItem>& each) {
+                                 return each && each->gameObject() == gone;
+                               }),
+                items.end());
+  };
+  if (auto* potion = item->GetComponent<Consumable>()) {
+    potion->quantity -= 1;
+    if (potion->quantity > 0) {
+      const auto* value = item->GetComponent<MerchantValue>();
+      row->detailText =
+          potion->GetDescriptionForRightPanel() + "\n\n<color=" + Coin::fontColor + ">" +
+          CoinText("MassiveGui_SellOneForXCoins", ShownSellPrice(value ? value->coins : 0)) +
+          "</color>";
+      if (rightPanel) rightPanel->UpdateDetails(h);
+      RefreshItemLists();
+      ShowAlert(T("MassiveGui_TransactionComplete"), kAlertColorNormal);
+      return;
+    }
+    leaveInventory(item);
+  }
+  RemoveSoldGear(item);
+
+  if (currentCategory) currentCategory->DestroySelectedItem();
+  if (auto* sold = item->GetComponent<InventoryItem>(); sold && inventory) {
+    leaveInventory(item);
+    if (inventory->equippedItem.get() == sold && !inventory->items.empty() &&
+        inventory->items.front()) {
+      inventory->Equip(inventory->items.front()->gameObject(), true);
+    }
+    const MyUI* ui = h->ui ? h->ui.get() : nullptr;
+    if (ui && ui->weaponWheel) ui->weaponWheel->RemoveInventoryItemFromWheel(sold);
+  }
+  Destroy(item);
+  RefreshItemLists();
+  ShowAlert(T("MassiveGui_TransactionComplete"), kAlertColorNormal);
+}
+
+void MassiveGui::RemoveSoldGear(engine::GameObject* item) {
+  Hero* h = hero.get();
+  EquipmentManager* em = h ? h->em.get() : nullptr;
+  if (!em) return;
+  auto drop = [](auto& list, const auto* piece) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [piece](const auto& each) { return each.get() == piece; }),
+               list.end());
+  };
+  if (auto* outfit = item->GetComponent<Outfit>()) {
+    drop(em->outfits, outfit);
+    if (h->outfit.get() == outfit && !em->outfits.empty() && em->outfits.front()) {
+      em->outfits.front()->Equip(h);
+    }
+  } else if (auto* shield = item->GetComponent<Shield>()) {
+    drop(em->shields, shield);
+    if (h->shield.get() == shield && !em->shields.empty() && em->shields.front()) {
+      em->shields.front()->Equip(h);
+    }
+  } else if (auto* hat = item->GetComponent<Hat>()) {
+    drop(em->hats, hat);
+    if (!em->hats.empty() && em->hats.front()) em->hats.front()->Equip(h);
+  }
+}
+
+void MassiveGui::RefreshItemLists() {
+  UpdateWeaponItems();
+  UpdatePotionItems();
+  UpdateShieldItems();
+  UpdateOutfitItems();
+  UpdateHeadgearItems();
+}
+
+void MassiveGui::EquipFromRow(const MassiveGuiPanelItem* row) {
+  engine::GameObject* item = row->correspondingGameObject.get();
+  Hero* h = hero.get();
+  if (!item || !h) return;
+  const char* message = "MassiveGui_ItemEquipped";
+  if (auto* outfit = item->GetComponent<Outfit>()) {
+    outfit->Equip(h);
+    message = "MassiveGui_OutfitEquipped";
+  } else if (auto* shield = item->GetComponent<Shield>()) {
+    shield->Equip(h);
+    message = "MassiveGui_ShieldEquipped";
+  } else if (auto* hat = item->GetComponent<Hat>()) {
+    hat->Equip(h);
+    message = "MassiveGui_HeadgearEquipped";
+  } else if (h->inventory) {
+    h->inventory->Equip(item, true);
+  }
+  ShowAlert(T(message), kAlertColorNormal);
+  if (const auto* names = item->GetComponent<RarityNames>()) Play(names->equipSound);
+}
+
+void MassiveGui::UseInputType(LocalCoopSetupInputType type) {
+  Hero* h = hero.get();
+  GameInfo* info = h && h->ui && h->ui->gameInfo ? h->ui->gameInfo.get() : GameInfo::global.get();
+  if (!h || !info || h->player.number < 1) return;
+  const size_t index = static_cast<size_t>(h->player.number - 1);
+  if (type == LocalCoopSetupInputType::Keyboard && info->heroes.size() == 1 &&
+      h->GetPlayerInputType() != LocalCoopSetupInputType::Keyboard) {
+    AutomaticDeviceSelectionManager::SetSettingValue(PrefKeys::OffMinusOne);
+  }
+  if (info->playerInputTypes.size() <= index) {
+    info->playerInputTypes.resize(index + 1, LocalCoopSetupInputType::Keyboard);
+  }
+  info->playerInputTypes[index] = type;
+  PlaySelectSound();
+  if (h->interactionText) h->interactionText->UpdateButtonMaterial(h);
+  HeroInput::SaveInputToFile(h);
+}
+
+void MassiveGui::SetLanguage(const MassiveGuiPanelItem* row) {
+  LanguageManager* languages = LanguageManager::Global.get();
+  SettingsManager* settings = SettingsManager::Global.get();
+  if (!languages || !settings) return;
+  // Only the translations shipped with this build can be switched to; the others stay listed
+  // so that a player sees what is coming, and say so when chosen.
+  if (!languages->HasLanguageFile(row->languageToUse)) {
+    ShowAlert(ReplaceAll(kLanguageNotShipped, "%LANGUAGE%", row->textOrig), kAlertColorRed);
+    return;
+  }
+  settings->savedSettings.language = row->languageToUse;
+  languages->LoadLanguageIntoDictionary(row->languageToUse, false);
+  settings->SaveSettings();
+  if (ChallengeManager* challenges = ChallengeManager::Get()) challenges->ReapplyLanguageStrings();
+  TimeScaleHelper::SetTimeScale(1.0f);
+  engine::SceneManager::LoadScene("Dungeon-Day14");
+}
+
+void MassiveGui::ChangeMobileMovementType() {
+  SettingsManager* settings = SettingsManager::Global.get();
+  if (!settings) return;
+  MobileMovementTouchType& type = settings->savedSettings.mobileMovementTouchType;
+  if (type == MobileMovementTouchType::Static) {
+    PlaySelectSound();
+    ShowAlert(T("MassiveGui_SliderMovementEnabled_Caps"), kAlertColorNormal);
+    type = MobileMovementTouchType::Slider;
+  } else if (type == MobileMovementTouchType::Slider) {
+    PlaySelectSound();
+    ShowAlert(T("MassiveGui_StaticMovementEnabled_Caps"), kAlertColorNormal);
+    type = MobileMovementTouchType::Static;
+  }
+  settings->SaveSettings();
+}
+
+void MassiveGui::StartChallenge(const MassiveGuiPanelItem* row) {
+  ChallengeManager* challenges = ChallengeManager::Get();
+  if (!challenges) return;
+  challenges->transitioningIntoChallenge = true;
+  engine::GameObject* marker = engine::GameObject::Create("QUICK_RESTART");
+  marker->SetTag("QUICK_RESTART");
+  engine::Object::DontDestroyOnLoad(marker);
+  marker->AddComponent<QuickRestart>()->kittensToKill = 0;
+  challenges->SetCurrentChallenge(row->challenge);
+  PlaySelectSound();
+  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  if (ui && ui->bigBlackScreenOverlay) ui->bigBlackScreenOverlay->ShowOverlay();
+  LevelCreator* creator =
+      hero && hero->levelCreator ? hero->levelCreator.get() : LevelCreator::GetLevelCreator();
+  if (creator) creator->Invoke("LoadNewLevel", BigBlackScreenOverlay::duration);
+}
+
+bool MassiveGui::RunDeveloperAction(const MassiveGuiPanelItem* row) {
+  DevConsole* console = DevConsole::Global.get();
+  if (!console) return false;
+  std::string alertLine;
+  switch (row->action) {
+    case Action::SkipRoom:
+      console->SkipRoom();
+      alertLine = "Ready to skip";
+      break;
+    case Action::ForceItemRarity3:
+    case Action::ForceItemRarity4:
+    case Action::ForceItemRarity5:
+    case Action::ForceItemRarity6:
+    case Action::ForceItemRarity7: {
+      const int rarity = row->action == Action::ForceItemRarity3   ? 3
+                         : row->action == Action::ForceItemRarity4 ? 4
+                         : row->action == Action::ForceItemRarity5 ? 5
+                         : row->action == Action::ForceItemRarity6 ? 6
+                                                                   : 7;
+      console->forceItemRarity = rarity;
+      alertLine = "Item rarity set to " + std::to_string(rarity);
+      break;
+    }
+    case Action::SetRoomKidnapping:
+      console->SetRoomKidnapping(hero.get());
+      alertLine = "Set Room Kidnapping";
+      break;
+    case Action::SetRoomHydra:
+      console->SetRoomHydra();
+      alertLine = "Set Room Hydra";
+      break;
+    case Action::SetRoomDidor:
+      console->SetRoomDidor();
+      alertLine = "Set Room Didor";
+      break;
+    case Action::GiveAllWeapons:
+      console->GiveAllWeapons();
+      alertLine = "Give All Weapons";
+      break;
+    case Action::SpawnChestWithHeadgear:
+      console->SpawnChestWithHeadgear();
+      alertLine = "Spawn Chest With Headgear";
+      break;
+    case Action::SpawnChestWithOutfit:
+      console->SpawnChestWithOutfit();
+      alertLine = "Spawn Chest With Outfit";
+      break;
+    case Action::SpawnChestWithShield:
+      console->SpawnChestWithShield();
+      alertLine = "Spawn Chest With Shield";
+      break;
+    case Action::SpawnChestWithAxe:
+      console->SpawnChestWithAxe();
+      alertLine = "Spawn Chest With Axe";
+      break;
+    case Action::SpawnChestWithClub:
+      console->SpawnChestWithClub();
+      alertLine = "Spawn Chest With Club";
+      break;
+    case Action::SetRoomCTF:
+      console->SetRoomCTF();
+      alertLine = "Set Room CTF";
+      break;
+    case Action::MaxSouls:
+      console->MaxSouls();
+      alertLine = "Max Souls";
+      break;
+    case Action::SetRoomZaeries:
+      console->SetRoomZaeries();
+      alertLine = "Set Room Zaeries";
+      break;
+    case Action::MaxHealthUp:
+      console->MaxHealthUp();
+      alertLine = "Max Health Up";
+      break;
+    case Action::SetMonsterDensity:
+      console->monstersToSpawn = row->setMonsterDensity;
+      alertLine = "Monster Density: " + std::to_string(row->setMonsterDensity);
+      break;
+    default:
+      return false;
+  }
+  ShowAlert(alertLine, kAlertColorNormal);
+  return true;
 }
 
 void MassiveGui::TogglePunishment(MassiveGuiPanelItem* item) {

@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "game/core/SmoothStepHelperRealTime.h"
+#include "game/input/LocalCoopSetupInputType.h"
 
 namespace engine {
 class AudioSource;
@@ -172,6 +173,9 @@ class MassiveGui : public engine::Behaviour {
   // The surcharge on the price of rare goods.
   static int GetExtraCoinCostWhenBuyingSomething(const EquipmentAttributes* attributes);
   void ShowAlert(const std::string& text, const std::string& hexColor);
+  // True when the gamepad input lists at least one device; logs the answer.
+  bool AControllerIsConnected() const;
+  void DisplayNoControllerDetectedAlert(Hero* forHero);
   // One row per challenge, in list order, with the player's best in its detail text.
   void CreateChallengeItems();
   static std::string GetChallengeDetailText(const Challenge& challenge);
@@ -209,6 +213,21 @@ class MassiveGui : public engine::Behaviour {
   // Left and right on the music or the sound-effect row: one level down or up.
   void StepVolume(const MassiveGuiPanelItem* row, int step);
   void PlaySelectSound();
+  // The shop and equipment rows.
+  void Purchase(MassiveGuiPanelItem* row);
+  void Sell(MassiveGuiPanelItem* row);
+  void EquipFromRow(const MassiveGuiPanelItem* row);
+  // Every hero shares the coins of a sale.
+  void PayForSale(int homePrice);
+  void RemoveSoldGear(engine::GameObject* item);
+  // Rebuilds the inventory lists after a purchase or a sale changed what the hero owns.
+  void RefreshItemLists();
+  void UseInputType(LocalCoopSetupInputType type);
+  void SetLanguage(const MassiveGuiPanelItem* row);
+  void ChangeMobileMovementType();
+  void StartChallenge(const MassiveGuiPanelItem* row);
+  // The developer rows: their console operation and its alert.
+  bool RunDeveloperAction(const MassiveGuiPanelItem* row);
   void SetHeight(float screenHeights);
   void FitTitle();
   MassiveGuiPanelItem* Row(MassiveGuiCategory* category, const char* label, const char* detail,

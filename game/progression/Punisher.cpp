@@ -44,6 +44,11 @@ MassiveGui* MenuOf(const Hero* hero) {
 
 }  // namespace
 
+const Punishments* Punisher::RunPunishmentsOf(const Hero* hero) {
+  const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
+}
+
 std::string Punisher::RowName(const Punishment& entry) {
   const std::string name = Text(entry.prefName);
   if (!entry.isEnabled) return name;

@@ -45,6 +45,9 @@ class Punisher : public engine::Behaviour {
   void UpdateBreadcrumb();
   // Takes the toggle off the rows once the run has left its first room or was restored.
   void UpdatePunishmentItems();
+  // The run's punishments: those of the hero's town punisher (the scene's for a hero not yet
+  // wired); none before the punisher is placed.
+  static const Punishments* RunPunishmentsOf(const Hero* hero);
   // The row text of an entry: a green check mark before the name when it is on.
   static std::string RowName(const Punishment& entry);
 };

@@ -26,7 +26,9 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/VolumeManager.h"
+#include "game/devtools/DevConsole.h"
 #include "game/hud/FontSizeHelper.h"
+#include "game/input/LocalCoopSetupInputType.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/items/Hat.h"
@@ -39,6 +41,8 @@
 #include "game/menu/MassiveGuiPanelItemSelector.h"
 #include "game/menu/MassiveGuiPanelLeft.h"
 #include "game/menu/MassiveGuiPanelRight.h"
+#include "game/progression/ChallengeManager.h"
+#include "game/progression/HighScoresGUI.h"
 #include "game/progression/Punisher.h"
 #include "tests/game/core/GameSceneFixture.h"
 
@@ -514,6 +518,9 @@ class MassiveGuiActionsTest : public gametest::GameSceneTest {
     }
     return nullptr;
   }
+  game::MassiveGuiPanelItem* ActionRow(Action action) {
+    return RowWhere([action](game::MassiveGuiPanelItem& row) { return row.action == action; });
+  }
   // A row the menu tree of this build does not offer, on a page of its own.
   game::MassiveGuiPanelItem* ExtraRow(Action action) {
     game::MassiveGuiCategory* page = menu_->CreateCategory("Extra", "Extra");
@@ -817,6 +824,61 @@ TEST_F(MassiveGuiActionsTest, ALoweredMusicLevelHoldsAfterARestart) {
   std::string squares;
   for (int i = 0; i < before - 2; ++i) squares += "\u25a0";
   EXPECT_NE(details.find(" - [ " + squares + "<color=#000000>"), std::string::npos) << details;
+}
+
+// The high-score row hands over to the table for the hero's kitten count and closes the menu.
+TEST_F(MassiveGuiActionsTest, TheHighScoreRowShowsTheTable) {
+  Hero1()->kittensSacrificed = 3;
+  Select(ActionRow(Action::ShowHighScores));
+  Tap(engine::KeyCode::Return);
+  game::HighScoresGUI* table = UI()->highScoresGUI.get();
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->gameObject()->activeInHierarchy());
+  EXPECT_EQ(table->currentKittenNumber, 3);
+  EXPECT_TRUE(menu_->slidingDown);
+}
+
+// A gamepad row without a connected controller leaves the input type as it was.
+TEST_F(MassiveGuiActionsTest, AGamepadRowWithoutAControllerSaysSo) {
+  for (Action action : {Action::UseXboxGamepad, Action::UsePlayStationGamepad}) {
+    Select(ActionRow(action));
+    Tap(engine::KeyCode::Return);
+    EXPECT_EQ(menu_->alertText,
+              game::LanguageManager::GetString("MassiveGui_NoControllerConnected"));
+    EXPECT_EQ(Hero1()->GetPlayerInputType(), game::LocalCoopSetupInputType::Keyboard);
+  }
+}
+
+// Starting a challenge marks the quick restart, makes it the current challenge and stops the
+// menu's input until the new run begins.
+TEST_F(MassiveGuiActionsTest, AChallengeRowStartsTheChallenge) {
+  game::MassiveGuiPanelItem* row = ActionRow(Action::StartChallenge);
+  ASSERT_NE(row, nullptr);
+  Select(row);
+  Tap(engine::KeyCode::Return);
+  const game::ChallengeManager* manager = game::ChallengeManager::Get();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(manager->transitioningIntoChallenge);
+  EXPECT_EQ(manager->currentChallenge.type, row->challenge.type);
+  EXPECT_NE(engine::GameObject::FindWithTag("QUICK_RESTART"), nullptr);
+  game::MassiveGuiCategory* page = menu_->currentCategory.get();
+  game::MassiveGuiPanelItem* selected = page->selectedItem.get();
+  Tap(engine::KeyCode::DownArrow);
+  EXPECT_EQ(page->selectedItem.get(), selected) << "the menu takes no more input";
+}
+
+// A developer row runs its console operation and names it in the alert.
+TEST_F(MassiveGuiActionsTest, DeveloperRowsRunTheirOperation) {
+  game::MassiveGuiPanelItem* row = ExtraRow(Action::ForceItemRarity6);
+  Select(row);
+  Tap(engine::KeyCode::Return);
+  EXPECT_EQ(game::DevConsole::Global->forceItemRarity, 6);
+  EXPECT_EQ(menu_->alertText, "Item rarity set to 6");
+  row->action = Action::SetMonsterDensity;
+  row->setMonsterDensity = 40;
+  Tap(engine::KeyCode::Return);
+  EXPECT_EQ(game::DevConsole::Global->monstersToSpawn, 40);
+  EXPECT_EQ(menu_->alertText, "Monster Density: 40");
 }
 
 }  // namespace
