@@ -70,6 +70,12 @@ struct Mathf {
     if (delta > 180.0f) delta -= 360.0f;
     return delta;
   }
+  // Turns an angle (degrees) toward a target angle the short way round by at most maxDelta.
+  static float MoveTowardsAngle(float current, float target, float maxDelta) {
+    const float delta = DeltaAngle(current, target);
+    if (Abs(delta) <= maxDelta) return current + delta;
+    return current + Sign(delta) * maxDelta;
+  }
   static bool Approximately(float a, float b) {
     return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
   }

@@ -1,9 +1,8 @@
 #include "engine/render/Canvas.h"
 
-#include <cmath>
-
 #include "engine/math/Mathf.h"
 #include "engine/render/ScreenElement.h"
+#include "engine/render/ScreenScaler.h"
 
 namespace engine {
 
@@ -28,16 +27,13 @@ void Canvas::SetReferenceResolution(Vector2 resolution, float matchWidthOrHeight
 
 float Canvas::scaleFactor() const {
   if (referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) return scaleFactor_;
-  Vector2 screen = ScreenElement::ScreenSize();
+  Vector2 screen = ScreenElement::PixelScreenSize();
   if (screen.x <= 0.0f || screen.y <= 0.0f) return scaleFactor_;
-  // Blending in log space keeps the scale fair between a wide and a tall screen.
-  float byWidth = std::log2(screen.x / referenceResolution_.x);
-  float byHeight = std::log2(screen.y / referenceResolution_.y);
-  return std::exp2(Mathf::LerpUnclamped(byWidth, byHeight, match_));
+  return ScreenScaler::ScaleFor(screen, referenceResolution_, match_);
 }
 
 Rect Canvas::rect() const {
-  Vector2 screen = ScreenElement::ScreenSize();
+  Vector2 screen = ScreenElement::PixelScreenSize();
   float s = scaleFactor();
   return {0.0f, 0.0f, screen.x / s, screen.y / s};
 }

@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
 
@@ -68,6 +69,9 @@ struct DrawText {
   bool shadow = false;
   Color shadowColor;
   float shadowDx = 1.0f, shadowDy = 1.0f;
+  // What the text's quads show: its material's look and label, laid out for the quad's size.
+  std::shared_ptr<const Material> quadMaterial;
+  std::shared_ptr<const TextLayout> quadLabel;
 };
 
 using DrawItem = std::variant<DrawFill, DrawClip, DrawShape, DrawParticles, DrawStrip, DrawText>;

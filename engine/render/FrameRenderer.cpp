@@ -232,6 +232,11 @@ void FrameRenderer::DrawTextPass(const DrawText& t, FontLibrary& fonts, float dx
     if (c.a <= 0.0f) continue;
     float x = t.x + run.x + dx;
     float y = t.y + run.y + dy;
+    if (run.quad && t.quadMaterial) {
+      // The glyph casts no shadow of its own: it is a button, not lettering.
+      if (!only) DrawMaterialQuad(t, run, x, y, c.a, fonts);
+      continue;
+    }
     if (run.quad) {
       // A quad is drawn as a small rounded tile in the text's colour (proportions chosen).
       DrawShape box;
@@ -253,6 +258,35 @@ void FrameRenderer::DrawTextPass(const DrawText& t, FontLibrary& fonts, float dx
     SDL_Rect dst{Px(x), Px(y), tex->w, tex->h};
     SDL_RenderCopy(renderer_, tex->texture, nullptr, &dst);
   }
+}
+
+void FrameRenderer::DrawMaterialQuad(const DrawText& t, const TextRun& run, float x, float y,
+                                     float alpha, FontLibrary& fonts) {
+  const Material& m = *t.quadMaterial;
+  const Sprite& look = m.look;
+  const float unit = look.size.y > 0.0f ? run.height / look.size.y : 1.0f;
+  DrawShape shape;
+  shape.shape = look.shape;
+  shape.x = x;
+  shape.y = y;
+  shape.w = run.width;
+  shape.h = run.height;
+  shape.fill = look.fill;
+  shape.fill.a *= alpha;
+  shape.outline = look.outline;
+  shape.outline.a *= alpha;
+  shape.outlinePx = look.outlineWidth > 0.0f ? std::max(1.0f, look.outlineWidth * unit) : 0.0f;
+  shape.radiusPx = look.cornerRadius * unit;
+  shape.points = look.points;
+  DrawItem(shape, fonts);
+  if (!t.quadLabel) return;
+  DrawText label;
+  label.layout = t.quadLabel;
+  label.x = std::round(x + (run.width - t.quadLabel->width) * 0.5f);
+  label.y = std::round(y + (run.height - t.quadLabel->height) * 0.5f);
+  label.color = m.labelColor;
+  label.color.a *= alpha;
+  DrawTextPass(label, fonts, 0.0f, 0.0f, nullptr);
 }
 
 const FrameRenderer::Cached* FrameRenderer::ShapeTexture(const DrawShape& s,

@@ -62,6 +62,9 @@ class FrameRenderer {
   void DrawItem(const DrawStrip& s, FontLibrary& fonts);
   void DrawItem(const DrawText& t, FontLibrary& fonts);
   void DrawTextPass(const DrawText& t, FontLibrary& fonts, float dx, float dy, const Color* only);
+  // One quad of a text with a material: the material's look in the quad's box, its label on it.
+  void DrawMaterialQuad(const DrawText& t, const TextRun& run, float x, float y, float alpha,
+                        FontLibrary& fonts);
   const Cached* ShapeTexture(const DrawShape& s, const ShapePlacement& at);
   const Cached* TextTexture(const FontKey& font, const std::string& text, Color color,
                             FontLibrary& fonts);

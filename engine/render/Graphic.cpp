@@ -9,7 +9,7 @@ namespace engine {
 
 Rect Graphic::GetScreenRect() const {
   if (const auto* rt = GetComponent<RectTransform>()) return rt->GetScreenRect();
-  Vector2 screen = ScreenElement::ScreenSize();
+  Vector2 screen = ScreenElement::PixelScreenSize();
   return {0.0f, 0.0f, screen.x, screen.y};
 }
 

@@ -31,7 +31,7 @@ RectTransform::Frame RectTransform::ParentFrame(const GameObject* go) {
     f.scale = {s, s};
     f.rect = canvas->rect();
   } else {
-    Vector2 screen = ScreenElement::ScreenSize();
+    Vector2 screen = ScreenElement::PixelScreenSize();
     f.rect = {0.0f, 0.0f, screen.x, screen.y};
   }
   return f;

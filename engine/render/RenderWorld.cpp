@@ -18,6 +18,7 @@
 #include "engine/render/PixelImage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenElement.h"
+#include "engine/render/ScreenScaler.h"
 #include "engine/render/TextLayouter.h"
 
 namespace engine {
@@ -41,6 +42,21 @@ int RenderWorld::screenWidth() const {
 int RenderWorld::screenHeight() const {
   int h = engine_.device().screen.height;
   return h > 0 ? h : engine_.config().screenHeight;
+}
+
+float RenderWorld::screenLayerScale() const {
+  const ScreenScaler* scaler = screenScaler_.get();
+  if (!scaler) return 1.0f;
+  return scaler->ScaleFactorFor(
+      {static_cast<float>(screenWidth()), static_cast<float>(screenHeight())});
+}
+
+void RenderWorld::SetScreenScaler(ScreenScaler* scaler) {
+  screenScaler_ = scaler;
+}
+
+void RenderWorld::ClearScreenScaler(const ScreenScaler* scaler) {
+  if (screenScaler_.get() == scaler) screenScaler_ = nullptr;
 }
 
 void RenderWorld::SetSortingLayers(std::vector<std::string> backToFront) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
@@ -23,6 +24,7 @@ class FontLibrary;
 class GameObject;
 class Renderer;
 class ScreenElement;
+class ScreenScaler;
 class TextLayouter;
 
 // The presentation module. Each frame after LateUpdate it moves particles and trails on game
@@ -44,6 +46,13 @@ class RenderWorld final : public EngineModule {
   // in the SDL backend, --screen or Screen.SetResolution when headless.
   int screenWidth() const;
   int screenHeight() const;
+
+  // Screen pixels per reference pixel of the screen-space layer: 1 unless a ScreenScaler is
+  // enabled.
+  float screenLayerScale() const;
+  // Kept by ScreenScaler while it is enabled.
+  void SetScreenScaler(ScreenScaler* scaler);
+  void ClearScreenScaler(const ScreenScaler* scaler);
 
   void SetSortingLayers(std::vector<std::string> backToFront);
   const std::vector<std::string>& sortingLayers() const { return layers_; }
@@ -98,6 +107,7 @@ class RenderWorld final : public EngineModule {
   std::vector<Camera*> cameras_;
   std::vector<ScreenElement*> screenElements_;
   std::vector<Canvas*> canvases_;
+  Ref<ScreenScaler> screenScaler_;
   uint64_t nextSequence_ = 0;
 
   std::unique_ptr<FontLibrary> fonts_;

@@ -201,7 +201,7 @@ void Append(std::vector<RichSpan>& spans, std::string_view text, const RichStyle
 
 }  // namespace
 
-std::vector<RichSpan> RichText::Parse(std::string_view text, int baseSize) {
+std::vector<RichSpan> RichText::Parse(std::string_view text, int baseSize, float markupScale) {
   std::vector<Token> tokens = Tokenize(text);
   Match(tokens);
   std::vector<RichSpan> spans;
@@ -219,7 +219,10 @@ std::vector<RichSpan> RichText::Parse(std::string_view text, int baseSize) {
         if (t.name == "b") s.bold = true;
         if (t.name == "i") s.italic = true;
         if (t.name == "color") s.color = t.color;
-        if (t.name == "size") s.size = t.size;
+        if (t.name == "size") {
+          s.size =
+              markupScale == 1.0f ? t.size : ClampSize(static_cast<float>(t.size) * markupScale);
+        }
         stack.push_back(s);
         break;
       }
@@ -229,7 +232,11 @@ std::vector<RichSpan> RichText::Parse(std::string_view text, int baseSize) {
       case TokenKind::Quad: {
         RichSpan q = t.quad;
         const RichStyle& current = stack.back();
-        if (q.quadHeight <= 0.0f) q.quadHeight = static_cast<float>(current.size);
+        if (q.quadHeight <= 0.0f) {
+          q.quadHeight = static_cast<float>(current.size);
+        } else {
+          q.quadHeight *= markupScale;
+        }
         q.quadWidth *= q.quadHeight;
         std::optional<Color> own = q.style.color;
         q.style = current;

@@ -37,7 +37,9 @@ struct RichSpan {
 // unknown, malformed or never closed is not markup: it is shown as the text it is.
 class RichText {
  public:
-  static std::vector<RichSpan> Parse(std::string_view text, int baseSize);
+  // Sizes written in the markup (<size=N>, quad sizes) are multiplied by markupScale, for texts
+  // drawn larger than they were written.
+  static std::vector<RichSpan> Parse(std::string_view text, int baseSize, float markupScale = 1.0f);
   // The words a player reads, markup removed.
   static std::string StripMarkup(std::string_view text);
 };

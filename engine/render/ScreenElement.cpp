@@ -20,11 +20,38 @@ void ScreenElement::OnDisable() {
   listing_.Leave(this);
 }
 
-Vector2 ScreenElement::ScreenSize() {
+Vector2 ScreenElement::PixelScreenSize() {
   Engine* e = Engine::Current();
   if (!e) return Vector2::zero();
   return {static_cast<float>(e->render().screenWidth()),
           static_cast<float>(e->render().screenHeight())};
+}
+
+float ScreenElement::PixelScale() {
+  Engine* e = Engine::Current();
+  return e ? e->render().screenLayerScale() : 1.0f;
+}
+
+Vector2 ScreenElement::ScreenSize() {
+  return PixelScreenSize() / PixelScale();
+}
+
+Rect ScreenElement::ScreenRect() {
+  Vector2 size = ScreenSize();
+  return {0.0f, 0.0f, size.x, size.y};
+}
+
+Vector2 ScreenElement::PixelsToLayout(Vector2 screenPoint) {
+  return screenPoint / PixelScale();
+}
+
+Vector2 ScreenElement::LayoutToPixels(Vector2 layoutPoint) {
+  return layoutPoint * PixelScale();
+}
+
+Rect ScreenElement::LayoutToPixels(Rect layoutRect) {
+  const float s = PixelScale();
+  return {layoutRect.x * s, layoutRect.y * s, layoutRect.width * s, layoutRect.height * s};
 }
 
 Vector2 ScreenElement::AnchorPixels() const {

@@ -1,6 +1,7 @@
 #include "engine/render/ScreenText.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/core/Fields.h"
@@ -23,29 +24,58 @@ void ScreenText::SetFontSize(int size) {
 std::shared_ptr<const TextLayout> ScreenText::layout() const {
   Engine* e = Engine::Current();
   if (!e) return std::make_shared<TextLayout>();
-  return e->render().text().Layout(text_, settings_);
+  const float scale = e->render().screenLayerScale();
+  if (scale == 1.0f) return e->render().text().Layout(text_, settings_);
+  // A scaled layer lays its texts out at the size they are drawn, so a text fills on screen
+  // exactly the box it measures.
+  TextSettings drawn = settings_;
+  drawn.fontSize =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(settings_.fontSize) * scale)));
+  drawn.wrapWidth = settings_.wrapWidth * scale;
+  drawn.markupScale = scale;
+  return e->render().text().Layout(text_, drawn);
 }
 
 Rect ScreenText::GetScreenRect() const {
   std::shared_ptr<const TextLayout> l = layout();
+  const float scale = PixelScale();
+  const float width = l->width / scale;
+  const float height = l->height / scale;
   Vector2 at = AnchorPixels() + pixelOffset_;
   Vector2 f = AnchorFraction(anchor_);
-  return {at.x - l->width * f.x, at.y - l->height * f.y, l->width, l->height};
+  return {at.x - width * f.x, at.y - height * f.y, width, height};
 }
 
 void ScreenText::AppendDraw(DrawList& out) const {
   if (text_.empty()) return;
   std::shared_ptr<const TextLayout> l = layout();
-  Rect r = GetScreenRect();
+  Rect r = GetPixelRect();
+  const float scale = PixelScale();
   DrawText t;
   t.layout = l;
-  t.x = r.x;
+  // Whole pixels keep glyphs crisp when the layer is scaled.
+  t.x = scale == 1.0f ? r.x : std::round(r.x);
   t.y = static_cast<float>(out.height) - (r.y + r.height);
+  if (scale != 1.0f) t.y = std::round(t.y);
   t.color = color_;
   t.shadow = shadow_;
   t.shadowColor = shadowColor_;
-  t.shadowDx = shadowOffset_.x;
-  t.shadowDy = -shadowOffset_.y;
+  t.shadowDx = shadowOffset_.x * scale;
+  t.shadowDy = -shadowOffset_.y * scale;
+  if (material_) {
+    t.quadMaterial = material_;
+    auto quad =
+        std::find_if(l->runs.begin(), l->runs.end(), [](const TextRun& run) { return run.quad; });
+    Engine* e = Engine::Current();
+    if (quad != l->runs.end() && e && !material_->label.empty()) {
+      TextSettings label;
+      label.font = settings_.font;
+      // The label fills most of its glyph (chosen).
+      label.fontSize = std::max(1, static_cast<int>(std::lround(quad->height * 0.62f)));
+      label.richText = false;
+      t.quadLabel = e->render().text().Layout(material_->label, label);
+    }
+  }
   out.items.emplace_back(std::move(t));
 }
 
@@ -54,6 +84,9 @@ void ScreenText::DumpFields(Fields& f) const {
   Rect r = GetScreenRect();
   f.Add("screenRect", std::vector<int>{static_cast<int>(r.x), static_cast<int>(r.y),
                                        static_cast<int>(r.width), static_cast<int>(r.height)});
+  Rect p = GetPixelRect();
+  f.Add("pixelRect", std::vector<int>{static_cast<int>(p.x), static_cast<int>(p.y),
+                                      static_cast<int>(p.width), static_cast<int>(p.height)});
   f.Add("color", color_.ToHex());
 }
 

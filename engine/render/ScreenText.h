@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 #include "engine/render/ScreenElement.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/render/TextLayout.h"
@@ -47,6 +48,10 @@ class ScreenText : public ScreenElement {
   Vector2 shadowOffset() const { return shadowOffset_; }
   void SetShadowOffset(Vector2 o) { shadowOffset_ = o; }
 
+  // The picture drawn for the text's <quad/> markup; none draws plain tiles.
+  const std::shared_ptr<const Material>& material() const { return material_; }
+  void SetMaterial(std::shared_ptr<const Material> material) { material_ = std::move(material); }
+
   Rect GetScreenRect() const override;
   // The text laid out with the current settings.
   std::shared_ptr<const TextLayout> layout() const;
@@ -65,6 +70,7 @@ class ScreenText : public ScreenElement {
   // A soft black shadow one pixel down and right (chosen).
   Color shadowColor_{0.0f, 0.0f, 0.0f, 0.75f};
   Vector2 shadowOffset_{1.0f, -1.0f};
+  std::shared_ptr<const Material> material_;
 };
 
 }  // namespace engine

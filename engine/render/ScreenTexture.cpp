@@ -13,13 +13,16 @@ Rect ScreenTexture::GetScreenRect() const {
 }
 
 void ScreenTexture::AppendDraw(DrawList& out) const {
-  UIImage::AppendLook(look_, color_, GetScreenRect(), 1.0f, out);
+  UIImage::AppendLook(look_, color_, GetPixelRect(), PixelScale(), out);
 }
 
 void ScreenTexture::DumpFields(Fields& f) const {
   Rect r = GetScreenRect();
   f.Add("screenRect", std::vector<int>{static_cast<int>(r.x), static_cast<int>(r.y),
                                        static_cast<int>(r.width), static_cast<int>(r.height)});
+  Rect p = GetPixelRect();
+  f.Add("pixelRect", std::vector<int>{static_cast<int>(p.x), static_cast<int>(p.y),
+                                      static_cast<int>(p.width), static_cast<int>(p.height)});
   f.Add("color", color_.ToHex());
 }
 

@@ -20,6 +20,8 @@ struct TextSettings {
   TextAlignment alignment = TextAlignment::Left;
   // Lines break at spaces to fit this many pixels; 0 never wraps.
   float wrapWidth = 0.0f;
+  // Sizes written in rich-text markup are multiplied by this (fontSize already is).
+  float markupScale = 1.0f;
 };
 
 // One stretch of a laid-out text in one font and colour, or an inline quad. Positions are

@@ -187,6 +187,7 @@ std::string CacheKey(std::string_view text, const TextSettings& s) {
   addBits(&s.fontSize, sizeof s.fontSize);
   addBits(&s.lineSpacing, sizeof s.lineSpacing);
   addBits(&s.wrapWidth, sizeof s.wrapWidth);
+  addBits(&s.markupScale, sizeof s.markupScale);
   key += s.richText ? 'r' : 'p';
   key += static_cast<char>('0' + static_cast<int>(s.alignment));
   key += text;
@@ -217,7 +218,7 @@ std::shared_ptr<const TextLayout> TextLayouter::Build(std::string_view text,
   int face = fonts_.FaceFor(settings.font);
   std::vector<RichSpan> spans;
   if (settings.richText) {
-    spans = RichText::Parse(text, settings.fontSize);
+    spans = RichText::Parse(text, settings.fontSize, settings.markupScale);
   } else {
     RichSpan plain;
     plain.text = std::string(text);

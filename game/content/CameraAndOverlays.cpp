@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/device/Screen.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -57,8 +56,7 @@ void BuildBlackOverlay(MyUI& ui) {
   overlay->transform()->SetPosition({0.0f, 0.0f, kBlackOverlayZ});
   auto* black = overlay->gameObject()->AddComponent<engine::ScreenTexture>();
   black->SetColor(engine::Color::black());
-  black->SetPixelInset({0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
-                        static_cast<float>(engine::Screen::height())});
+  black->SetPixelInset(engine::ScreenElement::ScreenRect());
   overlay->screenOverlay = black;
 }
 
@@ -68,8 +66,7 @@ void BuildBloodOverlay(MyUI& ui) {
   blood->transform()->SetPosition({0.0f, 0.0f, kBloodOverlayZ});
   auto* texture = blood->gameObject()->AddComponent<engine::ScreenTexture>();
   texture->SetColor(kBloodRed);
-  texture->SetPixelInset({0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
-                          static_cast<float>(engine::Screen::height())});
+  texture->SetPixelInset(engine::ScreenElement::ScreenRect());
   blood->thisGuiTexture = texture;
 }
 

@@ -2,19 +2,23 @@
 
 #include "engine/Engine.h"
 #include "engine/render/SortingLayers.h"
+#include "game/content/ChestTemplates.h"
 #include "game/content/DevtoolsTemplates.h"
 #include "game/content/DungeonScene.h"
 #include "game/content/DungeonTemplates.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/HudTemplates.h"
 #include "game/content/ItemTemplates.h"
+#include "game/content/KittenAndVialTemplates.h"
 #include "game/content/LayerCollisions.h"
 #include "game/content/LootTemplates.h"
 #include "game/content/MonsterTemplates.h"
+#include "game/content/OldManTemplates.h"
 #include "game/content/PassageTemplates.h"
 #include "game/content/PunisherTemplates.h"
 #include "game/content/RoomTemplates.h"
 #include "game/content/ServiceTemplates.h"
+#include "game/content/ShrineTemplates.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TitleScene.h"
 #include "game/content/TownTemplates.h"
@@ -27,7 +31,8 @@ void RegisterContent(engine::Engine& engine) {
   RegisterLayerCollisions(engine);
   // Back to front. Wall smears lie over the walls they stain; half of the body parts fall in
   // front of everything else (chosen: gore reads best on top).
-  engine::SortingLayers::Set({"Default", "Ground", "PathDwellers0"});
+  engine::SortingLayers::Set(
+      {"Default", "Ground", "PathDwellers0", "GroundObjects3", "GroundObjects4"});
 
   // Scenes in build order: the title comes first.
   RegisterTitleScene(engine);
@@ -50,6 +55,10 @@ void RegisterContent(engine::Engine& engine) {
   RegisterDungeonTemplates(engine);
   RegisterTrapTemplates(engine);
   RegisterTownTemplates(engine);
+  RegisterShrineTemplates(engine);
+  RegisterKittenAndVialTemplates(engine);
+  RegisterOldManTemplates(engine);
+  RegisterChestTemplates(engine);
 }
 
 }  // namespace game

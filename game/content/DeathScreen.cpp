@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/device/Screen.h"
 #include "engine/math/Color.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
@@ -51,8 +50,7 @@ YouHaveDied* BuildDeathScreen(MyUI& ui, engine::GameObject* root) {
   background->transform()->SetPosition({0.0f, 0.0f, kBackgroundZ});
   auto* black = background->AddComponent<engine::ScreenTexture>();
   black->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-  black->SetPixelInset({0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
-                        static_cast<float>(engine::Screen::height())});
+  black->SetPixelInset(engine::ScreenElement::ScreenRect());
   dead->blackBackground = black;
 
   // The shadow copy sits a step behind the title so the red reads on any floor.

@@ -7,7 +7,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/device/Screen.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -112,7 +111,7 @@ void RegisterDevtoolsTemplates(engine::Engine& engine) {
 }
 
 DevConsole* BuildDevConsole(MyUI& ui, engine::GameObject* root) {
-  const float width = static_cast<float>(engine::Screen::width());
+  const float width = engine::ScreenElement::ScreenSize().x;
   engine::GameObject* go = engine::GameObject::Create("DevConsole", root);
   go->transform()->SetPosition({0.0f, 1.0f, kConsoleZ});
   auto* console = go->AddComponent<DevConsole>();

@@ -10,17 +10,20 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenScaler.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Resources.h"
 #include "game/content/CameraAndOverlays.h"
+#include "game/content/ChestTemplates.h"
 #include "game/content/CombatLogPanel.h"
 #include "game/content/DeathScreen.h"
 #include "game/content/DevtoolsTemplates.h"
 #include "game/content/DungeonTemplates.h"
 #include "game/content/Effects.h"
+#include "game/content/GamepadPrompts.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/HighScoreTable.h"
 #include "game/content/LocalAchievements.h"
@@ -29,10 +32,13 @@
 #include "game/content/MonsterKindTemplates.h"
 #include "game/content/PassageTemplates.h"
 #include "game/content/RoomTemplates.h"
+#include "game/content/ShrineTemplates.h"
 #include "game/content/SingleplayerHud.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TextServices.h"
+#include "game/content/SpecialWeaponTemplates.h"
 #include "game/content/WeaponTemplates.h"
+#include "game/content/WeaponWheelScreen.h"
 #include "game/core/DecalCounter.h"
 #include "game/core/Game.h"
 #include "game/core/GameInfo.h"
@@ -68,6 +74,7 @@
 #include "game/hud/PlayerColumnManager.h"
 #include "game/hud/PlayerHud.h"
 #include "game/hud/PlayerHudManager.h"
+#include "game/hud/ShrinePopUp.h"
 #include "game/input/LocalCoopSetupInputType.h"
 #include "game/items/WeaponEffectsPool.h"
 #include "game/items/WeaponWheel.h"
@@ -216,6 +223,9 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
              PoolManager* pools) {
   engine::GameObject* root = engine::GameObject::Create("UI");
   root->SetTag("UI");
+  // Every screen text and texture of the game scene is laid out at 1280 x 720 and scales with
+  // the window's height.
+  root->AddComponent<engine::ScreenScaler>()->SetReferenceResolution({1280.0f, 720.0f}, 1.0f);
   MyUI* ui = root->AddComponent<MyUI>();
   ui->gameInfo = gameInfo;
   ui->prefabMaster = prefabMaster;
@@ -232,10 +242,14 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->warningNotConnectedToSteam = steamNotice;
   BuildSingleplayerHud(*ui, root);
   BuildNotices(*ui, root);
+  BuildTreasureChestPopUp(*ui, root);
+  BuildInputDeviceReassigner(*ui, root);
   BuildCoopHud(*ui, root);
   BuildCombatLog(*ui, root);
+  ui->shrinePopUp = BuildShrinePopUp(root);
   ui->icicleShattering = OnDemandEffect("IcicleShattering", root, kIcicleLook);
   BuildRedArrows(*ui, root);
+  BuildSpecialWeaponEffects(*ui, root);
   ui->maxHealthIncreasedSparkles =
       OnDemandEffect("MaxHealthIncreasedSparkles", root, kHudSparkleLook);
   ui->stunOverlay = Part<engine::ScreenTexture>("StunOverlay", root, false);
@@ -250,7 +264,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   ui->aboveTheGuiCamera = camera;
   ui->bloodOverlay = Part<BloodOverlay>("BloodOverlay", root, false);
   ui->heroBloodRadiusOverlay = Part<HeroBloodRadiusOverlay>("HeroBloodRadiusOverlay", root, false);
-  ui->weaponWheel = Part<WeaponWheel>("WeaponWheel", root, false);
+  ui->weaponWheel = BuildWeaponWheel(root);
   BuildHighScoreTable(*ui, root);
   ui->youHaveDied = BuildDeathScreen(*ui, root);
   BuildMenu(*ui, root);
@@ -321,6 +335,7 @@ void SetUpLevelCreator(LevelCreator& levelCreator) {
   levelCreator.smallKeyPrefab = engine::Resources::TryLoad(templates::kSmallKey);
   levelCreator.zaeriePrefab = engine::Resources::TryLoad(templates::kZaerie);
   levelCreator.levelUpVialPrefab = engine::Resources::TryLoad(templates::kLevelUpVial);
+  levelCreator.oldMan1Prefab = engine::Resources::TryLoad(templates::kOldMan1);
   for (const char* path : {templates::kArcher, templates::kConductor, templates::kFireMage,
                            templates::kLeaper, templates::kOgre, templates::kFlailKnight,
                            templates::kFeeler, templates::kBloat, templates::kPinwheel}) {
@@ -393,10 +408,15 @@ void AddRoomServices(MyUI& ui) {
     auto* text = label->AddComponent<engine::ScreenText>();
     text->SetAnchor(engine::TextAnchor::UpperRight);
     text->SetPixelOffset({-16.0f, -52.0f});
+    // Bright text with a shadow on a near-opaque plate: it reads over any room (chosen).
+    text->SetColor(engine::Color(1.0f, 0.96f, 0.86f, 1.0f));
+    text->SetShadow(true);
     engine::GameObject* plateObject = engine::GameObject::Create("RoomNumberBackground", label);
+    // Under its text, which it was made after.
+    plateObject->transform()->SetLocalPosition({0.0f, 0.0f, -0.1f});
     auto* plate = plateObject->AddComponent<engine::ScreenTexture>();
-    plate->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
-    plate->SetPixelInset({-6.0f, -84.0f, -40.0f, 36.0f});
+    plate->SetColor(engine::Color(0.08f, 0.08f, 0.11f, 0.9f));
+    plate->SetPixelInset({-6.0f, -84.0f, -40.0f, 33.0f});
     label->AddComponent<RoomNumber>()->SetBackground(plate);
     ui.roomName = label;
   }

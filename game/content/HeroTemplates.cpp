@@ -37,8 +37,11 @@
 #include "game/core/TemplatePaths.h"
 #include "game/hud/HeroHeartGradient.h"
 #include "game/hud/HeroSoulGradient.h"
+#include "game/input/HeroInputAxisHelper.h"
 #include "game/input/Vibrator.h"
 #include "game/items/EquipmentManager.h"
+#include "game/items/HealthPotionEffectGlow.h"
+#include "game/items/HealthPotionSwirls.h"
 #include "game/items/HeroIsStealthed.h"
 #include "game/items/Inventory.h"
 #include "game/items/Passives.h"
@@ -87,6 +90,33 @@ const EffectLook kHeartSparkleLook{.color = {0.3f, 0.95f, 0.35f, 1.0f},
                                    .lifetime = 0.7f,
                                    .speed = 1.6f,
                                    .gravity = -0.1f};
+
+// The swirls and the soft glow about a hero drinking a health potion: the swirls spin about
+// the hero while the heal runs, the glow rises and fades (speed and glow strength chosen).
+void BuildHealthPotionSwirls(Hero& hero, engine::GameObject* root) {
+  constexpr float kSwirlDegreesPerSecond = 240.0f;
+  constexpr float kGlowAlpha = 0.45f;
+  engine::GameObject* go = engine::GameObject::Create("HealthPotionSwirls", root);
+  auto* swirls = go->AddComponent<HealthPotionSwirls>();
+  swirls->rotationSpeed = kSwirlDegreesPerSecond;
+  swirls->hero = &hero;
+  swirls->particles = OnDemandEffect("Swirls", go, kHeartSparkleLook);
+  swirls->particles->main().loop = true;
+  engine::GameObject* glowObject = engine::GameObject::Create("HealthPotionEffectGlow", go);
+  // Behind the body by its order; at the body's depth, so that no camera sees it alone.
+  auto* glowSprite = glowObject->AddComponent<engine::SpriteRenderer>();
+  glowSprite->SetSortingOrder(-10);
+  glowSprite->SetSprite(engine::Sprite::Ellipse({2.2f, 2.6f}, engine::Color::white()));
+  glowSprite->SetColor({0.4f, 1.0f, 0.45f, 0.0f});
+  auto* glow = glowObject->AddComponent<HealthPotionEffectGlow>();
+  glow->glow = glowSprite;
+  glow->maxAlpha = kGlowAlpha;
+  glow->hero = &hero;
+  glow->SetEnabled(false);
+  swirls->glow = glow;
+  swirls->SetEnabled(false);
+  hero.healthPotionSwirls = swirls;
+}
 const EffectLook kSoulDustLook{.color = {0.55f, 0.85f, 1.0f, 1.0f},
                                .size = 0.09f,
                                .lifetime = 0.7f,
@@ -107,6 +137,23 @@ const EffectLook kAntiStunLook{.color = {0.7f, 0.5f, 1.0f, 0.8f},
                                .lifetime = 0.8f,
                                .speed = 0.8f,
                                .gravity = 0.0f};
+// The shrine boons' looks (chosen).
+const EffectLook kShrineRegenLook{.color = {0.4f, 1.0f, 0.5f, 0.8f},
+                                  .size = 0.1f,
+                                  .lifetime = 1.0f,
+                                  .speed = 0.6f,
+                                  .gravity = -0.2f};
+const EffectLook kShrineHasteLook{.color = {0.5f, 0.95f, 0.85f, 0.7f},
+                                  .size = 0.08f,
+                                  .lifetime = 0.4f,
+                                  .speed = 0.3f,
+                                  .gravity = 0.0f};
+const EffectLook kShrineWealthLook{.color = {1.0f, 0.85f, 0.35f, 0.9f},
+                                   .size = 0.07f,
+                                   .lifetime = 0.7f,
+                                   .speed = 0.5f,
+                                   .gravity = 0.1f};
+constexpr float kShrineBoonRate = 12.0f;
 // Footsteps and dust come out while walking.
 constexpr float kFeetDustRate = 18.0f;
 // Stealth's look (chosen): near-black skin with a green cast, emerald eyes and smoke.
@@ -119,6 +166,18 @@ const EffectLook kStealthSmokeLook{.color = {0.35f, 0.7f, 0.4f, 0.6f},
                                    .gravity = -0.1f};
 constexpr float kStealthSmokeRate = 12.0f;
 constexpr float kFeetProbeRadius = 0.3f;
+
+// A boon's look: an object of its own, emitting all the while it is switched on.
+engine::GameObject* BoonEffect(const std::string& name, engine::GameObject* parent,
+                               const EffectLook& look) {
+  engine::ParticleSystem* particles = OnDemandEffect(name, parent, look);
+  particles->main().loop = true;
+  particles->main().playOnAwake = true;
+  particles->emission().enabled = true;
+  particles->emission().rateOverTime = kShrineBoonRate;
+  particles->gameObject()->SetActive(false);
+  return particles->gameObject();
+}
 
 engine::GameObject* BuildHeroTemplate() {
   return BuildHero("Hero");
@@ -158,6 +217,7 @@ engine::GameObject* BuildHero(const std::string& name) {
   // The hero's own source plays its jumps.
   root->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
   auto* vibrator = HeroPart<Vibrator>(root, hero);
+  hero->inputAxisHelper = HeroPart<HeroInputAxisHelper>(root, hero);
   auto* stealth = HeroPart<HeroIsStealthed>(root, hero, false);
   auto* body = root->AddComponent<engine::Rigidbody2D>();
   body->SetFreezeRotation(true);
@@ -335,6 +395,15 @@ engine::GameObject* BuildHero(const std::string& name) {
   hero->waypointSwirls = OnDemandEffect("WaypointSwirls", root, kSwirlLook);
   hero->antiStunRings = OnDemandEffect("AntiStunRings", root, kAntiStunLook);
   hero->antiStunRingFlakes = OnDemandEffect("AntiStunRingFlakes", root, kAntiStunLook);
+  BuildHealthPotionSwirls(*hero, root);
+  // The shrine boons' looks: rising green crosses of regeneration, a swift trail and a gold
+  // glitter, each switched on by its boon.
+  hero->shrineHealthRegenParticles =
+      OnDemandEffect("ShrineHealthRegenParticles", root, kShrineRegenLook);
+  hero->shrineHealthRegenParticles->main().loop = true;
+  hero->shrineHealthRegenParticles->emission().rateOverTime = kShrineBoonRate;
+  hero->hasteEffect = BoonEffect("HasteEffect", root, kShrineHasteLook);
+  hero->wealthEffect = BoonEffect("WealthEffect", root, kShrineWealthLook);
 
   // Soft glows that fade once each time they are switched on; they keep their alpha while
   // the hero fades out on a teleport pad.

@@ -1,6 +1,7 @@
 #include "game/content/ItemTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -10,8 +11,10 @@
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
 #include "game/core/TemplatePaths.h"
+#include "game/items/AntiStunPotion.h"
 #include "game/items/Hair.h"
 #include "game/items/HealthPotion.h"
+#include "game/items/HealthPotionEffect.h"
 #include "game/items/InventoryItemType.h"
 #include "game/items/Outfit.h"
 #include "game/items/RarityNames.h"
@@ -108,15 +111,60 @@ engine::GameObject* BuildDefaultShield() {
   return go;
 }
 
-engine::GameObject* BuildHealthPotion() {
-  engine::GameObject* go = Item(
-      "HealthPotion", engine::Sprite::Ellipse({0.4f, 0.5f}, engine::Color::FromBytes(222, 77, 80)));
-  auto* potion = go->AddComponent<HealthPotion>();
+// A bottle: a round belly and a neck, full in the potion's colour or empty and grey
+// (chosen looks, two units tall before the hand's 0.33 scale).
+engine::Sprite Bottle(engine::Color fill, const char* name) {
+  const std::vector<engine::Vector2> outline{
+      {0.38f, 1.0f}, {0.62f, 1.0f},  {0.62f, 0.72f}, {0.9f, 0.55f}, {1.0f, 0.3f},  {0.85f, 0.06f},
+      {0.5f, 0.0f},  {0.15f, 0.06f}, {0.0f, 0.3f},   {0.1f, 0.55f}, {0.38f, 0.72f}};
+  return engine::Sprite::Polygon({1.2f, 2.0f}, outline, fill)
+      .WithOutline(engine::Color::FromBytes(40, 30, 30), 0.08f)
+      .Named(name);
+}
+
+// What every potion template shares: its tag, name string, stack of one, bottle looks and
+// the sounds of taking it in hand and of a gulp. A potion in the pack is out of sight until
+// it is taken in hand.
+template <class Potion>
+engine::GameObject* BuildPotion(const char* tag, engine::Color color) {
+  const engine::Sprite full = Bottle(color, (std::string(tag) + "Full").c_str());
+  engine::GameObject* go = Item(tag, full);
+  auto* potion = go->AddComponent<Potion>();
   potion->inventoryItemType = InventoryItemType::Consumable;
-  potion->stringIDForName = "Potion_HealthPotion";
+  potion->stringIDForName = std::string("Potion_") + tag;
   potion->quantity = 1;
-  // A potion in the pack is out of sight until it is taken in hand.
+  potion->defaultSprite = full;
+  potion->emptySprite =
+      Bottle(engine::Color::FromBytes(150, 150, 160, 160), (std::string(tag) + "Empty").c_str());
+  potion->equipSound =
+      AddOnDemandSound(engine::GameObject::Create("EquipSound", go), std::string(tag) + "Equip",
+                       {.frequency = 1400.0f, .endFrequency = 1800.0f, .length = 0.06f});
+  potion->consumeSound =
+      AddOnDemandSound(engine::GameObject::Create("ConsumeSound", go), std::string(tag) + "Gulp",
+                       {.waveform = engine::AudioWaveform::Square,
+                        .frequency = 180.0f,
+                        .endFrequency = 120.0f,
+                        .length = 0.25f});
   go->SetActive(false);
+  return go;
+}
+
+engine::GameObject* BuildHealthPotion() {
+  engine::GameObject* go =
+      BuildPotion<HealthPotion>("HealthPotion", engine::Color::FromBytes(222, 77, 80));
+  go->GetComponent<HealthPotion>()->healthPotionEffectPrefab =
+      engine::Resources::Load(templates::kHealthPotionEffect);
+  return go;
+}
+
+engine::GameObject* BuildAntiStunPotion() {
+  return BuildPotion<AntiStunPotion>("AntiStunPotion", engine::Color::FromBytes(33, 163, 112));
+}
+
+// One drink's heal; it lives under the hero until the last point is given.
+engine::GameObject* BuildHealthPotionEffect() {
+  engine::GameObject* go = engine::GameObject::Create("HealthPotionEffect");
+  go->AddComponent<HealthPotionEffect>()->SetEnabled(false);
   return go;
 }
 
@@ -130,7 +178,9 @@ void RegisterItemTemplates(engine::Engine& engine) {
   resources.RegisterTemplate(templates::kDefaultHair, BuildDefaultHair);
   resources.RegisterTemplate(templates::kTreasureHunterOutfit, BuildTreasureHunterOutfit);
   resources.RegisterTemplate(templates::kDefaultShield, BuildDefaultShield);
+  resources.RegisterTemplate(templates::kHealthPotionEffect, BuildHealthPotionEffect);
   resources.RegisterTemplate(templates::kHealthPotion, BuildHealthPotion);
+  resources.RegisterTemplate(templates::kAntiStunPotion, BuildAntiStunPotion);
 }
 
 }  // namespace game

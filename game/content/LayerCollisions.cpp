@@ -32,6 +32,9 @@ constexpr LayerRule kLayerRules[] = {
     // Loot bursts out of a slain monster and must fly free of it and of the monsters still
     // standing, to land where the heroes can pick it up.
     {layers::kLoot, layers::Mask(layers::kMonsters)},
+    // A dropped flag falls to the floor and lies there; heroes walk into it to pick it up,
+    // and nothing else of the room bumps it about.
+    {layers::kDroppedFlag, kAllLayers & ~layers::Mask(layers::kDefault)},
 };
 // clang-format on
 

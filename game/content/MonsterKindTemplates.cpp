@@ -1,16 +1,21 @@
 #include "game/content/MonsterKindTemplates.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenTexture.h"
@@ -20,6 +25,7 @@
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
+#include "game/core/ObjectIsFlipping.h"
 #include "game/core/TemplatePaths.h"
 #include "game/hud/MyUI.h"
 #include "game/items/ShieldBlockSpark.h"
@@ -29,9 +35,12 @@
 #include "game/monsters/ArcherArrowFake.h"
 #include "game/monsters/ArcherIsAimingAtHero.h"
 #include "game/monsters/ArcherIsPullingBack.h"
+#include "game/monsters/Bloat.h"
+#include "game/monsters/BloatBase.h"
 #include "game/monsters/Conductor.h"
 #include "game/monsters/ConductorGradient.h"
 #include "game/monsters/ConductorIsLoweringArms.h"
+#include "game/monsters/Feeler.h"
 #include "game/monsters/FireMage.h"
 #include "game/monsters/FireMageBody.h"
 #include "game/monsters/FireMageFlameBall.h"
@@ -54,6 +63,11 @@
 #include "game/monsters/OgreBottleExplosion.h"
 #include "game/monsters/OgreIsHoldingBottle.h"
 #include "game/monsters/OgreIsThrowingBottle.h"
+#include "game/monsters/Shade.h"
+#include "game/monsters/Zaerie.h"
+#include "game/monsters/ZaerieBackSaw.h"
+#include "game/monsters/ZaerieExplosion.h"
+#include "game/monsters/ZaerieHandSaw.h"
 
 namespace game {
 
@@ -270,6 +284,32 @@ engine::GameObject* BuildShieldBlockSpark() {
   return root;
 }
 
+engine::GameObject* BuildZaerieExplosion() {
+  engine::GameObject* root = engine::GameObject::Create("ZaerieExplosion");
+  auto* burst = root->AddComponent<ZaerieExplosion>();
+  burst->gradient =
+      Look(Child("Gradient", root, engine::Vector3::zero()),
+           engine::Sprite::Ellipse({2.2f, 2.2f}, {kFlame.r, kFlame.g, kFlame.b, 0.5f}), 11);
+  burst->orangeExplosion = OnDemandEffect("OrangeExplosion", root,
+                                          {.color = kFlame,
+                                           .size = 0.14f,
+                                           .lifetime = 0.45f,
+                                           .speed = 4.0f,
+                                           .gravity = 0.1f,
+                                           .staysInRoom = true});
+  burst->smoke = OnDemandEffect("Smoke", root,
+                                {.color = {0.35f, 0.35f, 0.38f, 0.7f},
+                                 .size = 0.25f,
+                                 .lifetime = 1.0f,
+                                 .speed = 1.2f,
+                                 .gravity = -0.1f,
+                                 .staysInRoom = true});
+  burst->thisAudioSource = AddOnDemandSound(
+      root, "ZaerieBurst",
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 400.0f, .length = 0.45f});
+  return root;
+}
+
 engine::GameObject* BuildHealthBarTexture() {
   engine::GameObject* root = engine::GameObject::Create("CreatureHealthBarGuiTexture");
   root->AddComponent<engine::ScreenTexture>()->SetColor(engine::Color::FromBytes(220, 30, 40));
@@ -466,6 +506,172 @@ void AddLeaperParts(engine::GameObject* root, Monster* monster) {
       {.waveform = engine::AudioWaveform::Noise, .frequency = 150.0f, .length = 0.3f});
 }
 
+// A circular saw blade: a toothed disc.
+engine::Sprite SawBlade(float diameter) {
+  std::vector<engine::Vector2> points;
+  constexpr int kTeeth = 10;
+  for (int i = 0; i < kTeeth * 2; ++i) {
+    const float a = static_cast<float>(i) * engine::Mathf::PI / static_cast<float>(kTeeth);
+    const float r = i % 2 == 0 ? 0.5f : 0.36f;
+    points.push_back({0.5f + r * std::cos(a), 0.5f + r * std::sin(a)});
+  }
+  return engine::Sprite::Polygon({diameter, diameter}, std::move(points), kSteel)
+      .WithOutline(engine::Color::black(), 0.015f);
+}
+
+void AddZaerieParts(engine::GameObject* root, Monster* monster) {
+  auto* zaerie = root->GetComponent<Zaerie>();
+  zaerie->monster = monster;
+  zaerie->bodyContainerSpriteRenderer = monster->spriteRenderer;
+  zaerie->flip = root->GetComponent<ObjectIsFlipping>();
+  auto* body = root->GetComponent<engine::Rigidbody2D>();
+  zaerie->thisRigidbody2D = body;
+  // It tumbles when it falls dead and rights itself while alive.
+  body->SetFreezeRotation(false);
+  body->SetDrag(1.0f);
+  const float h = monster->spriteRenderer->sprite().size.y;
+  zaerie->healthSmoke = OnDemandEffect("HealthSmoke", root,
+                                       {.color = {0.55f, 0.55f, 0.6f, 0.6f},
+                                        .size = 0.12f,
+                                        .lifetime = 0.6f,
+                                        .speed = 0.8f,
+                                        .gravity = -0.1f,
+                                        .staysInRoom = true});
+  zaerie->healthSmoke->emission().rateOverTime = 30.0f;
+  zaerie->healthSmoke->emission().enabled = true;
+  zaerie->healthSmoke->main().loop = true;
+  zaerie->flame = OnDemandEffect(
+      "Flame", Child("FlameHolder", root, {0.0f, -h * 0.5f, 0.0f}),
+      {.color = kFlame, .size = 0.1f, .lifetime = 0.3f, .speed = 1.5f, .gravity = 0.3f});
+  zaerie->flame->emission().rateOverTime = 20.0f;
+  zaerie->flame->emission().enabled = true;
+  zaerie->flame->main().loop = true;
+  zaerie->bounceSound = OnDemandSound(
+      "BounceSound", root, {.frequency = 520.0f, .endFrequency = 380.0f, .length = 0.08f});
+  // The saw arm reaches forward; the saw on its end cuts on contact.
+  engine::GameObject* arm = Child("RightArm", root, {0.15f, 0.0f, 0.0f});
+  Limb(arm, {0.45f, 0.09f}, engine::Color::FromBytes(100, 106, 122), 4);
+  zaerie->rightArm = arm;
+  engine::GameObject* sawGo = Child("HandSaw", arm, {0.5f, 0.0f, 0.0f});
+  sawGo->SetLayer(layers::kMonsters);
+  auto* saw = sawGo->AddComponent<ZaerieHandSaw>();
+  saw->zaerie = zaerie;
+  saw->spriteRenderer = Look(sawGo, SawBlade(0.42f), 5);
+  Circle(sawGo, 0.2f, false);
+  saw->sparks = Sparks("Sparks", sawGo, engine::Color::FromBytes(255, 220, 120), 0.05f);
+  saw->cutSound = AddOnDemandSound(
+      sawGo, "ZaerieSawCut",
+      {.waveform = engine::AudioWaveform::Square, .frequency = 1800.0f, .length = 0.1f});
+  zaerie->handSaw = saw;
+  engine::GameObject* back = Child("BackSaw", root, {-0.3f, 0.2f, 0.0f});
+  auto* backSaw = back->AddComponent<ZaerieBackSaw>();
+  backSaw->sr = Look(back, SawBlade(0.5f), 1);
+}
+
+namespace {
+
+// Arms for the bloat and the shade: short stubs swinging from the shoulders.
+void AddBloatArms(BloatBase& kind, engine::GameObject* root, Monster* monster, engine::Color skin) {
+  kind.monster = monster;
+  kind.spriteRenderer = monster->spriteRenderer;
+  kind.neck = monster->neck;
+  kind.monsterIsPatrolling = root->GetComponent<MonsterIsPatrolling>();
+  engine::GameObject* right = Child("RightArm", root, {0.45f, 0.05f, 0.0f});
+  right->transform()->SetLocalEulerZ(0.0f);
+  Limb(right, {0.4f, 0.14f}, skin, 5);
+  engine::GameObject* left = Child("LeftArm", root, {-0.45f, 0.05f, 0.0f});
+  left->transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
+  Limb(left, {0.4f, 0.14f}, skin, 1);
+  kind.rightArm = right;
+  kind.leftArm = left;
+  kind.fastClickingSound = OnDemandSound(
+      "FastClickingSound", root,
+      {.waveform = engine::AudioWaveform::Square, .frequency = 14.0f, .length = 0.9f});
+}
+
+}  // namespace
+
+void AddBloatParts(engine::GameObject* root, Monster* monster) {
+  auto* bloat = root->GetComponent<Bloat>();
+  AddBloatArms(*bloat, root, monster, engine::Color::FromBytes(150, 20, 180));
+  // The dagger rests along the arm and turns point-in for the stab.
+  engine::GameObject* dagger = Child("Dagger", bloat->rightArm.get(), {0.4f, 0.0f, 0.0f});
+  Look(dagger,
+       engine::Sprite::Polygon({0.35f, 0.08f}, {{0.0f, 0.2f}, {1.0f, 0.5f}, {0.0f, 0.8f}}, kSteel)
+           .WithOutline(engine::Color::black(), 0.01f)
+           .WithPivot({0.0f, 0.5f}),
+       6);
+  bloat->dagger = dagger;
+  bloat->suicideDaggerLocalPosition = {0.4f, 0.0f, 0.0f};
+  bloat->suicideDaggerLocalEulers = {0.0f, 0.0f, 180.0f};
+  // Our stab: the arm goes up, taps the belly twice, winds up ticking, then strikes.
+  bloat->animationKeyframes = {{110.0f, 0.35f}, {80.0f, 0.15f}, {110.0f, 0.15f},
+                               {80.0f, 0.15f},  {140.0f, 0.9f}, {40.0f, 0.08f}};
+  bloat->tapSound = OnDemandSound("TapSound", root, {.frequency = 1200.0f, .length = 0.05f});
+  // A slippery blob: a hop against a ledge's side slides up it rather than sticking there.
+  root->GetComponent<engine::Rigidbody2D>()->SetSharedMaterial(
+      engine::PhysicsMaterial2D{.friction = 0.0f, .bounciness = 0.0f});
+  bloat->jumpSound = OnDemandSound("JumpSound", root,
+                                   {.frequency = 240.0f, .endFrequency = 420.0f, .length = 0.12f});
+}
+
+void AddShadeParts(engine::GameObject* root, Monster* monster) {
+  auto* shade = root->GetComponent<Shade>();
+  AddBloatArms(*shade, root, monster, engine::Color::FromBytes(60, 45, 80));
+  auto* body = root->GetComponent<engine::Rigidbody2D>();
+  shade->thisRigidbody = body;
+  // It glides: nothing pulls it down.
+  body->SetGravityScale(0.0f);
+}
+
+void AddFeelerParts(engine::GameObject* root, Monster* monster) {
+  auto* feeler = root->GetComponent<Feeler>();
+  feeler->monster = monster;
+  auto* body = root->GetComponent<engine::Rigidbody2D>();
+  feeler->thisRigidbody = body;
+  body->SetGravityScale(0.0f);
+  const engine::Color flesh = engine::Color::FromBytes(200, 70, 120);
+  // The tongue leaves the mouth on the front of the head; its x scale is its length.
+  engine::GameObject* tongue = Child("Tongue", monster->neck.get(), {0.18f, 0.15f, 0.0f});
+  feeler->tongueSpriteRenderer =
+      Look(tongue, engine::Sprite::Rectangle({1.0f, 0.09f}, flesh).WithPivot({0.0f, 0.5f}), 6);
+  feeler->tongue = tongue;
+  feeler->tongueTip = Child("TongueTip", tongue, {1.0f, 0.0f, 0.0f});
+  Look(feeler->tongueTip.get(), engine::Sprite::Ellipse({0.16f, 0.16f}, flesh), 7);
+  feeler->shieldTipPoint = Child("ShieldTipPoint", tongue, {0.97f, 0.0f, 0.0f});
+  feeler->tongueTargetPoint = Child("TongueTargetPoint", root, engine::Vector3::zero());
+  // Bat-like wings, raised from the shoulders and beaten down.
+  const engine::Color wing = engine::Color::FromBytes(90, 0, 64);
+  for (const bool isRight : {true, false}) {
+    engine::GameObject* shoulder = Child(isRight ? "RightShoulder" : "LeftShoulder", root,
+                                         {isRight ? 0.2f : -0.2f, 0.3f, 0.0f});
+    engine::GameObject* wingGo = Child("Wing", shoulder, engine::Vector3::zero());
+    if (!isRight) wingGo->transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
+    Look(wingGo,
+         engine::Sprite::Polygon(
+             {0.8f, 0.5f},
+             {{0.0f, 0.5f}, {0.4f, 1.0f}, {1.0f, 0.9f}, {0.75f, 0.45f}, {0.5f, 0.6f}, {0.3f, 0.3f}},
+             wing)
+             .WithOutline(engine::Color::black(), 0.02f)
+             .WithPivot({0.0f, 0.5f}),
+         isRight ? 1 : 0);
+    (isRight ? feeler->rightShoulder : feeler->leftShoulder) = shoulder;
+  }
+  // Our wandering: the eight compass steps.
+  feeler->checks = {{2.0f, 0.0f}, {-2.0f, 0.0f}, {0.0f, 2.0f},  {0.0f, -2.0f},
+                    {2.0f, 2.0f}, {-2.0f, 2.0f}, {2.0f, -2.0f}, {-2.0f, -2.0f}};
+  feeler->tongueExtendSound = OnDemandSound(
+      "TongueExtendSound", root, {.frequency = 300.0f, .endFrequency = 900.0f, .length = 0.2f});
+  feeler->tongueLatchSound = OnDemandSound(
+      "TongueLatchSound", root,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 350.0f, .length = 0.1f});
+  feeler->tongueRetractSound = OnDemandSound(
+      "TongueRetractSound", root, {.frequency = 900.0f, .endFrequency = 250.0f, .length = 0.3f});
+  feeler->constrictSound = OnDemandSound(
+      "ConstrictSound", root,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 120.0f, .length = 0.25f});
+}
+
 void RegisterMonsterAttackTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
   resources.RegisterTemplate(templates::kArcherArrow, BuildArrow);
@@ -478,6 +684,7 @@ void RegisterMonsterAttackTemplates(engine::Engine& engine) {
   resources.RegisterTemplate(templates::kShieldCollider, BuildShieldCollider);
   resources.RegisterTemplate(templates::kShieldBlockSpark, BuildShieldBlockSpark);
   resources.RegisterTemplate(templates::kCreatureHealthBarGuiTexture, BuildHealthBarTexture);
+  resources.RegisterTemplate(templates::kZaerieExplosion, BuildZaerieExplosion);
 }
 
 void AddMonsterServices(MyUI& ui) {

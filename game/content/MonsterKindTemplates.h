@@ -18,9 +18,13 @@ void AddOgreParts(engine::GameObject* root, Monster* monster);
 void AddConductorParts(engine::GameObject* root, Monster* monster);
 void AddFireMageParts(engine::GameObject* root, Monster* monster);
 void AddLeaperParts(engine::GameObject* root, Monster* monster);
+void AddZaerieParts(engine::GameObject* root, Monster* monster);
+void AddBloatParts(engine::GameObject* root, Monster* monster);
+void AddShadeParts(engine::GameObject* root, Monster* monster);
+void AddFeelerParts(engine::GameObject* root, Monster* monster);
 
 // Arrows, bottles, lightning, flame balls and their bursts, the shield's collider and spark,
-// and the elite health bar's screen texture.
+// the zaerie's burst and the elite health bar's screen texture.
 void RegisterMonsterAttackTemplates(engine::Engine& engine);
 
 // What the attacks need in the game scene: the knock-back and lightning sparks on the UI and

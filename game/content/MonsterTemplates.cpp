@@ -263,7 +263,16 @@ void GibPart(engine::GameObject* container, const std::string& name, engine::Vec
   auto* gib = part->AddComponent<Gib>();
   gib->gibContainer = container->GetComponent<GibContainer>();
   gib->centerPoint = Child("CenterPoint", part, engine::Vector3::zero());
-  if (bloat) gib->bloatGib = part->AddComponent<BloatGib>();
+  if (bloat) {
+    // Debris touches nothing but walls and other debris: the stunning trigger sits on a layer
+    // that meets monsters and shields.
+    engine::GameObject* stunner = Child("BloatGib", part, engine::Vector3::zero());
+    stunner->SetLayer(layers::kIgnoreRaycast);
+    auto* bloatGib = stunner->AddComponent<BloatGib>();
+    bloatGib->thisGib = bloatGib;
+    bloatGib->otherCollider = Box(stunner, sprite.size, engine::Vector2::zero(), true);
+    gib->bloatGib = bloatGib;
+  }
   auto* decal = part->AddComponent<Decal>();
   decal->thisDecal = decal;
   decal->SetEnabled(false);
@@ -341,36 +350,80 @@ void AddKindComponent(engine::GameObject* root, MonsterType type) {
   }
 }
 
-// The ball and chain hang from the knight's hand until the knight swings them.
-void BuildFlail(engine::GameObject* root) {
+// The ball and chain hang from the knight's hand until the knight swings them about it.
+void BuildFlail(engine::GameObject* root, Monster* monster) {
   constexpr int kLinks = 4;
-  constexpr float kLinkSpacing = 0.15f;
+  constexpr float kHang = 0.12f;
   auto* knight = root->GetComponent<FlailKnight>();
-  engine::GameObject* spinnerGo = Child("FlailSpinner", root, {0.45f, 0.1f, 0.0f});
+  knight->monster = monster;
+  knight->spriteRenderer = monster->spriteRenderer;
+  // The flail arm: hangs forward at rest, raised over the head while the ball swings.
+  engine::GameObject* arm = Child("LeftArm", root, {0.2f, 0.3f, 0.0f});
+  arm->transform()->SetLocalEulerZ(300.0f);
+  Look(
+      arm,
+      engine::Sprite::RoundedRectangle({0.55f, 0.16f}, 0.06f, engine::Color::FromBytes(120, 76, 50))
+          .WithOutline(engine::Color::black(), 0.02f)
+          .WithPivot({0.0f, 0.5f}),
+      5);
+  knight->leftArm = arm;
+  engine::GameObject* spinnerGo = Child("FlailSpinner", arm, {0.55f, 0.0f, 0.0f});
   auto* spinner = spinnerGo->AddComponent<FlailKnightBallSpinner>();
   spinner->knight = knight;
+  spinner->spinStartSound = OnDemandSound(
+      "SpinStartSound", spinnerGo,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 900.0f, .length = 0.15f});
   knight->spinner = spinner;
   for (int i = 0; i < kLinks; ++i) {
     engine::GameObject* link = Child("Link" + std::to_string(i + 1), spinnerGo,
-                                     {0.0f, -kLinkSpacing * static_cast<float>(i + 1), 0.0f});
+                                     {0.0f, -kHang * static_cast<float>(i + 1) / kLinks, 0.0f});
     link->SetTag("FlailKnightLink");
-    Look(link, engine::Sprite::Ellipse({0.06f, 0.08f}, engine::Color::FromBytes(150, 150, 160)), 3);
+    Look(link, engine::Sprite::Ellipse({0.08f, 0.08f}, engine::Color::FromBytes(150, 150, 160)), 3);
     spinner->links.emplace_back(link);
   }
-  engine::GameObject* ballGo =
-      Child("FlailBall", spinnerGo, {0.0f, -kLinkSpacing * (kLinks + 1), 0.0f});
+  engine::GameObject* ballGo = Child("FlailBall", spinnerGo, {0.0f, -kHang, 0.0f});
   ballGo->SetTag("FlailKnightBall");
+  auto* ball = ballGo->AddComponent<FlailKnightBall>();
+  ball->glow =
+      Look(Child("Glow", ballGo, engine::Vector3::zero()),
+           engine::Sprite::Ellipse({0.55f, 0.55f}, engine::Color(1.0f, 0.5f, 0.0f, 0.35f)), 2);
+  // A spiked ball: a star of eight points around a dark core.
   Look(ballGo,
-       engine::Sprite::Ellipse({0.3f, 0.3f}, engine::Color::FromBytes(90, 90, 100))
+       engine::Sprite::Polygon({0.36f, 0.36f},
+                               {{0.5f, 1.0f},
+                                {0.62f, 0.72f},
+                                {0.85f, 0.85f},
+                                {0.72f, 0.62f},
+                                {1.0f, 0.5f},
+                                {0.72f, 0.38f},
+                                {0.85f, 0.15f},
+                                {0.62f, 0.28f},
+                                {0.5f, 0.0f},
+                                {0.38f, 0.28f},
+                                {0.15f, 0.15f},
+                                {0.28f, 0.38f},
+                                {0.0f, 0.5f},
+                                {0.28f, 0.62f},
+                                {0.15f, 0.85f},
+                                {0.38f, 0.72f}},
+                               engine::Color::FromBytes(90, 90, 100))
            .WithOutline(engine::Color::black(), 0.03f),
        3);
   // The ball hurts by overlap; it never props the knight up.
   auto* circle = ballGo->AddComponent<engine::CircleCollider2D>();
-  circle->SetRadius(0.15f);
+  circle->SetRadius(0.18f);
   circle->SetIsTrigger(true);
-  auto* ball = ballGo->AddComponent<FlailKnightBall>();
   ball->flailKnight = knight;
+  ball->hitSound = OnDemandSound(
+      "HitSound", ballGo,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 220.0f, .length = 0.12f});
+  ball->wooshSound = OnDemandSound("WooshSound", ballGo,
+                                   {.waveform = engine::AudioWaveform::Noise,
+                                    .frequency = 1500.0f,
+                                    .endFrequency = 600.0f,
+                                    .length = 0.18f});
   spinner->ball = ball;
+  spinner->SetEnabled(false);
 }
 
 engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPath) {
@@ -456,9 +509,7 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
   root->AddComponent<MonsterIsWalking>()->SetEnabled(false);
   // Patrolling starts once the monster is first on screen.
   root->AddComponent<MonsterIsPatrolling>()->SetEnabled(false);
-  if (look.type != MonsterType::Feeler) {
-    root->AddComponent<MonsterAlwaysFacesHero>()->SetEnabled(false);
-  }
+  root->AddComponent<MonsterAlwaysFacesHero>()->SetEnabled(false);
   stunned->stunParticles = Plume(Child("StunStars", neck, {0.0f, 0.4f, 0.0f}),
                                  engine::Color::FromBytes(255, 240, 80), 12.0f);
   stunned->stunParticles->emission().enabled = false;
@@ -485,16 +536,20 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
       AddLeaperParts(root, monster);
       break;
     case MonsterType::FlailKnight:
-      BuildFlail(root);
+      BuildFlail(root, monster);
       break;
-    case MonsterType::Zaerie: {
-      auto* zaerie = root->GetComponent<Zaerie>();
-      zaerie->healthSmoke = Plume(Child("HealthSmoke", root, engine::Vector3::zero()),
-                                  engine::Color(0.55f, 0.55f, 0.6f, 0.6f), 30.0f);
-      zaerie->flame = Plume(Child("Flame", root, {0.0f, -h * 0.5f, 0.0f}),
-                            engine::Color::FromBytes(255, 150, 40), 20.0f);
+    case MonsterType::Zaerie:
+      AddZaerieParts(root, monster);
       break;
-    }
+    case MonsterType::Bloat:
+      AddBloatParts(root, monster);
+      break;
+    case MonsterType::Shade:
+      AddShadeParts(root, monster);
+      break;
+    case MonsterType::Feeler:
+      AddFeelerParts(root, monster);
+      break;
     default:
       break;
   }

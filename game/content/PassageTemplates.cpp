@@ -1,5 +1,8 @@
 #include "game/content/PassageTemplates.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -24,8 +27,16 @@ constexpr engine::Vector2 kTriggerSize{2.0f * kCell, kCell};
 constexpr engine::Vector3 kSoulPointOffset{0.0f, -2.0f * kCell, 0.0f};
 // The block that closes the corridor one cell in from the trigger (chosen).
 constexpr engine::Vector3 kLockedBlockOffset{0.0f, -kCell, 0.0f};
-// The dark mouth beyond the corridor end; drawn above the floor tiles (chosen).
+// The trigger stands in the middle of the three corridor cells. The corridor fades into the
+// dark over its first two cells, in bands that darken outwards, and its last cell is black;
+// exactly one cell across, so the walls around the corridor stay as they are. Drawn over the
+// floor tiles and whoever walks in (all chosen).
 constexpr int kDarknessSortingOrder = 5;
+constexpr int kDarknessBands = 15;
+constexpr float kDarknessLength = 3.0f * kCell;
+constexpr float kFadeLength = 2.0f * kCell;
+// The corridor's far end, in the trigger's local up (out of the room).
+constexpr float kDarknessFarEdge = 1.5f * kCell;
 constexpr int kLockedBlockSortingOrder = 6;
 
 engine::GameObject* BuildPassageFadeToBlack() {
@@ -37,11 +48,20 @@ engine::GameObject* BuildPassageFadeToBlack() {
   trigger->SetIsTrigger(true);
 
   // The corridor's end darkens into the next room.
-  auto* darkness = root->AddComponent<engine::SpriteRenderer>();
-  darkness->SetSprite(
-      engine::Sprite::Rectangle(kTriggerSize, engine::Color(0.0f, 0.0f, 0.0f, 0.85f))
-          .Named("PassageDarkness"));
-  darkness->SetSortingOrder(kDarknessSortingOrder);
+  engine::GameObject* darkness = engine::GameObject::Create("PassageDarkness", root);
+  const float band = kDarknessLength / static_cast<float>(kDarknessBands);
+  for (int i = 0; i < kDarknessBands; ++i) {
+    // Smooth from clear at the room's side to black.
+    const float t = std::min(1.0f, band * static_cast<float>(i + 1) / kFadeLength);
+    const float alpha = t * t * (3.0f - 2.0f * t);
+    engine::GameObject* go = engine::GameObject::Create("Band" + std::to_string(i), darkness);
+    go->transform()->SetLocalPosition(
+        {0.0f, kDarknessFarEdge - kDarknessLength + band * (static_cast<float>(i) + 0.5f), 0.0f});
+    auto* look = go->AddComponent<engine::SpriteRenderer>();
+    look->SetSprite(engine::Sprite::Rectangle({kCell, band}, engine::Color(0.0f, 0.0f, 0.0f, alpha))
+                        .Named("PassageDarkness"));
+    look->SetSortingOrder(kDarknessSortingOrder);
+  }
 
   engine::GameObject* soulPoint = engine::GameObject::Create("SoulPoint", root);
   soulPoint->transform()->SetLocalPosition(kSoulPointOffset);

@@ -114,8 +114,10 @@ engine::GameObject* BuildRoom(const RoomLook& look) {
   room->allowShrines = true;
   room->subtitleTextColor = look.subtitleText;
   room->subtitleBackgroundColor = look.subtitleBackground;
+  // A chest may stand in every generated room; its own rule decides whether it does.
   room->requiredObjects = {engine::Resources::Load(templates::kPassageLeft),
-                           engine::Resources::Load(templates::kPassageRight)};
+                           engine::Resources::Load(templates::kPassageRight),
+                           engine::Resources::Load(templates::kTreasureChest)};
   AddMusic(root, *room, look.objectName, look.musicFrequency);
   if (look.prefab == LevelCreatorRoomPrefab::TimeFlux) {
     root->AddComponent<TimeScaleFluctuator>()->music = root->GetComponent<engine::AudioSource>();

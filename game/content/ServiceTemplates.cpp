@@ -16,7 +16,6 @@
 #include "game/core/TemplatePaths.h"
 #include "game/hud/CombatLogIconGroup.h"
 #include "game/hud/FloatingText.h"
-#include "game/monsters/ZaerieExplosion.h"
 
 namespace game {
 namespace {
@@ -45,13 +44,6 @@ engine::GameObject* WithDecal(engine::GameObject* go) {
   return go;
 }
 
-template <class T>
-engine::GameObject* Pickup(const std::string& name, const engine::Sprite& sprite) {
-  engine::GameObject* go = Look(name, sprite);
-  go->AddComponent<T>();
-  return go;
-}
-
 engine::GameObject* BuildFloatingTextAnchor() {
   engine::GameObject* go = engine::GameObject::Create("FloatingTextAnchor");
   auto* body = go->AddComponent<engine::Rigidbody2D>();
@@ -69,6 +61,10 @@ engine::GameObject* BuildFloatingText() {
   screenText->SetAlignment(engine::TextAlignment::Center);
   screenText->SetRichText(true);
   screenText->SetFontSize(1);
+  // A dark drop shadow keeps white numbers readable over smoke, sparks and pale walls (chosen).
+  screenText->SetShadow(true);
+  screenText->SetShadowColor({0.0f, 0.0f, 0.0f, 0.9f});
+  screenText->SetShadowOffset({1.0f, -1.0f});
   auto* text = go->AddComponent<FloatingText>();
   text->rigidbodyPrefab = engine::Resources::Load(templates::kFloatingTextAnchor);
   text->text = screenText;
@@ -100,11 +96,6 @@ void RegisterServiceTemplates(engine::Engine& engine) {
     go->SetTag("NewsParser");
     go->AddComponent<NewsParser>();
     return go;
-  });
-  resources.RegisterTemplate(templates::kZaerieExplosion, [] {
-    return Pickup<ZaerieExplosion>(
-        "ZaerieExplosion",
-        engine::Sprite::Ellipse({1.2f, 1.2f}, engine::Color::FromBytes(145, 152, 170)));
   });
   resources.RegisterTemplate(templates::kFloatingTextAnchor, BuildFloatingTextAnchor);
   resources.RegisterTemplate(templates::kFloatingText, BuildFloatingText);

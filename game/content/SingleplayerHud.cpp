@@ -9,10 +9,15 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
+#include "game/content/ButtonGlyphs.h"
+#include "game/hud/FontSizeHelper.h"
 #include "game/hud/GuiIconGlow.h"
 #include "game/hud/HeroCollectablesInstructions.h"
 #include "game/hud/HeroCollectablesText.h"
+#include "game/hud/HeroEquipmentText.h"
+#include "game/hud/HeroEquipmentTextFadeOut.h"
 #include "game/hud/HeroHealthText.h"
+#include "game/hud/HudLayout.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/NewCanvas.h"
@@ -48,11 +53,14 @@ const std::vector<engine::Vector2> kSwordPoints{
     {0.4f, 0.28f},  {0.4f, 0.92f}, {0.5f, 1.0f},  {0.6f, 0.92f}, {0.6f, 0.28f},
     {0.95f, 0.28f}, {0.95f, 0.2f}, {0.58f, 0.2f}, {0.58f, 0.0f}, {0.42f, 0.0f},
     {0.42f, 0.2f},  {0.05f, 0.2f}, {0.05f, 0.28f}};
-// A key lying on its side: ring on the right, bit on the left.
+// An upright key: the bow on top, the shank down the middle, two teeth to the right.
 const std::vector<engine::Vector2> kKeyPoints{
-    {0.0f, 0.4f},  {0.0f, 0.1f},  {0.12f, 0.1f}, {0.12f, 0.3f}, {0.25f, 0.3f},
-    {0.25f, 0.4f}, {0.55f, 0.4f}, {0.55f, 0.0f}, {1.0f, 0.0f},  {1.0f, 1.0f},
-    {0.55f, 1.0f}, {0.55f, 0.6f}, {0.0f, 0.6f}};
+    {0.0f, 0.62f}, {0.0f, 1.0f},  {1.0f, 1.0f},  {1.0f, 0.62f}, {0.62f, 0.62f},
+    {0.62f, 0.4f}, {0.95f, 0.4f}, {0.95f, 0.3f}, {0.62f, 0.3f}, {0.62f, 0.2f},
+    {0.95f, 0.2f}, {0.95f, 0.1f}, {0.62f, 0.1f}, {0.62f, 0.0f}, {0.38f, 0.0f},
+    {0.38f, 0.62f}};
+// The key icon is narrow, so the row's fixed gaps leave air on both of its sides.
+constexpr float kKeyIconWidth = -9.0f;
 
 engine::ScreenText* Text(const std::string& name, engine::GameObject* parent,
                          engine::Vector2 offset, engine::TextAnchor anchor, float z = 2.0f) {
@@ -129,7 +137,7 @@ void BuildCollectables(MyUI& ui, engine::GameObject* corners) {
               engine::Sprite::Triangle({1.0f, 1.0f}, {0.85f, 0.1f, 0.15f, 1.0f}));
   row->smallKeyText = Text("SmallKeyText", go, {-20.0f, kRowTextY}, right);
   row->smallKeyText->SetText("0");
-  row->smallKeyTexture = Picture("SmallKeyTexture", go, RowIcon(-12.0f),
+  row->smallKeyTexture = Picture("SmallKeyTexture", go, RowIcon(kKeyIconWidth),
                                  engine::Sprite::Polygon({1.0f, 1.0f}, kKeyPoints, kGold));
   row->soulText = Text("SoulText", go, {0.0f, kRowTextY}, right);
   engine::ScreenTexture* soul = Picture(
@@ -188,18 +196,61 @@ void BuildObjective(MyUI& ui, engine::GameObject* hud) {
   ui.newObjectiveSound = objectiveSound;
 }
 
+// The equipped-item box in the top-left corner: its corner is the background's top-left, and
+// the box hangs down from it as far as its lines need (pixel places and sizes chosen).
+void BuildEquipmentBox(MyUI& ui, engine::GameObject* hud) {
+  constexpr engine::Vector2 kCorner{8.0f, -8.0f};
+  constexpr float kTitleY = kCorner.y - 8.0f;
+  constexpr float kLineStep = 24.0f;
+  constexpr int kStarsFontSize = 16;
+  constexpr int kDescriptionFontSize = 14;
+  engine::GameObject* go = engine::GameObject::Create("HeroEquipmentText", hud);
+  go->transform()->SetPosition({0.0f, 1.0f, 3.0f});
+  auto* box = go->AddComponent<HeroEquipmentText>();
+  box->starsColor = kGold;
+  box->background =
+      Picture("Background", go, {kCorner.x, kCorner.y, 160.0f, -40.0f},
+              engine::Sprite::RoundedRectangle({1.0f, 1.0f}, 0.12f, engine::Color::white()), -1.0f);
+  box->background->SetColor({0.0f, 0.0f, 0.0f, HeroEquipmentText::kBackgroundAlpha});
+  auto line = [go](const char* name, float y, int size) {
+    engine::ScreenText* text =
+        Text(name, go, {kCorner.x + 20.0f, y}, engine::TextAnchor::UpperLeft);
+    text->SetFontSize(size);
+    text->SetShadow(true);
+    return text;
+  };
+  box->title = line("Title", kTitleY, kFontSize);
+  box->stars = line("Stars", kTitleY - kLineStep, kStarsFontSize);
+  box->description = line("Description", kTitleY - 2.0f * kLineStep, kDescriptionFontSize);
+  box->icon = Picture("Icon", go, {kCorner.x + 8.0f, kCorner.y - 48.0f, 40.0f, 40.0f},
+                      engine::Sprite::Rectangle({1.0f, 1.0f}, engine::Color::white()), 0.0f);
+  box->icon->gameObject()->SetActive(false);
+  auto* fade = go->AddComponent<HeroEquipmentTextFadeOut>();
+  fade->bg = box->background;
+  fade->icon = box->icon;
+  fade->guiTexts = {box->title, box->stars, box->description};
+  fade->SetEnabled(false);
+  // Shown once the starting kit is in hand.
+  go->SetActive(false);
+  ui.heroEquipmentText = go;
+  ui.heroEquipmentTextFadeOut = fade;
+}
+
 void BuildInteractionPrompt(MyUI& ui, engine::GameObject* hud) {
   engine::GameObject* go = engine::GameObject::Create("InteractionText", hud);
   go->transform()->SetPosition({0.5f, 0.3f, 5.0f});
   auto* prompt = go->AddComponent<InteractionText>();
+  // The box keeps its left edge and grows to the right with the line, so the line starts
+  // inside it, half the box's padding in.
   prompt->thisGuiText =
-      Text("PromptText", go, {0.0f, 0.0f}, engine::TextAnchor::MiddleCenter, 6.0f);
+      Text("PromptText", go, {-50.0f, 0.0f}, engine::TextAnchor::MiddleLeft, 6.0f);
   prompt->background =
       Picture("Background", go, {-60.0f, -18.0f, 120.0f, 36.0f},
               engine::Sprite::RoundedRectangle({1.0f, 1.0f}, 0.25f, engine::Color::white()), 5.0f);
   prompt->background->SetColor(kBoxNormal);
+  // A pad player's line starts with room for the glyph, which sits there.
   prompt->controllerButton =
-      Text("ControllerButton", go, {-70.0f, 0.0f}, engine::TextAnchor::MiddleRight, 6.0f);
+      Text("ControllerButton", go, {-50.0f, 0.0f}, engine::TextAnchor::MiddleLeft, 7.0f);
   go->SetActive(false);
   ui.interactionText = prompt;
 }
@@ -214,7 +265,12 @@ void BuildSingleplayerHud(MyUI& ui, engine::GameObject* root) {
   BuildHealthBox(ui, corners);
   BuildCollectables(ui, corners);
   BuildObjective(ui, hud);
+  BuildEquipmentBox(ui, hud);
   BuildInteractionPrompt(ui, hud);
+  // Finds the room labels when the scene starts; they are made after the HUD.
+  hud->AddComponent<HudLayout>();
+  ui.fontSizeHelper = root->AddComponent<FontSizeHelper>();
+  BuildFontManager(ui, root);
 
   // The canvas copy draws nothing of its own here: the screen texts above are the HUD. It
   // keeps the interaction box the hero's prompt code switches.

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
+#include "game/content/SpecialWeaponTemplates.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Gender.h"
 #include "game/core/Layers.h"
@@ -510,6 +511,7 @@ void RegisterWeaponTemplates(engine::Engine& engine) {
   resources.RegisterTemplate(templates::kSpikedClub, BuildSpikedClub);
   resources.RegisterTemplate(templates::kBaseballGrenadeExplosion, BuildBaseballGrenadeExplosion);
   resources.RegisterTemplate(templates::kBaseballGrenade, BuildBaseballGrenade);
+  RegisterSpecialWeaponTemplates(engine);
 }
 
 }  // namespace game

@@ -124,7 +124,7 @@ void CameraContainer::FramePartyInCoop(const std::vector<engine::Ref<Hero>>& her
   // Lift the aim by half the HUD strip, so the party stands above it.
   float lift = 0.0f;
   if (reference && hero) {
-    const float h = CoopHudHeight(*hero);
+    const float h = CoopHudHeight(*hero) * engine::ScreenElement::PixelScale();
     const float y0 = reference->ScreenToWorldPoint({0.0f, 0.0f, 0.0f}).y;
     const float y1 = reference->ScreenToWorldPoint({0.0f, h + kHudMargin, 0.0f}).y;
     lift = (y1 - y0) * -0.5f;

@@ -67,6 +67,7 @@ class RevivingAHero;
 class Shield;
 class SoulGroup;
 class SpriteHitFlasher;
+class TreasureChest;
 class Vibrator;
 
 // The player character, one per local player. Hero 1 is the game scene's "/Hero"; co-op
@@ -304,6 +305,8 @@ class Hero : public Creature {
   static const InteractionRow kInteractionRows[];
   static const InteractionRow* InteractionRowFor(const engine::GameObject& object);
   static InteractionPrompt ConversationPrompt(const Hero& hero, engine::GameObject& object);
+  static InteractionPrompt ShrinePrompt(const Hero& hero, engine::GameObject& object);
+  static InteractionPrompt TreasureChestPrompt(const Hero& hero, engine::GameObject& object);
 
   void HideInteractionPrompt();
   void HideSinglePlayerInteractionBox();
@@ -319,6 +322,10 @@ class Hero : public Creature {
   void InteractWith(engine::Collider2D& collider);
   void TalkTo(engine::GameObject& object);
   void UseWaypoint(engine::Collider2D& collider);
+  // Opens a closed chest, takes the loot of an open one (then closes it) or closes it empty.
+  void UseTreasureChest(TreasureChest& chest);
+  // Fills the chest's pop-up; whether taking the loot would put it in hand or on.
+  bool WouldEquipChestLoot(TreasureChest& chest) const;
   // A short rumble that answers an interaction.
   void Buzz();
   // The refusal: the key-required sound and a screen shake.

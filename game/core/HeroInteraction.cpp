@@ -14,6 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ScreenText.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIText.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -21,6 +22,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/HeroIsWaypointing.h"
 #include "game/core/HeroLookups.h"
+#include "game/core/HeroStats.h"
 #include "game/core/Language.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Layers.h"
@@ -36,18 +38,23 @@
 #include "game/dungeon/LockedBlockTrigger.h"
 #include "game/dungeon/Waypoint.h"
 #include "game/dungeon/WaypointManager.h"
+#include "game/hud/FadeOutSpriteRenderer.h"
 #include "game/hud/FloatingText.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
+#include "game/hud/ShrinePopUp.h"
 #include "game/input/ControllerSetup.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/input/Vibrator.h"
+#include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/items/HeroIsStealthed.h"
+#include "game/items/FlagBanner.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryItem.h"
+#include "game/items/Weapon2.h"
 #include "game/items/WeaponWheel.h"
 #include "game/menu/MassiveGui.h"
 #include "game/progression/ChallengeKeeper.h"
@@ -57,7 +64,11 @@
 #include "game/progression/PixelKittenBasket.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/Punishments.h"
+#include "game/progression/Shrine.h"
+#include "game/progression/ShrineStone.h"
 #include "game/progression/TreasureChest.h"
+#include "game/progression/TreasureChestPopUp.h"
+#include "game/progression/TreasureChestState.h"
 #include "game/story/CatLady.h"
 #include "game/story/Conversation.h"
 #include "game/story/GoGetLaxativeFromTownCCTrigger.h"
@@ -77,6 +88,7 @@ constexpr int kInteractiveLayerMask = layers::Mask(layers::kInteractive);
 constexpr float kWaypointArrivalGrace = 0.5f;
 constexpr float kBuzzIntensity = 0.4f;
 constexpr float kBuzzSeconds = 0.1f;
+constexpr float kUnbossedGlowFadeSeconds = 1.5f;
 // Room for the pad glyph drawn over the start of the line.
 constexpr const char* kGlyphRoom = "      ";
 // The pad's swirl, then the black fade (0.7 s) and the sequencer's creation delay (0.3 s).
@@ -147,6 +159,15 @@ const BarredVial* BarredVialOf(const Hero& hero, LevelUpVialType type) {
   return nullptr;
 }
 
+// The loot's name in its rarity's colour, as the prompt names it.
+std::string ChestLootName(const engine::GameObject& loot) {
+  if (const auto* attributes = loot.GetComponent<EquipmentAttributes>()) {
+    return "<color=" + attributes->GetRarityHex() + ">" + attributes->GetFinalName() + "</color>";
+  }
+  const auto* item = loot.GetComponent<InventoryItem>();
+  return item ? item->GetItemName() : loot.name();
+}
+
 }  // namespace
 
 // What the prompt shows for the object the hero stands on.
@@ -207,6 +228,12 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
          return;
        }
        hero.UnstealthForInteraction();
+       vial->Consume(&hero);
+     }},
+    {"Shrine", nullptr, nullptr, &Hero::ShrinePrompt,
+     [](Hero& hero, engine::Collider2D& collider) {
+       auto* shrine = collider.gameObject()->GetComponent<Shrine>();
+       if (shrine && !shrine->hasBeenActivated) shrine->Activate(&hero);
      }},
     {"MrBigguns", "Hero_Investigate", "Hero_Investigate", nullptr,
      [](Hero& hero, engine::Collider2D& collider) {
@@ -255,7 +282,6 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
          basket->SacrificeAKitten();
        }
      }},
-    // Picking the flag up is the flag's own pick-up; the prompt only points at it.
     {"FlagBanner", nullptr, nullptr,
      [](const Hero&, engine::GameObject& object) {
        const engine::Transform* parent = object.transform()->parent();
@@ -264,7 +290,14 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
        }
        return InteractionPrompt::Hidden();
      },
-     nullptr},
+     [](Hero& hero, engine::Collider2D& collider) {
+       engine::Transform* parent = collider.transform()->parent();
+       if (!parent || parent->gameObject()->layer() != layers::kDroppedFlag) return;
+       auto* flag = parent->gameObject()->GetComponent<FlagBanner>();
+       if (!flag) return;
+       hero.UnstealthForInteraction();
+       flag->PickUp(hero);
+     }},
     {"Door", nullptr, nullptr,
      [](const Hero& hero, engine::GameObject&) {
        return SequencerIsIdle(hero) ? InteractionPrompt::Of("Hero_Open", "Hero_Open")
@@ -336,35 +369,10 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
        hero.Buzz();
        if (hero.smallKeys <= 0) hero.Refuse();
      }},
-    {"TreasureChest", nullptr, nullptr,
-     [](const Hero&, engine::GameObject& object) {
-       const auto* chest = object.GetComponent<TreasureChest>();
-       if (!chest) return InteractionPrompt();
-       switch (chest->state) {
-         case TreasureChestState::Open:
-           // An open chest with loot is offered through its pop-up box.
-           return chest->loot ? InteractionPrompt()
-                              : InteractionPrompt::Of("Hero_Close", "Hero_Close");
-         case TreasureChestState::Closed:
-           if (chest->lockedByBoss) {
-             return InteractionPrompt::Of("Hero_DefeatBossToOpen", "Hero_DefeatBossToOpen_Caps");
-           }
-           if (chest->lockedByElite) {
-             return InteractionPrompt::Of("Hero_DefeatEliteToOpen", "Hero_DefeatEliteToOpen_Caps");
-           }
-           return InteractionPrompt::Of("Hero_Open", "Hero_Open");
-         default:
-           return InteractionPrompt::Hidden();
-       }
-     },
+    {"TreasureChest", nullptr, nullptr, &Hero::TreasureChestPrompt,
      [](Hero& hero, engine::Collider2D& collider) {
-       const auto* chest = collider.gameObject()->GetComponent<TreasureChest>();
-       if (!chest || chest->state != TreasureChestState::Closed) return;
-       hero.Buzz();
-       if (chest->lockedByBoss || chest->lockedByElite) {
-         hero.Refuse();
-       } else {
-         hero.UnstealthForInteraction();
+       if (auto* chest = collider.gameObject()->GetComponent<TreasureChest>()) {
+         hero.UseTreasureChest(*chest);
        }
      }},
     {"LevelUpStatue", nullptr, nullptr,
@@ -422,6 +430,22 @@ void Hero::InteractWith(engine::Collider2D& collider) {
   if (row && row->interact) row->interact(*this, collider);
 }
 
+// The prompt names the stone, and the pop-up over the shrine says what it grants.
+Hero::InteractionPrompt Hero::ShrinePrompt(const Hero& hero, engine::GameObject& object) {
+  auto* shrine = object.GetComponent<Shrine>();
+  const ShrineStone* stone = shrine ? shrine->currentStone.get() : nullptr;
+  if (!stone) return InteractionPrompt();
+  InteractionPrompt p = InteractionPrompt::Of("Hero_ActivateShrineName", "Hero_ActivateShrine");
+  const std::string name = stone->LocalisedShrineName();
+  p.text = ReplaceAll(p.text, "%SHRINE_NAME%", name);
+  const MyUI* theUi = UiOf(hero);
+  if (ShrinePopUp* popUp = theUi ? theUi->shrinePopUp.get() : nullptr) {
+    popUp->shrine = shrine;
+    popUp->SetText(name, stone->fontColor, 0, stone->LocalisedShrineDescription(), &object, &hero);
+  }
+  return p;
+}
+
 Hero::InteractionPrompt Hero::ConversationPrompt(const Hero& hero, engine::GameObject& object) {
   if (object.name() == "Conversation RhinoCat") {
     return HeroHasLaxativeForCat(hero)
@@ -438,6 +462,84 @@ Hero::InteractionPrompt Hero::ConversationPrompt(const Hero& hero, engine::GameO
           : std::string();
   p.text = ReplaceAll(p.text, "%PERSON_NAME%", person);
   return p;
+}
+
+Hero::InteractionPrompt Hero::TreasureChestPrompt(const Hero& hero, engine::GameObject& object) {
+  auto* chest = object.GetComponent<TreasureChest>();
+  if (!chest) return InteractionPrompt();
+  switch (chest->state) {
+    case TreasureChestState::Open: {
+      if (!chest->loot) return InteractionPrompt::Of("Hero_Close", "Hero_Close");
+      const bool equip = hero.WouldEquipChestLoot(*chest);
+      InteractionPrompt p =
+          InteractionPrompt::Of(equip ? "Hero_EquipItemName" : "Hero_TakeItemName",
+                                equip ? "Hero_EquipLoot" : "Hero_TakeLoot");
+      p.text = ReplaceAll(p.text, "%ITEM_NAME%", ChestLootName(*chest->loot));
+      return p;
+    }
+    case TreasureChestState::Closed:
+      if (chest->lockedByBoss) {
+        return InteractionPrompt::Of("Hero_DefeatBossToOpen", "Hero_DefeatBossToOpen_Caps");
+      }
+      if (chest->lockedByElite) {
+        return InteractionPrompt::Of("Hero_DefeatEliteToOpen", "Hero_DefeatEliteToOpen_Caps");
+      }
+      return InteractionPrompt::Of("Hero_Open", "Hero_Open");
+    default:
+      return InteractionPrompt::Hidden();
+  }
+}
+
+bool Hero::WouldEquipChestLoot(TreasureChest& chest) const {
+  engine::GameObject& loot = *chest.loot;
+  const MyUI* theUi = UiOf(*this);
+  TreasureChestPopUp* popUp = theUi ? theUi->treasureChestPopUp.get() : nullptr;
+  bool upgrade = false;
+  if (popUp) {
+    popUp->chest = &chest;
+    if (const auto* attributes = loot.GetComponent<EquipmentAttributes>()) {
+      upgrade = popUp->SetText(attributes->GetFinalName(), attributes->GetRarityColorColor(),
+                               attributes->rarity, attributes->condensedDescription, &loot, this);
+    } else if (const auto* potion = loot.GetComponent<Consumable>()) {
+      popUp->SetText(Text(potion->stringIDForName.c_str()), engine::Color::white(), 0,
+                     potion->description, &loot, this);
+    }
+  } else if (loot.GetComponent<EquipmentAttributes>()) {
+    upgrade = TreasureChestPopUp::CompareWithOwned(loot, *this) > 0;
+  }
+  const engine::GameObject* held = EquippedObject(*this);
+  return upgrade && !loot.GetComponent<Consumable>() && AutoEquipBetterLoot() &&
+         (!loot.GetComponent<Weapon2>() || (held && held->CompareTag(loot.tag())));
+}
+
+void Hero::UseTreasureChest(TreasureChest& chest) {
+  switch (chest.state) {
+    case TreasureChestState::Closed:
+      Buzz();
+      if (chest.lockedByBoss || chest.lockedByElite) {
+        Refuse();
+        return;
+      }
+      UnstealthForInteraction();
+      chest.Open();
+      return;
+    case TreasureChestState::Open:
+      break;
+    default:
+      return;
+  }
+  if (chest.loot) {
+    const bool equip = WouldEquipChestLoot(chest);
+    TreasureChest::InitLootForHero(&chest, chest.loot.get(), this, equip);
+    chest.loot = nullptr;
+    if (chest.unbossedGlow && chest.unbossedGlow->gameObject()->activeInHierarchy()) {
+      auto* fade = chest.unbossedGlow->gameObject()->AddComponent<FadeOutSpriteRenderer>();
+      fade->spriteRenderer = chest.unbossedGlow;
+      fade->duration = kUnbossedGlowFadeSeconds;
+    }
+    if (stats) stats->itemsGainedFromChests += 1;
+  }
+  chest.Close();
 }
 
 void Hero::Buzz() {
@@ -483,7 +585,14 @@ bool Hero::Interact() {
     return false;
   }
   if (HeroInput::GetActionDown(MimAction::Interact, this)) {
-    if (!wheelMode) InteractWith(*collider);
+    if (!wheelMode) {
+      InteractWith(*collider);
+    } else if (WeaponWheel* shown = theUi->weaponWheel.get();
+               shown->mode == WeaponWheelMode::Edit) {
+      shown->ExitEditMode();
+    } else {
+      shown->ActivateEditMode();
+    }
     return true;
   }
   ApplyPrompt(wheelMode ? WheelPrompt() : PromptFor(*collider));

@@ -55,7 +55,8 @@ void PlayerIndicator::Place() {
                                   item->gameObject()->GetComponent<Katana>());
   const float offset = h->isAlive && tallMelee ? origYOffset : origYOffsetNonMelee;
   const engine::Vector3 world = h->transform()->position();
-  const engine::Vector3 p = camera->WorldToScreenPoint({world.x, world.y + offset, world.z});
+  const engine::Vector3 seen = camera->WorldToScreenPoint({world.x, world.y + offset, world.z});
+  const engine::Vector2 p = engine::ScreenElement::PixelsToLayout({seen.x, seen.y});
   if (texture) {
     engine::Rect inset = texture->pixelInset();
     inset.x = p.x - inset.width * 0.5f;

@@ -49,6 +49,7 @@
 #include "game/input/MimAction.h"
 #include "game/items/BaseballGrenade.h"
 #include "game/items/RocketLauncher.h"
+#include "game/items/RocketLauncherRocket.h"
 #include "game/items/Shield.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
@@ -935,9 +936,16 @@ void PrefabMaster::PushRigidbodiesFromExplosion(std::vector<engine::Collider2D*>
       case layers::kShields:
         if (Hero* shaken = hero ? hero : Hero::GetHero()) shaken->ShakeScreen();
         break;
+      case layers::kHeroMissiles:
+        // Thrown grenades and flying rockets go off in lightning only.
+        if (blast.kind != ExplosionKind::Lightning) break;
+        if (auto* grenade = go->GetComponent<BaseballGrenade>()) {
+          grenade->Explode();
+        } else if (auto* rocket = go->GetComponent<RocketLauncherRocket>()) {
+          rocket->Explode(nullptr);
+        }
+        break;
       default:
-        // Layer 10 holds thrown grenades and rockets: only lightning would set them off, and
-        // neither kind carries an explosion of its own. Every other layer is out of reach.
         break;
     }
   }

@@ -22,7 +22,8 @@ void ReviveBar::LateUpdate() {
   if (const auto* box = revived->gameObject()->GetComponent<engine::BoxCollider2D>()) {
     centre = revived->transform()->TransformPoint({box->offset().x, box->offset().y, 0.0f});
   }
-  const engine::Vector3 anchor = camera->WorldToScreenPoint(centre);
+  const engine::Vector3 seen = camera->WorldToScreenPoint(centre);
+  const engine::Vector2 anchor = engine::ScreenElement::PixelsToLayout({seen.x, seen.y});
   engine::Rect back = background->pixelInset();
   back.x = anchor.x - back.width * 0.5f;
   back.y = anchor.y - kBelowAnchor;

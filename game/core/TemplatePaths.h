@@ -30,6 +30,7 @@ inline constexpr const char* kCatLady = "Prefabs/People/CatLady";
 inline constexpr const char* kChallengeKeeper = "Prefabs/People/ChallengeKeeper";
 inline constexpr const char* kGuard = "Prefabs/People/Guard";
 inline constexpr const char* kMerchant = "Prefabs/People/Merchant";
+inline constexpr const char* kOldMan1 = "Prefabs/People/OldMan1";
 inline constexpr const char* kPunisher = "Prefabs/People/Punisher";
 inline constexpr const char* kQuestGiver = "Prefabs/People/QuestGiver";
 inline constexpr const char* kVuvozized = "Prefabs/People/Vuvozized";
@@ -61,6 +62,12 @@ inline constexpr const char* kKatanaSmoke = "Prefabs/Effects/KatanaSmoke";
 inline constexpr const char* kMrBiggunsWeapon = "Prefabs/Weapons/MrBiggunsWeapon";
 inline constexpr const char* kRocketLauncher = "Prefabs/Weapons/RocketLauncher";
 inline constexpr const char* kSpikedClub = "Prefabs/Weapons/SpikedClub";
+inline constexpr const char* kFriendlyArrow = "Prefabs/FriendlyArrow";
+inline constexpr const char* kRocketLauncherRocket = "Prefabs/Weapons/RocketLauncherRocket";
+inline constexpr const char* kRocketLauncherExplosion = "Prefabs/Effects/RocketLauncherExplosion";
+inline constexpr const char* kRocketLauncherSmokeFront = "Prefabs/Effects/RocketLauncherSmokeFront";
+inline constexpr const char* kRocketLauncherSmokeBack = "Prefabs/Effects/RocketLauncherSmokeBack";
+inline constexpr const char* kIceWandBolt = "Prefabs/Weapons/IceWandBolt";
 
 // Equipment.
 inline constexpr const char* kAdventurerHat = "Prefabs/Equipment/AdventurerHat";
@@ -80,6 +87,7 @@ inline constexpr const char* kVelsorsShield = "Prefabs/Equipment/VelsorsShield";
 // Consumables.
 inline constexpr const char* kAntiStunPotion = "Prefabs/Consumables/AntiStunPotion";
 inline constexpr const char* kHealthPotion = "Prefabs/Consumables/HealthPotion";
+inline constexpr const char* kHealthPotionEffect = "Prefabs/Consumables/HealthPotionEffect";
 
 // Room definitions.
 inline constexpr const char* kAttackOfTheZaeriesRoom = "Prefabs/LevelCreator/Attack of the Zaeries/LevelCreatorRoom Zaeries";
@@ -151,7 +159,9 @@ inline constexpr const char* kLaxative = "Prefabs/Laxative";
 inline constexpr const char* kMonsterExclamation = "Prefabs/MonsterExclamation";
 inline constexpr const char* kNewsParser = "Prefabs/NewsParser";
 inline constexpr const char* kOgreBottle = "Prefabs/OgreBottle";
+inline constexpr const char* kPixelKitten = "Prefabs/PixelKitten";
 inline constexpr const char* kPixelKittenBasket = "Prefabs/PixelKittenBasket";
+inline constexpr const char* kPixelKittenGibs = "Prefabs/PixelKittenGibs";
 inline constexpr const char* kPlayerColumn = "Prefabs/PlayerColumn";
 inline constexpr const char* kRhinoCat = "Prefabs/RhinoCat";
 inline constexpr const char* kRhinoCatBoss = "Prefabs/RhinoCatBoss";

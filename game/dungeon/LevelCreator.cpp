@@ -60,6 +60,7 @@
 #include "game/progression/ChallengeType.h"
 #include "game/progression/HighScoreSubmitter.h"
 #include "game/progression/Merchant.h"
+#include "game/progression/PixelKittenBasket.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/QuickRestart.h"
 #include "game/savedrun/GameSaver.h"
@@ -834,6 +835,12 @@ void LevelCreator::RestartQuickly(engine::GameObject* marker) {
     h->kittensSacrificed = kittens;
     h->maxHealth += kHealthPerKitten * kittens;
     h->health = h->maxHealth;
+  }
+  if (kittens > 0) {
+    engine::GameObject* tagged = engine::GameObject::FindWithTag("PixelKittenBasket");
+    if (auto* basket = tagged ? tagged->GetComponent<PixelKittenBasket>() : nullptr) {
+      basket->DestroyKittensFromResumingGame(kittens);
+    }
   }
   for (engine::GameObject* exit :
        engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {

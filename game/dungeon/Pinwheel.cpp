@@ -25,6 +25,8 @@
 #include "game/hud/FloatingText.h"
 #include "game/hud/MyUI.h"
 #include "game/items/BaseballGrenade.h"
+#include "game/items/RocketLauncher.h"
+#include "game/items/RocketLauncherRocket.h"
 #include "game/monsters/DamageImpactType.h"
 #include "game/monsters/Monster.h"
 
@@ -209,6 +211,25 @@ void Pinwheel::ProcessTriggerCollision(engine::Collider2D& other) {
     PlayHitSound();
     EmitSparks(p);
     KnockbackObject(go);
+    return;
+  }
+
+  if (go->CompareTag("RocketLauncherRocket")) {
+    auto* rocket = go->GetComponent<RocketLauncherRocket>();
+    if (CombatLog* log = TrapHit::LogOf(hero.get())) {
+      const std::string launcher = std::string("<color=") + RocketLauncher::fontColor + ">" +
+                                   LanguageManager::GetString("Weapon_RocketLauncher_10") +
+                                   "</color>";
+      std::string line =
+          ReplaceAll(LanguageManager::GetString("Combat_YourRocketLauncherHitThePinwheel"),
+                     "%ROCKET_LAUNCHER%", launcher);
+      log->AddEntryWithTextures(ReplaceAll(std::move(line), "%PINWHEEL%", PinwheelName()),
+                                log->rocketLauncherTexture, log->rocketLauncherTexture,
+                                log->rocketLauncherTexture);
+    }
+    PlayHitSound();
+    EmitSparks(p);
+    if (rocket) rocket->Explode(nullptr);
   }
 }
 

@@ -34,6 +34,7 @@
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomPrefab.h"
 #include "game/dungeon/LevelCreatorState.h"
+#include "game/dungeon/LockedBlockTrigger.h"
 #include "game/dungeon/PassageFadeToBlack.h"
 #include "game/dungeon/Pinwheel.h"
 #include "game/dungeon/PoisonTrap.h"
@@ -51,9 +52,11 @@
 #include "game/progression/Coin.h"
 #include "game/progression/Merchant.h"
 #include "game/progression/MerchantType.h"
+#include "game/progression/PixelKittenBasket.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/Shrine.h"
 #include "game/progression/TreasureChest.h"
+#include "game/story/OldMan1.h"
 #include "game/story/QuestGiver.h"
 #include "game/story/QuestGiverApparition.h"
 #include "game/story/RhinoCat.h"
@@ -610,6 +613,14 @@ void RoomCreator::PlaceHomeTown() {
   };
 
   addFloor({{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}});
+  if (engine::GameObject* prefab = lc->oldMan1Prefab.get()) {
+    engine::GameObject* copy = PlaceCopy(prefab, CellPosition(a + Vector2(2.0f, 2.5f)));
+    oldMan = copy->GetComponent<OldMan1>();
+    if (oldMan) oldMan->Init(hero.get());
+    Vector3 scale = copy->transform()->localScale();
+    scale.x = -1.0f;
+    copy->transform()->SetLocalScale(scale);
+  }
   // The old man's soul door opens without a key, so it takes none.
   if (engine::GameObject* prefab = lc->lockedBlockPrefab.get()) {
     lockedBlock = PlaceCopy(prefab, CellPosition(a + Vector2(3, 3)));
@@ -623,6 +634,8 @@ void RoomCreator::PlaceHomeTown() {
       renderer->SetSprite(lc->lockedDoorDesaturatedSprite);
     }
     lockedBlock->transform()->Translate(Vector3(0.0f, kSoulDoorRaise, 0.0f));
+    // The old man opens and closes his soul door.
+    if (oldMan) oldMan->door = lockedBlock->GetComponentInChildren<LockedBlockTrigger>(true);
   }
   addFloor({{4, 3}});
   if (engine::GameObject* statue = prefabs ? prefabs->levelUpStatue() : nullptr) {
@@ -633,6 +646,11 @@ void RoomCreator::PlaceHomeTown() {
     PlaceCopy(keeper, onCell({-2, 3}));
   }
   addFloor({{0, 4}, {0, 5}, {1, 5}, {2, 5}, {3, 5}});
+  if (engine::GameObject* basketPrefab = prefabs ? prefabs->pixelKittenBasket() : nullptr) {
+    engine::GameObject* copy = PlaceCopy(basketPrefab, onCell({3, 5}));
+    basket = copy->GetComponent<PixelKittenBasket>();
+    if (basket) basket->Init(hero.get());
+  }
 
   for (int bx = -3; bx <= 3; ++bx) {
     for (int by = -1; by <= 1; ++by) {

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/device/Screen.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Rect.h"
@@ -78,8 +77,9 @@ void BigBlackScreenOverlay::SetAlpha(float a) {
     screenOverlay->SetColor(c);
     // The window may have changed size since the last fade.
     engine::Rect inset = screenOverlay->pixelInset();
-    inset.width = static_cast<float>(engine::Screen::width());
-    inset.height = static_cast<float>(engine::Screen::height());
+    const engine::Vector2 screen = engine::ScreenElement::ScreenSize();
+    inset.width = screen.x;
+    inset.height = screen.y;
     screenOverlay->SetPixelInset(inset);
   }
 }

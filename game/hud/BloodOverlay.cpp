@@ -1,7 +1,6 @@
 #include "game/hud/BloodOverlay.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/device/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/time/Time.h"
@@ -20,8 +19,9 @@ void BloodOverlay::Enable() {
     c.a = kStartAlpha;
     thisGuiTexture->SetColor(c);
     engine::Rect inset = thisGuiTexture->pixelInset();
-    inset.width = static_cast<float>(engine::Screen::width());
-    inset.height = static_cast<float>(engine::Screen::height());
+    const engine::Vector2 screen = engine::ScreenElement::ScreenSize();
+    inset.width = screen.x;
+    inset.height = screen.y;
     thisGuiTexture->SetPixelInset(inset);
   }
   gameObject()->SetActive(true);

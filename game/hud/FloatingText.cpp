@@ -1,5 +1,8 @@
 #include "game/hud/FloatingText.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
@@ -9,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenText.h"
+#include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PoolManager.h"
@@ -37,6 +41,12 @@ constexpr float kFadeShare = 0.6f;
 constexpr float kSidewaysForce = 125.0f;
 constexpr float kMinUpwardForce = 500.0f;
 constexpr float kMaxUpwardForce = 600.0f;
+
+// Texts within this reach of one another's start, started this close in time, share a spot
+// and a moment; a stacked text sits this far above the top of the one below (all chosen).
+constexpr float kSameSpotDistance = 0.75f;
+constexpr float kSameMomentSeconds = 0.2f;
+constexpr float kStackGap = 3.0f;
 
 float SmoothStep(float from, float to, float t) {
   return from + (to - from) * (3.0f * t * t - 2.0f * t * t * t);
@@ -90,7 +100,34 @@ void FloatingText::CreateFloatingText(engine::Vector3 pos, const std::string& te
     ft->text->SetFontSize(1);
   }
   ft->properFontSize = fontSize;
+  if (ft->text) {
+    // Measured at the size it grows to, for whatever is stacked on it.
+    ft->text->SetFontSize(fontSize);
+    ft->properHeight = ft->text->GetScreenRect().height;
+    ft->text->SetFontSize(1);
+  }
+  FloatingText* top = ft->StackTopAt(pos);
+  ft->stackedOn = top;
+  ft->stackLift = top ? top->stackLift + top->properHeight + kStackGap : 0.0f;
+  ft->startPosition = pos;
+  ft->timeStarted = engine::Time::time();
   ft->Float();
+}
+
+FloatingText* FloatingText::StackTopAt(engine::Vector3 pos) const {
+  const engine::Transform* pool = transform()->parent();
+  if (!pool) return nullptr;
+  const float now = engine::Time::time();
+  FloatingText* top = nullptr;
+  for (const engine::Transform* child : pool->children()) {
+    FloatingText* other = child->gameObject()->GetComponent<FloatingText>();
+    if (!other || other == this || !other->gameObject()->activeSelf() || other->fadingOut) continue;
+    if (other->timeStarted < 0.0f || now - other->timeStarted > kSameMomentSeconds) continue;
+    const engine::Vector3 d = other->startPosition - pos;
+    if (engine::Vector2(d.x, d.y).magnitude() > kSameSpotDistance) continue;
+    if (!top || other->stackLift > top->stackLift) top = other;
+  }
+  return top;
 }
 
 std::string FloatingText::FormatDamageForText(int damageAmount) {
@@ -116,9 +153,24 @@ void FloatingText::Float() {
 
   if (anchorRigidbody2D) {
     anchorRigidbody2D->SetVelocity(engine::Vector2::zero());
-    const float x = engine::Random::Range(-kSidewaysForce, kSidewaysForce);
-    const float y = engine::Random::Range(kMinUpwardForce, kMaxUpwardForce) * lift;
-    anchorRigidbody2D->AddForce({x, y});
+    const FloatingText* below = stackedOn.get();
+    if (below && below->anchor && below->anchorRigidbody2D) {
+      // Rise with the stack: from where its top is now, as fast, or with its push when it
+      // was launched this very frame.
+      anchor->transform()->SetPosition(below->anchor->transform()->position());
+      if (below->timeStarted == timeStarted) {
+        launchForce = below->launchForce;
+        anchorRigidbody2D->AddForce(launchForce);
+      } else {
+        launchForce = engine::Vector2::zero();
+        anchorRigidbody2D->SetVelocity(below->anchorRigidbody2D->velocity());
+      }
+    } else {
+      const float x = engine::Random::Range(-kSidewaysForce, kSidewaysForce);
+      const float y = engine::Random::Range(kMinUpwardForce, kMaxUpwardForce) * lift;
+      launchForce = {x, y};
+      anchorRigidbody2D->AddForce(launchForce);
+    }
   }
   // A text taken back early must not fade on its previous life's timer.
   CancelInvoke("FadeOutText");
@@ -134,7 +186,8 @@ void FloatingText::Update() {
   if (thisGuiText && anchor) {
     if (engine::Camera* camera = engine::Camera::main()) {
       const engine::Vector3 screen = camera->WorldToScreenPoint(anchor->transform()->position());
-      thisGuiText->SetPixelOffset({screen.x, screen.y});
+      thisGuiText->SetPixelOffset(engine::ScreenElement::PixelsToLayout({screen.x, screen.y}) +
+                                  engine::Vector2(0.0f, stackLift));
     }
   }
   if (text) {

@@ -74,6 +74,17 @@ class FloatingText : public engine::Behaviour {
   // Takes the pixel offset and the fading alpha.
   engine::Ref<engine::ScreenText> thisGuiText;
   engine::Ref<engine::Rigidbody2D> anchorRigidbody2D;
+  // Texts that start at one spot in one moment are stacked, each this many layout pixels
+  // above the one before it, and rise together with the text at the stack's top, so every one
+  // of them reads.
+  float stackLift = 0.0f;
+  engine::Ref<FloatingText> stackedOn;
+  engine::Vector3 startPosition;
+  float timeStarted = -1.0f;
+  // The text's height at its proper size, in layout pixels.
+  float properHeight = 0.0f;
+  // The push the anchor was launched with.
+  engine::Vector2 launchForce;
 
   // The hero is only the way to the pools.
   static void CreateFloatingText(engine::Vector3 pos, const std::string& text, engine::Color color,
@@ -86,6 +97,8 @@ class FloatingText : public engine::Behaviour {
 
   // Launches the text from its anchor.
   void Float();
+  // The top of the stack of texts that just started at pos; none when there is none.
+  FloatingText* StackTopAt(engine::Vector3 pos) const;
   // Called by name once the text has lived its duration.
   void FadeOutText();
 };

@@ -1,7 +1,6 @@
 #include "game/hud/HeroHealthBar.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/device/Screen.h"
 #include "engine/render/ScreenTexture.h"
 
 namespace game {
@@ -14,7 +13,7 @@ constexpr float kHeight = 16.0f;
 }  // namespace
 
 void HeroHealthBar::Start() {
-  maxPixelWidth = kScreenFraction * static_cast<float>(engine::Screen::width());
+  maxPixelWidth = kScreenFraction * engine::ScreenElement::ScreenSize().x;
   const engine::Rect rect{kX, -(kX + kHeight), maxPixelWidth, kHeight};
   if (auto* bar = gameObject()->GetComponent<engine::ScreenTexture>()) bar->SetPixelInset(rect);
   if (background) background->SetPixelInset(rect);

@@ -1,9 +1,14 @@
 #include "game/hud/InteractionText.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "game/core/GameInfo.h"
+#include "game/core/Hero.h"
+#include "game/input/HeroInput.h"
 
 namespace game {
 namespace {
@@ -32,6 +37,15 @@ void InteractionText::UpdateBackgroundWidth() {
   background->SetPixelInset(inset);
 }
 
-void InteractionText::UpdateButtonMaterial(Hero*) {}
+void InteractionText::UpdateButtonMaterial(Hero* hero) {
+  if (!controllerButton || !hero) return;
+  const HeroInputOption* interact = hero->input.Binding(MimAction::Interact);
+  std::shared_ptr<const engine::Material> glyph =
+      interact ? HeroInput::GetButtonMaterialFromButtonName(interact->gamepadButtonString, hero)
+               : nullptr;
+  // Without a glyph the quad has nothing to show: the prompt's words stand alone.
+  controllerButton->SetEnabled(glyph != nullptr);
+  controllerButton->SetMaterial(std::move(glyph));
+}
 
 }  // namespace game

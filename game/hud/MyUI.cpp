@@ -48,8 +48,9 @@ T* ChildComponent(const engine::GameObject& parent, const char* child) {
 void EmitAtHud(engine::ParticleSystem* sparkles, const engine::Camera* camera, float rightA,
                float rightB, int count) {
   if (!sparkles || !camera) return;
-  engine::Vector3 world =
-      camera->ScreenToWorldPoint({(rightA + rightB) * 0.5f, kSparklesScreenY, 0.0f});
+  const engine::Vector2 at = engine::ScreenElement::LayoutToPixels(
+      engine::Vector2((rightA + rightB) * 0.5f, kSparklesScreenY));
+  engine::Vector3 world = camera->ScreenToWorldPoint({at.x, at.y, 0.0f});
   world.z = sparkles->transform()->position().z;
   sparkles->transform()->SetPosition(world);
   sparkles->Emit(count);

@@ -1,7 +1,6 @@
 #include "game/hud/StunOverlay.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/device/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/render/ScreenTexture.h"
 
@@ -11,8 +10,9 @@ void StunOverlay::OnEnable() {
   auto* texture = GetComponent<engine::ScreenTexture>();
   if (!texture) return;
   engine::Rect inset = texture->pixelInset();
-  inset.height = static_cast<float>(engine::Screen::height());
-  inset.width = static_cast<float>(engine::Screen::width());
+  const engine::Vector2 screen = engine::ScreenElement::ScreenSize();
+  inset.height = screen.y;
+  inset.width = screen.x;
   texture->SetPixelInset(inset);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/storage/nrbf/SystemTypes.h"
 #include "engine/time/Time.h"
 #include "game/core/FileLoader.h"
+#include "game/core/FontManager.h"
 #include "game/core/Game.h"
 #include "game/core/GameInfo.h"
 #include "game/core/GameMode.h"
@@ -306,6 +307,10 @@ bool WheelPressed(Hero* hero, int key) {
       return hero->mobileButtonArea && hero->mobileButtonArea->wheelDown;
     case MobileInputType::Keyboard:
       return Key(key, Phase::Down);
+    case MobileInputType::None:
+      // A desktop player has no input-type probe: his key and the middle button open the
+      // wheel, as their hold keeps it open.
+      return KeysAndMouse(MimAction::ShowWeaponWheel, key, Phase::Down);
     default:
       return false;
   }
@@ -385,6 +390,59 @@ bool HeroInput::AnyActionDown(Hero* hero, bool includeKeyCodeEscape) {
   bool any = includeKeyCodeEscape && engine::Input::GetKeyDown(engine::KeyCode::Escape);
   for (size_t i = 0; !any && i < kSet.size(); ++i) any = GetActionDown(kSet[i], hero);
   return any && !InputWasReset();
+}
+
+std::shared_ptr<const engine::Material> HeroInput::GetButtonMaterialFromButtonName(
+    std::string_view buttonName, const Hero* hero) {
+  // Full pad names, short names and the English display words, with their two glyphs.
+  struct Glyph {
+    std::string_view names[3];
+    GlyphMaterial FontManager::*playStation;
+    GlyphMaterial FontManager::*xbox;
+  };
+  static constexpr Glyph kGlyphs[] = {
+      {{"D-Pad Up"}, &FontManager::ps3UpMaterial, &FontManager::xboxUpMaterial},
+      {{"D-Pad Down"}, &FontManager::ps3DownMaterial, &FontManager::xboxDownMaterial},
+      {{"D-Pad Left"}, &FontManager::ps3LeftMaterial, &FontManager::xboxLeftMaterial},
+      {{"D-Pad Right"}, &FontManager::ps3RightMaterial, &FontManager::xboxRightMaterial},
+      {{"Start"}, &FontManager::ps3StartMaterial, &FontManager::xboxStartMaterial},
+      {{"Back / Select", "Back", "Select"},
+       &FontManager::ps3SelectMaterial,
+       &FontManager::xboxBackMaterial},
+      {{"A / Cross", "A", "Cross"}, &FontManager::ps3CrossMaterial, &FontManager::xboxAMaterial},
+      {{"B / Circle", "B", "Circle"}, &FontManager::ps3CircleMaterial, &FontManager::xboxBMaterial},
+      {{"X / Square", "X", "Square"}, &FontManager::ps3SquareMaterial, &FontManager::xboxXMaterial},
+      {{"Y / Triangle", "Y", "Triangle"},
+       &FontManager::ps3TriangleMaterial,
+       &FontManager::xboxYMaterial},
+      {{"Left Bumper / L1", "Left Bumper", "L1"},
+       &FontManager::ps3L1Material,
+       &FontManager::xboxLBMaterial},
+      {{"Right Bumper / R1", "Right Bumper", "R1"},
+       &FontManager::ps3R1Material,
+       &FontManager::xboxRBMaterial},
+      {{"Left Trigger / L2", "Left Trigger", "L2"},
+       &FontManager::ps3L2Material,
+       &FontManager::xboxLTMaterial},
+      {{"Right Trigger / R2", "Right Trigger", "R2"},
+       &FontManager::ps3R2Material,
+       &FontManager::xboxRTMaterial},
+  };
+  constexpr size_t kPlayerPrefixLength = 3;
+  if (buttonName.size() <= 2 || !hero) return nullptr;
+  const LocalCoopSetupInputType type = hero->GetPlayerInputType();
+  if (type == LocalCoopSetupInputType::Keyboard) return nullptr;
+  const FontManager* fonts = hero->ui ? hero->ui->fontManager.get() : nullptr;
+  if (!fonts) return nullptr;
+  const std::string_view name = buttonName.substr(std::min(kPlayerPrefixLength, buttonName.size()));
+  for (const Glyph& glyph : kGlyphs) {
+    for (std::string_view accepted : glyph.names) {
+      if (accepted.empty() || accepted != name) continue;
+      return type == LocalCoopSetupInputType::Xbox ? fonts->*glyph.xbox
+                                                   : fonts->*glyph.playStation;
+    }
+  }
+  return nullptr;
 }
 
 bool HeroInput::GetButtonDown(std::string_view name, Hero* hero) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 #include "game/input/LocalCoopSetupInputType.h"
 #include "game/input/MimAction.h"
 
+namespace engine {
+struct Material;
+}
 namespace engine::nrbf {
 class FieldReader;
 }
@@ -56,6 +60,12 @@ class HeroInput {
   static bool GetButtonDown(std::string_view buttonName, Hero* hero);
   static bool GetButton(std::string_view buttonName, Hero* hero);
   static bool GetButtonUp(std::string_view buttonName, Hero* hero);
+
+  // The glyph of a pad button for the hero's kind of pad: buttonName is a stored pad name or a
+  // display name, after its three-character player prefix ("P1 A / Cross", "P1 A"). None for a
+  // keyboard player, a name too short to hold one, or a button without a glyph.
+  static std::shared_ptr<const engine::Material> GetButtonMaterialFromButtonName(
+      std::string_view buttonName, const Hero* hero);
 
   // Rebuilds the bindings from the player's bindings file, or from the default table.
   void Init(Hero* hero, bool useDefaults);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Fields.h"
 #include "engine/input/InputDevice.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -18,8 +19,12 @@ void Vibrator::AddVibration(float intensity, float seconds) {
 }
 
 void Vibrator::Update() {
-  if (!hero || !hero->inputDevice) return;
-  engine::InputDevice& device = *hero->inputDevice;
+  engine::InputDevice* held = hero ? hero->inputDevice.get() : nullptr;
+  // A pad the hero has let go of stops at once instead of humming on.
+  if (drivenDevice_ && drivenDevice_.get() != held) drivenDevice_->Vibrate(0.0f);
+  drivenDevice_ = held;
+  if (!held) return;
+  engine::InputDevice& device = *held;
   if (engine::Time::timeScale() <= 0.0f) {
     device.Vibrate(0.0f);
     return;
@@ -37,6 +42,12 @@ void Vibrator::Update() {
   // One finished request leaves the queue per frame.
   if (expired >= 0) vibrations.erase(vibrations.begin() + expired);
   device.Vibrate(sum);
+}
+
+void Vibrator::DumpFields(engine::Fields& fields) const {
+  fields.Add("queued", static_cast<int>(vibrations.size()));
+  fields.Add("motor", hero && hero->inputDevice ? hero->inputDevice->vibration() : 0.0f);
+  fields.Add("minIntensity", minIntensity);
 }
 
 void Vibrator::OnApplicationQuit() {

@@ -6,6 +6,10 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
+namespace engine {
+class InputDevice;
+}
+
 namespace game {
 
 class Hero;
@@ -27,6 +31,11 @@ class Vibrator : public engine::Behaviour {
 
   void Update() override;
   void OnApplicationQuit() override;
+  void DumpFields(engine::Fields& fields) const override;
+
+ private:
+  // The pad the last frame's mix went to.
+  engine::Ref<engine::InputDevice> drivenDevice_;
 };
 
 }  // namespace game

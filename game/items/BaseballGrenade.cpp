@@ -55,10 +55,6 @@ constexpr float kSpinMax = 720.0f;
 constexpr float kBangPitchMin = 0.7f;
 constexpr float kBangPitchMax = 1.0f;
 
-bool Shown(const engine::Ref<engine::GameObject>& go) {
-  return go && go->activeSelf();
-}
-
 void RumbleEveryHero() {
   if (!GameInfo::global) return;
   for (const engine::Ref<Hero>& h : GameInfo::global->heroes) {

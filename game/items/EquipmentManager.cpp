@@ -1,5 +1,10 @@
 #include "game/items/EquipmentManager.h"
 
+#include "engine/core/Log.h"
+#include "game/items/Hat.h"
+#include "game/items/Outfit.h"
+#include "game/items/Shield.h"
+
 namespace game {
 
 std::vector<EquipmentAttributeType> EquipmentManager::DefaultEquipmentAttributeTypes() {
@@ -31,6 +36,16 @@ std::vector<EquipmentAttributeType> EquipmentManager::DefaultEquipmentAttributeT
           T::RocketLauncherDamage,
           T::SpikedClubDamage,
           T::BowDamage};
+}
+
+void EquipmentManager::AcquireEquipment(engine::GameObject* item) {
+  if (!item) return;
+  if (auto* shield = item->GetComponent<Shield>()) {
+    FileByRarity(shields, shield);
+    return;
+  }
+  if (item->GetComponent<Outfit>() || item->GetComponent<Hat>()) return;
+  engine::LogWarning(item->name() + " is not an Outfit, Hat, nor Shield.");
 }
 
 }  // namespace game

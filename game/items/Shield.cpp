@@ -173,7 +173,7 @@ void Shield::Equip(Hero* newHero) {
         std::any_of(em->shields.begin(), em->shields.end(),
                     [this](const engine::Ref<Shield>& s) { return s.get() == this; });
     if (!listed) {
-      em->shields.emplace_back(this);
+      em->AcquireEquipment(gameObject());
       if (MassiveGui* menu = newHero->ui ? newHero->ui->massiveGui.get() : nullptr) {
         menu->UpdateShieldItems();
       }

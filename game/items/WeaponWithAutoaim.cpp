@@ -6,12 +6,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/Hero.h"
 #include "game/core/Layers.h"
+#include "game/hud/MyUI.h"
+#include "game/monsters/CreatureHealthBar.h"
 #include "game/monsters/Monster.h"
 #include "game/story/Boss.h"
 #include "game/story/BossBody.h"
@@ -90,6 +94,67 @@ BossBody* WeaponWithAutoaim::GetClosestBossBody(engine::Vector3 projectileSpawnP
     }
   }
   return pick;
+}
+
+namespace {
+
+// An arm turned this far points level ahead.
+constexpr float kLevelArmAngle = 90.0f;
+// The arrow floats this far above what it marks.
+constexpr float kRedArrowLift = 0.2f;
+
+}  // namespace
+
+void WeaponWithAutoaim::TakeRedArrow() {
+  if (!hero) return;
+  MyUI* ui = hero->ui ? hero->ui.get() : MyUI::GetUI();
+  const auto index = static_cast<size_t>(hero->player.number - 1);
+  if (ui && index < ui->redArrows.size()) redArrow = ui->redArrows[index];
+}
+
+bool WeaponWithAutoaim::ShowRedArrowAt(engine::Vector3 at) {
+  if (!redArrow) return false;
+  engine::GameObject* arrow = redArrow->gameObject();
+  arrow->transform()->SetPosition({at.x, at.y + kRedArrowLift, at.z});
+  if (arrow->activeSelf()) return false;
+  arrow->SetActive(true);
+  return true;
+}
+
+bool WeaponWithAutoaim::HideRedArrow() {
+  if (!RedArrowIsShown()) return false;
+  redArrow->gameObject()->SetActive(false);
+  return true;
+}
+
+bool WeaponWithAutoaim::RedArrowIsShown() const {
+  return redArrow && redArrow->gameObject()->activeSelf();
+}
+
+engine::Vector3 WeaponWithAutoaim::RedArrowSpot(const Monster& monster) {
+  return monster.redArrowPosition ? monster.redArrowPosition->transform()->position()
+                                  : monster.transform()->position();
+}
+
+engine::Vector3 WeaponWithAutoaim::RedArrowSpot(const BossBody& body) {
+  const Boss* boss = body.boss.get();
+  if (boss && boss->healthBar) return boss->healthBar->transform()->position();
+  return body.transform()->position();
+}
+
+void WeaponWithAutoaim::AimArmAt(engine::GameObject* arm, engine::Vector3 target) {
+  if (!arm) return;
+  // The arm hangs down at 0 and its frame is mirrored with the hero, so the angle is the
+  // target's elevation seen from the arm, whichever side it lies on; depth plays no part.
+  engine::Transform* t = arm->transform();
+  const engine::Vector3 from = t->position();
+  const float elevation =
+      std::atan2(target.y - from.y, std::abs(target.x - from.x)) * engine::Mathf::Rad2Deg;
+  t->SetLocalEulerAngles({0.0f, 0.0f, kLevelArmAngle + elevation});
+}
+
+bool WeaponWithAutoaim::Shown(const engine::Ref<engine::GameObject>& effect) {
+  return effect && effect->activeSelf();
 }
 
 }  // namespace game

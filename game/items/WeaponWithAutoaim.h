@@ -39,6 +39,24 @@ class WeaponWithAutoaim : public Weapon2 {
   // monster in the clear wins over a nearer one behind a wall.
   Monster* GetClosestMonster(engine::Vector3 projectileSpawnPoint, bool requireLineOfSight);
   BossBody* GetClosestBossBody(engine::Vector3 projectileSpawnPoint, bool requireLineOfSight);
+
+  // The shared pieces of the aiming weapons.
+  // Takes the hero's player's red arrow from the UI.
+  void TakeRedArrow();
+  // Puts the red arrow just above `at` and shows it; answers whether it was hidden before.
+  bool ShowRedArrowAt(engine::Vector3 at);
+  // Answers whether it was shown before.
+  bool HideRedArrow();
+  bool RedArrowIsShown() const;
+  // Where the red arrow points at a monster (its marker, else its position) and at a boss
+  // body (its boss's health bar, else the body).
+  static engine::Vector3 RedArrowSpot(const Monster& monster);
+  static engine::Vector3 RedArrowSpot(const BossBody& body);
+  // Turns an arm around the view axis so that it points at the target: 90 degrees is level
+  // ahead, more is above, whichever way the hero faces.
+  static void AimArmAt(engine::GameObject* arm, engine::Vector3 target);
+  // Whether a shrine effect object of the weapon (or of a projectile) is switched on.
+  static bool Shown(const engine::Ref<engine::GameObject>& effect);
 };
 
 }  // namespace game

@@ -57,6 +57,7 @@
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/AutomaticDeviceSelectionManager.h"
+#include "game/input/InputDeviceReassigner.h"
 #include "game/input/CursorManager.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"
@@ -826,7 +827,7 @@ void MassiveGui::BuildInventory() {
     if (list.row) *list.row = row;
     rows.push_back(row);
   }
-  if (engine::Screen::height() > kSmallScreenHeight) {
+  if (engine::ScreenElement::ScreenSize().y > kSmallScreenHeight) {
     traitsPanelItem = Row(inventoryCat.get(), T("MassiveGui_Traits").c_str(),
                           ReplaceAll(T("MassiveGui_TheseAreYourTraits"), "%NEWLINE%", "\n").c_str(),
                           nullptr, nullptr);
@@ -846,8 +847,10 @@ void MassiveGui::BuildInventory() {
 void MassiveGui::UpdatePositions() {
   using P = MassiveGuiPanel;
   if (!background) return;
-  const int W = engine::Screen::width();
-  const int H = engine::Screen::height();
+  // The menu is laid out in the screen layer's pixels, so it scales with the HUD.
+  const engine::Vector2 layout = engine::ScreenElement::ScreenSize();
+  const int W = static_cast<int>(layout.x);
+  const int H = static_cast<int>(layout.y);
   const int S = FontSizeHelper::fontScale;
   const bool touch = hero && hero->mobileButtonArea;
   for (engine::ScreenText* t : {titleText.get(), titleTextShadow.get()}) {
@@ -1303,6 +1306,20 @@ void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
                                                                           : PrefKeys::On);
       PlaySelectSound();
       return;
+    case Action::ReassignController: {
+      const GameInfo* info = GameInfo::global.get();
+      const int index = row->heroIndexForControllerAssignment;
+      Hero* target = info && index >= 0 && static_cast<size_t>(index) < info->heroes.size()
+                         ? info->heroes[static_cast<size_t>(index)].get()
+                         : hero.get();
+      const MyUI* theUi = MyUI::GetUI();
+      InputDeviceReassigner* prompt = theUi ? theUi->inputDeviceReassigner.get() : nullptr;
+      if (!target || !prompt) return;
+      PlaySelectSound();
+      SlideDown();
+      prompt->Open(target, index >= 0 ? index : HeroIndexOf(target));
+      return;
+    }
     case Action::ToggleUpDownNavigatesWeaponWheel:
       FlipPref(PrefKeys::UpDownNavigatesWeaponWheel.key, PrefKeys::On, PrefKeys::OffMinusOne);
       PlaySelectSound();

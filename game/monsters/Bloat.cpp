@@ -1,41 +1,238 @@
 #include "game/monsters/Bloat.h"
 
+#include <cstddef>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Fields.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroBuffs.h"
 #include "game/core/HeroIsStunned.h"
 #include "game/core/LanguageManager.h"
-#include "game/dungeon/LevelCreator.h"
 #include "game/hud/FloatingText.h"
+#include "game/items/BaseballGrenade.h"
 #include "game/items/Shield.h"
 #include "game/monsters/DamageImpactType.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterAlwaysFacesHero.h"
+#include "game/monsters/MonsterAttackFeedback.h"
 #include "game/monsters/MonsterIsPatrolling.h"
 
 namespace game {
 
-void Bloat::Init(Hero* newHero) {
-  hero = newHero;
-  if (Monster* monster = GetComponent<Monster>()) {
-    monster->SetUpForKind("Character_Bloat", newHero, &LevelCreator::bloatStats);
+namespace {
+
+constexpr float kMinPitch = 0.9f;
+constexpr float kMaxPitch = 1.1f;
+// The neck trembles this much while the bloat ticks (world units), a little raised.
+constexpr float kTremble = 0.05f;
+constexpr float kTrembleRaise = 0.02f;
+// Keyframes that end in a tap of the dagger, and the one that ticks before the burst.
+constexpr int kFirstTap = 1;
+constexpr int kSecondTap = 3;
+constexpr int kTickingKeyframe = 4;
+constexpr float kTickingFrom = 0.25f;
+
+const char* StateName(BloatState s) {
+  switch (s) {
+    case BloatState::Idle:
+      return "Idle";
+    case BloatState::Patrolling:
+      return "Patrolling";
+    case BloatState::TurningAround:
+      return "TurningAround";
+    case BloatState::Exclaiming:
+      return "Exclaiming";
+    case BloatState::JumpingTowardsHero:
+      return "JumpingTowardsHero";
+    case BloatState::Suiciding:
+      return "Suiciding";
+    case BloatState::PauseBeforeResetting:
+      return "PauseBeforeResetting";
   }
-  attackSpeed = Monster::AttackSpeedFor(newHero);
+  return "?";
+}
+
+void PlayAtRandomPitch(const Hero* h, engine::AudioSource* source) {
+  if (!source) return;
+  source->SetPitch(engine::Random::Range(kMinPitch, kMaxPitch));
+  PlayForHero(h, source);
+}
+
+}  // namespace
+
+void Bloat::Init(Hero* newHero) {
+  if (dagger) {
+    suicideDaggerOrigLocalPosition = dagger->transform()->localPosition();
+    suicideDaggerOrigLocalEulers = dagger->transform()->localEulerAngles();
+  }
+  InitBloatBody(newHero);
+  state = BloatState::Patrolling;
 }
 
 void Bloat::Reset() {
   state = BloatState::Patrolling;
-  canSeeHero = false;
-  if (auto* facing = GetComponent<MonsterAlwaysFacesHero>()) facing->SetEnabled(false);
-  if (auto* patrol = GetComponent<MonsterIsPatrolling>()) patrol->SetEnabled(true);
+  ResetBody();
 }
 
-void Bloat::ResetDaggerTransform() {}
+void Bloat::ResetDaggerTransform() {
+  if (!dagger) return;
+  dagger->transform()->SetLocalPosition(suicideDaggerOrigLocalPosition);
+  dagger->transform()->SetLocalEulerAngles(suicideDaggerOrigLocalEulers);
+}
 
 void Bloat::Slay() {
-  if (Monster* monster = GetComponent<Monster>()) monster->Slay(DamageImpactType::Explosion);
+  if (monster) monster->Slay(DamageImpactType::Explosion);
+}
+
+void Bloat::OnCameIntoView() {
+  if (!enabled()) SetEnabled(true);
+  canSeeHero = false;
+  if (auto* facing = GetComponent<MonsterAlwaysFacesHero>()) facing->SetEnabled(false);
+  if (monsterIsPatrolling && !monsterIsPatrolling->enabled() && state == BloatState::Patrolling) {
+    monsterIsPatrolling->SetEnabled(true);
+  }
+}
+
+void Bloat::OnLeftView() {
+  // A started stab always ends in the blast.
+  if (state != BloatState::Suiciding) Reset();
+}
+
+void Bloat::Update() {
+  if (!monster || IsStunned()) return;
+  Step();
+}
+
+void Bloat::Step() {
+  bool swing = true;
+  switch (state) {
+    case BloatState::Patrolling:
+      if (IsVisible() && !canSeeHero && CanSeeHero()) {
+        Exclaim();
+        sshState = SmoothStepHelper::CreateWithDuration(Frozen(kExclaimSeconds));
+        state = BloatState::Exclaiming;
+      }
+      break;
+    case BloatState::Exclaiming:
+      if (sshState.IsDone()) state = BloatState::JumpingTowardsHero;
+      break;
+    case BloatState::JumpingTowardsHero: {
+      CanSeeHero();
+      const Hero* h = hero.get();
+      if (h && engine::Vector3::Distance(transform()->position(), h->transform()->position()) <=
+                   kStabDistance) {
+        StartStab();
+        Step();
+        return;
+      }
+      if (sshState.IsDone()) {
+        JumpTowardsHero();
+        if (state == BloatState::JumpingTowardsHero) {
+          sshState = SmoothStepHelper::CreateWithDuration(Frozen(airDuration + kHopRest));
+        }
+      }
+      break;
+    }
+    case BloatState::Suiciding:
+      swing = false;
+      if (sshSuicide.IsDone()) {
+        currentKeyframe += 1;
+        const auto index = static_cast<std::size_t>(currentKeyframe);
+        if (index < animationKeyframes.size()) {
+          if (currentKeyframe == kFirstTap || currentKeyframe == kSecondTap) {
+            PlayAtRandomPitch(hero.get(), tapSound.get());
+          }
+          if (rightArm) {
+            const engine::Transform& arm = *rightArm->transform();
+            daggerArmQA = arm.localRotation();
+            const engine::Vector3 e = arm.localEulerAngles();
+            daggerArmQB = engine::Quaternion::Euler(e.x, e.y, animationKeyframes[index].x);
+          }
+          sshSuicide = SmoothStepHelper::CreateWithDuration(Frozen(animationKeyframes[index].y));
+        } else if (monster->isAlive) {
+          monster->Slay(DamageImpactType::Melee);
+          return;
+        }
+      }
+      UpdateSuicideAnimation();
+      break;
+    case BloatState::PauseBeforeResetting:
+      if (sshState.IsDone()) Reset();
+      break;
+    case BloatState::Idle:
+    case BloatState::TurningAround:
+      break;
+  }
+  if (!IsVisible()) return;
+  UpdateNeckRotation();
+  if (swing) UpdateArmRotations();
+}
+
+void Bloat::StartStab() {
+  state = BloatState::Suiciding;
+  if (dagger) {
+    dagger->transform()->SetLocalPosition(suicideDaggerLocalPosition);
+    dagger->transform()->SetLocalEulerAngles(suicideDaggerLocalEulers);
+  }
+  currentKeyframe = -1;
+  sshSuicide = SmoothStepHelper::CreateWithDuration(0.0f);
+  if (auto* facing = GetComponent<MonsterAlwaysFacesHero>()) facing->SetEnabled(false);
+}
+
+void Bloat::JumpTowardsHero() {
+  Hero* h = hero.get();
+  if (!h || h->isStealthed) {
+    state = BloatState::PauseBeforeResetting;
+    sshState = SmoothStepHelper::CreateWithDuration(kResetPauseSeconds);
+    return;
+  }
+  StopPatrolling();
+  const bool frozen = IsFrozen();
+  engine::Vector3 at = transform()->position();
+  const engine::Vector3 heroAt = h->transform()->position();
+  float step = frozen ? kHopStep * 0.5f : kHopStep;
+  if (heroAt.y >= at.y + 1.0f) step *= 2.0f;
+  at.y += kHopLift;
+  transform()->SetPosition(at);
+  const engine::Vector3 target = engine::Vector3::MoveTowards(at, heroAt, step);
+  if (auto* body = GetComponent<engine::Rigidbody2D>()) {
+    const engine::Vector3 v = BaseballGrenade::GetDesiredVelocity(at, target, airDuration);
+    body->SetPosition({at.x, at.y});
+    body->SetVelocity({v.x, v.y});
+  }
+  if (IsVisible()) PlayAtRandomPitch(h, jumpSound.get());
+}
+
+void Bloat::UpdateSuicideAnimation() {
+  const float t = sshSuicide.GetPercentage();
+  const float p = engine::Mathf::SmoothStep(0.0f, 1.0f, t);
+  if (rightArm) {
+    rightArm->transform()->SetLocalRotation(engine::Quaternion::Slerp(daggerArmQA, daggerArmQB, p));
+  }
+  if (currentKeyframe == 0 && dagger) {
+    engine::Transform& d = *dagger->transform();
+    d.SetLocalPosition(
+        engine::Vector3::Lerp(suicideDaggerOrigLocalPosition, suicideDaggerLocalPosition, p));
+    d.SetLocalEulerAngles(
+        engine::Vector3::Lerp(suicideDaggerOrigLocalEulers, suicideDaggerLocalEulers, p));
+  }
+  if (currentKeyframe == kTickingKeyframe && t >= kTickingFrom && fastClickingSound &&
+      !fastClickingSound->isPlaying()) {
+    PlayAtRandomPitch(hero.get(), fastClickingSound.get());
+  }
+  if (currentKeyframe >= kTickingKeyframe && fastClickingSound && fastClickingSound->isPlaying() &&
+      neck) {
+    neck->transform()->SetLocalPosition(
+        {origNeckPosition.x + engine::Random::Range(-kTremble, kTremble),
+         origNeckPosition.y + engine::Random::Range(-kTremble, kTremble) + kTrembleRaise,
+         origNeckPosition.z});
+  }
 }
 
 void Bloat::StunHero(Hero* heroToStun) {
@@ -54,6 +251,14 @@ const engine::MethodTable& Bloat::Methods() const {
   static const engine::MethodTable t(engine::Behaviour::Methods(),
                                      {engine::Method("Slay", &Bloat::Slay)});
   return t;
+}
+
+void Bloat::DumpFields(engine::Fields& fields) const {
+  fields.Add("state", StateName(state));
+  fields.Add("canSeeHero", canSeeHero);
+  fields.Add("timeLastSawHero", timeLastSawHero);
+  fields.Add("stateEndsAt", sshState.endTime);
+  fields.Add("currentKeyframe", currentKeyframe);
 }
 
 }  // namespace game

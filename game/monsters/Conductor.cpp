@@ -50,7 +50,7 @@ void SetFacing(engine::GameObject& go, bool on) {
 
 bool OnScreen(const engine::Camera& cam, engine::Vector3 world) {
   const engine::Vector3 p = cam.WorldToScreenPoint(world);
-  const engine::Vector2 size = engine::ScreenElement::ScreenSize();
+  const engine::Vector2 size = engine::ScreenElement::PixelScreenSize();
   return p.x >= 0.0f && p.x <= size.x && p.y >= 0.0f && p.y <= size.y;
 }
 

@@ -53,9 +53,12 @@ void CreatureHealthBar::Start() {
 void CreatureHealthBar::LateUpdate() {
   engine::Camera* cam = engine::Camera::main();
   if (!cam || !texture || !backTexture || !creature) return;
-  const float d = cam->WorldToScreenPoint({worldWidth, 0.0f, 0.0f}).x -
-                  cam->WorldToScreenPoint(engine::Vector3::zero()).x;
-  const engine::Vector3 at = cam->WorldToScreenPoint(transform()->position());
+  // The bars are HUD pieces: camera pixels become layout pixels.
+  const float d = (cam->WorldToScreenPoint({worldWidth, 0.0f, 0.0f}).x -
+                   cam->WorldToScreenPoint(engine::Vector3::zero()).x) /
+                  engine::ScreenElement::PixelScale();
+  const engine::Vector3 seen = cam->WorldToScreenPoint(transform()->position());
+  const engine::Vector2 at = engine::ScreenElement::PixelsToLayout({seen.x, seen.y});
   const float fraction = creature->maxHealth > 0 ? static_cast<float>(creature->health) /
                                                        static_cast<float>(creature->maxHealth)
                                                  : 0.0f;

@@ -1,17 +1,102 @@
 #include "game/monsters/FlailKnight.h"
 
+#include "engine/core/Fields.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/items/BaseballGrenade.h"
+#include "game/monsters/FlailKnightBallSpinner.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/MonsterAlwaysFacesHero.h"
+#include "game/monsters/MonsterIsPatrolling.h"
+#include "game/monsters/MonsterIsStunned.h"
 
 namespace game {
 
+namespace {
+
+void SetOn(engine::Behaviour* b, bool on) {
+  if (b && b->enabled() != on) b->SetEnabled(on);
+}
+
+}  // namespace
+
 void FlailKnight::Init(Hero* newHero) {
   hero = newHero;
-  if (Monster* monster = GetComponent<Monster>()) {
+  if (!monster) monster = GetComponent<Monster>();
+  if (monster) {
     monster->SetUpForKind("Character_FlailKnight", newHero, &LevelCreator::flailKnightStats);
   }
+  if (leftArm) {
+    engine::Transform* arm = leftArm->transform();
+    leftArmOrigQ = arm->localRotation();
+    arm->SetLocalEulerAngles({arm->localEulerAngles().x, arm->localEulerAngles().y, kArmUpZ});
+    leftArmUpQ = arm->localRotation();
+    arm->SetLocalRotation(leftArmOrigQ);
+  }
   attackSpeed = Monster::AttackSpeedFor(newHero);
+}
+
+void FlailKnight::Start() {
+  if (attackSpeed == 0.0f) attackSpeed = 1.0f;
+}
+
+bool FlailKnight::IsStunned() const {
+  return monster && monster->monsterIsStunned && monster->monsterIsStunned->isStunned;
+}
+
+void FlailKnight::Update() {
+  if (!monster || IsStunned() || !spriteRenderer || !spriteRenderer->isVisible()) return;
+  hero = monster->RetargetNearestHero(true);
+  Hero* h = hero.get();
+  auto* patrol = GetComponent<MonsterIsPatrolling>();
+  const float now = engine::Time::time();
+  if (h && h->IsInViewFromPosition(transform()->position())) {
+    timeLastSawHero = now;
+    SetOn(patrol, false);
+    StartSpinning();
+    if (leftArm) leftArm->transform()->SetLocalRotation(leftArmUpQ);
+    if (!canSeeHero) {
+      canSeeHero = true;
+      monster->Exclaim();
+      if (patrol) patrol->StopForAttack();
+      SetOn(GetComponent<MonsterAlwaysFacesHero>(), true);
+    }
+    return;
+  }
+  const bool atRest = !spinner || spinner->state == FlailKnightBallSpinnerState::IdleIn;
+  if (atRest && leftArm) leftArm->transform()->SetLocalRotation(leftArmOrigQ);
+  if (canSeeHero) {
+    canSeeHero = false;
+    SetOn(GetComponent<MonsterAlwaysFacesHero>(), false);
+    return;
+  }
+  if (patrol && !patrol->enabled() && timeLastSawHero > 0.0f &&
+      now >= timeLastSawHero + kGiveUpSeconds && !patrol->isTurning && atRest) {
+    patrol->SetEnabled(true);
+  }
+}
+
+void FlailKnight::StartSpinning() {
+  if (!spinner || spinner->state != FlailKnightBallSpinnerState::IdleIn) return;
+  spinner->StartSpinning();
+  Hero* h = hero.get();
+  auto* body = GetComponent<engine::Rigidbody2D>();
+  if (!h || !body) return;
+  const engine::Vector3 from = transform()->position();
+  const float share = monster && monster->iciclesAreActive ? kHopShare * 0.5f : kHopShare;
+  const engine::Vector3 target = engine::Vector3::Lerp(from, h->transform()->position(), share);
+  const engine::Vector3 v = BaseballGrenade::GetDesiredVelocity(from, target, airDuration);
+  body->SetVelocity({v.x, v.y});
+}
+
+void FlailKnight::DumpFields(engine::Fields& fields) const {
+  fields.Add("canSeeHero", canSeeHero);
+  fields.Add("timeLastSawHero", timeLastSawHero);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/monsters/Monster.h"
+#include "game/monsters/MonsterAttackFeedback.h"
 
 #include <cmath>
 #include <string>
@@ -50,6 +51,7 @@
 #include "game/input/Vibrator.h"
 #include "game/items/HeroIsStealthed.h"
 #include "game/monsters/Archer.h"
+#include "game/monsters/Bat.h"
 #include "game/monsters/Bloat.h"
 #include "game/monsters/Conductor.h"
 #include "game/monsters/CreatureHealthBar.h"
@@ -68,6 +70,7 @@
 #include "game/monsters/MonsterStats.h"
 #include "game/monsters/Ogre.h"
 #include "game/monsters/Shade.h"
+#include "game/monsters/Slime.h"
 #include "game/monsters/Zaerie.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/Coin.h"
@@ -436,6 +439,18 @@ void Monster::OnBodyCameIntoView() {
     case MonsterType::Conductor:
       if (Conductor* conductor = GetComponent<Conductor>()) conductor->ResumePatrol();
       break;
+    case MonsterType::Bloat:
+      if (Bloat* bloat = GetComponent<Bloat>()) bloat->OnCameIntoView();
+      break;
+    case MonsterType::Shade:
+      if (Shade* shade = GetComponent<Shade>()) shade->OnCameIntoView();
+      break;
+    case MonsterType::Zaerie:
+      if (Zaerie* zaerie = GetComponent<Zaerie>()) zaerie->OnCameIntoView();
+      break;
+    case MonsterType::Feeler:
+      if (Feeler* feeler = GetComponent<Feeler>()) feeler->OnCameIntoView();
+      break;
     default:
       break;
   }
@@ -449,6 +464,15 @@ void Monster::OnBodyLeftView() {
       break;
     case MonsterType::Leaper:
       if (Leaper* leaper = GetComponent<Leaper>()) leaper->OnLeftView();
+      break;
+    case MonsterType::Bloat:
+      if (Bloat* bloat = GetComponent<Bloat>()) bloat->OnLeftView();
+      break;
+    case MonsterType::Shade:
+      if (Shade* shade = GetComponent<Shade>()) shade->Reset();
+      break;
+    case MonsterType::Zaerie:
+      if (Zaerie* zaerie = GetComponent<Zaerie>()) zaerie->OnLeftView();
       break;
     default:
       break;
@@ -563,6 +587,10 @@ void Monster::DealDamage(int amount, DamageImpactType impactType, engine::GameOb
     hitAudioSource->SetEnabled(true);
     hitAudioSource->SetPitch(engine::Random::Range(kMinHitPitch, kMaxHitPitch));
     hitAudioSource->Play();
+  } else if (monsterType == MonsterType::Bat) {
+    if (const Bat* bat = GetComponent<Bat>()) PlayClipOnce(bat->squeal);
+  } else if (monsterType == MonsterType::Slime) {
+    if (const Slime* slime = GetComponent<Slime>()) PlayClipOnce(slime->deathSound);
   } else if (monsterType == MonsterType::Archer) {
     Archer* archer = GetComponent<Archer>();
     if (archer && archer->takingDamageAudioSource) {

@@ -1,6 +1,7 @@
 #include "game/monsters/MonsterAttackFeedback.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/OneShotAudioPlayer.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/StringReplace.h"
 #include "game/core/VolumeManager.h"
@@ -40,6 +42,11 @@ void PlayForHero(const Hero* hero, engine::AudioSource* source) {
   } else {
     source->Play();
   }
+}
+
+void PlayClipOnce(std::shared_ptr<const engine::AudioClip> clip, float volumeScale) {
+  OneShotAudioPlayer* player = OneShotAudioPlayer::Global.get();
+  if (clip && player) player->PlayAudioClip(std::move(clip), volumeScale, nullptr);
 }
 
 void AimLocalXAt(engine::Transform& pivot, engine::Vector3 worldPoint) {

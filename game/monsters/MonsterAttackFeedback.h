@@ -1,12 +1,14 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 class Transform;
 struct Sprite;
@@ -25,6 +27,9 @@ MyUI* UIOfHero(const Hero* hero);
 CombatLog* CombatLogOf(const Hero* hero);
 // Through the hero's sound service, so that the effects level applies.
 void PlayForHero(const Hero* hero, engine::AudioSource* source);
+
+// A clip with no source of its own, played once through the shared one-shot player.
+void PlayClipOnce(std::shared_ptr<const engine::AudioClip> clip, float volumeScale = 1.0f);
 
 // Turns a pivot about the view axis so that its local +x points at a world point. Worked out in
 // the parent's frame, so it holds whichever way the body faces.

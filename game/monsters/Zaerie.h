@@ -1,38 +1,80 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
+class AudioSource;
 class ParticleSystem;
-}
+class Rigidbody2D;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace game {
 
 class Hero;
+class Monster;
+class ObjectIsFlipping;
+class ZaerieHandSaw;
 
-// A zaerie: a floating bomb that falls and blows up some seconds after its death blow.
+// A zaerie: a small flyer pushed toward the last place it saw a hero, ramming him with the saw
+// on its arm. Slain, it falls and blows up on its first contact or a few seconds later.
 class Zaerie : public engine::Behaviour {
   ENGINE_COMPONENT(Zaerie)
 
  public:
+  static constexpr const char* fontColor = "#9198aa";
   // Seconds from the death blow to the blast.
   static constexpr float kMinFuseSeconds = 3.0f;
   static constexpr float kMaxFuseSeconds = 4.0f;
+  static constexpr float kMinForce = 125.0f;
+  static constexpr float kMaxForce = 175.0f;
+  // Degrees per second it rights itself by.
+  static constexpr float kUprightSpeed = 200.0f;
+  static constexpr float kInertia = 0.07f;
+  // Layers 8, 9, 13, 17, 20 and 22.
+  static constexpr int kBlastMask = 5382912;
+  static constexpr float kBlastRadius = 1.0f;
 
+  engine::Ref<Monster> monster;
+  engine::Ref<ZaerieHandSaw> handSaw;
+  // Degrees per second.
+  float handSawSpinSpeed = -900.0f;
+  // The saw arm, aimed at the hero.
+  engine::Ref<engine::GameObject> rightArm;
+  engine::Ref<engine::SpriteRenderer> bodyContainerSpriteRenderer;
   engine::Ref<Hero> hero;
+  float forceSpeed = 150.0f;
+  engine::Ref<ObjectIsFlipping> flip;
+  float lastTimeHitHero = -2.0f;
+  engine::Ref<engine::AudioSource> bounceSound;
+  engine::Ref<engine::ParticleSystem> flame;
+  engine::Ref<engine::AudioSource> deathSound;
   // Thins out as it is hurt.
   engine::Ref<engine::ParticleSystem> healthSmoke;
-  engine::Ref<engine::ParticleSystem> flame;
   bool isDead = false;
+  bool hasMoved = false;
+  engine::Vector3 heroLastKnownPosition;
   bool canSeeHero = false;
+  engine::Ref<engine::Rigidbody2D> thisRigidbody2D;
 
   void Init(Hero* newHero);
   void BeginExplosionCountdown();
   // The blast, at most once; called by name.
   void Explode();
+  // Its saw cut a hero or met a shield: it is thrown back off the other object.
+  void BounceBack(float otherX);
+  bool IsStunned() const;
+  // The body came on screen or left it: it hangs still while unseen.
+  void OnCameIntoView();
+  void OnLeftView();
 
+  void Update() override;
+  void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   const engine::MethodTable& Methods() const override;
+  void DumpFields(engine::Fields& fields) const override;
 };
 
 }  // namespace game

@@ -17,13 +17,17 @@
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/VolumeManager.h"
+#include "game/dungeon/LockedBlockTrigger.h"
 #include "game/hud/FadeOutTextAndBackground.h"
 #include "game/hud/HeroCollectablesInstructions.h"
 #include "game/hud/HeroCollectablesText.h"
 #include "game/hud/MyUI.h"
+#include "game/monsters/ObjectAlwaysFacesHero.h"
 #include "game/progression/LevelUpStatue.h"
+#include "game/progression/SoulDoorSoul.h"
 #include "game/progression/SoulGroupPoint.h"
 #include "game/progression/SoulGroupSoul.h"
+#include "game/story/OldMan1.h"
 
 namespace game {
 namespace {
@@ -99,6 +103,17 @@ void SoulGroup::ExplodeSouls() {
   engine::Object::Destroy(gameObject());
 }
 
+void SoulGroup::OpenDoor() {
+  OldMan1* oldMan = soulDoorSoul ? soulDoorSoul->oldMan.get() : nullptr;
+  if (!oldMan) return;
+  if (oldMan->door) oldMan->door->MoveDoorUpForOldMan();
+  oldMan->Invoke("Jump", kOldManJumpDelay);
+  oldMan->Invoke("SayWellDone", kOldManWellDoneDelay);
+  if (auto* facing = oldMan->GetComponent<ObjectAlwaysFacesHero>()) {
+    facing->Invoke("EnableComponent", kOldManFacesHeroDelay);
+  }
+}
+
 void SoulGroup::Update() {
   if (goingToStatue) {
     if (!statue || !statue->soulSpawnPoint) return;
@@ -128,7 +143,8 @@ void SoulGroup::Update() {
 }
 
 const engine::MethodTable& SoulGroup::Methods() const {
-  static const engine::MethodTable table{engine::Method("ExplodeSouls", &SoulGroup::ExplodeSouls)};
+  static const engine::MethodTable table{engine::Method("ExplodeSouls", &SoulGroup::ExplodeSouls),
+                                         engine::Method("OpenDoor", &SoulGroup::OpenDoor)};
   return table;
 }
 

@@ -25,6 +25,10 @@ class SoulGroup : public engine::Behaviour {
   // How eagerly the group closes in on its follow point, per second.
   static constexpr float kFollowFactor = 1.5f;
   static constexpr float kFlightToStatue = 1.0f;
+  // After the door starts to rise: the old man hops, turns back to the heroes, then speaks.
+  static constexpr float kOldManJumpDelay = 0.25f;
+  static constexpr float kOldManFacesHeroDelay = 0.75f;
+  static constexpr float kOldManWellDoneDelay = 0.95f;
 
   // Spin speeds in degrees per second about the group's own axes.
   float x = 0.0f;
@@ -47,6 +51,9 @@ class SoulGroup : public engine::Behaviour {
   void GoToStatue(LevelUpStatue* newStatue);
   // Called by name.
   void ExplodeSouls();
+  // The soul-door variant: opens the old man's soul door; he hops, turns back to the heroes
+  // and calls out.
+  void OpenDoor();
 
   void Update() override;
   const engine::MethodTable& Methods() const override;

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class Conversation;
 class Hero;
 
 // Something that happens when a line is dismissed (a heal, a reward). While it runs the
@@ -14,6 +15,10 @@ class ConversationEvent : public engine::Behaviour {
 
  public:
   virtual void ExecuteEvent(Hero* commandingHero);
+
+ protected:
+  // The event is done: the talk takes presses again and goes on.
+  static void ResumeConversation(Conversation* conversation);
 };
 
 }  // namespace game

@@ -3,6 +3,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace game {
 
 class Hero;
@@ -13,6 +17,9 @@ class QuestGiverApparition : public engine::Behaviour {
 
  public:
   engine::Ref<Hero> hero;
+  // Set once her last line is spoken; she then floats away.
+  bool hasBeenTalkedTo = false;
+  engine::Ref<engine::AudioSource> fadeSound;
 
   void Init(Hero* newHero);
 };

@@ -127,7 +127,8 @@ void SpeechBubble::LateUpdate() {
 void SpeechBubble::UpdatePositions() {
   engine::Camera* camera = engine::Camera::main();
   if (!text || !spawnPoint || !camera || !tail || !bot || !white) return;
-  const engine::Vector3 s = camera->WorldToScreenPoint(spawnPoint->transform()->position());
+  const engine::Vector3 seen = camera->WorldToScreenPoint(spawnPoint->transform()->position());
+  const engine::Vector2 s = engine::ScreenElement::PixelsToLayout({seen.x, seen.y});
   const float pad = static_cast<float>(whitePadding);
   const engine::Rect tailRect = tail->pixelInset();
   const float botHeight = std::fabs(bot->pixelInset().height);

@@ -17,6 +17,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/VirtualPad.h"
 #include "engine/time/Time.h"
 #include "game/content/HeroTemplates.h"
 #include "game/core/Audiophile.h"
@@ -865,6 +866,7 @@ TEST_F(HeroInteractionTest, ThePromptNamesTheBoundInteractButtonForTheObjectUnde
   EXPECT_EQ(Prompt(hero), "<color=#ffd800>[F]</color> " + unlock);
 
   // A pad player gets room for the glyph instead of the key's name.
+  engine::testing::VirtualPad pad(harness().engine());
   SceneRecord().playerInputTypes.assign(1, game::LocalCoopSetupInputType::Xbox);
   harness().Step(1);
   EXPECT_EQ(Prompt(hero), "      " + unlock);

@@ -158,8 +158,8 @@ TEST_F(DevConsoleTest, ATypedLineRunsOnReturnAndTheFirstOneMarksTheGameAsCheated
 TEST_F(DevConsoleTest, AnUnknownLineShakesTheScreenKeepsTheTextAndChangesNothing) {
   StartInTown();
   const int coins = Hero().coins;
-  for (const char* line : {"", "spawn dragon", "give coins please", "monsters 15", "item rarity 8",
-                           "give all weapons"}) {
+  for (const char* line :
+       {"", "spawn dragon", "give coins please", "monsters 15", "item rarity 8"}) {
     SCOPED_TRACE(line);
     harness().Step(30);  // the last shake over
     ASSERT_FALSE(ScreenShakes());
@@ -179,6 +179,19 @@ TEST_F(DevConsoleTest, AnUnknownLineShakesTheScreenKeepsTheTextAndChangesNothing
   Open();
   harness().TapKey(kUpArrow);
   EXPECT_EQ(InputLine(), "");
+}
+
+TEST_F(DevConsoleTest, GiveAllWeaponsFillsThePackFromTheChestsPoolOnceThenIsRefused) {
+  StartInTown();
+  EXPECT_TRUE(Console().RunCommand("give all weapons"));
+  std::vector<std::string> carried;
+  for (const engine::Ref<game::InventoryItem>& item : Hero().inventory->items) {
+    carried.push_back(item->gameObject()->tag());
+  }
+  for (const char* weapon : {"Axe", "Katana", "SpikedClub", "EmeraldDagger", "BaseballGrenade"}) {
+    EXPECT_NE(std::find(carried.begin(), carried.end(), weapon), carried.end()) << weapon;
+  }
+  EXPECT_FALSE(Console().RunCommand("give all weapons")) << "nothing is left to give";
 }
 
 TEST_F(DevConsoleTest, ARandomMonsterIsDrawnAgainEachTimeAndNeverABloatOrAShade) {

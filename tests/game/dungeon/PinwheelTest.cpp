@@ -5,12 +5,16 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/TemplatePaths.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/MyUI.h"
+#include "game/items/RocketLauncher.h"
+#include "game/items/RocketLauncherRocket.h"
 #include "game/items/Shield.h"
 #include "game/monsters/Monster.h"
 #include "tests/game/dungeon/TrapSceneFixture.h"
@@ -117,6 +121,26 @@ TEST_F(PinwheelTest, OffScreenItsBladeIsHarmless) {
   game::Pinwheel* pinwheel = PlacePinwheel(Beside(200.0f, 50.0f), Beside(200.0f, 50.0f));
   harness().StepSeconds(0.5f);
   EXPECT_FALSE(pinwheel->GetComponent<engine::Collider2D>()->enabled());
+}
+
+TEST_F(PinwheelTest, AFlyingRocketThatTouchesTheBladeGoesOff) {
+  const engine::Vector3 at = Beside(3.0f, 1.5f);
+  PlacePinwheel(at, at);
+  engine::GameObject* go = Place(game::templates::kRocketLauncherRocket, at);
+  auto* rocket = go->GetComponent<game::RocketLauncherRocket>();
+  go->transform()->SetLocalScale(game::RocketLauncher::kFlyingRocketScale);
+  go->GetComponent<engine::Rigidbody2D>()->SetIsKinematic(false);
+  go->GetComponent<engine::BoxCollider2D>()->SetEnabled(true);
+  rocket->SetEnabled(true);
+  // Held still on the blade: a rocket left to itself flies straight on.
+  rocket->carrot = nullptr;
+
+  HoldFor(go, 0.5f);
+
+  EXPECT_TRUE(rocket->hasExploded);
+  EXPECT_EQ(CountLines("Your <color=#c5c0a2>Rocket Launcher</color> hit the <color=#bd9574>"
+                       "Pinwheel</color>."),
+            1u);
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ TEST_F(CombatLogControllerTest, TheLogIsShownWhileItsActionIsHeldAndHiddenOnRele
 }
 
 TEST_F(CombatLogControllerTest, AnOpenWheelKeepsTheLogShutButNeverHoldsItOpen) {
-  engine::GameObject* wheel = UI()->weaponWheel->gameObject();
+  // The wheel held shown, its own step off so that nothing closes it.
+  UI()->weaponWheel->SetEnabled(false);
+  engine::GameObject* wheel = UI()->weaponWheel->wheelObject.get();
   wheel->SetActive(true);
   harness().KeyDown(engine::KeyCode::Tab);
   harness().Step(2);

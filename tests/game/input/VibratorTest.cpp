@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputControlType.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/VirtualPad.h"
 #include "engine/time/Time.h"
@@ -68,6 +69,33 @@ TEST_F(VibratorTest, AHitRumblesHarderTheLessHealthIsLeftAndAZeroMaximumDoesNotD
   hero.health = 0;
   hero.DealDamage(5, game::ElementType::Physical);
   EXPECT_FLOAT_EQ(hero.vibrator->vibrations.back().x, 1.0f);
+}
+
+TEST_F(VibratorTest, AHitRumblesOnlyThePadTheHeroHolds) {
+  engine::testing::VirtualPad held(harness().engine(), "Held");
+  engine::testing::VirtualPad other(harness().engine(), "Other");
+  StartGameScene();
+  gametest::BuildTheTown(harness());
+  harness().StepSeconds(0.5f);
+  game::Hero& hero = *Hero1();
+  engine::PlayerPrefs::SetInt("Hero0_AllowVibration", 1);
+  ASSERT_EQ(hero.inputDevice.get(), held.device());
+  hero.DealDamage(5, game::ElementType::Physical);
+  harness().Step(1);
+  EXPECT_GT(held.vibration(), 0.3f);
+  EXPECT_FLOAT_EQ(other.vibration(), 0.0f);
+  harness().StepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(held.vibration(), 0.0f) << "the rumble ends with its request";
+
+  // Handed another pad mid-rumble, the one let go of stops.
+  hero.vibrator->AddVibration(0.5f, 5.0f);
+  harness().Step(1);
+  EXPECT_GT(held.vibration(), 0.0f);
+  other.Press(engine::InputControlType::Action1);
+  harness().Step(2);
+  ASSERT_EQ(hero.inputDevice.get(), other.device());
+  EXPECT_FLOAT_EQ(held.vibration(), 0.0f);
+  EXPECT_GT(other.vibration(), 0.0f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/Layers.h"
@@ -20,6 +21,9 @@
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterType.h"
 #include "game/progression/ShrineEffectsManager.h"
+#include "game/story/Boss.h"
+#include "game/story/BossBody.h"
+#include "game/story/BossBodyOnFire.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace gametest {
@@ -112,6 +116,26 @@ class AxeTest : public GameSceneTest {
   }
 
   game::ShrineEffectsManager& Shrines() { return *game::ShrineEffectsManager::Global; }
+
+  // A hittable part of a boss, `at` from it, able to burn; a trigger, as boss parts are.
+  static game::BossBody* BurnableBossPart(game::Boss& boss, const std::string& name,
+                                          engine::Vector2 at, engine::Vector2 size) {
+    engine::GameObject* go = engine::GameObject::Create(name, boss.gameObject());
+    go->SetTag("BossBody");
+    go->SetLayer(game::layers::kBossBodies);
+    go->transform()->SetLocalPosition({at.x, at.y, 0.0f});
+    auto* box = go->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+    auto* body = go->AddComponent<game::BossBody>();
+    body->boss = &boss;
+    auto* fire = go->AddComponent<game::BossBodyOnFire>();
+    fire->bossBody = body;
+    fire->ps = go->AddComponent<engine::ParticleSystem>();
+    fire->SetEnabled(false);
+    body->onFire = fire;
+    return body;
+  }
 
   // One press and release of Attack, then time for the next press to count.
   void PressAttack() {

@@ -36,17 +36,6 @@ class BaseballGrenadeTest : public gametest::GivenWeaponTest<game::BaseballGrena
 
   game::BaseballGrenade& grenade() { return weapon(); }
 
-  // A thing on the loot layer that an explosion flings.
-  engine::Rigidbody2D* PlaceLoot(float dx) {
-    engine::GameObject* go = engine::GameObject::Create("Coin");
-    go->SetTag("Coin");
-    go->SetLayer(game::layers::kLoot);
-    go->transform()->SetPosition({HeroAt().x + dx, FloorTop() + 0.2f, 0.0f});
-    auto* body = go->AddComponent<engine::Rigidbody2D>();
-    go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.15f);
-    return body;
-  }
-
   // A live grenade lying at `dx`, its fuse not yet lit.
   game::BaseballGrenade* LooseGrenade(float dx) {
     engine::GameObject* go =

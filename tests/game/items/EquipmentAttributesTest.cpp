@@ -15,7 +15,6 @@
 #include "game/core/LanguageManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/items/EquipmentManager.h"
-#include "game/items/IPTBRItem.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryItem.h"
 #include "game/items/Outfit.h"
@@ -39,16 +38,6 @@ const std::vector<Type> kCommonTypes = {
 };
 
 // A Brazilian-Portuguese name in the feminine plural.
-class FemininePluralItem : public engine::Behaviour, public game::IPTBRItem {
-  ENGINE_COMPONENT(FemininePluralItem)
-
- public:
-  game::PTBRItemGender PTBRGender() const override { return game::PTBRItemGender::Female; }
-  game::PTBRItemSingularity PTBRSingularity() const override {
-    return game::PTBRItemSingularity::Plural;
-  }
-};
-
 class EquipmentAttributesTest : public gametest::GameSceneTest {
  protected:
   void SetUp() override {
@@ -343,8 +332,10 @@ TEST_F(EquipmentAttributesTest, RarityWordsTakeTheFormTheItemsNameNeeds) {
   }
   engine::GameObject* shield = Item<game::Shield>()->gameObject();
   engine::GameObject* outfit = Item<game::Outfit>()->gameObject();
-  engine::GameObject* plural = Item<game::Outfit>()->gameObject();
-  plural->AddComponent<FemininePluralItem>();
+  auto* pluralOutfit = Item<game::Outfit>()->GetComponent<game::Outfit>();
+  pluralOutfit->ptbrGender = game::PTBRItemGender::Female;
+  pluralOutfit->ptbrSingularity = game::PTBRItemSingularity::Plural;
+  engine::GameObject* plural = pluralOutfit->gameObject();
   struct Case {
     game::Language language;
     engine::GameObject* item;

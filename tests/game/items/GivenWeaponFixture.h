@@ -4,7 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Resources.h"
+#include "game/core/Layers.h"
 #include "tests/game/items/AxeFixture.h"
 
 namespace gametest {
@@ -31,6 +35,17 @@ class GivenWeaponTest : public AxeTest {
   }
 
   W& weapon() { return *weapon_; }
+
+  // A thing on the loot layer that an explosion flings, `dx` from the hero on the floor.
+  engine::Rigidbody2D* PlaceLoot(float dx) {
+    engine::GameObject* go = engine::GameObject::Create("Coin");
+    go->SetTag("Coin");
+    go->SetLayer(game::layers::kLoot);
+    go->transform()->SetPosition({HeroAt().x + dx, FloorTop() + 0.2f, 0.0f});
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.15f);
+    return body;
+  }
   game::Passives& passives() { return hero().passives; }
 
   // The press only: the weapon strikes on this frame.

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -44,7 +45,11 @@ TEST_F(Weapon2Test, AnAttackStartsOnlyWhenTheHeroIsFreeToSwing) {
       {"the hero stunned", [this] { hero().isStunned = true; }, false},
       {"the hero dead", [this] { hero().isAlive = false; }, false},
       {"the weapon wheel open",
-       [] { game::MyUI::GetUI()->weaponWheel->gameObject()->SetActive(true); }, false},
+       [this] {
+         harness().KeyDown(engine::KeyCode::LeftShift);
+         harness().Step();
+       },
+       false},
       {"the game paused", [] { engine::Time::SetTimeScale(0.0f); }, false},
   };
   for (const Case& c : cases) {
@@ -60,7 +65,7 @@ TEST_F(Weapon2Test, AnAttackStartsOnlyWhenTheHeroIsFreeToSwing) {
     engine::Time::SetTimeScale(1.0f);
     hero().isStunned = false;
     hero().isAlive = true;
-    game::MyUI::GetUI()->weaponWheel->gameObject()->SetActive(false);
+    harness().KeyUp(engine::KeyCode::LeftShift);
     harness().KeyUp(kAttackKey);
     harness().KeyUp(kShieldBlockKey);
     harness().Step();

@@ -102,6 +102,17 @@ class ShopTest : public gametest::GameSceneTest {
     return menu_->CreatePanelItemForEquippableObject(item, merchant_->merchantItemsCat.get(),
                                                      hero_);
   }
+  // Health potions over all the hero's stacks.
+  int PotionsCarried() const {
+    int total = 0;
+    for (const auto& item : hero_->inventory->items) {
+      if (!item || !item->gameObject()->CompareTag("HealthPotion")) continue;
+      if (const auto* potion = item->gameObject()->GetComponent<game::Consumable>()) {
+        total += potion->quantity;
+      }
+    }
+    return total;
+  }
   // The hero's own item on the sell page.
   game::MassiveGuiPanelItem* Good(const engine::GameObject* item) {
     merchant_->CreateHeroItemsCatAndPanelItems();
@@ -218,10 +229,11 @@ TEST_F(ShopTest, ABoughtPotionStaysForSale) {
   game::MassiveGuiPanelItem* row = merchant_->merchantItemsCat->items.front().get();
   ASSERT_TRUE(row->correspondingGameObject->CompareTag("HealthPotion"));
   hero_->coins = 100;
-  const size_t carried = hero_->inventory->items.size();
+  const int carried = PotionsCarried();
   Confirm(row);
   EXPECT_EQ(hero_->coins, 0);
-  EXPECT_EQ(hero_->inventory->items.size(), carried + 1);
+  // The bought potion joins the hero's stack of its kind, or starts one.
+  EXPECT_EQ(PotionsCarried(), carried + 1);
   EXPECT_EQ(merchant_->merchantItemsCat->IndexOf(row), 0);
   EXPECT_TRUE(ForSale(row->correspondingGameObject.get()));
 }

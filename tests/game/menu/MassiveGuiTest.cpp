@@ -15,6 +15,7 @@
 #include "engine/device/QualitySettings.h"
 #include "engine/device/Screen.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/ScreenScaler.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -110,6 +111,8 @@ TEST_F(MassiveGuiTest, FrameLayoutFollowsTheScreenTheFontScaleAndTouchControls) 
   };
   engine::GameObject* touchArea = engine::GameObject::Create("MobileButtonArea");
   auto* area = touchArea->AddComponent<game::MobileButtonArea>();
+  // The frame follows the screen layer's own size: without the scaler that is the screen.
+  engine::GameObject::Find("/UI")->GetComponent<engine::ScreenScaler>()->SetEnabled(false);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " scale " +
                  std::to_string(c.fontScale) + (c.touch ? " touch" : ""));

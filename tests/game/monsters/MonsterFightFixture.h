@@ -45,7 +45,8 @@ class MonsterFightTest : public GameSceneTest {
     hero_->transform()->SetPosition(kTownSquare);
     harness().StepSeconds(0.5f);
     for (MonsterStats* stats : {&lc_->archerStats, &lc_->ogreStats, &lc_->conductorStats,
-                                &lc_->fireMageStats, &lc_->leaperStats}) {
+                                &lc_->fireMageStats, &lc_->leaperStats, &lc_->zaerieStats,
+                                &lc_->flailKnightStats, &lc_->feelerStats, &lc_->bloatStats}) {
       stats->SetStats(kMonsterHealth, kMonsterDamage);
     }
     hero_->maxHealth = kHeroHealth;

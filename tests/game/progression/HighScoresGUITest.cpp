@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/ScreenScaler.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/storage/PersistentFiles.h"
@@ -187,6 +188,8 @@ TEST_F(HighScoresGUITest, ASixHundredPixelScreenGetsTheCompactTableWithoutItsLas
     bool lastRowsShown;
     float backgroundHeight;
   } screens[] = {{601, true, -473.0f}, {600, false, -418.0f}};
+  // The table follows the screen layer's own height: without the scaler that is the screen's.
+  UI()->GetComponent<engine::ScreenScaler>()->SetEnabled(false);
   for (const auto& screen : screens) {
     engine::Screen::SetResolution(800, screen.height, false);
     Table().ShowHighScores(0, game::Hero::GetHero());

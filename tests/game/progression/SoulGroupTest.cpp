@@ -9,8 +9,12 @@
 #include "engine/scene/Resources.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LockedBlockTrigger.h"
+#include "game/monsters/ObjectAlwaysFacesHero.h"
 #include "game/progression/LevelUpStatue.h"
+#include "game/progression/SoulDoorSoul.h"
 #include "game/progression/SoulGroupPoint.h"
+#include "game/story/OldMan1.h"
 #include "tests/game/progression/LootSceneFixture.h"
 
 namespace {
@@ -100,6 +104,46 @@ TEST_F(SoulGroupTest, TheFollowPointStaysBehindTheHeroWhicheverWayHeFaces) {
   harness().Step();
   EXPECT_FLOAT_EQ(point->transform()->position().x, At(hero).x - local.x);
   EXPECT_FLOAT_EQ(point->transform()->position().y, At(hero).y + local.y);
+}
+
+}  // namespace
+
+namespace {
+
+// The soul-door variant that nothing in the game starts: the group opens the old man's door.
+TEST_F(SoulGroupTest, TheSoulDoorVariantOpensTheOldMansDoorAndHeCallsOutAfterIt) {
+  StartWithHeroes(1);
+  engine::GameObject* man =
+      engine::GameObject::Find("/LevelCreator/LevelCreatorRoom Encampment/OldMan1(Clone)");
+  ASSERT_NE(man, nullptr);
+  auto* oldMan = man->GetComponent<game::OldMan1>();
+  ASSERT_TRUE(oldMan->door) << "the town's soul door is his";
+  auto* facing = man->GetComponent<game::ObjectAlwaysFacesHero>();
+  facing->SetEnabled(false);
+  engine::GameObject* go =
+      engine::Instantiate(engine::Resources::Load("Prefabs/SoulGroup"),
+                          Hero1()->transform()->position(), engine::Quaternion::identity());
+  auto* group = go->GetComponent<game::SoulGroup>();
+  group->soulDoorSoul = go->AddComponent<game::SoulDoorSoul>();
+  group->soulDoorSoul->oldMan = oldMan;
+  const float closedY = oldMan->door->transform()->parent()->position().y;
+
+  group->OpenDoor();
+  EXPECT_EQ(oldMan->door->phase, 3) << "the door starts to rise at once";
+  harness().StepSeconds(0.8f);
+  EXPECT_TRUE(facing->enabled()) << "he turns back to the heroes";
+  EXPECT_FALSE(oldMan->sayWellDone);
+  harness().StepSeconds(0.2f);
+  EXPECT_TRUE(oldMan->sayWellDone);
+  EXPECT_GT(oldMan->door->transform()->parent()->position().y, closedY + 0.5f) << "rising";
+
+  // Disabled and enabled again while the door still rises, he closes it.
+  man->SetActive(false);
+  man->SetActive(true);
+  EXPECT_FALSE(oldMan->sayWellDone);
+  EXPECT_EQ(oldMan->door->phase, 0);
+  EXPECT_NEAR(oldMan->door->transform()->parent()->position().y, closedY, 1e-3f);
+  EXPECT_TRUE(oldMan->keyholeSoul->activeSelf());
 }
 
 }  // namespace

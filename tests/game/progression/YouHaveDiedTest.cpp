@@ -71,9 +71,8 @@ TEST_F(YouHaveDiedTest, LastHeroDeathShowsScreenRevealsResultsAndSavesScore) {
   harness().StepSeconds(1.5f);
   EXPECT_TRUE(Screen().punishmentsActivated->gameObject()->activeSelf());
   EXPECT_EQ(Screen().phase, 1);
-  EXPECT_EQ(
-      Screen().soulsAcquired->text(),
-      game::LanguageManager::GetString("YouHaveDied_SoulsAcquired") + "  1,234");
+  EXPECT_EQ(Screen().soulsAcquired->text(),
+            game::LanguageManager::GetString("YouHaveDied_SoulsAcquired") + "  1,234");
   EXPECT_EQ(Screen().enemiesSlain->text(),
             game::LanguageManager::GetString("YouHaveDied_EnemiesSlain") + "  12");
   EXPECT_EQ(Screen().roomsCleared->text(),

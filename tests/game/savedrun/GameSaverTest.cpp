@@ -187,7 +187,11 @@ TEST_F(GameSaverTest, AResumedRunGivesBackEveryHeroFieldAndItem) {
   EXPECT_TRUE(back.wasLoadedFromSave);
   EXPECT_EQ(resumed.roomsClearedInPreviousGame, 2);
   EXPECT_EQ(resumed.GetCurrentRoomNumber(), 2) << "the way out of the town leads to room 3";
-  const json after = Snapshot(back);
+  json after = Snapshot(back);
+  // Which way a katana slashes first is drawn anew for every katana and never saved.
+  for (json* snapshot : {&before, &after}) {
+    for (auto& item : (*snapshot)["items"]) item.erase("xSide");
+  }
   for (const auto& [part, value] : before.items()) {
     SCOPED_TRACE(part);
     EXPECT_EQ(after[part], value);

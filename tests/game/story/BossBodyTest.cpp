@@ -63,20 +63,7 @@ class BossBodyTest : public gametest::AxeTest {
 
   // A hittable part of the boss in front of the hero, able to burn.
   game::BossBody* Part(const std::string& name, engine::Vector2 at) {
-    engine::GameObject* go = engine::GameObject::Create(name, boss_->gameObject());
-    go->SetTag("BossBody");
-    go->SetLayer(game::layers::kBossBodies);
-    go->transform()->SetLocalPosition({at.x, at.y, 0.0f});
-    go->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.8f});
-    go->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
-    auto* body = go->AddComponent<game::BossBody>();
-    body->boss = boss_;
-    auto* fire = go->AddComponent<game::BossBodyOnFire>();
-    fire->bossBody = body;
-    fire->ps = go->AddComponent<engine::ParticleSystem>();
-    fire->SetEnabled(false);
-    body->onFire = fire;
-    return body;
+    return BurnableBossPart(*boss_, name, at, {0.8f, 0.8f});
   }
 
   // What the flamethrower's flame does to a part it touches.

@@ -1,0 +1,50 @@
+#include "engine/render/ScreenScaler.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/ScreenElement.h"
+
+namespace engine {
+
+void ScreenScaler::SetReferenceResolution(Vector2 resolution, float matchWidthOrHeight) {
+  referenceResolution_ = resolution;
+  match_ = Mathf::Clamp01(matchWidthOrHeight);
+}
+
+float ScreenScaler::ScaleFor(Vector2 screen, Vector2 reference, float matchWidthOrHeight) {
+  if (reference.x <= 0.0f || reference.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) {
+    return 1.0f;
+  }
+  // Blending in log space keeps the scale fair between a wide and a tall screen.
+  float byWidth = std::log2(screen.x / reference.x);
+  float byHeight = std::log2(screen.y / reference.y);
+  return std::exp2(Mathf::LerpUnclamped(byWidth, byHeight, Mathf::Clamp01(matchWidthOrHeight)));
+}
+
+float ScreenScaler::ScaleFactorFor(Vector2 screen) const {
+  return ScaleFor(screen, referenceResolution_, match_);
+}
+
+void ScreenScaler::OnAttached() {
+  if (enabled() && gameObject()->activeInHierarchy()) OnEnable();
+}
+
+void ScreenScaler::OnEnable() {
+  if (Engine* e = Engine::Current()) e->render().SetScreenScaler(this);
+}
+
+void ScreenScaler::OnDisable() {
+  if (Engine* e = Engine::Current()) e->render().ClearScreenScaler(this);
+}
+
+void ScreenScaler::DumpFields(Fields& f) const {
+  f.Add("referenceResolution", std::vector<int>{static_cast<int>(referenceResolution_.x),
+                                                static_cast<int>(referenceResolution_.y)});
+  f.Add("scaleFactor", ScaleFactorFor(ScreenElement::PixelScreenSize()));
+}
+
+}  // namespace engine
