@@ -6,9 +6,12 @@
 // floor with a few ledges, 200 bodies dropped in, 50 triggers.
 //   BM_RoomStep      the steps of both worlds interleaved, one engine step then one bare step:
 //                    "ratio_awake" over the first second while everything falls and piles up,
-//                    "ratio_asleep" over a second once every body sleeps (after five seconds
-//                    of settling; "awake_engine" and "awake_bare" count the bodies awake at
-//                    the end). Goal: both ratios at most 1.1.
+//                    "ratio_asleep" once every body sleeps (after five seconds of settling;
+//                    "awake_engine" and "awake_bare" count the bodies awake at the end), there
+//                    in blocks of steps, since a resting world can be stepped for as long as
+//                    one likes. Each ratio is the median of the runs' own ratios, in processor
+//                    time of this thread: a shared machine's other programs then move it
+//                    least. Goal: both ratios at most 1.1.
 //   BM_RoomQueries   the per-step queries of a busy room (400 overlap circles, 200 linecasts)
 //                    through the engine and through Box2D, "ratio" of the two.
 
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -47,8 +51,14 @@ constexpr int kOverlaps = 400;
 constexpr int kLinecasts = 200;
 constexpr float kStep = 0.02f;
 constexpr float kQueryRadius = 1.5f;
-// One second of steps, timed while the bodies fall and again once they sleep (chosen).
+// One second of steps, timed while the bodies fall (chosen).
 constexpr int kTimedSteps = 50;
+// Once asleep: blocks of this many steps of each world in turn, this many blocks (chosen: ten
+// seconds of steps each).
+constexpr int kAsleepBlockSteps = 25;
+constexpr int kAsleepBlocks = 20;
+// Runs, each from a fresh start, whose median ratio is reported (chosen).
+constexpr int kRuns = 9;
 // Five seconds to come to rest (chosen). A few bodies in the piles keep rocking for much
 // longer, in both worlds alike, so every body is then put to sleep in both.
 constexpr int kSettleSteps = 250;
@@ -300,52 +310,90 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
 
+// Seconds of processor time this thread has used.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Steps both worlds kTimedSteps times, alternating which goes first, adding up their time.
 void TimeSteps(Worlds& w, double& engineSeconds, double& bareSeconds) {
   for (int i = 0; i < kTimedSteps; ++i) {
     const bool engineFirst = i % 2 == 0;
-    const auto t0 = Clock::now();
+    const double t0 = ThreadSeconds();
     engineFirst ? w.StepEngine() : w.StepBare();
-    const auto t1 = Clock::now();
+    const double t1 = ThreadSeconds();
     engineFirst ? w.StepBare() : w.StepEngine();
-    const auto t2 = Clock::now();
-    engineSeconds += Seconds(engineFirst ? t0 : t1, engineFirst ? t1 : t2);
-    bareSeconds += Seconds(engineFirst ? t1 : t0, engineFirst ? t2 : t1);
+    const double t2 = ThreadSeconds();
+    engineSeconds += engineFirst ? t1 - t0 : t2 - t1;
+    bareSeconds += engineFirst ? t2 - t1 : t1 - t0;
   }
+}
+
+// The same for worlds at rest, block by block.
+void TimeRestingSteps(Worlds& w, double& engineSeconds, double& bareSeconds) {
+  for (int block = 0; block < kAsleepBlocks; ++block) {
+    const bool engineFirst = block % 2 == 0;
+    for (int side = 0; side < 2; ++side) {
+      const bool engine = (side == 0) == engineFirst;
+      const double start = ThreadSeconds();
+      for (int i = 0; i < kAsleepBlockSteps; ++i) engine ? w.StepEngine() : w.StepBare();
+      (engine ? engineSeconds : bareSeconds) += ThreadSeconds() - start;
+    }
+  }
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 void BM_RoomStep(benchmark::State& state) {
   double engineAwake = 0.0, bareAwake = 0.0, engineAsleep = 0.0, bareAsleep = 0.0;
+  std::vector<double> ratiosAwake, ratiosAsleep;
   int awakeEngine = 0, awakeBare = 0, settled = 0;
   for (auto _ : state) {
     auto worlds = std::make_unique<Worlds>();
     Worlds& w = *worlds;
-    TimeSteps(w, engineAwake, bareAwake);
+    double engineRun = 0.0, bareRun = 0.0;
+    TimeSteps(w, engineRun, bareRun);
+    ratiosAwake.push_back(engineRun / bareRun);
+    engineAwake += engineRun;
+    bareAwake += bareRun;
     for (int i = 0; i < kSettleSteps; ++i) {
       w.StepEngine();
       w.StepBare();
     }
     settled = std::max(w.AwakeEngine(), w.AwakeBare());
     w.SleepAll();
-    TimeSteps(w, engineAsleep, bareAsleep);
+    engineRun = bareRun = 0.0;
+    TimeRestingSteps(w, engineRun, bareRun);
+    ratiosAsleep.push_back(engineRun / bareRun);
+    engineAsleep += engineRun;
+    bareAsleep += bareRun;
     awakeEngine = w.AwakeEngine();
     awakeBare = w.AwakeBare();
   }
-  const double steps = static_cast<double>(state.iterations()) * kTimedSteps;
-  state.counters["engine_awake_us"] = engineAwake * 1e6 / steps;
-  state.counters["bare_awake_us"] = bareAwake * 1e6 / steps;
-  state.counters["engine_asleep_us"] = engineAsleep * 1e6 / steps;
-  state.counters["bare_asleep_us"] = bareAsleep * 1e6 / steps;
-  state.counters["ratio_awake"] = engineAwake / bareAwake;
-  state.counters["ratio_asleep"] = engineAsleep / bareAsleep;
+  const double runs = static_cast<double>(state.iterations());
+  const double awakeSteps = runs * kTimedSteps;
+  const double asleepSteps = runs * kAsleepBlocks * kAsleepBlockSteps;
+  state.counters["engine_awake_us"] = engineAwake * 1e6 / awakeSteps;
+  state.counters["bare_awake_us"] = bareAwake * 1e6 / awakeSteps;
+  state.counters["engine_asleep_us"] = engineAsleep * 1e6 / asleepSteps;
+  state.counters["bare_asleep_us"] = bareAsleep * 1e6 / asleepSteps;
+  const double ratioAwake = Median(ratiosAwake);
+  const double ratioAsleep = Median(ratiosAsleep);
+  state.counters["ratio_awake"] = ratioAwake;
+  state.counters["ratio_asleep"] = ratioAsleep;
   state.counters["awake_engine"] = awakeEngine;
   state.counters["awake_bare"] = awakeBare;
   // Bodies that had not come to rest on their own.
   state.counters["rocking"] = settled;
-  state.counters["goal_met"] =
-      engineAwake / bareAwake <= kGoal && engineAsleep / bareAsleep <= kGoal ? 1 : 0;
+  state.counters["goal_met"] = ratioAwake <= kGoal && ratioAsleep <= kGoal ? 1 : 0;
 }
-BENCHMARK(BM_RoomStep)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomStep)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 
 void BM_RoomQueries(benchmark::State& state) {
   std::array<engine::Collider2D*, 64> buffer{};

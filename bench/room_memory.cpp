@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "bench/GameRun.h"
+#include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/RoomDemolisher.h"
 
 namespace {
 
@@ -24,6 +26,17 @@ using bench::Run;
 constexpr int kFewRooms = 10;
 constexpr int kManyRooms = 200;
 constexpr double kAllowedGrowth = 0.10;
+// Each figure is read once the room left behind is taken apart, over the first frames in the
+// new one: read at once, it would count that room in whichever figure. The cap only stops a
+// broken run (chosen).
+constexpr int kMaxFramesToTakeApart = 60;
+
+void WaitForTheOldRoomToGo(Run& run) {
+  const auto* demolisher = run.lc().GetComponent<game::RoomDemolisher>();
+  for (int i = 0; demolisher && demolisher->piecesLeft() > 0 && i < kMaxFramesToTakeApart; ++i) {
+    run.harness().Step(1);
+  }
+}
 
 // Bytes the allocator holds for the program's data right now.
 double HeapInUse() {
@@ -52,10 +65,12 @@ void BM_RoomMemory(benchmark::State& state) {
         return;
       }
       if (room == kFewRooms) {
+        WaitForTheOldRoomToGo(*run);
         few = HeapInUse();
         objectsFew = static_cast<double>(run->ObjectCount());
       }
     }
+    WaitForTheOldRoomToGo(*run);
     many = HeapInUse();
     objectsMany = static_cast<double>(run->ObjectCount());
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <string>
 #include <string_view>
 
@@ -81,6 +83,8 @@ class Behaviour : public Component {
   bool startQueued_ = false;
   int executionOrder_ = 0;
   uint64_t creationSeq_ = 0;
+  // Where World keeps it in its sorted pass list (stale while not in it).
+  size_t passIndex_ = 0;
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ void GameObject::SetActive(bool active) {
     e->world().OnActiveChanged(this);
   } else {
     activeInHierarchy_ = active;
+    ++activationChanges_;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ class GameObject final : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Counts the changes of any object's activeInHierarchy, for readers that poll it.
+  static uint64_t activationChanges() { return activationChanges_; }
   void SetActive(bool active);
   bool isTemplate() const { return isTemplate_; }
 
@@ -89,6 +92,7 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  static inline uint64_t activationChanges_ = 0;
   bool isTemplate_ = false;
   bool keptAcrossLoads_ = false;
   bool registeredInWorld_ = false;

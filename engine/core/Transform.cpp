@@ -43,6 +43,7 @@ void Transform::CacheScale() const {
 }
 
 void Transform::InvalidateWorldPose() {
+  ++poseChanges_;
   valid_ = 0;
   ++poseVersion_;
   for (Transform* child : children_) child->InvalidateWorldPose();

@@ -58,6 +58,9 @@ class Transform final : public Component {
   // parents is moved, turned, scaled or re-parented, so a reader can keep what it worked out
   // from the pose until the count moves on.
   uint32_t poseVersion() const { return poseVersion_; }
+  // Counts pose changes of every transform there is (moves, turns, scales, re-parenting): a
+  // reader that saw the same count before has nothing to look at again.
+  static uint64_t poseChanges() { return poseChanges_; }
 
   Vector3 right() const { return rotation() * Vector3::right(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
@@ -117,6 +120,7 @@ class Transform final : public Component {
   mutable Vector3 worldScale_;
   mutable uint8_t valid_ = 0;
   uint32_t poseVersion_ = 0;
+  static inline uint64_t poseChanges_ = 0;
 };
 
 }  // namespace engine

@@ -115,6 +115,7 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
   for (GameObject* go : made) {
     GameObject* p = go->parent();
     go->activeInHierarchy_ = go->activeSelf_ && (!p || p->activeInHierarchy_);
+    ++GameObject::activationChanges_;
   }
   for (GameObject* go : made) {
     for (const auto& c : go->components_) {
@@ -143,6 +144,15 @@ void World::RegisterBehaviour(Behaviour* b) {
   b->creationSeq_ = nextSeq_++;
   b->executionOrder_ = b->ExecutionOrder();
   newBehaviours_.push_back(b);
+}
+
+void World::MayRun(Behaviour* b) {
+  const size_t i = b->passIndex_;
+  if (i < behaviours_.size() && behaviours_[i] == b) mayRun_[i] = 1;
+}
+
+void World::RenumberPassList() {
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->passIndex_ = i;
 }
 
 void World::Defer(GameObject* go) {
@@ -202,6 +212,7 @@ void World::RefreshTree(GameObject* root) {
     bool now = go->activeSelf_ && (!p || p->activeInHierarchy_);
     if (now != go->activeInHierarchy_) {
       go->activeInHierarchy_ = now;
+      ++GameObject::activationChanges_;
       changed.push_back(go);
     }
   });
@@ -212,7 +223,10 @@ void World::RefreshTree(GameObject* root) {
     if (!go) continue;
     for (size_t i = 0; i < go->components_.size(); ++i) {
       Component* c = go->components_[i].get();
-      if (c->IsBehaviour()) RefreshBehaviour(static_cast<Behaviour*>(c));
+      if (!c->IsBehaviour()) continue;
+      auto* b = static_cast<Behaviour*>(c);
+      if (go->activeInHierarchy_) MayRun(b);
+      RefreshBehaviour(b);
     }
   }
 }
@@ -222,6 +236,7 @@ void World::OnActiveChanged(GameObject* go) {
 }
 
 void World::OnEnabledChanged(Behaviour* b) {
+  if (b->enabled_) MayRun(b);
   RefreshBehaviour(b);
 }
 
@@ -247,6 +262,7 @@ void World::RunPendingStarts() {
     b->startQueued_ = false;
     if (b->started_ || b->IsDestroying() || !b->isActiveAndEnabled()) continue;
     b->started_ = true;
+    MayRun(b);
     b->Start();
   }
   pendingStarts_.clear();
@@ -260,10 +276,25 @@ void World::MergeNewBehaviours() {
   std::stable_sort(newBehaviours_.begin(), newBehaviours_.end(), before);
   std::vector<Behaviour*> merged;
   merged.reserve(behaviours_.size() + newBehaviours_.size());
-  std::merge(behaviours_.begin(), behaviours_.end(), newBehaviours_.begin(), newBehaviours_.end(),
-             std::back_inserter(merged), before);
+  std::vector<uint8_t> flags;
+  flags.reserve(merged.capacity());
+  // The merge by hand, so that each flag travels with its behaviour; new ones may run.
+  size_t old = 0;
+  for (Behaviour* b : newBehaviours_) {
+    while (old < behaviours_.size() && !before(b, behaviours_[old])) {
+      merged.push_back(behaviours_[old]);
+      flags.push_back(mayRun_[old++]);
+    }
+    merged.push_back(b);
+    flags.push_back(1);
+  }
+  merged.insert(merged.end(), behaviours_.begin() + static_cast<std::ptrdiff_t>(old),
+                behaviours_.end());
+  flags.insert(flags.end(), mayRun_.begin() + static_cast<std::ptrdiff_t>(old), mayRun_.end());
   behaviours_.swap(merged);
+  mayRun_.swap(flags);
   newBehaviours_.clear();
+  RenumberPassList();
 }
 
 template <class Fn>
@@ -273,9 +304,12 @@ void World::RunPass(Fn&& fn) {
   // is freed before the end of the frame.
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
+    if (!mayRun_[i]) continue;
     Behaviour* b = behaviours_[i];
-    if (!b->started_ || !b->enabled_ || b->IsDestroying()) continue;
-    if (!b->gameObject()->activeInHierarchy_) continue;
+    if (!b->started_ || !b->enabled_ || b->IsDestroying() || !b->gameObject()->activeInHierarchy_) {
+      mayRun_[i] = 0;
+      continue;
+    }
     fn(b);
   }
 }
@@ -359,7 +393,15 @@ void World::Forget(const std::vector<Behaviour*>& dying) {
   if (dying.empty()) return;
   std::unordered_set<Behaviour*> set(dying.begin(), dying.end());
   auto gone = [&](Behaviour* b) { return set.count(b) > 0; };
-  std::erase_if(behaviours_, gone);
+  size_t kept = 0;
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    if (gone(behaviours_[i])) continue;
+    behaviours_[kept] = behaviours_[i];
+    mayRun_[kept++] = mayRun_[i];
+  }
+  behaviours_.resize(kept);
+  mayRun_.resize(kept);
+  RenumberPassList();
   std::erase_if(newBehaviours_, gone);
   for (Behaviour*& b : pendingStarts_) {
     if (b && gone(b)) b = nullptr;
@@ -461,6 +503,7 @@ void World::ClearAll() {
   // Whatever is left (objects made by OnDestroy callbacks) goes without callbacks.
   objects_.clear();
   behaviours_.clear();
+  mayRun_.clear();
   newBehaviours_.clear();
   pendingStarts_.clear();
   byTag_.clear();

@@ -81,6 +81,9 @@ class World {
   void RefreshBehaviour(Behaviour* b);
   void RefreshTree(GameObject* go);
   void RegisterBehaviour(Behaviour* b);
+  // Lets the passes look at the behaviour again: it was started, enabled or activated.
+  void MayRun(Behaviour* b);
+  void RenumberPassList();
   void MergeNewBehaviours();
   void DestroyNow(GameObject* go);
   void RunDestroyCallbacks(GameObject* go);
@@ -94,7 +97,12 @@ class World {
   void RunPass(Fn&& fn);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Behaviour*> behaviours_;     // sorted by (execution order, creation)
+  std::vector<Behaviour*> behaviours_;  // sorted by (execution order, creation)
+  // One flag per entry of behaviours_: clear once a pass found the behaviour unable to run
+  // (not started, disabled, inactive or dying), set again by whatever could let it run. The
+  // passes skip the cleared ones without reading the behaviour: a room kept built but switched
+  // off then costs a byte per behaviour, not two cache misses.
+  std::vector<uint8_t> mayRun_;
   std::vector<Behaviour*> newBehaviours_;  // merged into behaviours_ between passes
   std::vector<Behaviour*> pendingStarts_;
   std::vector<GameObject*> deferred_;

@@ -217,7 +217,8 @@ Collider2D::Collider2D(const Collider2D& other)
       isTrigger_(other.isTrigger_),
       offset_(other.offset_),
       density_(other.density_),
-      material_(other.material_) {}
+      material_(other.material_),
+      excludeLayers_(other.excludeLayers_) {}
 
 Collider2D::~Collider2D() {
   if (!physics_) return;
@@ -281,6 +282,12 @@ void Collider2D::OnLayerChanged() {
   // Setting the filter also has Box2D ask our contact filter again at the next step.
   for (b2Fixture* f : fixtures_)
     f->SetFilterData(physics_detail::LayerFilter(gameObject()->layer()));
+}
+
+void Collider2D::SetExcludeLayers(int layerMask) {
+  excludeLayers_ = static_cast<uint32_t>(layerMask);
+  // Has Box2D ask our contact filter again at the next step.
+  for (b2Fixture* f : fixtures_) f->Refilter();
 }
 
 Rigidbody2D* Collider2D::FindBody() const {
@@ -520,6 +527,7 @@ void Collider2D::DumpFields(Fields& f) const {
   f.Add("enabled", enabled());
   f.Add("isTrigger", isTrigger_);
   f.Add("offset", offset_);
+  f.Add("excludeLayers", excludeLayers());
 }
 
 }  // namespace engine

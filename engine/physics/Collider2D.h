@@ -46,6 +46,13 @@ class Collider2D : public Behaviour {
   float friction() const { return material().friction; }
   float bounciness() const { return material().bounciness; }
 
+  // Layers this collider never makes contact with, on top of the layer collision matrix (a
+  // mask): a pick-up trigger that only heroes set off need not pair with every coin in its
+  // pile. Queries still find it by its object's layer. Takes effect at the next step, also for
+  // pairs already touching.
+  int excludeLayers() const { return static_cast<int>(excludeLayers_); }
+  void SetExcludeLayers(int layerMask);
+
   Rigidbody2D* attachedRigidbody() const;
   // World-space box around the shapes; empty while the collider is not in the simulation.
   Bounds bounds() const;
@@ -112,6 +119,7 @@ class Collider2D : public Behaviour {
   Vector2 offset_;
   float density_ = 1.0f;
   std::optional<PhysicsMaterial2D> material_;
+  uint32_t excludeLayers_ = 0;
 
   // Live state.
   PhysicsWorld* physics_ = nullptr;

@@ -20,15 +20,6 @@ namespace {
 using physics_detail::ColliderOf;
 using physics_detail::ToVector2;
 
-bool AnyBodyAwake(const std::vector<b2Contact*>& contacts) {
-  for (const b2Contact* c : contacts) {
-    if (c->GetFixtureA()->GetBody()->IsAwake() || c->GetFixtureB()->GetBody()->IsAwake()) {
-      return true;
-    }
-  }
-  return false;
-}
-
 Vector2 LinearVelocityOf(const b2Contact* c, bool sideA) {
   const b2Body* body = (sideA ? c->GetFixtureA() : c->GetFixtureB())->GetBody();
   return ToVector2(body->GetLinearVelocity());
@@ -53,6 +44,7 @@ const ContactTracker::Pair* ContactTracker::Find(const Collider2D& a, const Coll
 }
 
 void ContactTracker::OnBegin(b2Contact* contact) {
+  pairsChanged_ = true;
   Collider2D* ca = ColliderOf(contact->GetFixtureA());
   Collider2D* cb = ColliderOf(contact->GetFixtureB());
   if (!ca || !cb) return;
@@ -61,6 +53,8 @@ void ContactTracker::OnBegin(b2Contact* contact) {
 
   Pair& pair = Open(ca, cb);
   pair.contacts.push_back(contact);
+  pair.bodyA = contact->GetFixtureA()->GetBody();
+  pair.bodyB = contact->GetFixtureB()->GetBody();
   if (!pair.announced && !pair.began) {
     pair.began = true;
     // Taken before the solver runs, so Enter reports how hard the two met.
@@ -70,6 +64,7 @@ void ContactTracker::OnBegin(b2Contact* contact) {
 }
 
 void ContactTracker::OnSwept(Collider2D& a, Collider2D& b) {
+  pairsChanged_ = true;
   Collider2D* ca = &a;
   Collider2D* cb = &b;
   if (ca->id_ > cb->id_) std::swap(ca, cb);
@@ -105,6 +100,7 @@ ContactTracker::Pair& ContactTracker::Open(Collider2D* ca, Collider2D* cb) {
 }
 
 void ContactTracker::OnEnd(b2Contact* contact) {
+  pairsChanged_ = true;
   Collider2D* ca = ColliderOf(contact->GetFixtureA());
   Collider2D* cb = ColliderOf(contact->GetFixtureB());
   if (!ca || !cb) return;
@@ -170,7 +166,13 @@ void ContactTracker::FillPoints(uint32_t index, uint32_t serial, const Collider2
   }
 }
 
-void ContactTracker::AfterStep() {
+void ContactTracker::AfterStep(bool anyBodyAwake) {
+  // Every pair at rest, and none begun or ended: no enter, stay or exit is due.
+  if (!anyBodyAwake && !pairsChanged_) {
+    Deliver();
+    return;
+  }
+  pairsChanged_ = false;
   for (uint32_t i = 0; i < pairs_.size(); ++i) {
     Pair& pair = pairs_[i];
     if (!pair.live) continue;
@@ -193,7 +195,7 @@ void ContactTracker::AfterStep() {
     } else if (!touching) {
       Queue(Kind::Exit, i, {});
       Release(i);
-    } else if (AnyBodyAwake(pair.contacts)) {
+    } else if (pair.bodyA->IsAwake() || pair.bodyB->IsAwake()) {
       // Sleeping bodies get no stay callbacks until something wakes them.
       const b2Contact* c = pair.contacts.front();
       bool aIsFixtureA = ColliderOf(c->GetFixtureA()) == pair.a;

@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/physics/ContactPoint2D.h"
 
+class b2Body;
 class b2Contact;
 
 namespace engine {
@@ -36,8 +37,10 @@ class ContactTracker {
   // Box2D seeing them touch: the pair gets its enter, and its exit unless it touches at the end.
   void OnSwept(Collider2D& a, Collider2D& b);
 
-  // After each step: works out the callbacks and delivers them.
-  void AfterStep();
+  // After each step: works out the callbacks and delivers them. `anyBodyAwake` false says no
+  // body moves: then, unless some contact began or ended since the last step, no pair has
+  // anything to report and the pairs are not looked at.
+  void AfterStep(bool anyBodyAwake = true);
   // A collider leaves the simulation: its pairs go. With queueExits, the pairs its behaviours
   // were told about get an exit, handed out by the next DeliverQueued().
   void RemoveCollider(Collider2D& collider, bool queueExits);
@@ -59,7 +62,12 @@ class ContactTracker {
     Collider2D* a = nullptr;  // the lower id
     Collider2D* b = nullptr;
     std::vector<b2Contact*> contacts;  // touching Box2D contacts between the two
-    Vector2 impactVelocity;            // b relative to a, when the pair began touching
+    // The bodies of the latest contact: those of every contact the pair holds, since each
+    // collider is on one body at a time. Read to tell a resting pair without a trip through
+    // its contacts.
+    const b2Body* bodyA = nullptr;
+    const b2Body* bodyB = nullptr;
+    Vector2 impactVelocity;  // b relative to a, when the pair began touching
     bool trigger = false;
     bool announced = false;  // enter delivered (or queued)
     bool began = false;      // began touching during the current step
@@ -94,6 +102,8 @@ class ContactTracker {
   std::vector<Event> events_;
   uint32_t nextSerial_ = 1;
   bool delivering_ = false;
+  // A contact began, ended or was swept through since the last AfterStep.
+  bool pairsChanged_ = true;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
@@ -50,9 +51,10 @@ class PhysicsWorld::Listener final : public b2ContactListener,
     Collider2D* a = ColliderOf(fa);
     Collider2D* b = ColliderOf(fb);
     if (!a || !b) return false;
-    return world_.LayersCollide(physics_detail::FixtureLayer(*fa),
-                                physics_detail::FixtureLayer(*fb)) &&
-           !world_.GetIgnoreCollision(*a, *b);
+    const int layerA = physics_detail::FixtureLayer(*fa);
+    const int layerB = physics_detail::FixtureLayer(*fb);
+    return world_.LayersCollide(layerA, layerB) && !((a->excludeLayers_ >> layerB) & 1u) &&
+           !((b->excludeLayers_ >> layerA) & 1u) && !world_.GetIgnoreCollision(*a, *b);
   }
 
   void SayGoodbye(b2Joint* joint) override { world_.OnJointGone(joint); }
@@ -99,17 +101,30 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::FixedStep(float dt) {
   ProcessReattach();
   stepping_ = true;
-  // Transforms moved by code since the last step move their bodies first (teleports).
-  for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt);
-  for (Collider2D* c : colliders_) c->BeforeStep();
+  // Transforms moved by code since the last step move their bodies first (teleports). When no
+  // transform was written and no object switched on or off since then, there is nothing to
+  // follow: a room at rest costs no walk over its shapes.
+  const bool moved = Transform::poseChanges() != poseChangesSeen_;
+  const bool activated = GameObject::activationChanges() != activationChangesSeen_;
+  activationChangesSeen_ = GameObject::activationChanges();
+  for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt, moved, activated);
+  if (moved) {
+    for (Collider2D* c : colliders_) c->BeforeStep();
+  }
   for (Joint2D* j : joints_) j->BeforeStep();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   ++stepCount_;
-  for (Rigidbody2D* rb : bodies_) ReportSweptTriggers(*rb);
-  for (Rigidbody2D* rb : bodies_) rb->AfterStep();
+  for (Rigidbody2D* rb : bodies_) {
+    if (rb->sweepFrom_) ReportSweptTriggers(*rb);
+  }
+  // Everything written until now was followed; the poses written back from here on (and what
+  // the callbacks move) are looked at in the next step.
+  poseChangesSeen_ = Transform::poseChanges();
+  bool anyAwake = false;
+  for (Rigidbody2D* rb : bodies_) anyAwake = rb->AfterStep() || anyAwake;
   stepping_ = false;
   // Last: the callbacks run game code, which may add and remove anything.
-  contacts_.AfterStep();
+  contacts_.AfterStep(anyAwake);
 }
 
 void PhysicsWorld::ReportSweptTriggers(Rigidbody2D& rb) {

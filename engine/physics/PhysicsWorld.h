@@ -134,6 +134,9 @@ class PhysicsWorld final : public EngineModule {
   bool queriesStartInColliders_ = true;
   uint32_t nextColliderId_ = 1;
   long long stepCount_ = 0;
+  // Transform::poseChanges() and GameObject::activationChanges() as of the last step.
+  uint64_t poseChangesSeen_ = ~uint64_t{0};
+  uint64_t activationChangesSeen_ = ~uint64_t{0};
   bool stepping_ = false;
 };
 

@@ -184,9 +184,14 @@ void Rigidbody2D::SyncPose() {
   if (body_ && bodyEnabled_ && (poseDirty_ || chain_.Changed())) TeleportToTransform();
 }
 
-void Rigidbody2D::BeforeStep(float dt) {
+void Rigidbody2D::BeforeStep(float dt, bool moved, bool activated) {
   if (!body_) return;
-  SyncEnabled();
+  if (activated) SyncEnabled();
+  // The common case of a body nobody touched since the last step.
+  if (!moved && !poseDirty_ && !moveTarget_ && !moveAngleTarget_ && pendingTorque_ == 0.0f &&
+      pendingForce_.x == 0.0f && pendingForce_.y == 0.0f) {
+    return;
+  }
   Vector2 force = pendingForce_;
   float torque = pendingTorque_;
   pendingForce_ = {};
@@ -195,7 +200,6 @@ void Rigidbody2D::BeforeStep(float dt) {
   std::optional<float> angleTarget = moveAngleTarget_;
   moveTarget_.reset();
   moveAngleTarget_.reset();
-  wasAwake_ = body_->IsAwake();
   if (!bodyEnabled_) return;
   SyncPose();
 
@@ -230,15 +234,21 @@ void Rigidbody2D::BeforeStep(float dt) {
   body_->SetAwake(true);
 }
 
-void Rigidbody2D::AfterStep() {
-  if (!body_ || !bodyEnabled_) return;
+bool Rigidbody2D::AfterStep() {
+  if (!body_ || !bodyEnabled_) return false;
   if (restoreVelocity_) {
     restoreVelocity_ = false;
     body_->SetLinearVelocity(ToB2(savedVelocity_));
     body_->SetAngularVelocity(savedAngularVelocity_);
   }
   // A body that fell asleep in this step still moved in it.
-  if (body_->GetType() == b2_staticBody || (!wasAwake_ && !body_->IsAwake())) return;
+  // A body moved in the step if it was awake at its start. Box2D only lets a body fall asleep
+  // after half a second awake, and any wake-up in between starts that count again, so one
+  // asleep at the end of the last step has not moved unless it is awake now.
+  const bool awake = body_->IsAwake();
+  const bool awakeBefore = wasAwake_;
+  wasAwake_ = awake;
+  if (body_->GetType() == b2_staticBody || (!awakeBefore && !awake)) return awake;
   Transform* t = transform();
   b2Vec2 p = body_->GetPosition();
   t->SetPosition({p.x, p.y, t->position().z});
@@ -249,6 +259,7 @@ void Rigidbody2D::AfterStep() {
     syncedAngle_ = angle;
   }
   chain_.RecaptureFirst();
+  return awake;
 }
 
 void Rigidbody2D::OnTransformParentChanged() {

@@ -140,9 +140,11 @@ class Rigidbody2D final : public Component {
   // Teleports only when the transform moved since the body last followed it.
   void SyncPose();
   void WakeForPush();
-  // Around each step (PhysicsWorld).
-  void BeforeStep(float dt);
-  void AfterStep();
+  // Around each step (PhysicsWorld). Without `moved`, no transform was written since the last
+  // step and the pose needs no check; without `activated`, no object was switched on or off.
+  void BeforeStep(float dt, bool moved, bool activated);
+  // Returns whether the body is awake after the step.
+  bool AfterStep();
   // The PhysicsWorld is going away first: forget every Box2D handle.
   void Orphan();
 
@@ -184,7 +186,8 @@ class Rigidbody2D final : public Component {
   bool restoreVelocity_ = false;
   // Where the body stood before a MovePosition step, for the sweep after it.
   std::optional<Vector2> sweepFrom_;
-  bool wasAwake_ = false;
+  // Awake at the end of the last step (a new body counts as awake).
+  bool wasAwake_ = true;
   size_t registryIndex_ = 0;
 };
 

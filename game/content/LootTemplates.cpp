@@ -84,6 +84,12 @@ engine::ParticleSystem* Burst(engine::GameObject* go, engine::Color color, float
   return particles;
 }
 
+// A pick-up trigger: only a hero (or a push from the coin wall) sets it off, so it keeps out of
+// contact with the rest of the loot, else every coin in a pile pairs with every other.
+void PickupTrigger(engine::GameObject* go, float radius) {
+  Circle(go, radius, true)->SetExcludeLayers(layers::Mask(layers::kLoot));
+}
+
 engine::Rigidbody2D* LootBody(engine::GameObject* go, float mass) {
   go->SetLayer(layers::kLoot);
   auto* body = go->AddComponent<engine::Rigidbody2D>();
@@ -128,7 +134,7 @@ engine::GameObject* BuildCoin() {
 
   engine::GameObject* trigger = engine::GameObject::Create("Trigger", root);
   trigger->SetLayer(layers::kLoot);
-  Circle(trigger, kCoinTriggerRadius, true);
+  PickupTrigger(trigger, kCoinTriggerRadius);
   trigger->AddComponent<CoinTriggerHandler>()->coin = coin;
 
   coin->hitBlockSound =
@@ -155,7 +161,7 @@ engine::GameObject* BuildHeart() {
   auto* heart = root->AddComponent<Heart>();
   LootBody(root, kHeartMass);
   heart->physicalCircleCollider = Circle(root, kHeartRadius, false);
-  Circle(root, kHeartTriggerRadius, true);
+  PickupTrigger(root, kHeartTriggerRadius);
   heart->spriteRenderer = Look(
       root,
       HeartShape({0.9f, 0.8f}, kHeartRed).WithOutline(engine::Color::FromBytes(120, 0, 10), 0.04f),
@@ -196,7 +202,7 @@ engine::GameObject* BuildHealthGlobe() {
 
   engine::GameObject* trigger = engine::GameObject::Create("Trigger", root);
   trigger->SetLayer(layers::kLoot);
-  Circle(trigger, kGlobeTriggerRadius, true);
+  PickupTrigger(trigger, kGlobeTriggerRadius);
   trigger->AddComponent<HealthGlobeTrigger>()->globe = globe;
   return root;
 }

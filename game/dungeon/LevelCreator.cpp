@@ -46,6 +46,7 @@
 #include "game/dungeon/PassageFadeToBlack.h"
 #include "game/dungeon/Pinwheel.h"
 #include "game/dungeon/RoomCreator.h"
+#include "game/dungeon/RoomDemolisher.h"
 #include "game/dungeon/RoomNumber.h"
 #include "game/dungeon/Waypoint.h"
 #include "game/hud/BigBlackScreenOverlay.h"
@@ -460,9 +461,9 @@ void LevelCreator::EmptyAnOldRoomIfNeeded() {
   engine::Log("Room index to empty: " + std::to_string(index));
   LevelCreatorRoom* room = roomsCreated[static_cast<size_t>(index)].get();
   if (!room) return;
-  for (engine::GameObject* child : room->gameObject()->childObjects()) {
-    engine::Object::Destroy(child);
-  }
+  auto* demolisher = GetComponent<RoomDemolisher>();
+  if (!demolisher) demolisher = gameObject()->AddComponent<RoomDemolisher>();
+  demolisher->Demolish(room->gameObject()->childObjects());
   room->hasBeenEmptied = true;
   engine::Log("LevelCreatorRoom " + room->roomName + " has been emptied.");
 }

@@ -190,3 +190,82 @@ TEST(PhysicsTeardown, SceneWithTouchingBodiesJointsAndTriggersShutsDownCleanly) 
 }
 
 }  // namespace
+
+namespace {
+
+// A collider's excluded layers: no contact with them, while queries still find it by its layer.
+TEST_F(PhysicsWorldTest, ExcludedLayersNeverTouchButQueriesStillFindTheCollider) {
+  GameObject* pickup = Make("Pickup", {0.0f, 0.0f});
+  pickup->SetLayer(kGround);
+  Body(pickup)->SetGravityScale(0.0f);
+  auto* trigger = Circle(pickup, 1.0f, true);
+  trigger->SetExcludeLayers(1 << kGround);
+  auto* log = Record(pickup);
+  GameObject* neighbour = Make("Neighbour", {0.5f, 0.0f});
+  neighbour->SetLayer(kGround);
+  Box(neighbour, {1.0f, 1.0f}, true);
+  GameObject* hero = Make("Hero", {-0.5f, 0.0f});
+  hero->SetLayer(kMonsters);
+  Box(hero, {1.0f, 1.0f}, true);
+  StepFixed(3);
+  EXPECT_EQ(log->Changes(), (Events{"TriggerEnter Hero"}));
+  EXPECT_EQ(trigger->excludeLayers(), 1 << kGround);
+  EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.6f}, 1 << kGround), trigger);
+
+  // Cleared while the two overlap: Box2D pairs them in the next step and they meet in the one
+  // after.
+  trigger->SetExcludeLayers(0);
+  StepFixed(2);
+  EXPECT_EQ(log->Changes(), (Events{"TriggerEnter Hero", "TriggerEnter Neighbour"}));
+  // Set again while touching: the pair ends.
+  trigger->SetExcludeLayers(1 << kGround);
+  StepFixed();
+  EXPECT_EQ(log->Changes(),
+            (Events{"TriggerEnter Hero", "TriggerEnter Neighbour", "TriggerExit Neighbour"}));
+}
+
+// A room at rest is not looked at again until something changes; each kind of change must
+// still reach the bodies at the next step.
+TEST_F(PhysicsWorldTest, ARoomAtRestStillFollowsEveryChangeMadeByCode) {
+  GameObject* ground = Ground();
+  auto* groundLog = Record(ground);
+  GameObject* crate = Crate("Crate", 0.0f);
+  GameObject* other = Crate("Other", 5.0f);
+  auto* log = Record(crate);
+  auto* body = crate->GetComponent<Rigidbody2D>();
+  auto rest = [&] {
+    StepFixed(150);
+    ASSERT_TRUE(body->IsSleeping());
+    ASSERT_TRUE(other->GetComponent<Rigidbody2D>()->IsSleeping());
+  };
+  rest();
+  const float resting = crate->transform()->position().y;
+  StepFixed(5);
+  EXPECT_EQ(crate->transform()->position().y, resting);
+  EXPECT_EQ(log->Changes(), (Events{"CollisionEnter Ground"}));
+
+  // The floor moved up by code, into the sleeping crate: the crate is pushed up with it.
+  ground->transform()->SetPosition({0.0f, 0.5f});
+  StepFixed(40);
+  EXPECT_NEAR(crate->transform()->position().y, resting + 0.5f, 0.05f);
+  rest();
+
+  // A sleeping crate switched off leaves the floor at once, and lands on it again when back.
+  crate->SetActive(false);
+  StepFixed();
+  EXPECT_EQ(groundLog->Count("CollisionExit Crate"), 1);
+  crate->SetActive(true);
+  StepFixed(3);
+  EXPECT_EQ(log->Count("CollisionEnter Ground"), 2);
+  rest();
+
+  // A sleeping crate teleported by code wakes there and falls.
+  crate->transform()->SetPosition({0.0f, 5.0f});
+  StepFixed();
+  EXPECT_GT(crate->transform()->position().y, 4.0f);
+  EXPECT_TRUE(body->IsAwake());
+  StepFixed(60);
+  EXPECT_NEAR(crate->transform()->position().y, resting + 0.5f, 0.05f);
+}
+
+}  // namespace

@@ -340,7 +340,8 @@ TEST_F(LevelCreatorRunTest, SixRoomChangesKeepTheTownAndTheFourNewestRooms) {
     EXPECT_EQ(lc.roomsCreated.back()->prefab == game::LevelCreatorRoomPrefab::Forest, forest)
         << "room change " << change;
   }
-  harness().Step(1);
+  // An emptied room is taken apart over a few frames.
+  harness().Step(30);
   for (size_t i = 0; i < lc.roomsCreated.size(); ++i) {
     const game::LevelCreatorRoom& room = *lc.roomsCreated[i];
     const bool kept = i == 0 || i >= 3;
