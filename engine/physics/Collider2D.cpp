@@ -196,7 +196,6 @@ class Collider2D::FixtureBuilder final : public Collider2D::ShapeSink {
     def.filter = physics_detail::LayerFilter(c_.gameObject()->layer());
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c_);
     c_.fixtures_.push_back(c_.body_->CreateFixture(&def));
-    c_.warnedDegenerate_ = false;
   }
 
   void Squashed() {

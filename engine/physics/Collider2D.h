@@ -126,7 +126,8 @@ class Collider2D : public Behaviour {
   PoseChain chain_;
   int pairCount_ = 0;
   int ignoreCount_ = 0;
-  // A shape that scale squashed to nothing is logged once, not at every rebuild.
+  // A shape that scale squashed to nothing is logged once in the collider's life: a turn that
+  // flips the x scale through 0 squashes it for a few frames every time.
   bool warnedDegenerate_ = false;
   size_t registryIndex_ = 0;
 };
