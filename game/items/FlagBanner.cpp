@@ -107,11 +107,9 @@ void FlagBanner::PickUp(Hero& by) {
   if (IsCarried() || !by.inventory) return;
   if (by.shield && by.shield->IsRaised()) by.shield->LowerShield(false);
   Inventory& pack = *by.inventory;
-  InventoryItem* before = pack.equippedItem.get();
-  by.inventoryItemHeldBeforePickingUpFlag = before != this ? before : nullptr;
   pack.AddItemToInventory(this);
-  pack.Equip(gameObject(), true);
-  EquipInit();
+  // A hero with an empty pack already holds it: the inventory equips a first item itself.
+  if (pack.equippedItem.get() != this) pack.Equip(gameObject(), true);
 }
 
 void FlagBanner::EquipInit() {
@@ -180,20 +178,26 @@ void FlagBanner::UnequipInit() {
 void FlagBanner::DropFlag(Hero* by) {
   if (!by || !by->inventory) return;
   Inventory& pack = *by->inventory;
-  auto& items = pack.items;
-  // The flag leaves the pack first, so that it is never the item equipped in its place.
-  items.erase(
-      std::remove_if(items.begin(), items.end(),
-                     [this](const engine::Ref<InventoryItem>& i) { return i.get() == this; }),
-      items.end());
+  // Equipping anything else throws the flag down (the inventory puts a carried flag away).
   InventoryItem* before = by->inventoryItemHeldBeforePickingUpFlag.get();
-  if (before) {
+  if (before && before != this) {
     pack.Equip(before->gameObject(), true);
-  } else if (!items.empty()) {
-    pack.Equip(items.front()->gameObject(), false);
-    pack.Equip(items.back()->gameObject(), false);
+    return;
   }
-  UnequipInit();
+  InventoryItem* first = nullptr;
+  InventoryItem* last = nullptr;
+  for (const engine::Ref<InventoryItem>& item : pack.items) {
+    if (!item || item.get() == this) continue;
+    if (!first) first = item.get();
+    last = item.get();
+  }
+  if (!first) {
+    // Nothing else to hold: the flag simply goes down.
+    UnequipInit();
+    return;
+  }
+  pack.Equip(first->gameObject(), false);
+  pack.Equip(last->gameObject(), false);
 }
 
 void FlagBanner::ResetHeroArmPositions() {

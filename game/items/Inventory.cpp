@@ -31,6 +31,7 @@
 #include "game/items/ArmToUse.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
+#include "game/items/FlagBanner.h"
 #include "game/items/InventoryItem.h"
 #include "game/items/RarityAchievement.h"
 #include "game/items/Weapon2.h"
@@ -308,7 +309,12 @@ void Inventory::Equip(engine::GameObject* itemObject, bool playSound) {
   CancelInvoke();
   Hero* owner = Owner();
   if (equippedItem && equippedItem.get() != item && ObjectActive(equippedItem.get())) {
-    equippedItem->gameObject()->SetActive(false);
+    // A carried flag is not put in the pack: it is thrown to the ground.
+    if (auto* flag = equippedItem->GetComponent<FlagBanner>()) {
+      flag->UnequipInit();
+    } else {
+      equippedItem->gameObject()->SetActive(false);
+    }
   }
 
   if (weapon) {
@@ -320,7 +326,8 @@ void Inventory::Equip(engine::GameObject* itemObject, bool playSound) {
     show(weapon->doubleDamageEffect.get(), boons && boons->doubleDamageEffectIsActive);
     show(weapon->coldEffect.get(), boons && boons->coldEffectIsActive);
     show(weapon->fireEffect.get(), boons && boons->fireEffectIsActive);
-    if (owner && weapon->CompareTag(kFlagBannerTag)) {
+    auto* flag = dynamic_cast<FlagBanner*>(weapon);
+    if (owner && flag && equippedItem.get() != flag) {
       owner->inventoryItemHeldBeforePickingUpFlag = equippedItem.get();
     }
     equippedItem = weapon;
@@ -334,6 +341,7 @@ void Inventory::Equip(engine::GameObject* itemObject, bool playSound) {
     }
     itemObject->SetActive(true);
     weapon->Init(owner);
+    if (flag) flag->EquipInit();
     if (playSound && weapon->equipSound) weapon->equipSound->Play();
     switchCount += 1;
     if (owner) {

@@ -15,6 +15,7 @@
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/items/Inventory.h"
+#include "game/items/InventoryItem.h"
 #include "game/items/Shield.h"
 #include "tests/game/items/AxeFixture.h"
 
@@ -136,6 +137,68 @@ TEST_F(FlagBannerTest, OnceTurnedInADroppedFlagCannotBeTakenAgain) {
   harness().Step();
   EXPECT_EQ(flag_->gameObject()->layer(), game::layers::kDroppedFlag);
   EXPECT_FALSE(flag_->interactionTrigger->enabled());
+}
+
+TEST_F(FlagBannerTest, EquippingAnotherItemThroughTheInventoryThrowsTheFlagDown) {
+  game::Inventory& pack = *hero().inventory;
+  const size_t kit = pack.items.size();
+  flag_->PickUp(hero());
+  harness().Step();
+  EXPECT_EQ(hero().inventoryItemHeldBeforePickingUpFlag.get(), &axe());
+  ASSERT_EQ(pack.items.size(), kit + 1);
+  // The menu's equip row or the wheel: a plain equip, no drop called.
+  pack.Equip(axe().gameObject(), true);
+  harness().Step(3);
+  EXPECT_EQ(Held(), &axe());
+  EXPECT_EQ(flag_->gameObject()->layer(), game::layers::kDroppedFlag);
+  EXPECT_TRUE(flag_->gameObject()->activeSelf()) << "it lies in the room, not in the pack";
+  EXPECT_TRUE(flag_->transform()->IsChildOf(rooms_->currentLevelContainer->transform()));
+  EXPECT_TRUE(flag_->interactionTrigger->enabled());
+  EXPECT_EQ(pack.items.size(), kit);
+  // And equipping the flag through the inventory carries it again, as a second pick-up.
+  pack.AddItemToInventory(flag_);
+  pack.Equip(flag_->gameObject(), true);
+  harness().Step();
+  EXPECT_EQ(Held(), flag_);
+  EXPECT_EQ(flag_->gameObject()->layer(), game::layers::kCarriedFlag);
+  EXPECT_EQ(flag_->respawnsTriggered, 2);
+}
+
+TEST_F(FlagBannerTest, AHeroWhoHeldNothingEndsWithTheLastItemOfHisList) {
+  game::Inventory& pack = *hero().inventory;
+  engine::GameObject* potion =
+      engine::Instantiate(engine::Resources::Load(game::templates::kHealthPotion));
+  pack.AddItemToInventory(potion->GetComponent<game::InventoryItem>());
+  ASSERT_EQ(pack.items.back().get(), &axe()) << "potions stand in front";
+  const size_t kit = pack.items.size();
+  axe().gameObject()->SetActive(false);
+  pack.equippedItem = nullptr;
+  flag_->PickUp(hero());
+  harness().Step();
+  ASSERT_EQ(Held(), flag_);
+  EXPECT_EQ(hero().inventoryItemHeldBeforePickingUpFlag.get(), nullptr);
+  ASSERT_EQ(pack.items.back().get(), flag_);
+  flag_->DropFlag(&hero());
+  harness().Step();
+  EXPECT_EQ(Held(), &axe()) << "the last item once the flag has left the list";
+  EXPECT_EQ(flag_->gameObject()->layer(), game::layers::kDroppedFlag);
+  EXPECT_EQ(pack.items.size(), kit);
+}
+
+TEST_F(FlagBannerTest, AFlagThatIsTheOnlyItemStillGoesDown) {
+  game::Inventory& pack = *hero().inventory;
+  pack.items.clear();
+  axe().gameObject()->SetActive(false);
+  pack.equippedItem = nullptr;
+  flag_->PickUp(hero());
+  harness().Step();
+  ASSERT_EQ(Held(), flag_);
+  EXPECT_EQ(flag_->respawnsTriggered, 1) << "picked up once, though the pack equipped it itself";
+  RaiseShield();
+  EXPECT_EQ(Held(), nullptr);
+  EXPECT_EQ(flag_->gameObject()->layer(), game::layers::kDroppedFlag);
+  EXPECT_EQ(flag_->respawnsTriggered, 1);
+  EXPECT_TRUE(pack.items.empty());
 }
 
 TEST_F(FlagBannerTest, PressingInteractAtTheFlagPicksItUp) {
