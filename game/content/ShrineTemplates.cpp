@@ -19,6 +19,7 @@
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
 #include "game/core/TemplatePaths.h"
+#include "game/hud/HeroEquipmentText.h"
 #include "game/hud/ShrinePopUp.h"
 #include "game/progression/Shrine.h"
 #include "game/progression/ShrineStone.h"
@@ -188,7 +189,12 @@ void RegisterShrineTemplates(engine::Engine& engine) {
 }
 
 ShrinePopUp* BuildShrinePopUp(engine::GameObject* root) {
-  // A dark box with a gold-grey rim and a pointer, over the HUD (look chosen).
+  // The chest box's dark panel with a gold-grey rim, the stone's icon on the left and a
+  // pointer down at the shrine (look chosen). The box fills itself to its texts.
+  constexpr int kTitleSize = 17;
+  constexpr int kDescriptionSize = 13;
+  constexpr float kIconSize = 40.0f;
+  const Color panel{0.07f, 0.07f, 0.1f, HeroEquipmentText::kBackgroundAlpha};
   engine::GameObject* go = engine::GameObject::Create("ShrinePopUp", root);
   go->transform()->SetPosition({0.5f, 0.5f, 7.0f});
   auto* popUp = go->AddComponent<ShrinePopUp>();
@@ -200,19 +206,20 @@ ShrinePopUp* BuildShrinePopUp(engine::GameObject* root) {
     t->SetPixelInset(inset);
     return t;
   };
-  popUp->background = texture(
-      "Background", 0.0f,
-      engine::Sprite::RoundedRectangle({1.0f, 1.0f}, 0.08f, Color(0.07f, 0.07f, 0.1f, 0.92f))
-          .WithOutline(Color::FromBytes(160, 150, 120), 0.02f),
-      {0.0f, 0.0f, 200.0f, -60.0f});
+  popUp->background = texture("Background", 0.0f,
+                              engine::Sprite::RoundedRectangle({1.0f, 1.0f}, 0.08f, Color::white())
+                                  .WithOutline(Color::FromBytes(160, 150, 120), 0.02f),
+                              {0.0f, 0.0f, 200.0f, -60.0f});
+  popUp->background->SetColor(panel);
   popUp->triangle =
       texture("Triangle", 0.0f,
               engine::Sprite::Polygon({1.0f, 1.0f}, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}},
-                                      Color(0.07f, 0.07f, 0.1f, 0.92f)),
+                                      Color::white()),
               {0.0f, 0.0f, 18.0f, 10.0f});
+  popUp->triangle->SetColor(panel);
   popUp->icon = texture("Icon", 0.1f, engine::Sprite::Rectangle({1.0f, 1.0f}, Color::clear()),
-                        {0.0f, 0.0f, ShrinePopUp::kIconSize, -ShrinePopUp::kIconSize});
-  auto text = [go](const char* name, int size) {
+                        {10.0f, -8.0f, kIconSize, -kIconSize});
+  auto text = [go](const char* name, float y, int size) {
     engine::GameObject* part = engine::GameObject::Create(name, go);
     part->transform()->SetLocalPosition({0.0f, 0.0f, 0.2f});
     auto* t = part->AddComponent<engine::ScreenText>();
@@ -220,11 +227,14 @@ ShrinePopUp* BuildShrinePopUp(engine::GameObject* root) {
     t->SetFontSize(size);
     t->SetRichText(true);
     t->SetShadow(true);
+    t->SetPixelOffset({20.0f, y});
     return t;
   };
-  popUp->titleText = text("Title", 17);
-  popUp->descriptionText = text("Description", 13);
-  popUp->descriptionText->SetWrapWidth(280.0f);
+  popUp->title = text("Title", -6.0f, kTitleSize);
+  // A boon has no rarity: the stars line stays hidden.
+  popUp->stars = text("Stars", -28.0f, kDescriptionSize);
+  popUp->description = text("Description", -45.0f, kDescriptionSize);
+  popUp->description->SetWrapWidth(280.0f);
   go->SetActive(false);
   return popUp;
 }

@@ -40,6 +40,7 @@
 #include "game/dungeon/WaypointManager.h"
 #include "game/hud/FadeOutSpriteRenderer.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroEquipmentText.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/ShrinePopUp.h"
@@ -50,8 +51,8 @@
 #include "game/input/Vibrator.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
-#include "game/items/HeroIsStealthed.h"
 #include "game/items/FlagBanner.h"
+#include "game/items/HeroIsStealthed.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryItem.h"
 #include "game/items/Weapon2.h"
@@ -505,7 +506,7 @@ bool Hero::WouldEquipChestLoot(TreasureChest& chest) const {
                      potion->description, &loot, this);
     }
   } else if (loot.GetComponent<EquipmentAttributes>()) {
-    upgrade = TreasureChestPopUp::CompareWithOwned(loot, *this) > 0;
+    upgrade = HeroEquipmentText::CompareWithOwned(loot, *this) > 0;
   }
   const engine::GameObject* held = EquippedObject(*this);
   return upgrade && !loot.GetComponent<Consumable>() && AutoEquipBetterLoot() &&

@@ -6,8 +6,10 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
+#include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/items/Consumable.h"
@@ -20,6 +22,7 @@
 #include "game/items/Weapon2.h"
 #include "game/menu/MassiveGuiPanelItemVars.h"
 #include "game/progression/Shrine.h"
+#include "game/progression/ShrineStone.h"
 
 namespace game {
 namespace {
@@ -32,6 +35,9 @@ constexpr float kIconWidthPadding = 41.0f;
 constexpr float kHeightPaddingWithDescription = 13.0f + 4.0f;
 constexpr float kHeightPaddingTitleOnly = 18.0f;
 constexpr float kShrineDescriptionY = -45.0f;
+// A box over a chest or shrine: this far left of the spot's middle, and this far above it.
+constexpr float kPointerSideMargin = 10.0f;
+constexpr float kPointerLift = 10.0f + 5.0f + 14.0f;
 constexpr const char* kStar = "★";
 constexpr const char* kDownArrow = "><color=#b60000>▼</color></size>";
 constexpr const char* kUpArrow = "><color=#00af08>▲</color></size>";
@@ -54,8 +60,9 @@ void Show(engine::Behaviour* part, bool on) {
   if (part && part->gameObject()->activeSelf() != on) part->gameObject()->SetActive(on);
 }
 
+// A line's own switch: the box itself may still be hidden while it is filled.
 bool Shown(const engine::Behaviour* part) {
-  return part && part->gameObject()->activeInHierarchy();
+  return part && part->gameObject()->activeSelf();
 }
 
 void MoveUp(engine::ScreenText* text, float pixels) {
@@ -145,7 +152,7 @@ void HeroEquipmentText::OnEnable() {
 
 bool HeroEquipmentText::SetText(const std::string& newTitleText, engine::Color newTitleColor,
                                 int newStars, const std::string& newDescription,
-                                engine::GameObject* item, Hero* hero) {
+                                engine::GameObject* item, const Hero* hero) {
   bool result = false;
   if (title) {
     title->SetText(newTitleText);
@@ -196,8 +203,12 @@ bool HeroEquipmentText::SetText(const std::string& newTitleText, engine::Color n
       } else if (const auto* weapon = item->GetComponent<InventoryItem>();
                  weapon && weapon->inventoryItemType == InventoryItemType::MrBigguns) {
         text = "+" + LanguageManager::GetString("MrBigguns_99Keys");
-      } else if (item->GetComponent<Shrine>()) {
+      } else if (const auto* shrine = item->GetComponent<Shrine>()) {
         description->SetPixelOffset({description->pixelOffset().x, kShrineDescriptionY});
+        if (icon && shrine->currentStone) {
+          icon->SetLook(shrine->currentStone->popUpIconTexture);
+          withIcon = true;
+        }
       }
       description->SetText(text);
       Show(description.get(), true);
@@ -241,6 +252,40 @@ bool HeroEquipmentText::SetText(const std::string& newTitleText, engine::Color n
     background->SetPixelInset(inset);
   }
   return result;
+}
+
+void HeroEquipmentText::PlacePointingAt(const engine::Vector3& at, float worldTop,
+                                        engine::ScreenTexture* pointer) {
+  const engine::Camera* camera = engine::Camera::main();
+  // Placed in the screen layer's pixels, which camera pixels are turned into.
+  const engine::Vector2 screen = engine::ScreenElement::ScreenSize();
+  const engine::Rect box = background ? background->pixelInset() : engine::Rect();
+  if (camera && screen.x > 0.0f && screen.y > 0.0f) {
+    const engine::Vector3 seen = camera->WorldToScreenPoint(at);
+    const engine::Vector3 seenTop = camera->WorldToScreenPoint({at.x, worldTop, at.z});
+    const engine::Vector2 s = engine::ScreenElement::PixelsToLayout({seen.x, seen.y});
+    const engine::Vector2 t = engine::ScreenElement::PixelsToLayout({seenTop.x, seenTop.y});
+    engine::Vector3 position = transform()->position();
+    position.x = (s.x - kPointerSideMargin - box.width / 2.0f) / screen.x;
+    position.y = (t.y + kPointerLift + std::abs(box.height)) / screen.y;
+    transform()->SetPosition(position);
+  }
+  if (pointer) {
+    engine::Rect p = pointer->pixelInset();
+    p.x = box.x + box.width / 2.0f - std::abs(p.width) / 2.0f;
+    p.y = box.y - std::abs(box.height) - std::abs(p.height);
+    pointer->SetPixelInset(p);
+  }
+}
+
+void HeroEquipmentText::ShowForThisFrame() {
+  shownFrame_ = engine::Time::frameCount();
+  gameObject()->SetActive(true);
+}
+
+void HeroEquipmentText::HideUnlessShownThisFrame() {
+  // Drawing follows the late step, so a box shown this frame is drawn before it goes.
+  if (shownFrame_ != engine::Time::frameCount()) gameObject()->SetActive(false);
 }
 
 void HeroEquipmentText::DumpFields(engine::Fields& fields) const {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class ScreenText;
@@ -39,7 +40,8 @@ class HeroEquipmentText : public engine::Behaviour {
   // Fills the box for the item (none for a boon or a plain text); answers whether the up
   // arrow was shown.
   virtual bool SetText(const std::string& newTitleText, engine::Color newTitleColor, int newStars,
-                       const std::string& newDescription, engine::GameObject* item, Hero* hero);
+                       const std::string& newDescription, engine::GameObject* item,
+                       const Hero* hero);
 
   // Raises highest to the reference's value, then answers 1 when the item beats it, -1 when
   // it falls short, and current on a tie.
@@ -62,6 +64,17 @@ class HeroEquipmentText : public engine::Behaviour {
   virtual bool ShowsComparison() const { return false; }
   // A chest's potion always reads quantity 1; the box in hand shows the stack.
   virtual bool ShowsStackQuantity() const { return !ShowsComparison(); }
+
+  // The boxes over a chest or a shrine: placed above a spot of the world (its x from at, its
+  // top at worldTop), with the pointer centred under the box.
+  void PlacePointingAt(const engine::Vector3& at, float worldTop, engine::ScreenTexture* pointer);
+  // Such a box stays up only on the frames someone fills it: shown now, and hidden again in
+  // the late step of a frame without a call.
+  void ShowForThisFrame();
+  void HideUnlessShownThisFrame();
+
+ private:
+  int shownFrame_ = -1;
 };
 
 }  // namespace game

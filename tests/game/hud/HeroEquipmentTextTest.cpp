@@ -8,18 +8,12 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/PrefKeys.h"
+#include "game/hud/MyUI.h"
 #include "game/items/EquipmentAttributeType.h"
+#include "game/progression/TreasureChestPopUp.h"
 #include "tests/game/items/InventoryFixture.h"
 
 namespace {
-
-// A box that compares, as a chest's does, built over the scene box's texts.
-class ComparingBox : public game::HeroEquipmentText {
-  ENGINE_COMPONENT(ComparingBox)
-
- protected:
-  bool ShowsComparison() const override { return true; }
-};
 
 class HeroEquipmentTextTest : public gametest::InventoryTest {
  protected:
@@ -28,11 +22,15 @@ class HeroEquipmentTextTest : public gametest::InventoryTest {
     if (HasFatalFailure()) return;
     box_ = game::MyUI::GetUI()->heroEquipmentText->GetComponent<game::HeroEquipmentText>();
     ASSERT_NE(box_, nullptr);
+    chestBox_ = game::MyUI::GetUI()->treasureChestPopUp.get();
+    ASSERT_NE(chestBox_, nullptr);
   }
   static bool Shown(const engine::ScreenText* text) {
     return text->gameObject()->activeInHierarchy();
   }
   game::HeroEquipmentText* box_ = nullptr;
+  // The chest's box compares; the one in hand does not.
+  game::HeroEquipmentText* chestBox_ = nullptr;
 };
 
 TEST_F(HeroEquipmentTextTest, StarsShowTheRarityAndNoneHideTheLine) {
@@ -64,14 +62,9 @@ TEST_F(HeroEquipmentTextTest, APotionInHandShowsItsStackAndInAChestBoxReadsOne) 
   EXPECT_EQ(box_->stars->text(), "<size=14>\u2022 heals</size>");
   EXPECT_TRUE(Shown(box_->stars.get()));
 
-  auto* chestBox = box_->gameObject()->AddComponent<ComparingBox>();
-  chestBox->title = box_->title;
-  chestBox->stars = box_->stars;
-  chestBox->description = box_->description;
-  chestBox->background = box_->background;
-  chestBox->SetText("Health Potion", engine::Color::white(), 0, "heals", stack->gameObject(),
-                    &hero());
-  EXPECT_EQ(box_->description->text(), "\u2022 Quantity: 1");
+  chestBox_->SetText("Health Potion", engine::Color::white(), 0, "heals", stack->gameObject(),
+                     &hero());
+  EXPECT_EQ(chestBox_->description->text(), "\u2022 Quantity: 1");
 }
 
 TEST_F(HeroEquipmentTextTest, AComparingBoxMarksAWeaponBetterOrWorseThanTheBestOfItsKind) {
@@ -79,8 +72,6 @@ TEST_F(HeroEquipmentTextTest, AComparingBoxMarksAWeaponBetterOrWorseThanTheBestO
                               static_cast<int>(game::EquipmentAttributeType::INTERNAL_ItemRarity));
   // Owned axes of rarities 1 (the starting one) and 5.
   GiveWeapon(game::templates::kAxe, 5);
-  auto* chestBox = box_->gameObject()->AddComponent<ComparingBox>();
-  chestBox->stars = box_->stars;
   struct Case {
     int rarity;
     bool up;
@@ -90,9 +81,11 @@ TEST_F(HeroEquipmentTextTest, AComparingBoxMarksAWeaponBetterOrWorseThanTheBestO
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rarity);
     engine::GameObject* candidate = Make(game::templates::kAxe, c.rarity);
-    EXPECT_EQ(chestBox->SetText("Axe", engine::Color::white(), c.rarity, "", candidate, &hero()),
+    EXPECT_EQ(chestBox_->SetText("Axe", engine::Color::white(), c.rarity, "", candidate, &hero()),
               c.up);
-    const std::string stars = box_->stars->text();
+    EXPECT_FALSE(box_->SetText("Axe", engine::Color::white(), c.rarity, "", candidate, &hero()))
+        << "the box in hand never compares";
+    const std::string stars = chestBox_->stars->text();
     if (c.arrow) {
       EXPECT_NE(stars.find(c.arrow), std::string::npos) << stars;
     } else {

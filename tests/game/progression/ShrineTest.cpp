@@ -203,12 +203,22 @@ TEST_F(ShrineTest, ThePopUpNamesTheStoneWhileTheHeroStandsAtTheShrine) {
   StandAt(hero, shrine);
   game::ShrinePopUp& popUp = *UI()->shrinePopUp;
   ASSERT_TRUE(popUp.gameObject()->activeSelf());
-  EXPECT_EQ(popUp.titleText->text(), "Shrine of Chilling");
-  EXPECT_EQ(popUp.descriptionText->text(),
+  EXPECT_EQ(popUp.title->text(), "Shrine of Chilling");
+  EXPECT_EQ(popUp.description->text(),
             "\xE2\x80\xA2 Your weapons chill every monster they hit.\n\xE2\x80\xA2 Lasts 60 "
             "seconds.");
   EXPECT_NE(UI()->interactionText->thisGuiText->text().find("Activate the Shrine of Chilling"),
             std::string::npos);
+  // The stone's icon stands left of the texts, and a boon shows no stars.
+  ASSERT_NE(popUp.icon, nullptr);
+  EXPECT_TRUE(popUp.icon->gameObject()->activeSelf());
+  EXPECT_EQ(popUp.icon->look().name, shrine.currentStone->popUpIconTexture.name);
+  EXPECT_EQ(popUp.icon->look().shape, shrine.currentStone->popUpIconTexture.shape);
+  EXPECT_FALSE(popUp.stars->gameObject()->activeSelf());
+  EXPECT_GE(popUp.description->GetScreenRect().x,
+            popUp.icon->GetScreenRect().x + popUp.icon->GetScreenRect().width);
+  EXPECT_GE(popUp.background->GetScreenRect().width,
+            popUp.description->GetScreenRect().width + popUp.icon->GetScreenRect().width);
   // The box sits over the shrine with its pointer centred under it.
   const engine::Rect box = popUp.background->GetScreenRect();
   const engine::Rect pointer = popUp.triangle->GetScreenRect();
