@@ -1,11 +1,15 @@
 #include "game/content/HeroTemplates.h"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -36,6 +40,7 @@
 #include "game/core/SpriteHitFlasher.h"
 #include "game/core/TemplatePaths.h"
 #include "game/hud/HeroHeartGradient.h"
+#include "game/hud/HeroItemGet.h"
 #include "game/hud/HeroSoulGradient.h"
 #include "game/input/HeroInputAxisHelper.h"
 #include "game/input/Vibrator.h"
@@ -45,6 +50,7 @@
 #include "game/items/HeroIsStealthed.h"
 #include "game/items/Inventory.h"
 #include "game/items/Passives.h"
+#include "game/monsters/CreatureNeck.h"
 #include "game/monsters/CreatureShoulders.h"
 #include "game/progression/SoulGroupPoint.h"
 
@@ -177,6 +183,53 @@ engine::GameObject* BoonEffect(const std::string& name, engine::GameObject* pare
   particles->emission().rateOverTime = kShrineBoonRate;
   particles->gameObject()->SetActive(false);
   return particles->gameObject();
+}
+
+// The item-get pose: the point over the head where a caught item is held up, with rays, a
+// turning sunburst and a soft glow behind the hero, all hidden until the pose (look chosen).
+constexpr float kItemGetHeight = 1.9f;
+constexpr float kSunburstDegreesPerSecond = 40.0f;
+constexpr int kSunburstRays = 10;
+const EffectLook kItemGetRaysLook{.color = {1.0f, 0.92f, 0.55f, 0.9f},
+                                  .size = 0.08f,
+                                  .lifetime = 0.9f,
+                                  .speed = 2.0f,
+                                  .gravity = 0.0f};
+
+engine::Sprite SunburstSprite() {
+  std::vector<engine::Vector2> points;
+  for (int i = 0; i < 2 * kSunburstRays; ++i) {
+    const float angle = engine::Mathf::PI * static_cast<float>(i) / kSunburstRays;
+    const float radius = i % 2 == 0 ? 0.5f : 0.18f;
+    points.push_back({0.5f + radius * std::cos(angle), 0.5f + radius * std::sin(angle)});
+  }
+  return engine::Sprite::Polygon({3.2f, 3.2f}, std::move(points), engine::Color::white());
+}
+
+void BuildItemGetPose(Hero& hero, engine::GameObject* root) {
+  engine::GameObject* go = Child("ItemGet", root, {0.0f, kItemGetHeight, 0.0f});
+  auto* pose = go->AddComponent<HeroItemGet>();
+  pose->hero = &hero;
+  pose->neck = hero.neck ? hero.neck->GetComponent<CreatureNeck>() : nullptr;
+  pose->rightArm = hero.rightArm;
+  pose->leftArm = hero.leftArm;
+  pose->getSound = AddOnDemandSound(go, "ItemGetSound",
+                                    {.frequency = 523.0f, .endFrequency = 1046.0f, .length = 0.6f});
+  pose->rays = OnDemandEffect("Rays", go, kItemGetRaysLook);
+  pose->rays->main().loop = true;
+  pose->rays->emission().rateOverTime = 24.0f;
+  pose->sunburst =
+      Look(Child("Sunburst", go, {0.0f, 0.0f, 0.9f}), SunburstSprite(), {1.0f, 0.9f, 0.45f, 0.45f});
+  pose->sunburst->SetSortingOrder(-20);
+  pose->sunburstRotatationSpeed = kSunburstDegreesPerSecond;
+  pose->circleGradient =
+      Look(Child("CircleGradient", go, {0.0f, 0.0f, 1.0f}),
+           engine::Sprite::Ellipse({2.4f, 2.4f}, engine::Color::white()), {1.0f, 1.0f, 0.8f, 0.3f});
+  pose->circleGradient->SetSortingOrder(-21);
+  pose->sunburst->gameObject()->SetActive(false);
+  pose->circleGradient->gameObject()->SetActive(false);
+  pose->SetEnabled(false);
+  hero.itemGet = pose;
 }
 
 engine::GameObject* BuildHeroTemplate() {
@@ -404,6 +457,7 @@ engine::GameObject* BuildHero(const std::string& name) {
   hero->shrineHealthRegenParticles->emission().rateOverTime = kShrineBoonRate;
   hero->hasteEffect = BoonEffect("HasteEffect", root, kShrineHasteLook);
   hero->wealthEffect = BoonEffect("WealthEffect", root, kShrineWealthLook);
+  BuildItemGetPose(*hero, root);
 
   // Soft glows that fade once each time they are switched on; they keep their alpha while
   // the hero fades out on a teleport pad.

@@ -19,6 +19,7 @@
 #include "game/progression/LevelUpVial.h"
 #include "game/story/Conversation.h"
 #include "game/story/GiveLaxativeToHero.h"
+#include "game/story/HeroGotLaxativeCC.h"
 #include "game/story/Laxative.h"
 #include "game/story/NPC.h"
 #include "game/story/OldMan1.h"
@@ -134,12 +135,20 @@ engine::GameObject* BuildLaxative() {
   return root;
 }
 
+// The catch scene's object: the scene itself runs from the story code.
+engine::GameObject* BuildHeroGotLaxativeCC() {
+  engine::GameObject* root = engine::GameObject::Create("HeroGotLaxativeCC");
+  root->AddComponent<HeroGotLaxativeCC>()->SetEnabled(false);
+  return root;
+}
+
 }  // namespace
 
 void RegisterOldManTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
   resources.RegisterTemplate(templates::kOldMan1, BuildOldMan);
   resources.RegisterTemplate(templates::kLaxative, BuildLaxative);
+  resources.RegisterTemplate(templates::kHeroGotLaxativeCC, BuildHeroGotLaxativeCC);
 }
 
 }  // namespace game

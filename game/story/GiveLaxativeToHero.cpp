@@ -14,6 +14,7 @@
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroItemGet.h"
 #include "game/hud/MyUI.h"
 #include "game/items/BaseballGrenade.h"
 #include "game/story/Conversation.h"
@@ -53,6 +54,8 @@ void GiveLaxativeToHero::ExecuteEvent(Hero* commandingHero) {
 engine::Vector3 GiveLaxativeToHero::HandsOfHero() const {
   const Hero* h = hero.get();
   if (!h) return transform()->position();
+  // The point over his head where the item-get pose holds a caught item up.
+  if (h->itemGet) return h->itemGet->transform()->position();
   return h->transform()->position() + engine::Vector3(0.0f, kHandsRaise, 0.0f);
 }
 
@@ -74,7 +77,12 @@ void GiveLaxativeToHero::DoPhase() {
     SetEnabled(true);
     return;
   }
-  if (phase == 1 && laxative) {
+  if (phase == 1 && !laxative) {
+    // Caught long ago and gone with its scene: nothing more to hand over, the talk goes on.
+    ResumeConversation(oldMan ? oldMan->conversation.get() : nullptr);
+    return;
+  }
+  if (phase == 1) {
     engine::GameObject* elixir = laxative->gameObject();
     if (auto* body = elixir->GetComponent<engine::Rigidbody2D>()) {
       body->SetIsKinematic(false);
@@ -116,7 +124,11 @@ void GiveLaxativeToHero::HaveHeroCatchLaxative() {
     if (auto* body = elixir->GetComponent<engine::Rigidbody2D>()) engine::Object::Destroy(body);
     elixir->transform()->SetPosition(HandsOfHero());
   }
-  if (heroGotLaxativeCC && hero) heroGotLaxativeCC->StartScene(hero.get());
+  if (heroGotLaxativeCC && hero) {
+    // The catch scene's end puts him back to normal, so the pose waits for a scene.
+    if (hero->itemGet) hero->itemGet->DoGetPose();
+    heroGotLaxativeCC->StartScene(hero.get());
+  }
   ResumeConversation(oldMan ? oldMan->conversation.get() : nullptr);
 }
 

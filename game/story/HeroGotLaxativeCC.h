@@ -6,13 +6,18 @@
 
 namespace game {
 
-// One of the laxative errand's story scenes: the hero has caught the old man's elixir.
+// One of the laxative errand's story scenes: the hero has caught the old man's elixir and
+// holds it up in the item-get pose until the scene ends.
 class HeroGotLaxativeCC : public CutsceneController {
   ENGINE_COMPONENT(HeroGotLaxativeCC)
 
  public:
   // The elixir in the hero's hands.
   engine::Ref<engine::GameObject> laxative;
+
+  void Finish() override;
+  // The bottle goes, the pose ends and the item in hand is readied again.
+  void RestoreControlToHero();
 };
 
 }  // namespace game

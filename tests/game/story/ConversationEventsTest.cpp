@@ -10,12 +10,14 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ScreenText.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LockedBlockTrigger.h"
 #include "game/dungeon/SmallKey.h"
 #include "game/hud/HeroCollectablesText.h"
+#include "game/hud/HeroItemGet.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryItem.h"
@@ -177,12 +179,26 @@ TEST_F(ConversationEventsTest, TheOldManGrowsHisElixirAndThrowsItIntoTheHerosHan
   EXPECT_NEAR(elixir->position().x, hero->transform()->position().x, 1e-3f);
   EXPECT_EQ(elixir->gameObject()->GetComponent<engine::Rigidbody2D>(), nullptr)
       << "caught, it flies no more";
+  // He holds it up in the item-get pose, his own item put away, until the catch scene ends.
+  game::HeroItemGet* pose = hero->itemGet.get();
+  ASSERT_NE(pose, nullptr);
+  EXPECT_NEAR(elixir->position().y, pose->transform()->position().y, 1e-3f);
+  EXPECT_GT(elixir->position().y, hero->transform()->position().y + 1.0f) << "over his head";
+  EXPECT_TRUE(pose->enabled());
+  EXPECT_TRUE(pose->sunburst->gameObject()->activeSelf());
+  engine::GameObject* held = hero->inventory->equippedItem->gameObject();
+  EXPECT_FALSE(held->activeSelf());
+  harness().StepSeconds(3.0f);
+  EXPECT_FALSE(pose->enabled()) << "the scene's end puts him back to normal";
+  EXPECT_FALSE(pose->sunburst->gameObject()->activeSelf());
+  EXPECT_TRUE(held->activeSelf());
+  EXPECT_EQ(gametest::CountLive<game::Laxative>(harness()), 0) << "the bottle goes with the scene";
 
   // The phase never goes back: a second run makes no second elixir.
   Run(*give, hero);
   harness().StepSeconds(2.0f);
   EXPECT_EQ(give->phase, 1);
-  EXPECT_EQ(gametest::CountLive<game::Laxative>(harness()), 1);
+  EXPECT_EQ(gametest::CountLive<game::Laxative>(harness()), 0);
   EXPECT_TRUE(TalkResumed());
 }
 
