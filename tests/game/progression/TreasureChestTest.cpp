@@ -284,6 +284,52 @@ TEST_F(TreasureChestTest, EAtAChestOpensItShowsTheLootAndHandsItToTheHero) {
   EXPECT_EQ(hero_->stats->treasureChestsOpened, opened + 1);
 }
 
+TEST_F(TreasureChestTest, APotionTakenFromAChestCanBeDrunk) {
+  constexpr int kAttackKey = 276;  // LeftArrow
+  game::Inventory& pack = *hero_->inventory;
+  // Twice: the first chest may start a stack or join one the hero carries, the second joins.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    TreasureChest& chest = MakeChest(false, false);
+    chest.possibleContents = {engine::Resources::Load(game::templates::kHealthPotion)};
+    chest.Init(hero_);
+    ASSERT_TRUE(chest.loot);
+    PressInteract();
+    ASSERT_EQ(chest.state, TreasureChestState::Opening);
+    harness().StepSeconds(TreasureChest::kLidSeconds + 0.1f);
+    ASSERT_EQ(chest.state, TreasureChestState::Open);
+    PressInteract();
+    ASSERT_FALSE(chest.loot);
+    game::Consumable* stack = nullptr;
+    for (const engine::Ref<game::InventoryItem>& item : pack.items) {
+      if (item && item->CompareTag("HealthPotion"))
+        stack = dynamic_cast<game::Consumable*>(item.get());
+    }
+    ASSERT_NE(stack, nullptr);
+    if (round == 0) {
+      EXPECT_NE(pack.equippedItem.get(), stack) << "taken, not put in hand";
+    }
+
+    // Put in hand the ordinary way, it is drunk like any other potion.
+    pack.Equip(stack->gameObject(), true);
+    harness().Step();
+    ASSERT_TRUE(stack->enabled()) << "the chest's show left it switched off";
+    hero_->health = 1;
+    const int quantity = stack->quantity;
+    harness().KeyDown(kAttackKey);
+    harness().Step();
+    harness().KeyUp(kAttackKey);
+    harness().Step();
+    EXPECT_EQ(stack->quantity, quantity - 1);
+    harness().StepSeconds(1.0f);
+    EXPECT_GT(hero_->health, 1) << "it heals";
+    // The heal runs out; the next chest stands alone at his feet.
+    harness().StepSeconds(3.0f);
+    engine::Object::Destroy(chest.gameObject());
+    harness().Step();
+  }
+}
+
 TEST_F(TreasureChestTest, ABetterCopyOfTheWeaponInHandIsPutInHand) {
   ASSERT_TRUE(hero_->inventory->equippedItem->CompareTag("Axe"));
   game::DevConsole& console = *game::DevConsole::Global;
