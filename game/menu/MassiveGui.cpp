@@ -57,10 +57,10 @@
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/AutomaticDeviceSelectionManager.h"
-#include "game/input/InputDeviceReassigner.h"
 #include "game/input/CursorManager.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"
+#include "game/input/InputDeviceReassigner.h"
 #include "game/input/MimAction.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/items/Consumable.h"
@@ -853,8 +853,10 @@ void MassiveGui::UpdatePositions() {
   const int H = static_cast<int>(layout.y);
   const int S = FontSizeHelper::fontScale;
   const bool touch = hero && hero->mobileButtonArea;
+  // The title starts each pass at the scale's size; FitTitle below shrinks a long one.
+  const int titleSize = FontSizeHelper::menuTitleFontSize * S;
   for (engine::ScreenText* t : {titleText.get(), titleTextShadow.get()}) {
-    if (t && t->fontSize() != titleFontSize * S) t->SetFontSize(titleFontSize * S);
+    if (t && t->fontSize() != titleSize) t->SetFontSize(titleSize);
   }
   const float crumbH = breadcrumbTrail ? TextHeight(breadcrumbTrail->text) : 0.0f;
   const float titleH = TextHeight(titleText);
@@ -1324,6 +1326,11 @@ void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
       FlipPref(PrefKeys::UpDownNavigatesWeaponWheel.key, PrefKeys::On, PrefKeys::OffMinusOne);
       PlaySelectSound();
       return;
+    case Action::ChangeFontSize: {
+      const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+      if (ui && ui->fontSizeHelper) ui->fontSizeHelper->IncrementFontSize();
+      return;
+    }
     case Action::SetAntiAliasing:
       engine::QualitySettings::SetAntiAliasing(row->antiAliasingAmount);
       engine::PlayerPrefs::SetInt(PrefKeys::AntiAliasingAmount.key, row->antiAliasingAmount);

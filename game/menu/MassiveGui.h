@@ -66,9 +66,6 @@ class MassiveGui : public engine::Behaviour {
   engine::Ref<engine::ScreenText> titleText;
   engine::Ref<engine::ScreenText> titleTextShadow;
   engine::Ref<engine::ScreenTexture> titleIcon;
-  // The title's font size; a title too long for a small screen is set smaller so that it
-  // stays clear of the actions line.
-  int titleFontSize = 26;
 
   std::string flavourStringColor = "#b5b5b5";
   std::string equippedColor = "#00deff";
