@@ -54,6 +54,7 @@
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/FontSizeHelper.h"
 #include "game/hud/HeroCollectablesText.h"
+#include "game/hud/HeroEquipmentText.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/AutomaticDeviceSelectionManager.h"
@@ -75,6 +76,7 @@
 #include "game/items/Shield.h"
 #include "game/items/Weapon2.h"
 #include "game/items/WeaponWheel.h"
+#include "game/items/WeaponWheelSlot.h"
 #include "game/menu/MassiveGuiAlert.h"
 #include "game/menu/MassiveGuiBreadcrumbTrail.h"
 #include "game/menu/MassiveGuiCategory.h"
@@ -1888,6 +1890,7 @@ void MassiveGui::Sell(MassiveGuiPanelItem* row) {
     }
     leaveInventory(item);
   }
+  if (auto* weapon = item->GetComponent<Weapon2>()) RemoveSoldWeapon(weapon);
   RemoveSoldGear(item);
 
   if (currentCategory) currentCategory->DestroySelectedItem();
@@ -1903,6 +1906,51 @@ void MassiveGui::Sell(MassiveGuiPanelItem* row) {
   Destroy(item);
   RefreshItemLists();
   ShowAlert(T("MassiveGui_TransactionComplete"), kAlertColorNormal);
+}
+
+void MassiveGui::RemoveSoldWeapon(InventoryItem* weapon) {
+  Hero* h = hero.get();
+  Inventory* inventory = h ? h->inventory.get() : nullptr;
+  if (!inventory) return;
+  const MyUI* ui = h->ui ? h->ui.get() : MyUI::GetUI();
+  WeaponWheel* wheel = ui ? ui->weaponWheel.get() : nullptr;
+  const GameInfo* info = GameInfo::global.get();
+  const bool refill = wheel && info && info->heroes.size() == 1 && Hero::AutoEquipBetterLoot();
+
+  // With auto-equip the wheel keeps one weapon of each kind, the best; note where this one sat.
+  WeaponWheelSlot* soldSlot = nullptr;
+  int slotsOfKind = 0;
+  if (refill) {
+    for (const engine::Ref<WeaponWheelSlot>& slot : wheel->slots) {
+      const InventoryItem* held = slot ? slot->correspondingInventoryItem.get() : nullptr;
+      if (!held) continue;
+      if (held == weapon) soldSlot = slot.get();
+      if (held->CompareTag(weapon->tag())) ++slotsOfKind;
+    }
+  }
+  auto& items = inventory->items;
+  items.erase(std::remove_if(items.begin(), items.end(),
+                             [weapon](const engine::Ref<InventoryItem>& each) {
+                               return each.get() == weapon;
+                             }),
+              items.end());
+  if (!soldSlot || slotsOfKind != 1) return;
+
+  InventoryItem* pick = nullptr;
+  int indicator = 0;
+  int highest = 0;
+  for (const engine::Ref<InventoryItem>& each : items) {
+    if (!each || !each->CompareTag(weapon->tag())) continue;
+    if (!pick) {
+      pick = each.get();
+      continue;
+    }
+    indicator = HeroEquipmentText::GetBetterOrWorseIndicatorValue(
+        indicator, pick->GetComponent<EquipmentAttributes>(),
+        each->GetComponent<EquipmentAttributes>(), highest);
+    if (indicator == 1) pick = each.get();
+  }
+  if (pick) wheel->AddInventoryItemToWheel(pick, soldSlot);
 }
 
 void MassiveGui::RemoveSoldGear(engine::GameObject* item) {

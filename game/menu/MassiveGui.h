@@ -23,6 +23,7 @@ namespace game {
 class Challenge;
 class EquipmentAttributes;
 class Hero;
+class InventoryItem;
 class MassiveGuiAlert;
 class MassiveGuiBreadcrumbTrail;
 class MassiveGuiCategory;
@@ -217,6 +218,9 @@ class MassiveGui : public engine::Behaviour {
   // Every hero shares the coins of a sale.
   void PayForSale(int homePrice);
   void RemoveSoldGear(engine::GameObject* item);
+  // Takes a sold weapon out of the hero's list; when it was the wheel's only weapon of its
+  // kind, the best one of that kind left in the pack takes its slot.
+  void RemoveSoldWeapon(InventoryItem* weapon);
   // Rebuilds the inventory lists after a purchase or a sale changed what the hero owns.
   void RefreshItemLists();
   void UseInputType(LocalCoopSetupInputType type);
