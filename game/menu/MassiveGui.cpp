@@ -112,6 +112,9 @@ constexpr float kItemDetailLineSpacing = 1.25f;
 // The window's size: its margins to the screen's edges, and its largest size at font scale 1.
 constexpr int kScreenMargin = 75;
 constexpr int kSmallScreenMargin = 25;
+// A screen layer this short gets the compact frame and loses the traits and statistics rows.
+// It is the layer's height, not the window's: the forms ask whether the full form has room in
+// the pixels it is laid out in, and the scaled layer keeps 720 of them on short windows too.
 constexpr int kSmallScreenHeight = 480;
 constexpr int kWidestWindow = 1024;
 constexpr int kTallestWindow = 768;
