@@ -1932,11 +1932,8 @@ void MassiveGui::RemoveSoldWeapon(InventoryItem* weapon) {
     }
   }
   auto& items = inventory->items;
-  items.erase(std::remove_if(items.begin(), items.end(),
-                             [weapon](const engine::Ref<InventoryItem>& each) {
-                               return each.get() == weapon;
-                             }),
-              items.end());
+  std::erase_if(items,
+                [weapon](const engine::Ref<InventoryItem>& each) { return each.get() == weapon; });
   if (!soldSlot || slotsOfKind != 1) return;
 
   InventoryItem* pick = nullptr;
