@@ -30,16 +30,23 @@ std::string NumberHelper::NumberFormat(int32_t number) {
   // Widened so that the most negative number has a magnitude too.
   const long long value = number;
   const std::string digits = std::to_string(std::llabs(value));
+  const std::string sign = value < 0 ? "-" : "";
+  const size_t length = digits.size();
+  if (length <= kDigitsPerGroup) return sign + digits;
   const LanguageManager* languageManager = LanguageManager::Global.get();
   const char separator =
       ThousandsSeparator(languageManager ? languageManager->currentLanguage : Language::English);
 
-  std::string out = value < 0 ? "-" : "";
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % kDigitsPerGroup == 0) out += separator;
-    out += digits[i];
+  // Thousands and millions are marked; anything above a million stays in one block, so a
+  // ten-digit count reads "1234,567,890". The sign stays outside the digits it prefixes.
+  const size_t millions = 2 * kDigitsPerGroup;
+  if (length <= millions) {
+    return sign + digits.substr(0, length - kDigitsPerGroup) + separator +
+           digits.substr(length - kDigitsPerGroup);
   }
-  return out;
+  return sign + digits.substr(0, length - millions) + separator +
+         digits.substr(length - millions, kDigitsPerGroup) + separator +
+         digits.substr(length - kDigitsPerGroup);
 }
 
 }  // namespace game

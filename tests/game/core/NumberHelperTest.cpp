@@ -29,7 +29,7 @@ class NumberHelperTest : public ::testing::Test {
   engine::testing::Harness harness;
 };
 
-TEST_F(NumberHelperTest, EveryThousandsGroupIsSeparated) {
+TEST_F(NumberHelperTest, ThousandsAndMillionsAreSeparatedAndNothingAbove) {
   Speak(Language::English);
   struct Case {
     int number;
@@ -42,13 +42,14 @@ TEST_F(NumberHelperTest, EveryThousandsGroupIsSeparated) {
       {12345, "12,345"},
       {999999, "999,999"},
       {1234567, "1,234,567"},
-      {1234567890, "1,234,567,890"},
+      {1234567890, "1234,567,890"},
       {-7, "-7"},
       {-999, "-999"},
       {-1000, "-1,000"},
       {-123456, "-123,456"},
-      {INT_MAX, "2,147,483,647"},
-      {INT_MIN, "-2,147,483,648"},
+      {-1234567, "-1,234,567"},
+      {INT_MAX, "2147,483,647"},
+      {INT_MIN, "-2147,483,648"},
   };
   for (const Case& c : cases) EXPECT_EQ(NumberHelper::NumberFormat(c.number), c.text) << c.number;
 }
