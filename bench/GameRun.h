@@ -123,6 +123,17 @@ class Run {
     return false;
   }
 
+  // Switches off the current room's passages, so that a hero knocked about by the crowd
+  // cannot fall out of the room being measured (he stands a few units from the entrance).
+  void ClosePassages() {
+    for (engine::GameObject* passage :
+         engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
+      if (passage->transform()->IsChildOf(lc_->currentLevelContainer->transform())) {
+        passage->SetActive(false);
+      }
+    }
+  }
+
   // Living monsters in the room the party is in.
   int MonstersInRoom() const {
     if (!lc_->currentLevelContainer) return 0;

@@ -199,6 +199,7 @@ void BM_BusyRoom(benchmark::State& state) {
   if (!run || !DropPickups(state, *run, kPickups)) return;
   AddMonsters(*run, kMonsters - run->MonstersInRoom());
   AddParticleSystems(*run);
+  run->ClosePassages();
   run->harness().Step(kSettleFrames);
   const engine::GameObject* room = run->lc().currentLevelContainer.get();
   FrameTimes frames;

@@ -83,6 +83,7 @@ std::unique_ptr<Run> RunInRoomWith(benchmark::State& state, int monsters) {
     }
   } while (run->MonstersInRoom() < monsters);
   state.counters["room"] = rooms;
+  run->ClosePassages();
   // A second to land and for the monsters to notice the party (chosen).
   run->harness().Step(60);
   return run;

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextAnchor.h"
 #include "game/content/Effects.h"
+#include "game/hud/FontSizeHelper.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiAlert.h"
 #include "game/menu/MassiveGuiBreadcrumbTrail.h"
@@ -46,7 +47,6 @@ constexpr float kPanelShadow = 4.0f;
 constexpr float kRowHeight = 24.0f;
 constexpr float kSelectorThickness = 2.0f;
 constexpr float kIconSize = 24.0f;
-constexpr int kTitleFontSize = 26;
 constexpr int kCrumbFontSize = 14;
 constexpr int kDetailsFontSize = 15;
 // The item picture beside the details, and the achievement picture, in pixels (chosen).
@@ -195,11 +195,10 @@ MassiveGui* BuildMassiveGui(engine::GameObject* root) {
   menu->cornerShadowBottomLeft =
       Texture("CornerShadowBottomLeft", go, kShadowZ, corner, kShadowColour);
   menu->cornerShadowTopLeft = Texture("CornerShadowTopLeft", go, kShadowZ, corner, kShadowColour);
-  menu->titleTextShadow = Text("TitleTextShadow", go, kTextZ, kTitleFontSize,
+  menu->titleTextShadow = Text("TitleTextShadow", go, kTextZ, FontSizeHelper::menuTitleFontSize,
                                engine::TextAnchor::UpperLeft, Color::black());
-  menu->titleText = Text("TitleText", go, kTextZ + 0.01f, kTitleFontSize,
+  menu->titleText = Text("TitleText", go, kTextZ + 0.01f, FontSizeHelper::menuTitleFontSize,
                          engine::TextAnchor::UpperLeft, Color::FromBytes(252, 216, 90));
-  menu->titleFontSize = kTitleFontSize;
   menu->titleIcon = Texture("TitleIcon", go, kTextZ, {0, 0, 28, 28}, Color::white());
   menu->titleIcon->gameObject()->SetActive(false);
 

@@ -20,7 +20,6 @@ namespace {
 constexpr int kRoomNameFontSize = 16;
 // The plate is this much taller than the room name's font size.
 constexpr int kRoomNamePlateExtra = 17;
-constexpr int kMenuTitleFontSize = 32;
 constexpr int kMenuSmallFontSize = 14;
 
 void SetSize(engine::ScreenText* text, int size) {
@@ -56,8 +55,8 @@ void FontSizeHelper::UpdateFontSizes() {
     if (h && h->levelCreator) h->levelCreator->UpdateRoomNameGUI();
   }
   if (MassiveGui* menu = ui->massiveGui.get()) {
-    SetSize(menu->titleText.get(), kMenuTitleFontSize * fontScale);
-    SetSize(menu->titleTextShadow.get(), kMenuTitleFontSize * fontScale);
+    SetSize(menu->titleText.get(), menuTitleFontSize * fontScale);
+    SetSize(menu->titleTextShadow.get(), menuTitleFontSize * fontScale);
     if (MassiveGuiBreadcrumbTrail* crumbs = menu->breadcrumbTrail.get()) {
       SetSize(crumbs->text.get(), kMenuSmallFontSize * fontScale);
       SetSize(crumbs->textShadow.get(), kMenuSmallFontSize * fontScale);

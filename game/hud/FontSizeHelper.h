@@ -16,6 +16,9 @@ class FontSizeHelper : public engine::Behaviour {
   engine::Ref<Hero> hero;
 
   static inline int defaultFontSize = 16;
+  // The menu title's size at scale 1; the title is this times the scale, made smaller only
+  // when a long title would run into the actions line.
+  static constexpr int menuTitleFontSize = 32;
   static inline int fontScale = 1;
 
   // Every game scene starts at scale 1, whatever was stored.

@@ -54,13 +54,14 @@
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/FontSizeHelper.h"
 #include "game/hud/HeroCollectablesText.h"
+#include "game/hud/HeroEquipmentText.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/AutomaticDeviceSelectionManager.h"
-#include "game/input/InputDeviceReassigner.h"
 #include "game/input/CursorManager.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"
+#include "game/input/InputDeviceReassigner.h"
 #include "game/input/MimAction.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/items/Consumable.h"
@@ -75,6 +76,7 @@
 #include "game/items/Shield.h"
 #include "game/items/Weapon2.h"
 #include "game/items/WeaponWheel.h"
+#include "game/items/WeaponWheelSlot.h"
 #include "game/menu/MassiveGuiAlert.h"
 #include "game/menu/MassiveGuiBreadcrumbTrail.h"
 #include "game/menu/MassiveGuiCategory.h"
@@ -110,6 +112,9 @@ constexpr float kItemDetailLineSpacing = 1.25f;
 // The window's size: its margins to the screen's edges, and its largest size at font scale 1.
 constexpr int kScreenMargin = 75;
 constexpr int kSmallScreenMargin = 25;
+// A screen layer this short gets the compact frame and loses the traits and statistics rows.
+// It is the layer's height, not the window's: the forms ask whether the full form has room in
+// the pixels it is laid out in, and the scaled layer keeps 720 of them on short windows too.
 constexpr int kSmallScreenHeight = 480;
 constexpr int kWidestWindow = 1024;
 constexpr int kTallestWindow = 768;
@@ -853,8 +858,10 @@ void MassiveGui::UpdatePositions() {
   const int H = static_cast<int>(layout.y);
   const int S = FontSizeHelper::fontScale;
   const bool touch = hero && hero->mobileButtonArea;
+  // The title starts each pass at the scale's size; FitTitle below shrinks a long one.
+  const int titleSize = FontSizeHelper::menuTitleFontSize * S;
   for (engine::ScreenText* t : {titleText.get(), titleTextShadow.get()}) {
-    if (t && t->fontSize() != titleFontSize * S) t->SetFontSize(titleFontSize * S);
+    if (t && t->fontSize() != titleSize) t->SetFontSize(titleSize);
   }
   const float crumbH = breadcrumbTrail ? TextHeight(breadcrumbTrail->text) : 0.0f;
   const float titleH = TextHeight(titleText);
@@ -1324,6 +1331,11 @@ void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
       FlipPref(PrefKeys::UpDownNavigatesWeaponWheel.key, PrefKeys::On, PrefKeys::OffMinusOne);
       PlaySelectSound();
       return;
+    case Action::ChangeFontSize: {
+      const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+      if (ui && ui->fontSizeHelper) ui->fontSizeHelper->IncrementFontSize();
+      return;
+    }
     case Action::SetAntiAliasing:
       engine::QualitySettings::SetAntiAliasing(row->antiAliasingAmount);
       engine::PlayerPrefs::SetInt(PrefKeys::AntiAliasingAmount.key, row->antiAliasingAmount);
@@ -1881,6 +1893,7 @@ void MassiveGui::Sell(MassiveGuiPanelItem* row) {
     }
     leaveInventory(item);
   }
+  if (auto* weapon = item->GetComponent<Weapon2>()) RemoveSoldWeapon(weapon);
   RemoveSoldGear(item);
 
   if (currentCategory) currentCategory->DestroySelectedItem();
@@ -1896,6 +1909,48 @@ void MassiveGui::Sell(MassiveGuiPanelItem* row) {
   Destroy(item);
   RefreshItemLists();
   ShowAlert(T("MassiveGui_TransactionComplete"), kAlertColorNormal);
+}
+
+void MassiveGui::RemoveSoldWeapon(InventoryItem* weapon) {
+  Hero* h = hero.get();
+  Inventory* inventory = h ? h->inventory.get() : nullptr;
+  if (!inventory) return;
+  const MyUI* ui = h->ui ? h->ui.get() : MyUI::GetUI();
+  WeaponWheel* wheel = ui ? ui->weaponWheel.get() : nullptr;
+  const GameInfo* info = GameInfo::global.get();
+  const bool refill = wheel && info && info->heroes.size() == 1 && Hero::AutoEquipBetterLoot();
+
+  // With auto-equip the wheel keeps one weapon of each kind, the best; note where this one sat.
+  WeaponWheelSlot* soldSlot = nullptr;
+  int slotsOfKind = 0;
+  if (refill) {
+    for (const engine::Ref<WeaponWheelSlot>& slot : wheel->slots) {
+      const InventoryItem* held = slot ? slot->correspondingInventoryItem.get() : nullptr;
+      if (!held) continue;
+      if (held == weapon) soldSlot = slot.get();
+      if (held->CompareTag(weapon->tag())) ++slotsOfKind;
+    }
+  }
+  auto& items = inventory->items;
+  std::erase_if(items,
+                [weapon](const engine::Ref<InventoryItem>& each) { return each.get() == weapon; });
+  if (!soldSlot || slotsOfKind != 1) return;
+
+  InventoryItem* pick = nullptr;
+  int indicator = 0;
+  int highest = 0;
+  for (const engine::Ref<InventoryItem>& each : items) {
+    if (!each || !each->CompareTag(weapon->tag())) continue;
+    if (!pick) {
+      pick = each.get();
+      continue;
+    }
+    indicator = HeroEquipmentText::GetBetterOrWorseIndicatorValue(
+        indicator, pick->GetComponent<EquipmentAttributes>(),
+        each->GetComponent<EquipmentAttributes>(), highest);
+    if (indicator == 1) pick = each.get();
+  }
+  if (pick) wheel->AddInventoryItemToWheel(pick, soldSlot);
 }
 
 void MassiveGui::RemoveSoldGear(engine::GameObject* item) {

@@ -23,6 +23,7 @@ namespace game {
 class Challenge;
 class EquipmentAttributes;
 class Hero;
+class InventoryItem;
 class MassiveGuiAlert;
 class MassiveGuiBreadcrumbTrail;
 class MassiveGuiCategory;
@@ -66,9 +67,6 @@ class MassiveGui : public engine::Behaviour {
   engine::Ref<engine::ScreenText> titleText;
   engine::Ref<engine::ScreenText> titleTextShadow;
   engine::Ref<engine::ScreenTexture> titleIcon;
-  // The title's font size; a title too long for a small screen is set smaller so that it
-  // stays clear of the actions line.
-  int titleFontSize = 26;
 
   std::string flavourStringColor = "#b5b5b5";
   std::string equippedColor = "#00deff";
@@ -220,6 +218,9 @@ class MassiveGui : public engine::Behaviour {
   // Every hero shares the coins of a sale.
   void PayForSale(int homePrice);
   void RemoveSoldGear(engine::GameObject* item);
+  // Takes a sold weapon out of the hero's list; when it was the wheel's only weapon of its
+  // kind, the best one of that kind left in the pack takes its slot.
+  void RemoveSoldWeapon(InventoryItem* weapon);
   // Rebuilds the inventory lists after a purchase or a sale changed what the hero owns.
   void RefreshItemLists();
   void UseInputType(LocalCoopSetupInputType type);

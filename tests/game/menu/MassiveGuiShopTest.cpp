@@ -10,6 +10,7 @@
 #include "engine/device/Screen.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/ScreenText.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/core/GameInfo.h"
 #include "game/core/GameMode.h"
 #include "game/core/Hero.h"
@@ -25,6 +26,8 @@
 #include "game/items/InventoryItem.h"
 #include "game/items/Outfit.h"
 #include "game/items/Shield.h"
+#include "game/items/WeaponWheel.h"
+#include "game/items/WeaponWheelSlot.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelItem.h"
@@ -253,6 +256,61 @@ TEST_F(ShopTest, SellingAWeaponPaysAndTakesItAway) {
   EXPECT_NE(hero_->inventory->equippedItem->gameObject(), katana)
       << "the sold weapon was in hand: the first item is taken instead";
   EXPECT_EQ(menu_->alertText, T("MassiveGui_TransactionComplete"));
+}
+
+// Selling the wheel's only katana hands its slot to the best katana left in the pack, when
+// one hero plays with auto-equip on; otherwise the slot just empties.
+TEST_F(ShopTest, SellingTheWheelsOnlyWeaponOfAKindRefillsItsSlot) {
+  game::WeaponWheel* wheel = UI()->weaponWheel.get();
+  ASSERT_NE(wheel, nullptr);
+  const struct {
+    const char* name;
+    bool autoEquipWhileLooting;
+    bool autoEquipWhenSelling;
+    bool refilled;
+  } cases[] = {
+      {"auto-equip on", true, true, true},
+      {"auto-equip switched off before the sale", true, false, false},
+      {"two katanas on the wheel", false, true, false},
+  };
+  engine::PlayerPrefs::SetInt("ChosenItemComparisonAttributeType", 101);  // base damage
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::PlayerPrefs::SetInt("AutoEquipBetterLoot", c.autoEquipWhileLooting ? 1 : -1);
+    engine::GameObject* weak = GiveWeapon(1, 1);
+    engine::GameObject* strong = GiveWeapon(1, 9);
+    engine::GameObject* middle = GiveWeapon(1, 5);
+    engine::GameObject* low = GiveWeapon(1, 4);
+    auto slotOf = [wheel](const engine::GameObject* item) {
+      for (size_t i = 0; i < wheel->slots.size(); ++i) {
+        const auto* held = wheel->slots[i]->correspondingInventoryItem.get();
+        if (held && held->gameObject() == item) return static_cast<int>(i);
+      }
+      return -1;
+    };
+    const int slot = slotOf(strong);
+    ASSERT_GE(slot, 0);
+    if (c.autoEquipWhileLooting) {
+      EXPECT_EQ(slotOf(middle), -1) << "one katana on the wheel";
+    }
+
+    engine::PlayerPrefs::SetInt("AutoEquipBetterLoot", c.autoEquipWhenSelling ? 1 : -1);
+    Confirm(Good(strong));
+    EXPECT_FALSE(Carries(strong));
+    const auto* now = wheel->slots[static_cast<size_t>(slot)]->correspondingInventoryItem.get();
+    if (c.refilled) {
+      ASSERT_NE(now, nullptr);
+      EXPECT_EQ(now->gameObject(), middle) << "the hardest-hitting katana left";
+    } else {
+      EXPECT_EQ(now, nullptr);
+    }
+    // Clear the pack's katanas for the next case.
+    for (engine::GameObject* each : {weak, middle, low}) {
+      wheel->RemoveInventoryItemFromWheel(each->GetComponent<game::InventoryItem>());
+      auto& items = hero_->inventory->items;
+      std::erase_if(items, [each](const auto& item) { return item && item->gameObject() == each; });
+    }
+  }
 }
 
 // A potion stack sells one at a time: the row stays while some remain.

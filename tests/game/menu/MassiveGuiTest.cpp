@@ -156,6 +156,18 @@ TEST_F(MassiveGuiTest, PanelsAtTheCommonScreenSizeAreWhereTheyBelong) {
   EXPECT_NEAR(Q.width, 636.08f, 1e-3f);
 }
 
+// The small-screen frame answers to the room the menu is laid out in: the scaled screen
+// layer is 720 pixels tall on a short 16:9 window too, so the menu keeps its full frame there
+// and is drawn smaller.
+TEST_F(MassiveGuiTest, AShortWindowKeepsTheFullFrameInTheScaledLayer) {
+  engine::Screen::SetResolution(854, 480, false);
+  menu_->mainCat->SetAsCurrentCategory();
+  menu_->UpdatePositions();
+  const engine::Rect B = menu_->background->pixelInset();
+  EXPECT_NEAR(B.height, 720.0f - 75.0f, 0.5f);
+  EXPECT_NEAR(B.y, 37.5f, 0.5f);
+}
+
 TEST_F(MassiveGuiTest, TheTitleSitsByItsIconAndItsOffset) {
   engine::Screen::SetResolution(1280, 720, false);
   const float left = 128.0f;
@@ -839,6 +851,39 @@ TEST_F(MassiveGuiActionsTest, TheHighScoreRowShowsTheTable) {
   EXPECT_TRUE(table->gameObject()->activeInHierarchy());
   EXPECT_EQ(table->currentKittenNumber, 3);
   EXPECT_TRUE(menu_->slidingDown);
+}
+
+// The font-size row steps the scale 1, 2, 3 and round to 1, writing it at once; the title,
+// crumbs, actions line, row labels and room name all follow, and the frame's own layout pass
+// keeps the title at the scale's size. A new game scene starts at scale 1 again.
+TEST_F(MassiveGuiActionsTest, TheFontSizeRowStepsEveryMenuTextTogether) {
+  game::MassiveGuiPanelItem* row = ExtraRow(Action::ChangeFontSize);
+  Select(row);
+  engine::ScreenText* roomName = UI()->roomName->GetComponent<engine::ScreenText>();
+  ASSERT_NE(roomName, nullptr);
+  for (int expected : {2, 3, 1, 2}) {
+    SCOPED_TRACE("scale " + std::to_string(expected));
+    Tap(engine::KeyCode::Return);
+    harness().Step(2);  // the layout runs again over what the helper set
+    EXPECT_EQ(game::FontSizeHelper::fontScale, expected);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FontScale", -99), expected);
+    EXPECT_EQ(StoredOnDisk("FontScale"), expected);
+    EXPECT_EQ(menu_->titleText->fontSize(), 32 * expected);
+    EXPECT_EQ(menu_->titleTextShadow->fontSize(), 32 * expected);
+    EXPECT_EQ(menu_->breadcrumbTrail->text->fontSize(), 14 * expected);
+    EXPECT_EQ(menu_->actions->fontSize(), 14 * expected);
+    EXPECT_EQ(row->text->fontSize(), 16 * expected);
+    EXPECT_EQ(roomName->fontSize(), 16 * expected);
+  }
+
+  engine::testing::HarnessOptions again = Options();
+  again.dataDir = harness().dataDir();
+  engine::testing::Harness next(again);
+  next.StartScene("Dungeon-Day14");
+  gametest::BuildTheTown(next);
+  next.StepSeconds(1.0f);
+  EXPECT_EQ(game::FontSizeHelper::fontScale, 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("FontScale", -99), 2) << "the choice stays stored";
 }
 
 // A gamepad row without a connected controller leaves the input type as it was.
