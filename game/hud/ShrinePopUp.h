@@ -27,8 +27,6 @@ class ShrinePopUp : public HeroEquipmentText {
   engine::Ref<Shrine> shrine;
   // The pointer under the box.
   engine::Ref<engine::ScreenTexture> triangle;
-  // No code reads it.
-  bool lootIsAnUpgrade = false;
 
   // Fills and places the box over the shrine and shows it for this frame. Always false: a
   // shrine is never an upgrade.

@@ -1,6 +1,5 @@
 #include "game/items/FlagBanner.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/Fields.h"
@@ -49,6 +48,14 @@ std::vector<engine::GameObject*> CorpsesOf(const engine::GameObject& room) {
     }
   }
   return corpses;
+}
+
+// Carried flags draw among the path dwellers, dropped ones with the ground objects; the
+// shadow keeps its own layer.
+void SetPicturesLayer(engine::GameObject& flag, const char* sortingLayer) {
+  for (engine::SpriteRenderer* r : flag.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    if (r->gameObject()->name() != "Shadow") r->SetSortingLayerName(sortingLayer);
+  }
 }
 
 }  // namespace
@@ -113,10 +120,7 @@ void FlagBanner::PickUp(Hero& by) {
 }
 
 void FlagBanner::EquipInit() {
-  for (engine::SpriteRenderer* r :
-       gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-    if (r->gameObject()->name() != "Shadow") r->SetSortingLayerName("PathDwellers1");
-  }
+  SetPicturesLayer(*gameObject(), "PathDwellers1");
   if (auto* body = GetComponent<engine::Rigidbody2D>()) {
     body->SetIsKinematic(true);
     body->SetVelocity(engine::Vector2::zero());
@@ -141,11 +145,7 @@ void FlagBanner::EquipInit() {
 void FlagBanner::UnequipInit() {
   Hero* by = hero.get();
   if (by && by->inventory) {
-    auto& items = by->inventory->items;
-    items.erase(
-        std::remove_if(items.begin(), items.end(),
-                       [this](const engine::Ref<InventoryItem>& i) { return i.get() == this; }),
-        items.end());
+    by->inventory->RemoveItem(gameObject());
     if (by->inventory->equippedItem.get() == this) by->inventory->equippedItem = nullptr;
   }
   if (LevelCreator* rooms = LevelCreator::Global.get()) {
@@ -154,10 +154,7 @@ void FlagBanner::UnequipInit() {
     transform()->SetParent(nullptr, true);
   }
   if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
-  for (engine::SpriteRenderer* r :
-       gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-    if (r->gameObject()->name() != "Shadow") r->SetSortingLayerName("GroundObjects1");
-  }
+  SetPicturesLayer(*gameObject(), "GroundObjects1");
   transform()->SetRotation(engine::Quaternion::identity());
   transform()->SetLocalScale({kScale, kScale, 1.0f});
   if (auto* outline = GetComponent<engine::PolygonCollider2D>()) outline->SetEnabled(true);

@@ -455,6 +455,12 @@ void Inventory::EquipEntryAt(size_t index, bool playSound, bool& retry) {
   Equip(entry->gameObject(), playSound);
 }
 
+void Inventory::RemoveItem(const engine::GameObject* itemObject) {
+  std::erase_if(items, [itemObject](const engine::Ref<InventoryItem>& each) {
+    return each && each->gameObject() == itemObject;
+  });
+}
+
 void Inventory::ProcessDepletedConsumable() {
   Hero* owner = Owner();
   InventoryItem* potion = equippedItem.get();

@@ -69,6 +69,8 @@ class Inventory : public engine::Behaviour {
   void FadeOutEquipmentText();
   // Previous/next item, once per frame.
   void ProcessUpDownInput();
+  // Takes the item out of the pack, leaving the hand and the wheel as they are.
+  void RemoveItem(const engine::GameObject* itemObject);
   // The potion in hand was drunk to the last: the next item goes in hand and the stack goes.
   void ProcessDepletedConsumable();
   // A uniformly drawn weapon of the list; none without weapons.

@@ -1869,15 +1869,6 @@ void MassiveGui::Sell(MassiveGuiPanelItem* row) {
   HeroCollectablesText::UpdateCoinText(h);
   Play(h->coinSound);
 
-  auto leaveInventory = [inventory](const engine::GameObject* gone) {
-    if (!inventory) return;
-    auto& items = inventory->items;
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [gone](const engine::Ref<InventoryItem>& each) {
-                                 return each && each->gameObject() == gone;
-                               }),
-                items.end());
-  };
   if (auto* potion = item->GetComponent<Consumable>()) {
     potion->quantity -= 1;
     if (potion->quantity > 0) {
@@ -1891,14 +1882,14 @@ void MassiveGui::Sell(MassiveGuiPanelItem* row) {
       ShowAlert(T("MassiveGui_TransactionComplete"), kAlertColorNormal);
       return;
     }
-    leaveInventory(item);
+    if (inventory) inventory->RemoveItem(item);
   }
   if (auto* weapon = item->GetComponent<Weapon2>()) RemoveSoldWeapon(weapon);
   RemoveSoldGear(item);
 
   if (currentCategory) currentCategory->DestroySelectedItem();
   if (auto* sold = item->GetComponent<InventoryItem>(); sold && inventory) {
-    leaveInventory(item);
+    inventory->RemoveItem(item);
     if (inventory->equippedItem.get() == sold && !inventory->items.empty() &&
         inventory->items.front()) {
       inventory->Equip(inventory->items.front()->gameObject(), true);
