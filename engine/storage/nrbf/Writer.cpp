@@ -1,5 +1,7 @@
 #include "engine/storage/nrbf/Writer.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,10 +93,36 @@ class IdMap {
   size_t count_ = 0;
 };
 
+// The stream's bytes: written through a pointer into room made ahead, as a save writes some
+// twenty thousand small pieces.
+class ByteBuffer {
+ public:
+  ByteBuffer() : bytes_(kFirstSize) {}
+
+  size_t size() const { return size_; }
+  // Room for `count` more bytes, to be written at once.
+  uint8_t* Append(size_t count) {
+    if (count > bytes_.size() - size_) bytes_.resize(std::max(2 * bytes_.size(), size_ + count));
+    uint8_t* at = bytes_.data() + size_;
+    size_ += count;
+    return at;
+  }
+  uint8_t& operator[](size_t at) { return bytes_[at]; }
+  std::vector<uint8_t> Take() && {
+    bytes_.resize(size_);
+    return std::move(bytes_);
+  }
+
+ private:
+  static constexpr size_t kFirstSize = 4096;  // chosen: most of our records are a few kilobytes
+
+  std::vector<uint8_t> bytes_;
+  size_t size_ = 0;
+};
+
 class StreamWriter {
  public:
   StorageResult<std::vector<uint8_t>> Run(const Value& root) {
-    out_.reserve(4096);  // chosen: most of our records are a few kilobytes
     Record(RecordType::SerializedStreamHeader);
     const size_t rootIdAt = out_.size();
     Int32(0);
@@ -126,7 +154,7 @@ class StreamWriter {
     if (!error_.empty()) return Failed();
     Record(RecordType::MessageEnd);
     Patch(rootIdAt, rootId);
-    return std::move(out_);
+    return std::move(out_).Take();
   }
 
  private:
@@ -150,10 +178,12 @@ class StreamWriter {
 
   // --- bytes
 
-  void Record(RecordType type) { out_.push_back(static_cast<uint8_t>(type)); }
-  void Byte(uint8_t b) { out_.push_back(b); }
+  void Record(RecordType type) { *out_.Append(1) = static_cast<uint8_t>(type); }
+  void Byte(uint8_t b) { *out_.Append(1) = b; }
+  // Little-endian, whatever the machine's order.
   void Raw(uint64_t bits, int size) {
-    for (int i = 0; i < size; ++i) out_.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+    uint8_t* at = out_.Append(static_cast<size_t>(size));
+    for (int i = 0; i < size; ++i) at[i] = static_cast<uint8_t>(bits >> (8 * i));
   }
   void Int32(int32_t v) { Raw(static_cast<uint32_t>(v), 4); }
   void Patch(size_t at, int32_t v) {
@@ -167,9 +197,9 @@ class StreamWriter {
       uint8_t group = length & 0x7F;
       length >>= 7;
       if (length) group |= 0x80;
-      out_.push_back(group);
+      *out_.Append(1) = group;
     } while (length);
-    out_.insert(out_.end(), text.begin(), text.end());
+    if (!text.empty()) std::memcpy(out_.Append(text.size()), text.data(), text.size());
   }
 
   bool String(const std::string& text, const Where& where) {
@@ -192,7 +222,7 @@ class StreamWriter {
         if (value.bits() > 0xFFFF || !IsCharCode(code)) return Fail(where.Text() + ": not a Char");
         std::string encoded;
         utf8::Append(encoded, code);
-        out_.insert(out_.end(), encoded.begin(), encoded.end());
+        std::memcpy(out_.Append(encoded.size()), encoded.data(), encoded.size());
         return true;
       }
       case PrimitiveType::Decimal:
@@ -533,7 +563,7 @@ class StreamWriter {
     }
   }
 
-  std::vector<uint8_t> out_;
+  ByteBuffer out_;
   std::string error_;
   int32_t nextId_ = 1;
   std::vector<Queued> queue_;
