@@ -60,9 +60,13 @@ const Value* FieldReader::Find(std::string_view name) const {
 }
 
 void FieldReader::Take(std::string_view member, const Value& value, std::string& out) {
-  std::optional<std::string> text;
-  Take(member, value, text);
-  if (ok()) out = text.value_or("");
+  if (const std::string* text = value.AsString()) {
+    out = *text;
+  } else if (value.IsNull()) {
+    out.clear();
+  } else {
+    Mismatch(member, "String", value);
+  }
 }
 
 void FieldReader::Take(std::string_view member, const Value& value,
