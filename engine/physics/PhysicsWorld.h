@@ -101,6 +101,9 @@ class PhysicsWorld final : public EngineModule {
   void Unregister(Collider2D* c);
   void Register(Joint2D* j);
   void Unregister(Joint2D* j);
+  // A body with something for the next step to do although no transform moved: a force, a
+  // MovePosition, a pose to follow. Bodies without are not looked at before the step.
+  void QueueForStep(Rigidbody2D* rb);
   // A collider whose body went away is re-attached once the frame's destruction is over.
   void QueueReattach(Collider2D* c);
   void ProcessReattach();
@@ -123,6 +126,16 @@ class PhysicsWorld final : public EngineModule {
   PhysicsQuery queries_;
 
   std::vector<Rigidbody2D*> bodies_;
+  // Beside each entry of bodies_, what the write-back after a step reads first, packed so that
+  // a room of sleeping bodies is passed over without touching the components.
+  struct BodySlot {
+    b2Body* body = nullptr;
+    // Awake at the end of the last step (a new body counts as awake).
+    bool wasAwake = true;
+  };
+  std::vector<BodySlot> bodySlots_;
+  // The bodies queued for the next step, in no particular order until the step sorts them.
+  std::vector<Rigidbody2D*> queued_;
   std::vector<Collider2D*> colliders_;
   std::vector<Joint2D*> joints_;
   std::vector<Ref<Collider2D>> reattach_;
