@@ -142,7 +142,7 @@ void PhysicsWorld::FixedStep(float dt) {
     BodySlot& slot = bodySlots_[i];
     // Asleep now and at the end of the last step: it did not move.
     if (!slot.wasAwake && !(slot.body && slot.body->IsAwake())) continue;
-    anyAwake = bodies_[i]->AfterStep(slot.wasAwake, movedChildren) || anyAwake;
+    anyAwake = bodies_[i]->AfterStep(*slot.transform, slot.wasAwake, movedChildren) || anyAwake;
   }
   // A body's own transform, written back, is followed by its chain already; only objects below
   // a written transform (another body, a shape further down) need looking at in the next step.
@@ -376,7 +376,7 @@ void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T* item) {
 
 void PhysicsWorld::Register(Rigidbody2D* rb) {
   AddTo(bodies_, rb);
-  bodySlots_.push_back({rb->body_, true});
+  bodySlots_.push_back({rb->body_, rb->transform(), true});
   // Its first step looks at it whatever else happened.
   QueueForStep(rb);
 }

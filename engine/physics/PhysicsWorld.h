@@ -25,6 +25,7 @@ class Collider2D;
 class Engine;
 class Joint2D;
 class Rigidbody2D;
+class Transform;
 
 // The engine's 2D physics: owns the Box2D world and runs one Box2D step inside each fixed step.
 // Around the step it moves bodies whose transforms were moved by code (a teleport), applies the
@@ -130,6 +131,7 @@ class PhysicsWorld final : public EngineModule {
   // a room of sleeping bodies is passed over without touching the components.
   struct BodySlot {
     b2Body* body = nullptr;
+    Transform* transform = nullptr;
     // Awake at the end of the last step (a new body counts as awake).
     bool wasAwake = true;
   };

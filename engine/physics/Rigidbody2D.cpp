@@ -247,7 +247,7 @@ void Rigidbody2D::RestoreVelocity() {
   body_->SetAngularVelocity(savedAngularVelocity_);
 }
 
-bool Rigidbody2D::AfterStep(bool& wasAwake, bool& movedChildren) {
+bool Rigidbody2D::AfterStep(Transform& t, bool& wasAwake, bool& movedChildren) {
   if (!body_ || !bodyEnabled_) return false;
   // A body moved in the step if it was awake at its start. Box2D only lets a body fall asleep
   // after half a second awake, and any wake-up in between starts that count again, so one
@@ -256,21 +256,20 @@ bool Rigidbody2D::AfterStep(bool& wasAwake, bool& movedChildren) {
   const bool awakeBefore = wasAwake;
   wasAwake = awake;
   if (body_->GetType() == b2_staticBody || (!awakeBefore && !awake)) return awake;
-  Transform* t = transform();
   // At the root the world pose is the local one: read without working out a world pose that
   // the write is about to replace.
-  const bool root = t->parent() == nullptr;
+  const bool root = t.parent() == nullptr;
   b2Vec2 p = body_->GetPosition();
-  t->SetPosition({p.x, p.y, root ? t->localPosition().z : t->position().z});
+  t.SetPosition({p.x, p.y, root ? t.localPosition().z : t.position().z});
   float angle = body_->GetAngle();
   if (angle != syncedAngle_) {
     float delta = (angle - syncedAngle_) * Mathf::Rad2Deg;
-    t->SetRotation(Quaternion::AngleAxis(delta, Vector3::forward()) *
-                   (root ? t->localRotation() : t->rotation()));
+    t.SetRotation(Quaternion::AngleAxis(delta, Vector3::forward()) *
+                  (root ? t.localRotation() : t.rotation()));
     syncedAngle_ = angle;
   }
   chain_.RecaptureFirst();
-  movedChildren = movedChildren || t->childCount() > 0;
+  movedChildren = movedChildren || t.childCount() > 0;
   return awake;
 }
 

@@ -149,8 +149,8 @@ class Rigidbody2D final : public Component {
   void RestoreVelocity();
   // Writes the pose back to the transform; `wasAwake` is the body's state at the end of the
   // last step, updated. Returns whether the body is awake after the step, and sets
-  // `movedChildren` when the transform written has children.
-  bool AfterStep(bool& wasAwake, bool& movedChildren);
+  // `movedChildren` when the transform written (`t`, this object's) has children.
+  bool AfterStep(Transform& t, bool& wasAwake, bool& movedChildren);
   // The PhysicsWorld is going away first: forget every Box2D handle.
   void Orphan();
 
@@ -174,15 +174,15 @@ class Rigidbody2D final : public Component {
   Vector2 velocity_;
   float angularVelocity_ = 0.0f;
 
-  // Live state.
-  PhysicsWorld* physics_ = nullptr;
+  // Live state. What the write-back after every step reads comes first, together.
   b2Body* body_ = nullptr;
-  std::vector<Collider2D*> colliders_;
-  PoseChain chain_;
   // The angle the transform was last given, to tell a body's turn from the transform's.
   float syncedAngle_ = 0.0f;
   bool poseDirty_ = false;
   bool bodyEnabled_ = false;
+  PoseChain chain_;
+  PhysicsWorld* physics_ = nullptr;
+  std::vector<Collider2D*> colliders_;
   Vector2 pendingForce_;
   float pendingTorque_ = 0.0f;
   std::optional<Vector2> moveTarget_;
