@@ -165,8 +165,10 @@ void PhysicsWorld::ReportSweptTriggers(Rigidbody2D& rb) {
   const b2Vec2 translation = end.p - from;
   if (translation.LengthSquared() == 0.0f) return;
 
+  // Into the world's own list, kept from step to step so that a sweep allocates nothing.
   struct Candidates final : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    explicit Candidates(std::vector<b2Fixture*>& into) : found(into) {}
+    std::vector<b2Fixture*>& found;
     bool ReportFixture(b2Fixture* f) override {
       found.push_back(f);
       return true;
@@ -183,7 +185,8 @@ void PhysicsWorld::ReportSweptTriggers(Rigidbody2D& rb) {
       shape->ComputeAABB(&after, end, child);
       b2AABB swept;
       swept.Combine(before, after);
-      Candidates candidates;
+      sweepCandidates_.clear();
+      Candidates candidates(sweepCandidates_);
       world_->QueryAABB(&candidates, swept);
       b2ShapeCastInput cast;
       cast.proxyB.Set(shape, child);

@@ -141,6 +141,8 @@ class PhysicsWorld final : public EngineModule {
   std::vector<Collider2D*> colliders_;
   std::vector<Joint2D*> joints_;
   std::vector<Ref<Collider2D>> reattach_;
+  // What a MovePosition sweep may have crossed, reused by every sweep.
+  std::vector<b2Fixture*> sweepCandidates_;
 
   std::array<uint32_t, kLayerCount> layerMasks_;
   std::array<std::string, kLayerCount> layerNames_;
