@@ -91,6 +91,8 @@ PhysicsWorld::~PhysicsWorld() {
   joints_.clear();
   colliders_.clear();
   bodies_.clear();
+  bodySlots_.clear();
+  queued_.clear();
   reattach_.clear();
   world_->SetContactListener(nullptr);
   world_->SetContactFilter(nullptr);
@@ -103,25 +105,48 @@ void PhysicsWorld::FixedStep(float dt) {
   stepping_ = true;
   // Transforms moved by code since the last step move their bodies first (teleports). When no
   // transform was written and no object switched on or off since then, there is nothing to
-  // follow: a room at rest costs no walk over its shapes.
+  // follow: only the bodies queued with a force or a move are looked at, and a room at rest
+  // costs no walk over its bodies and shapes.
   const bool moved = Transform::poseChanges() != poseChangesSeen_;
   const bool activated = GameObject::activationChanges() != activationChangesSeen_;
   activationChangesSeen_ = GameObject::activationChanges();
-  for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt, moved, activated);
+  // In registry order, as a walk over all the bodies would meet them: teleports and sweeps
+  // reach Box2D in the same order either way.
+  std::sort(queued_.begin(), queued_.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) {
+    return a->registryIndex_ < b->registryIndex_;
+  });
+  if (moved || activated) {
+    for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt, moved, activated);
+  } else {
+    for (Rigidbody2D* rb : queued_) rb->BeforeStep(dt, false, false);
+  }
   if (moved) {
     for (Collider2D* c : colliders_) c->BeforeStep();
   }
   for (Joint2D* j : joints_) j->BeforeStep();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   ++stepCount_;
-  for (Rigidbody2D* rb : bodies_) {
+  // Only a queued body can have been moved by MovePosition.
+  for (Rigidbody2D* rb : queued_) {
     if (rb->sweepFrom_) ReportSweptTriggers(*rb);
+    rb->RestoreVelocity();
+    rb->queued_ = false;
   }
+  queued_.clear();
   // Everything written until now was followed; the poses written back from here on (and what
   // the callbacks move) are looked at in the next step.
   poseChangesSeen_ = Transform::poseChanges();
   bool anyAwake = false;
-  for (Rigidbody2D* rb : bodies_) anyAwake = rb->AfterStep() || anyAwake;
+  bool movedChildren = false;
+  for (size_t i = 0; i < bodySlots_.size(); ++i) {
+    BodySlot& slot = bodySlots_[i];
+    // Asleep now and at the end of the last step: it did not move.
+    if (!slot.wasAwake && !(slot.body && slot.body->IsAwake())) continue;
+    anyAwake = bodies_[i]->AfterStep(*slot.transform, slot.wasAwake, movedChildren) || anyAwake;
+  }
+  // A body's own transform, written back, is followed by its chain already; only objects below
+  // a written transform (another body, a shape further down) need looking at in the next step.
+  if (!movedChildren) poseChangesSeen_ = Transform::poseChanges();
   stepping_ = false;
   // Last: the callbacks run game code, which may add and remove anything.
   contacts_.AfterStep(anyAwake);
@@ -140,8 +165,10 @@ void PhysicsWorld::ReportSweptTriggers(Rigidbody2D& rb) {
   const b2Vec2 translation = end.p - from;
   if (translation.LengthSquared() == 0.0f) return;
 
+  // Into the world's own list, kept from step to step so that a sweep allocates nothing.
   struct Candidates final : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    explicit Candidates(std::vector<b2Fixture*>& into) : found(into) {}
+    std::vector<b2Fixture*>& found;
     bool ReportFixture(b2Fixture* f) override {
       found.push_back(f);
       return true;
@@ -158,7 +185,8 @@ void PhysicsWorld::ReportSweptTriggers(Rigidbody2D& rb) {
       shape->ComputeAABB(&after, end, child);
       b2AABB swept;
       swept.Combine(before, after);
-      Candidates candidates;
+      sweepCandidates_.clear();
+      Candidates candidates(sweepCandidates_);
       world_->QueryAABB(&candidates, swept);
       b2ShapeCastInput cast;
       cast.proxyB.Set(shape, child);
@@ -351,9 +379,26 @@ void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T* item) {
 
 void PhysicsWorld::Register(Rigidbody2D* rb) {
   AddTo(bodies_, rb);
+  bodySlots_.push_back({rb->body_, rb->transform(), true});
+  // Its first step looks at it whatever else happened.
+  QueueForStep(rb);
 }
 void PhysicsWorld::Unregister(Rigidbody2D* rb) {
+  const size_t index = rb->registryIndex_;
+  if (index < bodies_.size() && bodies_[index] == rb) {
+    bodySlots_[index] = bodySlots_.back();
+    bodySlots_.pop_back();
+  }
   RemoveFrom(bodies_, rb);
+  if (rb->queued_) {
+    std::erase(queued_, rb);
+    rb->queued_ = false;
+  }
+}
+void PhysicsWorld::QueueForStep(Rigidbody2D* rb) {
+  if (rb->queued_) return;
+  rb->queued_ = true;
+  queued_.push_back(rb);
 }
 void PhysicsWorld::Register(Collider2D* c) {
   c->id_ = nextColliderId_++;

@@ -25,6 +25,7 @@ class Collider2D;
 class Engine;
 class Joint2D;
 class Rigidbody2D;
+class Transform;
 
 // The engine's 2D physics: owns the Box2D world and runs one Box2D step inside each fixed step.
 // Around the step it moves bodies whose transforms were moved by code (a teleport), applies the
@@ -101,6 +102,9 @@ class PhysicsWorld final : public EngineModule {
   void Unregister(Collider2D* c);
   void Register(Joint2D* j);
   void Unregister(Joint2D* j);
+  // A body with something for the next step to do although no transform moved: a force, a
+  // MovePosition, a pose to follow. Bodies without are not looked at before the step.
+  void QueueForStep(Rigidbody2D* rb);
   // A collider whose body went away is re-attached once the frame's destruction is over.
   void QueueReattach(Collider2D* c);
   void ProcessReattach();
@@ -123,9 +127,22 @@ class PhysicsWorld final : public EngineModule {
   PhysicsQuery queries_;
 
   std::vector<Rigidbody2D*> bodies_;
+  // Beside each entry of bodies_, what the write-back after a step reads first, packed so that
+  // a room of sleeping bodies is passed over without touching the components.
+  struct BodySlot {
+    b2Body* body = nullptr;
+    Transform* transform = nullptr;
+    // Awake at the end of the last step (a new body counts as awake).
+    bool wasAwake = true;
+  };
+  std::vector<BodySlot> bodySlots_;
+  // The bodies queued for the next step, in no particular order until the step sorts them.
+  std::vector<Rigidbody2D*> queued_;
   std::vector<Collider2D*> colliders_;
   std::vector<Joint2D*> joints_;
   std::vector<Ref<Collider2D>> reattach_;
+  // What a MovePosition sweep may have crossed, reused by every sweep.
+  std::vector<b2Fixture*> sweepCandidates_;
 
   std::array<uint32_t, kLayerCount> layerMasks_;
   std::array<std::string, kLayerCount> layerNames_;

@@ -88,8 +88,8 @@ void Rigidbody2D::OnAttached() {
   Engine* engine = Engine::Current();
   if (!engine) return;
   physics_ = &engine->physics();
-  physics_->Register(this);
   CreateBody();
+  physics_->Register(this);
   // Colliders below that were static, or on a body further up, belong to this body now.
   for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>(true)) {
     if (c->inSimulation() && c->FindBody() != c->rigidbody_) {
@@ -127,6 +127,7 @@ void Rigidbody2D::CreateBody() {
 
 void Rigidbody2D::Orphan() {
   physics_ = nullptr;
+  queued_ = false;
   body_ = nullptr;
   colliders_.clear();
   chain_.Clear();
@@ -184,12 +185,17 @@ void Rigidbody2D::SyncPose() {
   if (body_ && bodyEnabled_ && (poseDirty_ || chain_.Changed())) TeleportToTransform();
 }
 
+void Rigidbody2D::QueueForStep() {
+  if (physics_) physics_->QueueForStep(this);
+}
+
 void Rigidbody2D::BeforeStep(float dt, bool moved, bool activated) {
   if (!body_) return;
   if (activated) SyncEnabled();
-  // The common case of a body nobody touched since the last step.
-  if (!moved && !poseDirty_ && !moveTarget_ && !moveAngleTarget_ && pendingTorque_ == 0.0f &&
+  // The common case of a body nobody touched since the last step: at most its transform moved.
+  if (!poseDirty_ && !moveTarget_ && !moveAngleTarget_ && pendingTorque_ == 0.0f &&
       pendingForce_.x == 0.0f && pendingForce_.y == 0.0f) {
+    if (moved) SyncPose();
     return;
   }
   Vector2 force = pendingForce_;
@@ -234,31 +240,36 @@ void Rigidbody2D::BeforeStep(float dt, bool moved, bool activated) {
   body_->SetAwake(true);
 }
 
-bool Rigidbody2D::AfterStep() {
+void Rigidbody2D::RestoreVelocity() {
+  if (!restoreVelocity_ || !body_ || !bodyEnabled_) return;
+  restoreVelocity_ = false;
+  body_->SetLinearVelocity(ToB2(savedVelocity_));
+  body_->SetAngularVelocity(savedAngularVelocity_);
+}
+
+bool Rigidbody2D::AfterStep(Transform& t, bool& wasAwake, bool& movedChildren) {
   if (!body_ || !bodyEnabled_) return false;
-  if (restoreVelocity_) {
-    restoreVelocity_ = false;
-    body_->SetLinearVelocity(ToB2(savedVelocity_));
-    body_->SetAngularVelocity(savedAngularVelocity_);
-  }
-  // A body that fell asleep in this step still moved in it.
   // A body moved in the step if it was awake at its start. Box2D only lets a body fall asleep
   // after half a second awake, and any wake-up in between starts that count again, so one
   // asleep at the end of the last step has not moved unless it is awake now.
   const bool awake = body_->IsAwake();
-  const bool awakeBefore = wasAwake_;
-  wasAwake_ = awake;
+  const bool awakeBefore = wasAwake;
+  wasAwake = awake;
   if (body_->GetType() == b2_staticBody || (!awakeBefore && !awake)) return awake;
-  Transform* t = transform();
+  // At the root the world pose is the local one: read without working out a world pose that
+  // the write is about to replace.
+  const bool root = t.parent() == nullptr;
   b2Vec2 p = body_->GetPosition();
-  t->SetPosition({p.x, p.y, t->position().z});
+  t.SetPosition({p.x, p.y, root ? t.localPosition().z : t.position().z});
   float angle = body_->GetAngle();
   if (angle != syncedAngle_) {
     float delta = (angle - syncedAngle_) * Mathf::Rad2Deg;
-    t->SetRotation(Quaternion::AngleAxis(delta, Vector3::forward()) * t->rotation());
+    t.SetRotation(Quaternion::AngleAxis(delta, Vector3::forward()) *
+                  (root ? t.localRotation() : t.rotation()));
     syncedAngle_ = angle;
   }
   chain_.RecaptureFirst();
+  movedChildren = movedChildren || t.childCount() > 0;
   return awake;
 }
 
@@ -266,11 +277,13 @@ void Rigidbody2D::OnTransformParentChanged() {
   // Capture the new chain now: the old parent may be destroyed before the next step.
   chain_.Capture(transform(), nullptr);
   poseDirty_ = true;
+  QueueForStep();
 }
 
 void Rigidbody2D::OnScaleChanged() {
   // A parent's scale moves this object's world position.
   poseDirty_ = true;
+  QueueForStep();
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
@@ -473,6 +486,7 @@ void Rigidbody2D::MovePosition(Vector2 position) {
     return;
   }
   moveTarget_ = position;
+  QueueForStep();
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
@@ -481,6 +495,7 @@ void Rigidbody2D::MoveRotation(float degrees) {
     return;
   }
   moveAngleTarget_ = degrees;
+  QueueForStep();
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
@@ -491,6 +506,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
   if (mode == ForceMode2D::Force) {
     pendingForce_ += force;
     WakeForPush();
+    QueueForStep();
   } else if (body_) {
     body_->ApplyLinearImpulseToCenter(ToB2(force), true);
   }
@@ -512,6 +528,7 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMod
     pendingForce_ += force;
     pendingTorque_ += Cross(worldPoint - worldCenterOfMass(), force);
     WakeForPush();
+    QueueForStep();
   } else if (body_) {
     body_->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
   }
@@ -525,6 +542,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   if (mode == ForceMode2D::Force) {
     pendingTorque_ += torque;
     WakeForPush();
+    QueueForStep();
   } else if (body_) {
     body_->ApplyAngularImpulse(torque, true);
   }

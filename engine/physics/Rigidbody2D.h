@@ -140,11 +140,17 @@ class Rigidbody2D final : public Component {
   // Teleports only when the transform moved since the body last followed it.
   void SyncPose();
   void WakeForPush();
+  // Has the next step look at this body (a force, a move or a pose change is waiting).
+  void QueueForStep();
   // Around each step (PhysicsWorld). Without `moved`, no transform was written since the last
   // step and the pose needs no check; without `activated`, no object was switched on or off.
   void BeforeStep(float dt, bool moved, bool activated);
-  // Returns whether the body is awake after the step.
-  bool AfterStep();
+  // After a MovePosition step: the velocity the body had before it.
+  void RestoreVelocity();
+  // Writes the pose back to the transform; `wasAwake` is the body's state at the end of the
+  // last step, updated. Returns whether the body is awake after the step, and sets
+  // `movedChildren` when the transform written (`t`, this object's) has children.
+  bool AfterStep(Transform& t, bool& wasAwake, bool& movedChildren);
   // The PhysicsWorld is going away first: forget every Box2D handle.
   void Orphan();
 
@@ -168,15 +174,15 @@ class Rigidbody2D final : public Component {
   Vector2 velocity_;
   float angularVelocity_ = 0.0f;
 
-  // Live state.
-  PhysicsWorld* physics_ = nullptr;
+  // Live state. What the write-back after every step reads comes first, together.
   b2Body* body_ = nullptr;
-  std::vector<Collider2D*> colliders_;
-  PoseChain chain_;
   // The angle the transform was last given, to tell a body's turn from the transform's.
   float syncedAngle_ = 0.0f;
   bool poseDirty_ = false;
   bool bodyEnabled_ = false;
+  PoseChain chain_;
+  PhysicsWorld* physics_ = nullptr;
+  std::vector<Collider2D*> colliders_;
   Vector2 pendingForce_;
   float pendingTorque_ = 0.0f;
   std::optional<Vector2> moveTarget_;
@@ -186,8 +192,8 @@ class Rigidbody2D final : public Component {
   bool restoreVelocity_ = false;
   // Where the body stood before a MovePosition step, for the sweep after it.
   std::optional<Vector2> sweepFrom_;
-  // Awake at the end of the last step (a new body counts as awake).
-  bool wasAwake_ = true;
+  // In the world's queue for the next step.
+  bool queued_ = false;
   size_t registryIndex_ = 0;
 };
 

@@ -85,9 +85,11 @@ engine::ParticleSystem* Burst(engine::GameObject* go, engine::Color color, float
 }
 
 // A pick-up trigger: only a hero (or a push from the coin wall) sets it off, so it keeps out of
-// contact with the rest of the loot, else every coin in a pile pairs with every other.
+// contact with the rest of the loot, else every coin in a pile pairs with every other, and with
+// the walls and floors it lies on, which have nothing to be told and would keep a pair for each
+// pickup in the piles, passed over in every step of the physics.
 void PickupTrigger(engine::GameObject* go, float radius) {
-  Circle(go, radius, true)->SetExcludeLayers(layers::Mask(layers::kLoot));
+  Circle(go, radius, true)->SetExcludeLayers(layers::Mask({layers::kLoot, layers::kDefault}));
 }
 
 engine::Rigidbody2D* LootBody(engine::GameObject* go, float mass) {

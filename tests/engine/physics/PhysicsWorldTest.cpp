@@ -268,4 +268,58 @@ TEST_F(PhysicsWorldTest, ARoomAtRestStillFollowsEveryChangeMadeByCode) {
   EXPECT_NEAR(crate->transform()->position().y, resting + 0.5f, 0.05f);
 }
 
+// At rest the step only looks at the bodies that have something waiting: a force, a move, a
+// body below one that moved. Each must still happen, in the step after it was asked for.
+TEST_F(PhysicsWorldTest, ARoomAtRestStillActsOnForcesMovesAndBodiesBelowMovers) {
+  Ground();
+  GameObject* crate = Crate("Crate", 0.0f);
+  GameObject* cart = Crate("Cart", 5.0f);
+  // Floats above the cart, below it in the hierarchy.
+  GameObject* rider = Make("Rider", {5.0f, 4.0f}, cart);
+  Box(rider, {0.5f, 0.5f});
+  Body(rider)->SetGravityScale(0.0f);
+  GameObject* gate = Make("Gate", {-1.0f, 1.0f});
+  Box(gate, {0.5f, 0.5f}, true);
+  auto* gateLog = Record(gate);
+  auto* body = crate->GetComponent<Rigidbody2D>();
+  auto* cartBody = cart->GetComponent<Rigidbody2D>();
+  auto* riderBody = rider->GetComponent<Rigidbody2D>();
+  auto rest = [&] {
+    StepFixed(150);
+    ASSERT_TRUE(body->IsSleeping());
+    ASSERT_TRUE(cartBody->IsSleeping());
+    ASSERT_TRUE(riderBody->IsSleeping());
+  };
+  rest();
+  const Vector2 resting = body->position();
+
+  // A push on a sleeping crate: it wakes and slides; the rest is left alone.
+  body->AddForce({200.0f, 0.0f});
+  StepFixed();
+  EXPECT_TRUE(body->IsAwake());
+  EXPECT_TRUE(cartBody->IsSleeping());
+  StepFixed(5);
+  EXPECT_GT(crate->transform()->position().x, resting.x + 0.1f);
+  rest();
+
+  // Moved through the gate's trigger within one step: the gate hears of it, and the crate
+  // lands where it was sent with the velocity it had.
+  const Vector2 before = body->position();
+  gate->transform()->SetPosition({before.x - 1.0f, before.y});
+  rest();
+  body->MovePosition({before.x - 1.9f, before.y});
+  StepFixed();
+  EXPECT_EQ(gateLog->Changes(), (Events{"TriggerEnter Crate", "TriggerExit Crate"}));
+  EXPECT_NEAR(crate->transform()->position().x, before.x - 1.9f, 0.01f);
+  EXPECT_NEAR(body->velocity().x, 0.0f, 0.01f);
+  rest();
+
+  // The cart pushed: its pose written back moves the object of the body below it, which is
+  // woken to follow.
+  cartBody->AddForce({200.0f, 0.0f});
+  StepFixed(2);
+  EXPECT_TRUE(cartBody->IsAwake());
+  EXPECT_TRUE(riderBody->IsAwake());
+}
+
 }  // namespace
