@@ -143,12 +143,13 @@ void World::OnComponentAdded(Component* c) {
 void World::RegisterBehaviour(Behaviour* b) {
   b->creationSeq_ = nextSeq_++;
   b->executionOrder_ = b->ExecutionOrder();
+  b->frameHooks_ = b->FrameHooks();
   newBehaviours_.push_back(b);
 }
 
 void World::MayRun(Behaviour* b) {
   const size_t i = b->passIndex_;
-  if (i < behaviours_.size() && behaviours_[i] == b) mayRun_[i] = 1;
+  if (i < behaviours_.size() && behaviours_[i] == b) mayRun_[i] = b->frameHooks_;
 }
 
 void World::RenumberPassList() {
@@ -286,7 +287,7 @@ void World::MergeNewBehaviours() {
       flags.push_back(mayRun_[old++]);
     }
     merged.push_back(b);
-    flags.push_back(1);
+    flags.push_back(b->frameHooks_);
   }
   merged.insert(merged.end(), behaviours_.begin() + static_cast<std::ptrdiff_t>(old),
                 behaviours_.end());
@@ -298,13 +299,13 @@ void World::MergeNewBehaviours() {
 }
 
 template <class Fn>
-void World::RunPass(Fn&& fn) {
+void World::RunPass(uint8_t hook, Fn&& fn) {
   MergeNewBehaviours();
   // Behaviours made during the pass wait in newBehaviours_, so indices stay stable; nothing
   // is freed before the end of the frame.
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (!mayRun_[i]) continue;
+    if (!(mayRun_[i] & hook)) continue;
     Behaviour* b = behaviours_[i];
     if (!b->started_ || !b->enabled_ || b->IsDestroying() || !b->gameObject()->activeInHierarchy_) {
       mayRun_[i] = 0;
@@ -315,13 +316,13 @@ void World::RunPass(Fn&& fn) {
 }
 
 void World::RunFixedUpdate() {
-  RunPass([](Behaviour* b) { b->FixedUpdate(); });
+  RunPass(kFixedUpdateHook, [](Behaviour* b) { b->FixedUpdate(); });
 }
 void World::RunUpdate() {
-  RunPass([](Behaviour* b) { b->Update(); });
+  RunPass(kUpdateHook, [](Behaviour* b) { b->Update(); });
 }
 void World::RunLateUpdate() {
-  RunPass([](Behaviour* b) { b->LateUpdate(); });
+  RunPass(kLateUpdateHook, [](Behaviour* b) { b->LateUpdate(); });
 }
 
 std::vector<Behaviour*> World::AllBehaviours() const {
