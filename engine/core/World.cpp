@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <unordered_set>
 
@@ -304,7 +305,18 @@ void World::RunPass(uint8_t hook, Fn&& fn) {
   // Behaviours made during the pass wait in newBehaviours_, so indices stay stable; nothing
   // is freed before the end of the frame.
   const size_t count = behaviours_.size();
+  // Most behaviours have nothing for a given pass: their bytes are skipped eight at a time.
+  // Nothing runs while a word is read and skipped, so no flag in it can change meanwhile.
+  const uint64_t anyInWord = uint64_t{0x0101010101010101} * hook;
   for (size_t i = 0; i < count; ++i) {
+    if (i + 8 <= count) {
+      uint64_t word = 0;
+      std::memcpy(&word, &mayRun_[i], sizeof word);
+      if (!(word & anyInWord)) {
+        i += 7;
+        continue;
+      }
+    }
     if (!(mayRun_[i] & hook)) continue;
     Behaviour* b = behaviours_[i];
     if (!b->started_ || !b->enabled_ || b->IsDestroying() || !b->gameObject()->activeInHierarchy_) {

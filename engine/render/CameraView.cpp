@@ -43,6 +43,8 @@ ViewCuller::ViewCuller(const CameraView& view)
            std::abs(2.0f * (yz - wx))};
   row2_ = {std::abs(2.0f * (xz - wy)), std::abs(2.0f * (yz + wx)),
            std::abs(1.0f - 2.0f * (xx + yy))};
+  scale_ = 1.0f + std::abs(position_.x) + std::abs(position_.y) + std::abs(position_.z) +
+           halfWidth_ + halfHeight_ + std::abs(nearClip_) + std::abs(farClip_);
 }
 
 bool ViewCuller::Sees(const Bounds& b, float* steady) const {
@@ -58,19 +60,17 @@ bool ViewCuller::Sees(const Bounds& b, float* steady) const {
   // A move of the camera by d shifts the box in camera space by at most d along each axis.
   // Seen, the answer holds while every test keeps its room; unseen, while the test failed
   // worst still fails.
-  const float room[6] = {c.x + half.x + halfWidth_,  halfWidth_ - (c.x - half.x),
-                         c.y + half.y + halfHeight_, halfHeight_ - (c.y - half.y),
-                         c.z + half.z - nearClip_,   farClip_ - (c.z - half.z)};
-  float margin = seen ? room[0] : -room[0];
-  for (float r : room) margin = seen ? std::min(margin, r) : std::max(margin, -r);
-  // Rounding: a ten-thousandth of the largest number the test works with, thousands of
-  // times what single precision loses.
-  float scale = 1.0f;
-  for (float v : {b.center.x, b.center.y, b.center.z, position_.x, position_.y, position_.z, half.x,
-                  half.y, half.z, halfWidth_, halfHeight_, nearClip_, farClip_}) {
-    scale = std::max(scale, std::abs(v));
-  }
-  margin -= 1e-4f * scale;
+  const float left = c.x + half.x + halfWidth_, right = halfWidth_ - (c.x - half.x);
+  const float below = c.y + half.y + halfHeight_, above = halfHeight_ - (c.y - half.y);
+  const float nearer = c.z + half.z - nearClip_, farther = farClip_ - (c.z - half.z);
+  float margin = seen ? std::min(std::min(std::min(left, right), std::min(below, above)),
+                                 std::min(nearer, farther))
+                      : -std::min(std::min(std::min(left, right), std::min(below, above)),
+                                  std::min(nearer, farther));
+  // Rounding: a ten-thousandth of the sizes the test works with, thousands of times what
+  // single precision loses.
+  margin -= 1e-4f * (scale_ + std::abs(b.center.x) + std::abs(b.center.y) + std::abs(b.center.z) +
+                     std::abs(half.x) + std::abs(half.y) + std::abs(half.z));
   *steady = margin >= 0.0f ? margin : -1.0f;
   return seen;
 }

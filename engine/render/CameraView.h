@@ -52,6 +52,8 @@ class ViewCuller {
   float halfHeight_ = 0.0f;
   float nearClip_ = 0.0f;
   float farClip_ = 0.0f;
+  // The camera's share of the numbers a test adds up, for its rounding.
+  float scale_ = 1.0f;
 };
 
 }  // namespace engine
