@@ -14,50 +14,45 @@ class Fields;
 class GameObject;
 class Transform;
 
+// The hook's bit unless Owner reaches Behaviour's own, which does nothing. Where the hook can't
+// be named (hidden in a base, overloaded) the class counts as having it.
+#define ENGINE_FRAME_HOOK_BIT(Owner, Hook, Bit)                   \
+  [] {                                                            \
+    if constexpr (requires { &Owner::Hook; }) {                   \
+      return ::engine::OwnFrameHook(&Owner::Hook) ? int{Bit} : 0; \
+    } else {                                                      \
+      return int{Bit};                                            \
+    }                                                             \
+  }()
+
 // Declares the per-class plumbing of a component: its copy for Instantiate, its type name
 // for dumps and logs, and which per-frame hooks the class has (FrameHooks). Put it at the top
 // of every concrete component class.
-#define ENGINE_COMPONENT(Type)                                                                \
- public:                                                                                     \
-  std::unique_ptr<::engine::Component> Clone() const override {                              \
-    return std::make_unique<Type>(*this);                                                    \
-  }                                                                                          \
-  const char* TypeName() const override { return #Type; }                                    \
-  uint8_t FrameHooks() const override {                                                      \
+#define ENGINE_COMPONENT(Type)                                                                  \
+ public:                                                                                        \
+  std::unique_ptr<::engine::Component> Clone() const override {                                 \
+    return std::make_unique<Type>(*this);                                                       \
+  }                                                                                             \
+  const char* TypeName() const override {                                                       \
+    return #Type;                                                                               \
+  }                                                                                             \
+  uint8_t FrameHooks() const override {                                                         \
     /* Looked up inside the class, which may reach its own hooks wherever they are declared. */ \
-    auto engineFrameHooks = []<class EngineHookOwner>(const EngineHookOwner*) -> uint8_t {   \
-      int engineHookBits = 0;                                                                \
-      if constexpr (requires { &EngineHookOwner::FixedUpdate; }) {                           \
-        if (::engine::OwnFrameHook(&EngineHookOwner::FixedUpdate))                          \
-          engineHookBits |= ::engine::kFixedUpdateHook;                                      \
-      } else {                                                                               \
-        engineHookBits |= ::engine::kFixedUpdateHook;                                        \
-      }                                                                                      \
-      if constexpr (requires { &EngineHookOwner::Update; }) {                                \
-        if (::engine::OwnFrameHook(&EngineHookOwner::Update))                               \
-          engineHookBits |= ::engine::kUpdateHook;                                           \
-      } else {                                                                               \
-        engineHookBits |= ::engine::kUpdateHook;                                             \
-      }                                                                                      \
-      if constexpr (requires { &EngineHookOwner::LateUpdate; }) {                            \
-        if (::engine::OwnFrameHook(&EngineHookOwner::LateUpdate))                           \
-          engineHookBits |= ::engine::kLateUpdateHook;                                       \
-      } else {                                                                               \
-        engineHookBits |= ::engine::kLateUpdateHook;                                         \
-      }                                                                                      \
-      return static_cast<uint8_t>(engineHookBits);                                           \
-    };                                                                                       \
-    /* A subclass without its own declaration would answer for its parent: it runs all. */  \
-    return typeid(*this) == typeid(Type) ? engineFrameHooks(this) : ::engine::kAllFrameHooks; \
-  }                                                                                          \
-                                                                                             \
+    auto engineFrameHooks = []<class EngineHookOwner>(const EngineHookOwner*) {                 \
+      return static_cast<uint8_t>(                                                              \
+          ENGINE_FRAME_HOOK_BIT(EngineHookOwner, FixedUpdate, ::engine::kFixedUpdateHook) |     \
+          ENGINE_FRAME_HOOK_BIT(EngineHookOwner, Update, ::engine::kUpdateHook) |               \
+          ENGINE_FRAME_HOOK_BIT(EngineHookOwner, LateUpdate, ::engine::kLateUpdateHook));       \
+    };                                                                                          \
+    /* A subclass without its own declaration would answer for its parent: it runs all. */      \
+    return typeid(*this) == typeid(Type) ? engineFrameHooks(this) : ::engine::kAllFrameHooks;   \
+  }                                                                                             \
+                                                                                                \
  private:
 
 class Behaviour;
 
-// The per-frame hooks a behaviour class may have. A class has one unless the hook it reaches
-// is Behaviour's own, which does nothing; the frame passes skip behaviours without it. Where
-// the hook can't be named (hidden, overloaded) the class counts as having it.
+// The per-frame hooks a behaviour class may have; the frame passes skip behaviours without one.
 inline constexpr uint8_t kFixedUpdateHook = 1;
 inline constexpr uint8_t kUpdateHook = 2;
 inline constexpr uint8_t kLateUpdateHook = 4;
