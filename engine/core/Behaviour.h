@@ -82,6 +82,8 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startQueued_ = false;
   int executionOrder_ = 0;
+  // The class's per-frame hooks (FrameHook bits), as FrameHooks answered when registered.
+  uint8_t frameHooks_ = kAllFrameHooks;
   uint64_t creationSeq_ = 0;
   // Where World keeps it in its sorted pass list (stale while not in it).
   size_t passIndex_ = 0;

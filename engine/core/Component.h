@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 
@@ -11,16 +14,58 @@ class Fields;
 class GameObject;
 class Transform;
 
-// Declares the per-class plumbing of a component: its copy for Instantiate and its type name
-// for dumps and logs. Put it at the top of every concrete component class.
-#define ENGINE_COMPONENT(Type)                                        \
- public:                                                             \
-  std::unique_ptr<::engine::Component> Clone() const override {      \
-    return std::make_unique<Type>(*this);                            \
-  }                                                                  \
-  const char* TypeName() const override { return #Type; }            \
-                                                                     \
+// The hook's bit unless Owner reaches Behaviour's own, which does nothing. Where the hook can't
+// be named (hidden in a base, overloaded) the class counts as having it.
+#define ENGINE_FRAME_HOOK_BIT(Owner, Hook, Bit)                   \
+  [] {                                                            \
+    if constexpr (requires { &Owner::Hook; }) {                   \
+      return ::engine::OwnFrameHook(&Owner::Hook) ? int{Bit} : 0; \
+    } else {                                                      \
+      return int{Bit};                                            \
+    }                                                             \
+  }()
+
+// Declares the per-class plumbing of a component: its copy for Instantiate, its type name
+// for dumps and logs, and which per-frame hooks the class has (FrameHooks). Put it at the top
+// of every concrete component class.
+#define ENGINE_COMPONENT(Type)                                                                  \
+ public:                                                                                        \
+  std::unique_ptr<::engine::Component> Clone() const override {                                 \
+    return std::make_unique<Type>(*this);                                                       \
+  }                                                                                             \
+  const char* TypeName() const override {                                                       \
+    return #Type;                                                                               \
+  }                                                                                             \
+  uint8_t FrameHooks() const override {                                                         \
+    /* Looked up inside the class, which may reach its own hooks wherever they are declared. */ \
+    auto engineFrameHooks = []<class EngineHookOwner>(const EngineHookOwner*) {                 \
+      return static_cast<uint8_t>(                                                              \
+          ENGINE_FRAME_HOOK_BIT(EngineHookOwner, FixedUpdate, ::engine::kFixedUpdateHook) |     \
+          ENGINE_FRAME_HOOK_BIT(EngineHookOwner, Update, ::engine::kUpdateHook) |               \
+          ENGINE_FRAME_HOOK_BIT(EngineHookOwner, LateUpdate, ::engine::kLateUpdateHook));       \
+    };                                                                                          \
+    /* A subclass without its own declaration would answer for its parent: it runs all. */      \
+    return typeid(*this) == typeid(Type) ? engineFrameHooks(this) : ::engine::kAllFrameHooks;   \
+  }                                                                                             \
+                                                                                                \
  private:
+
+class Behaviour;
+
+// The per-frame hooks a behaviour class may have; the frame passes skip behaviours without one.
+inline constexpr uint8_t kFixedUpdateHook = 1;
+inline constexpr uint8_t kUpdateHook = 2;
+inline constexpr uint8_t kLateUpdateHook = 4;
+inline constexpr uint8_t kAllFrameHooks = 7;
+
+template <class C>
+constexpr bool OwnFrameHook(void (C::*)()) {
+  return !std::is_same_v<C, Behaviour>;
+}
+template <class M>
+constexpr bool OwnFrameHook(M) {
+  return true;
+}
 
 // A part attached to a game object. Components are owned by their object.
 class Component : public Object {
@@ -45,6 +90,8 @@ class Component : public Object {
 
   virtual std::unique_ptr<Component> Clone() const = 0;
   virtual const char* TypeName() const = 0;
+  // Which of FixedUpdate, Update and LateUpdate the class has (FrameHook bits).
+  virtual uint8_t FrameHooks() const { return kAllFrameHooks; }
   // Adds the numbers a player or tester wants to see in a state dump.
   virtual void DumpFields(Fields&) const {}
   virtual bool IsBehaviour() const { return false; }

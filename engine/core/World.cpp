@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <unordered_set>
 
@@ -143,12 +144,13 @@ void World::OnComponentAdded(Component* c) {
 void World::RegisterBehaviour(Behaviour* b) {
   b->creationSeq_ = nextSeq_++;
   b->executionOrder_ = b->ExecutionOrder();
+  b->frameHooks_ = b->FrameHooks();
   newBehaviours_.push_back(b);
 }
 
 void World::MayRun(Behaviour* b) {
   const size_t i = b->passIndex_;
-  if (i < behaviours_.size() && behaviours_[i] == b) mayRun_[i] = 1;
+  if (i < behaviours_.size() && behaviours_[i] == b) mayRun_[i] = b->frameHooks_;
 }
 
 void World::RenumberPassList() {
@@ -286,7 +288,7 @@ void World::MergeNewBehaviours() {
       flags.push_back(mayRun_[old++]);
     }
     merged.push_back(b);
-    flags.push_back(1);
+    flags.push_back(b->frameHooks_);
   }
   merged.insert(merged.end(), behaviours_.begin() + static_cast<std::ptrdiff_t>(old),
                 behaviours_.end());
@@ -298,13 +300,24 @@ void World::MergeNewBehaviours() {
 }
 
 template <class Fn>
-void World::RunPass(Fn&& fn) {
+void World::RunPass(uint8_t hook, Fn&& fn) {
   MergeNewBehaviours();
   // Behaviours made during the pass wait in newBehaviours_, so indices stay stable; nothing
   // is freed before the end of the frame.
   const size_t count = behaviours_.size();
+  // Most behaviours have nothing for a given pass: their bytes are skipped eight at a time.
+  // Nothing runs while a word is read and skipped, so no flag in it can change meanwhile.
+  const uint64_t anyInWord = uint64_t{0x0101010101010101} * hook;
   for (size_t i = 0; i < count; ++i) {
-    if (!mayRun_[i]) continue;
+    if (i + 8 <= count) {
+      uint64_t word = 0;
+      std::memcpy(&word, &mayRun_[i], sizeof word);
+      if (!(word & anyInWord)) {
+        i += 7;
+        continue;
+      }
+    }
+    if (!(mayRun_[i] & hook)) continue;
     Behaviour* b = behaviours_[i];
     if (!b->started_ || !b->enabled_ || b->IsDestroying() || !b->gameObject()->activeInHierarchy_) {
       mayRun_[i] = 0;
@@ -315,13 +328,13 @@ void World::RunPass(Fn&& fn) {
 }
 
 void World::RunFixedUpdate() {
-  RunPass([](Behaviour* b) { b->FixedUpdate(); });
+  RunPass(kFixedUpdateHook, [](Behaviour* b) { b->FixedUpdate(); });
 }
 void World::RunUpdate() {
-  RunPass([](Behaviour* b) { b->Update(); });
+  RunPass(kUpdateHook, [](Behaviour* b) { b->Update(); });
 }
 void World::RunLateUpdate() {
-  RunPass([](Behaviour* b) { b->LateUpdate(); });
+  RunPass(kLateUpdateHook, [](Behaviour* b) { b->LateUpdate(); });
 }
 
 std::vector<Behaviour*> World::AllBehaviours() const {

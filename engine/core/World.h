@@ -94,14 +94,16 @@ class World {
   void MarkDestroying(GameObject* go);
   void Defer(GameObject* go);
   template <class Fn>
-  void RunPass(Fn&& fn);
+  void RunPass(uint8_t hook, Fn&& fn);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;  // sorted by (execution order, creation)
-  // One flag per entry of behaviours_: clear once a pass found the behaviour unable to run
-  // (not started, disabled, inactive or dying), set again by whatever could let it run. The
-  // passes skip the cleared ones without reading the behaviour: a room kept built but switched
-  // off then costs a byte per behaviour, not two cache misses.
+  // One byte per entry of behaviours_: the frame hooks (FrameHook bits) a pass may call.
+  // Cleared once a pass found the behaviour unable to run (not started, disabled, inactive or
+  // dying), set again by whatever could let it run; a class without a hook never has its bit.
+  // The passes skip the cleared ones without reading the behaviour: a room kept built but
+  // switched off, or a pile of pickups with no Update, then costs a byte per behaviour, not two
+  // cache misses.
   std::vector<uint8_t> mayRun_;
   std::vector<Behaviour*> newBehaviours_;  // merged into behaviours_ between passes
   std::vector<Behaviour*> pendingStarts_;

@@ -33,4 +33,27 @@ struct CameraView {
   bool SeesLayer(int layer) const { return (cullingMask & (1 << layer)) != 0; }
 };
 
+// One camera's view prepared for testing many boxes: what Sees works out from the camera
+// alone (the turn's absolute matrix, the half-size of the view) is worked out once, and each
+// box costs a turn of its centre and a few sums. Answers exactly as CameraView::Sees does.
+class ViewCuller {
+ public:
+  explicit ViewCuller(const CameraView& view);
+  // With steady, also how far the camera may move, without turning or zooming, before the
+  // answer could change (a little short of it, for rounding; below zero: not at all).
+  bool Sees(const Bounds& b, float* steady = nullptr) const;
+
+ private:
+  Vector3 position_;
+  Quaternion inverseRotation_;
+  // Rows of the absolute rotation matrix.
+  Vector3 row0_, row1_, row2_;
+  float halfWidth_ = 0.0f;
+  float halfHeight_ = 0.0f;
+  float nearClip_ = 0.0f;
+  float farClip_ = 0.0f;
+  // The camera's share of the numbers a test adds up, for its rounding.
+  float scale_ = 1.0f;
+};
+
 }  // namespace engine

@@ -48,12 +48,14 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
   particles_.clear();
+  ShapeChanged();
 }
 
 void ParticleSystem::Emit(int count) {
   const Transform* t = transform();
   Quaternion rot = t->rotation();
   Vector3 origin = t->position();
+  if (count > 0) ShapeChanged();
   for (int i = 0; i < count && particleCount() < main_.maxParticles; ++i) {
     Vector3 localPos;
     Vector3 localDir;
@@ -93,6 +95,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0.0f) return;
+  if (!particles_.empty()) ShapeChanged();
   float gravity = kGravity * main_.gravityModifier * dt;
   for (Particle& p : particles_) {
     p.age += dt;

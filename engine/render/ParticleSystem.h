@@ -121,6 +121,9 @@ class ParticleSystem : public Renderer {
   void OnAttached() override;
   void Simulate(float dt) override;
   void AppendDraw(const CameraView& view, DrawList& out) const override;
+  // The box moves with the emitter and with the particles, which only Emit, Simulate and
+  // Clear change.
+  bool boundsFollowTransform() const override { return true; }
 
  private:
   ParticleMain main_;

@@ -1,6 +1,7 @@
 #include "engine/render/RenderWorld.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "engine/Engine.h"
@@ -64,6 +65,7 @@ void RenderWorld::SetSortingLayers(std::vector<std::string> backToFront) {
     backToFront.insert(backToFront.begin(), kDefaultLayer);
   }
   layers_ = std::move(backToFront);
+  ++layersVersion_;
   layerIndex_.clear();
   for (size_t i = 0; i < layers_.size(); ++i) {
     layerIndex_.emplace(layers_[i], static_cast<int>(i));
@@ -77,6 +79,15 @@ int RenderWorld::SortingLayerIndex(std::string_view name) {
     LogWarning("Sorting layer '" + key + "' does not exist: drawing it in Default.");
   }
   return layerIndex_[kDefaultLayer];
+}
+
+int RenderWorld::LayerIndexOf(const Renderer* r) {
+  if (r->layerIndexVersion_ != layersVersion_) {
+    auto* cache = const_cast<Renderer*>(r);
+    cache->layerIndex_ = SortingLayerIndex(r->sortingLayerName());
+    cache->layerIndexVersion_ = layersVersion_;
+  }
+  return r->layerIndex_;
 }
 
 FontLibrary& RenderWorld::fonts() {
@@ -141,20 +152,97 @@ void RenderWorld::Simulate(float dt) {
   for (Renderer* r : renderers_) r->Simulate(dt);
 }
 
+namespace {
+
+// The same view but perhaps for the position, to the last bit (Quaternion's == allows slack).
+bool SameShape(const CameraView& a, const CameraView& b) {
+  const Quaternion r = a.inverseRotation, s = b.inverseRotation;
+  return r.x == s.x && r.y == s.y && r.z == s.z && r.w == s.w &&
+         a.orthographicSize == b.orthographicSize && a.nearClip == b.nearClip &&
+         a.farClip == b.farClip && a.pixelRect == b.pixelRect && a.screenHeight == b.screenHeight &&
+         a.cullingMask == b.cullingMask;
+}
+
+}  // namespace
+
+void RenderWorld::RefreshViews() {
+  bool sameShapes = views_.size() == cameras_.size();
+  double moved = 0.0;
+  for (size_t c = 0; c < cameras_.size() && sameShapes; ++c) {
+    const CameraView view = cameras_[c]->View();
+    sameShapes = SameShape(view, views_[c]);
+    const Vector3 from = views_[c].position;
+    if (sameShapes &&
+        (view.position.x != from.x || view.position.y != from.y || view.position.z != from.z)) {
+      moved += static_cast<double>((view.position - from).magnitude());
+      views_[c] = view;
+      cullers_[c] = ViewCuller(view);
+    }
+  }
+  if (sameShapes) {
+    travel_ += moved;
+    return;
+  }
+  views_.clear();
+  cullers_.clear();
+  for (const Camera* c : cameras_) {
+    views_.push_back(c->View());
+    cullers_.emplace_back(views_.back());
+  }
+  ++viewEpoch_;
+  travel_ = 0.0;
+}
+
+uint64_t RenderWorld::CamerasSeeing(Renderer* r) {
+  // The kept box still holds (only boxes that follow the transform are kept) and is the one
+  // last looked at.
+  const GameObject* go = r->gameObject();
+  const int layer = go->layer();
+  if (r->seenEpoch_ == viewEpoch_ && r->boundsValid_ &&
+      r->boundsPoseVersion_ == go->transform()->poseVersion() &&
+      r->seenGeneration_ == r->boundsGeneration_ && r->seenLayer_ == layer &&
+      travel_ - r->seenTravel_ < r->seenSteady_) {
+    return r->seenBy_;
+  }
+  const Bounds box = r->cachedBounds();
+  uint64_t seen = 0;
+  float steady = std::numeric_limits<float>::infinity();
+  for (size_t c = 0; c < cullers_.size(); ++c) {
+    // Moving never changes what the culling mask lets through.
+    if (!views_[c].SeesLayer(layer)) continue;
+    float cameraSteady = 0.0f;
+    if (cullers_[c].Sees(box, &cameraSteady)) seen |= uint64_t{1} << std::min(c, size_t{63});
+    steady = std::min(steady, cameraSteady);
+  }
+  r->seenBy_ = seen;
+  r->seenTravel_ = travel_;
+  r->seenSteady_ = steady;
+  r->seenEpoch_ = viewEpoch_;
+  r->seenGeneration_ = r->boundsGeneration_;
+  r->seenLayer_ = layer;
+  return seen;
+}
+
 void RenderWorld::UpdateVisibility() {
-  std::vector<CameraView> views;
-  views.reserve(cameras_.size());
-  for (const Camera* c : cameras_) views.push_back(c->View());
+  RefreshViews();
+  // Until a renderer's visibility changes no game code runs, so the live list holds still.
+  seen_.assign(renderers_.size(), 0);
+  size_t i = 0;
+  for (; i < renderers_.size(); ++i) {
+    Renderer* r = renderers_[i];
+    if (!r->listing_.listed() || r->IsDestroying()) continue;
+    seen_[i] = CamerasSeeing(r);
+    if ((seen_[i] != 0) != r->isVisible()) break;
+  }
+  seenValid_ = i == renderers_.size();
+  if (seenValid_) return;
   // Callbacks may disable, destroy or create renderers: walk handles, not the live list.
-  std::vector<Ref<Renderer>> snapshot(renderers_.begin(), renderers_.end());
+  std::vector<Ref<Renderer>> snapshot(renderers_.begin() + static_cast<std::ptrdiff_t>(i),
+                                      renderers_.end());
   for (const Ref<Renderer>& ref : snapshot) {
     Renderer* r = ref.get();
     if (!r || !r->listing_.listed() || r->IsDestroying()) continue;
-    int layer = r->gameObject()->layer();
-    Bounds b = r->cachedBounds();
-    bool seen = std::any_of(views.begin(), views.end(),
-                            [&](const CameraView& v) { return v.SeesLayer(layer) && v.Sees(b); });
-    r->SetVisible(seen);
+    r->SetVisible(CamerasSeeing(r) != 0);
   }
 }
 
@@ -164,15 +252,27 @@ void RenderWorld::BuildDrawList() {
   drawList_.backdrop = kBackdrop;
   drawList_.items.clear();
   AppendCameras();
+  seenValid_ = false;
   AppendScreenElements();
   AppendCanvases();
   drawnOnce_ = true;
 }
 
 void RenderWorld::AppendCameras() {
-  std::vector<Camera*> order = cameras_;
+  // Visibility callbacks may have moved cameras or renderers since; without them nothing
+  // has run since visibility looked.
+  if (!seenValid_) {
+    RefreshViews();
+    seen_.assign(renderers_.size(), 0);
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+      if (!renderers_[i]->IsDestroying()) seen_[i] = CamerasSeeing(renderers_[i]);
+    }
+  }
+  // Depth order, creation order among equals; each keeps its place in cameras_.
+  std::vector<size_t> order(cameras_.size());
+  for (size_t c = 0; c < order.size(); ++c) order[c] = c;
   std::stable_sort(order.begin(), order.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+                   [&](size_t a, size_t b) { return cameras_[a]->depth() < cameras_[b]->depth(); });
   struct Entry {
     int layer;
     int order;
@@ -181,13 +281,9 @@ void RenderWorld::AppendCameras() {
     const Renderer* renderer;
   };
   std::vector<Entry> entries;
-  // Every camera tests the same boxes: work each renderer's out once per frame.
-  bounds_.clear();
-  bounds_.reserve(renderers_.size());
-  for (const Renderer* r : renderers_)
-    bounds_.push_back(r->IsDestroying() ? Bounds{} : r->cachedBounds());
-  for (const Camera* cam : order) {
-    CameraView view = cam->View();
+  for (size_t c : order) {
+    const Camera* cam = cameras_[c];
+    const CameraView& view = views_[c];
     Rect px = view.pixelRect;
     if (px.width <= 0.0f || px.height <= 0.0f) continue;
     DrawClip clip;
@@ -201,12 +297,18 @@ void RenderWorld::AppendCameras() {
       drawList_.items.emplace_back(DrawFill{static_cast<float>(clip.x), static_cast<float>(clip.y),
                                             px.width, px.height, cam->backgroundColor()});
     }
+    // The 64th camera and later share the last bit: those look again themselves.
+    const uint64_t bit = uint64_t{1} << std::min(c, size_t{63});
+    const bool sharedBit = c >= 63;
     entries.clear();
     for (size_t i = 0; i < renderers_.size(); ++i) {
       const Renderer* r = renderers_[i];
-      if (r->IsDestroying() || !view.SeesLayer(r->gameObject()->layer())) continue;
-      if (!view.Sees(bounds_[i])) continue;
-      entries.push_back({SortingLayerIndex(r->sortingLayerName()), r->sortingOrder(),
+      if (!(seen_[i] & bit)) continue;
+      if (sharedBit &&
+          !(view.SeesLayer(r->gameObject()->layer()) && cullers_[c].Sees(r->cachedBounds()))) {
+        continue;
+      }
+      entries.push_back({LayerIndexOf(r), r->sortingOrder(),
                          view.ToLocal(r->transform()->position()).z, r->sequence(), r});
     }
     // Back to front: layer, order, then farther from the camera first, then creation.

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelImage.h"
 
@@ -90,6 +91,15 @@ class RenderWorld final : public EngineModule {
 
   void Simulate(float dt);
   void UpdateVisibility();
+  // Takes the cameras' views as they are now: a camera that only moved adds the distance to
+  // travel_; any other change starts a new epoch.
+  void RefreshViews();
+  // Which of the cameras in views_ (by their place in cameras_) see a renderer: one bit a
+  // camera, the 64th and later all on the last bit. Worked out again only when the renderer's
+  // box or object layer changed since it was last asked, the views changed other than by
+  // moving, or the cameras moved far enough to change the answer.
+  uint64_t CamerasSeeing(Renderer* r);
+  int LayerIndexOf(const Renderer* r);
   void BuildDrawList();
   void AppendCameras();
   void AppendScreenElements();
@@ -100,10 +110,20 @@ class RenderWorld final : public EngineModule {
   std::vector<std::string> layers_{"Default"};
   std::unordered_map<std::string, int> layerIndex_{{"Default", 0}};
   std::unordered_set<std::string> reportedLayers_;
+  // Moves on whenever the layer list changes, so renderers look their layer up again.
+  uint32_t layersVersion_ = 1;
 
   std::vector<Renderer*> renderers_;
-  // Each renderer's box for this frame's camera passes, in the order of renderers_.
-  std::vector<Bounds> bounds_;
+  // The cameras' views as last taken, in the order of cameras_, and the epoch they make.
+  std::vector<CameraView> views_;
+  std::vector<ViewCuller> cullers_;
+  uint32_t viewEpoch_ = 1;
+  // How far the cameras have moved in all, within the epoch: the sum of every camera's steps.
+  double travel_ = 0.0;
+  // Which cameras see each renderer, in the order of renderers_, as visibility found them;
+  // seenValid_ while no game code has run since (no renderer became visible or invisible).
+  std::vector<uint64_t> seen_;
+  bool seenValid_ = false;
   std::vector<Camera*> cameras_;
   std::vector<ScreenElement*> screenElements_;
   std::vector<Canvas*> canvases_;

@@ -18,6 +18,7 @@ Bounds Renderer::cachedBounds() const {
     boundsCache_ = bounds();
     boundsPoseVersion_ = version;
     boundsValid_ = true;
+    ++boundsGeneration_;
   }
   return boundsCache_;
 }

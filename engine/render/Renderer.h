@@ -26,7 +26,10 @@ class Renderer : public Behaviour {
   ~Renderer() override;
 
   const std::string& sortingLayerName() const { return sortingLayerName_; }
-  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+  void SetSortingLayerName(std::string name) {
+    sortingLayerName_ = std::move(name);
+    layerIndexVersion_ = 0;
+  }
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   bool isVisible() const { return visible_; }
@@ -62,10 +65,22 @@ class Renderer : public Behaviour {
   RenderListing listing_;
   mutable Bounds boundsCache_;
   mutable uint32_t boundsPoseVersion_ = 0;
+  // Counts the boxes worked out, so a reader can tell the box it saw last is still the box.
+  mutable uint32_t boundsGeneration_ = 0;
   mutable bool boundsValid_ = false;
-  // Filled by RenderWorld for the frame being drawn.
-  Bounds frameBounds_;
-  int frameLayerIndex_ = 0;
+  // Which cameras saw the box as RenderWorld last looked: good while the cameras' views
+  // (their epoch), the box (its generation) and the object layer are what they were and the
+  // cameras have travelled less than seenSteady_ since (from seenTravel_).
+  uint64_t seenBy_ = 0;
+  double seenTravel_ = 0.0;
+  float seenSteady_ = -1.0f;
+  uint32_t seenEpoch_ = 0;
+  uint32_t seenGeneration_ = 0;
+  int seenLayer_ = 0;
+  // The sorting layer's place in RenderWorld's list, as it was when the list had this version
+  // (0: not looked up since the name was set).
+  int layerIndex_ = 0;
+  uint32_t layerIndexVersion_ = 0;
 };
 
 }  // namespace engine

@@ -26,11 +26,14 @@ Bounds SpriteRenderer::bounds() const {
   // Flipping mirrors the box about the pivot.
   if (flipX_) x0 = -std::exchange(x1, -x0);
   if (flipY_) y0 = -std::exchange(y1, -y0);
+  // Most sprites are not turned, and the turn by the identity gives back each corner as it
+  // was: it is skipped.
+  const bool turned = !(rot.x == 0.0f && rot.y == 0.0f && rot.z == 0.0f && rot.w == 1.0f);
   Vector3 lo{1e30f, 1e30f, 1e30f};
   Vector3 hi{-1e30f, -1e30f, -1e30f};
   for (int i = 0; i < 4; ++i) {
-    Vector3 local{(i & 1) ? x1 : x0, (i & 2) ? y1 : y0, 0.0f};
-    Vector3 p = pos + rot * Vector3::Scale(scale, local);
+    Vector3 local = Vector3::Scale(scale, {(i & 1) ? x1 : x0, (i & 2) ? y1 : y0, 0.0f});
+    Vector3 p = pos + (turned ? rot * local : local);
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/Recorder.h"
@@ -128,8 +129,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameChildrenFirst) {
   EXPECT_TRUE(journal().empty());
   h.Step();
   EXPECT_FALSE(ref);
-  EXPECT_EQ(journal(), (std::vector<std::string>{"C.OnDisable", "C.OnDestroy", "P.OnDisable",
-                                                 "P.OnDestroy"}));
+  EXPECT_EQ(journal(),
+            (std::vector<std::string>{"C.OnDisable", "C.OnDestroy", "P.OnDisable", "P.OnDestroy"}));
   EXPECT_EQ(GameObject::Find("/P"), nullptr);
 }
 
@@ -165,6 +166,75 @@ TEST_F(LifecycleTest, SceneBuilderWakesObjectsAfterItSetsTheirFields) {
   h.engine().scenes().RequestLoad("Built");
   h.Step();
   EXPECT_EQ(journal().front(), "configured.Awake");
+}
+
+// Frame hooks wherever a class may keep them; the passes must find every one.
+struct HookCounts {
+  int fixed = 0;
+  int updates = 0;
+  int late = 0;
+};
+
+class OnlyLate : public engine::Behaviour {
+  ENGINE_COMPONENT(OnlyLate)
+
+ public:
+  HookCounts counts;
+  void LateUpdate() override { ++counts.late; }
+};
+
+class PrivateHooks : public engine::Behaviour {
+  ENGINE_COMPONENT(PrivateHooks)
+
+ public:
+  HookCounts counts;
+
+ private:
+  void FixedUpdate() override { ++counts.fixed; }
+  void Update() override { ++counts.updates; }
+};
+
+// A base without the declaration keeps the hooks its concrete classes inherit.
+class HookBase : public engine::Behaviour {
+ public:
+  HookCounts counts;
+
+ protected:
+  void Update() override { ++counts.updates; }
+  void LateUpdate() override { ++counts.late; }
+};
+
+class InheritsHooks : public HookBase {
+  ENGINE_COMPONENT(InheritsHooks)
+};
+
+// Forgot its own declaration: it answers for OnlyLate, but its Update must run all the same.
+class UndeclaredSubclass : public OnlyLate {
+ public:
+  void Update() override { ++counts.updates; }
+};
+
+TEST_F(LifecycleTest, EveryFrameHookRunsWhereverItsClassKeepsIt) {
+  GameObject* go = GameObject::Create("A");
+  HookCounts& onlyLate = go->AddComponent<OnlyLate>()->counts;
+  HookCounts& privateHooks = go->AddComponent<PrivateHooks>()->counts;
+  HookCounts& inherited = go->AddComponent<InheritsHooks>()->counts;
+  HookCounts& undeclared = go->AddComponent<UndeclaredSubclass>()->counts;
+  // Five frames of 1/60 s hold four fixed steps of 1/50 s.
+  h.Step(5);
+  struct Expected {
+    const char* name;
+    const HookCounts& counts;
+    int fixed, updates, late;
+  };
+  for (const Expected& e :
+       {Expected{"OnlyLate", onlyLate, 0, 0, 5}, Expected{"PrivateHooks", privateHooks, 4, 5, 0},
+        Expected{"InheritsHooks", inherited, 0, 5, 5},
+        Expected{"UndeclaredSubclass", undeclared, 0, 5, 5}}) {
+    EXPECT_EQ(e.counts.fixed, e.fixed) << e.name;
+    EXPECT_EQ(e.counts.updates, e.updates) << e.name;
+    EXPECT_EQ(e.counts.late, e.late) << e.name;
+  }
 }
 
 }  // namespace

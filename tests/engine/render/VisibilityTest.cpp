@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +11,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderTestScene.h"
 
@@ -145,6 +151,118 @@ TEST_F(VisibilityTest, InstantiatedCopiesStartUnseenAndBecomeVisibleOnTheirOwn) 
   EXPECT_TRUE(copy->GetComponent<SpriteRenderer>()->isVisible());
   EXPECT_EQ(VisibilityProbe::Heard()["copy"].visible, 2) << "both of the copy's probes";
   ExpectCalls(1, 0);
+}
+
+// Visibility keeps each renderer's answer while nothing it depends on changed: these look
+// at what a fresh look at the camera and the box says, frame by frame.
+class KeptVisibilityTest : public rendertest::RenderTest {
+ protected:
+  // Whether the camera sees the box as it is now, worked out from nothing kept.
+  static bool FreshLook(const engine::Camera* camera, const engine::Renderer* r) {
+    return camera->View().Sees(r->bounds());
+  }
+  int ShapesDrawn() {
+    int shapes = 0;
+    for (const engine::DrawItem& item : h.engine().render().drawList().items) {
+      shapes += std::holds_alternative<engine::DrawShape>(item) ? 1 : 0;
+    }
+    return shapes;
+  }
+};
+
+TEST_F(KeptVisibilityTest, ACameraCreepingPastEdgesSeesWhatAFreshLookSees) {
+  engine::Camera* camera = rendertest::MakeCamera({-30.0f, 0.0f, -10.0f});
+  // A row of sprites of many sizes, some on the very edges the camera crosses.
+  std::vector<SpriteRenderer*> row;
+  for (int i = 0; i < 60; ++i) {
+    const float size = 0.05f + 0.1f * static_cast<float>(i % 7);
+    row.push_back(rendertest::MakeSprite("Post", {static_cast<float>(i) - 30.0f, 0.0f, 0.0f},
+                                         engine::Color::white(), {size, size}));
+  }
+  // Steps of every kind: creeping, standing still, jumping, and a zoom half-way.
+  const float steps[] = {0.001f, 0.0f, 0.013f, 0.25f, 0.0f, 0.0007f, 1.5f, 0.05f};
+  for (int frame = 0; frame < 400; ++frame) {
+    Vector3 at = camera->transform()->position();
+    at.x += steps[frame % 8];
+    camera->transform()->SetPosition(at);
+    if (frame == 200) camera->SetOrthographicSize(3.0f);
+    h.Step();
+    for (SpriteRenderer* sprite : row) {
+      ASSERT_EQ(sprite->isVisible(), FreshLook(camera, sprite))
+          << "frame " << frame << ", sprite at x = " << sprite->transform()->position().x
+          << ", camera at x = " << at.x;
+    }
+  }
+}
+
+TEST_F(KeptVisibilityTest, ParticlesDriftingIntoViewShowTheSystemThoughTheEmitterStandsStill) {
+  engine::Camera* camera = rendertest::MakeCamera();
+  GameObject* go = GameObject::Create("Sparks");
+  // Out of sight on the right (the view is 17.8 units wide), spraying to the left.
+  go->transform()->SetPosition({11.0f, 0.0f, 0.0f});
+  go->transform()->SetEulerAngles({0.0f, -90.0f, 0.0f});
+  auto* sparks = go->AddComponent<engine::ParticleSystem>();
+  sparks->main().startLifetime = 10.0f;
+  sparks->main().startSpeed = 2.0f;
+  sparks->main().startSize = 0.1f;
+  sparks->shape().angle = 0.0f;
+  sparks->shape().radius = 0.0f;
+  sparks->emission().enabled = false;
+  h.Step();
+  EXPECT_FALSE(sparks->isVisible());
+  sparks->Emit(1);
+  bool seen = false;
+  for (int frame = 0; frame < 120 && !seen; ++frame) {
+    h.Step();
+    ASSERT_EQ(sparks->isVisible(), FreshLook(camera, sparks)) << "frame " << frame;
+    seen = sparks->isVisible();
+  }
+  EXPECT_TRUE(seen) << "the spark flew into view";
+  sparks->Clear();
+  h.Step();
+  EXPECT_FALSE(sparks->isVisible()) << "nothing left to see";
+}
+
+TEST_F(KeptVisibilityTest, AGrowingSpriteThatStandsStillIsSeenOnceItReachesTheView) {
+  engine::Camera* camera = rendertest::MakeCamera();
+  SpriteRenderer* banner =
+      rendertest::MakeSprite("Banner", {12.0f, 0.0f, 0.0f}, engine::Color::white());
+  h.Step();
+  EXPECT_FALSE(banner->isVisible());
+  banner->SetSprite(engine::Sprite::Rectangle({8.0f, 1.0f}, engine::Color::white()));
+  h.Step();
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_EQ(banner->isVisible(), FreshLook(camera, banner));
+  banner->gameObject()->SetLayer(8);
+  camera->SetCullingMask(~(1 << 8));
+  h.Step();
+  EXPECT_FALSE(banner->isVisible()) << "a new layer is looked at again";
+}
+
+// Moves another sprite into the view when its own sprite comes into view.
+class BringsAFriend : public engine::Behaviour {
+  ENGINE_COMPONENT(BringsAFriend)
+
+ public:
+  engine::Ref<GameObject> friendObject;
+  void OnBecameVisible() override { friendObject->transform()->SetPosition({1.0f, 0.0f, 0.0f}); }
+};
+
+TEST_F(KeptVisibilityTest, WhatAVisibilityCallbackMovesIntoViewIsDrawnThatFrame) {
+  rendertest::MakeCamera();
+  // The friend comes first, so visibility has looked at it before the callback moves it.
+  SpriteRenderer* friendSprite =
+      rendertest::MakeSprite("Friend", {40.0f, 0.0f, 0.0f}, engine::Color::red());
+  SpriteRenderer* host = rendertest::MakeSprite("Host", {20.0f, 0.0f, 0.0f}, engine::Color::blue());
+  host->gameObject()->AddComponent<BringsAFriend>()->friendObject = friendSprite->gameObject();
+  h.Step();
+  EXPECT_EQ(ShapesDrawn(), 0);
+  host->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+  h.Step();
+  EXPECT_EQ(ShapesDrawn(), 2) << "the friend is drawn in the frame it was moved";
+  EXPECT_FALSE(friendSprite->isVisible()) << "its visibility follows in the next frame";
+  h.Step();
+  EXPECT_TRUE(friendSprite->isVisible());
 }
 
 }  // namespace
