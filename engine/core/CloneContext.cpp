@@ -4,7 +4,9 @@ namespace engine {
 
 CloneContext* CloneContext::current_ = nullptr;
 
-CloneContext::CloneContext() : previous_(current_) { current_ = this; }
+CloneContext::CloneContext() : previous_(current_) {
+  current_ = this;
+}
 
 CloneContext::~CloneContext() {
   current_ = previous_;
@@ -13,9 +15,8 @@ CloneContext::~CloneContext() {
 }
 
 void CloneContext::Reserve(const Object* source) {
-  RefBlock* block = source->refBlock();
-  if (map_.count(block)) return;
-  map_[block] = new RefBlock{nullptr, 1, {}};
+  auto [it, added] = map_.try_emplace(source->refBlock(), nullptr);
+  if (added) it->second = new RefBlock{nullptr, 1, {}};
 }
 
 RefBlock* CloneContext::Remap(RefBlock* block) {
