@@ -1,33 +1,72 @@
 #include "engine/core/CloneContext.h"
 
+#include <cstdint>
+
 namespace engine {
+namespace {
+
+// Slots to start with: most copies are a handful of objects; a bigger tree grows the table
+// a few times (chosen).
+constexpr size_t kInitialSlots = 64;
+
+size_t SlotFor(const RefBlock* block, size_t mask) {
+  // Blocks are heap pointers: the low bits say little, a multiply spreads the rest.
+  const auto bits = reinterpret_cast<uintptr_t>(block) >> 4;
+  return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+}
+
+}  // namespace
 
 CloneContext* CloneContext::current_ = nullptr;
 
-CloneContext::CloneContext() : previous_(current_) { current_ = this; }
+CloneContext::CloneContext() : slots_(kInitialSlots), previous_(current_) {
+  current_ = this;
+}
 
 CloneContext::~CloneContext() {
   current_ = previous_;
   // Blocks reserved but never taken (nothing was copied for them) still hold our reference.
-  for (auto& [from, to] : map_) RefBlock::Release(to);
+  for (const Slot& slot : slots_) {
+    if (slot.from) RefBlock::Release(slot.to);
+  }
+}
+
+size_t CloneContext::SlotOf(const RefBlock* from) const {
+  const size_t mask = slots_.size() - 1;
+  size_t i = SlotFor(from, mask);
+  while (slots_[i].from && slots_[i].from != from) i = (i + 1) & mask;
+  return i;
+}
+
+void CloneContext::Grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  for (const Slot& slot : old) {
+    if (slot.from) slots_[SlotOf(slot.from)] = slot;
+  }
 }
 
 void CloneContext::Reserve(const Object* source) {
   RefBlock* block = source->refBlock();
-  if (map_.count(block)) return;
-  map_[block] = new RefBlock{nullptr, 1, {}};
+  if (slots_[SlotOf(block)].from) return;
+  // At most half full, so that probes stay short.
+  if ((used_ + 1) * 2 > slots_.size()) Grow();
+  Slot& slot = slots_[SlotOf(block)];
+  slot.from = block;
+  slot.to = new RefBlock{nullptr, 1, {}};
+  ++used_;
 }
 
 RefBlock* CloneContext::Remap(RefBlock* block) {
   if (!current_ || !block) return block;
-  auto it = current_->map_.find(block);
-  return it == current_->map_.end() ? block : it->second;
+  const Slot& slot = current_->slots_[current_->SlotOf(block)];
+  return slot.from ? slot.to : block;
 }
 
 RefBlock* CloneContext::TakeReserved(const Object* source) {
   if (!current_) return nullptr;
-  auto it = current_->map_.find(source->refBlock());
-  return it == current_->map_.end() ? nullptr : it->second;
+  const Slot& slot = current_->slots_[current_->SlotOf(source->refBlock())];
+  return slot.from ? slot.to : nullptr;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <unordered_map>
+#include <cstddef>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -23,7 +24,18 @@ class CloneContext {
   static RefBlock* TakeReserved(const Object* source);
 
  private:
-  std::unordered_map<RefBlock*, RefBlock*> map_;
+  // Open addressing with linear probing: a copy looks up every handle it copies, and a
+  // monster's hidden gibs alone are a hundred objects and components made at once.
+  struct Slot {
+    RefBlock* from = nullptr;
+    RefBlock* to = nullptr;
+  };
+  // The slot holding from, or the empty one where it would go.
+  size_t SlotOf(const RefBlock* from) const;
+  void Grow();
+
+  std::vector<Slot> slots_;
+  size_t used_ = 0;
   CloneContext* previous_;
   static CloneContext* current_;
 };

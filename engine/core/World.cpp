@@ -14,10 +14,6 @@
 namespace engine {
 namespace {
 
-bool RunsBefore(int orderA, uint64_t seqA, int orderB, uint64_t seqB) {
-  return orderA != orderB ? orderA < orderB : seqA < seqB;
-}
-
 void Preorder(GameObject* go, const std::function<void(GameObject*)>& fn) {
   fn(go);
   // Copy: a callback may re-parent.
@@ -148,13 +144,33 @@ void World::RegisterBehaviour(Behaviour* b) {
   newBehaviours_.push_back(b);
 }
 
-void World::MayRun(Behaviour* b) {
-  const size_t i = b->passIndex_;
-  if (i < behaviours_.size() && behaviours_[i] == b) mayRun_[i] = b->frameHooks_;
+World::PassBucket* World::BucketOf(int order) {
+  auto it = std::lower_bound(passBuckets_.begin(), passBuckets_.end(), order,
+                             [](const PassBucket& bucket, int o) { return bucket.order < o; });
+  return it != passBuckets_.end() && it->order == order ? &*it : nullptr;
 }
 
-void World::RenumberPassList() {
-  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->passIndex_ = i;
+World::PassBucket& World::BucketFor(int order) {
+  auto it = std::lower_bound(passBuckets_.begin(), passBuckets_.end(), order,
+                             [](const PassBucket& bucket, int o) { return bucket.order < o; });
+  if (it == passBuckets_.end() || it->order != order) {
+    it = passBuckets_.insert(it, PassBucket{});
+    it->order = order;
+  }
+  return *it;
+}
+
+void World::MayRun(Behaviour* b) {
+  PassBucket* bucket = BucketOf(b->executionOrder_);
+  if (!bucket) return;
+  const size_t i = b->passIndex_;
+  if (i < bucket->list.size() && bucket->list[i] == b) bucket->mayRun[i] = b->frameHooks_;
+}
+
+size_t World::behaviourCount() const {
+  size_t count = 0;
+  for (const PassBucket& bucket : passBuckets_) count += bucket.list.size() - bucket.holes;
+  return count;
 }
 
 void World::Defer(GameObject* go) {
@@ -208,16 +224,26 @@ void World::RefreshBehaviour(Behaviour* b) {
 }
 
 void World::RefreshTree(GameObject* root) {
+  // An object whose activeInHierarchy stays as it was keeps its whole subtree as it was, so
+  // the walk goes only through the objects that change: a room's switched-off pieces (hidden
+  // gibs, unlit fires) cost nothing when the room is switched on or off. No game code runs
+  // during the walk, so the tree cannot change under it.
   std::vector<GameObject*> changed;
-  Preorder(root, [&](GameObject* go) {
-    GameObject* p = go->parent();
-    bool now = go->activeSelf_ && (!p || p->activeInHierarchy_);
-    if (now != go->activeInHierarchy_) {
-      go->activeInHierarchy_ = now;
-      ++GameObject::activationChanges_;
-      changed.push_back(go);
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    const GameObject* p = go->parent();
+    const bool now = go->activeSelf_ && (!p || p->activeInHierarchy_);
+    if (now == go->activeInHierarchy_) continue;
+    go->activeInHierarchy_ = now;
+    ++GameObject::activationChanges_;
+    changed.push_back(go);
+    const std::vector<Transform*>& children = go->transform_->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      stack.push_back((*child)->gameObject());
     }
-  });
+  }
   if (root->isTemplate_) return;
   std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
   for (const Ref<GameObject>& r : refs) {
@@ -272,58 +298,47 @@ void World::RunPendingStarts() {
 
 void World::MergeNewBehaviours() {
   if (newBehaviours_.empty()) return;
-  auto before = [](const Behaviour* a, const Behaviour* b) {
-    return RunsBefore(a->executionOrder_, a->creationSeq_, b->executionOrder_, b->creationSeq_);
-  };
-  std::stable_sort(newBehaviours_.begin(), newBehaviours_.end(), before);
-  std::vector<Behaviour*> merged;
-  merged.reserve(behaviours_.size() + newBehaviours_.size());
-  std::vector<uint8_t> flags;
-  flags.reserve(merged.capacity());
-  // The merge by hand, so that each flag travels with its behaviour; new ones may run.
-  size_t old = 0;
+  // Registered in creation order, so each joins the end of its order's bucket; new ones may
+  // run.
+  PassBucket* bucket = nullptr;
   for (Behaviour* b : newBehaviours_) {
-    while (old < behaviours_.size() && !before(b, behaviours_[old])) {
-      merged.push_back(behaviours_[old]);
-      flags.push_back(mayRun_[old++]);
-    }
-    merged.push_back(b);
-    flags.push_back(b->frameHooks_);
+    if (!bucket || bucket->order != b->executionOrder_) bucket = &BucketFor(b->executionOrder_);
+    b->passIndex_ = bucket->list.size();
+    bucket->list.push_back(b);
+    bucket->mayRun.push_back(b->frameHooks_);
   }
-  merged.insert(merged.end(), behaviours_.begin() + static_cast<std::ptrdiff_t>(old),
-                behaviours_.end());
-  flags.insert(flags.end(), mayRun_.begin() + static_cast<std::ptrdiff_t>(old), mayRun_.end());
-  behaviours_.swap(merged);
-  mayRun_.swap(flags);
   newBehaviours_.clear();
-  RenumberPassList();
 }
 
 template <class Fn>
 void World::RunPass(uint8_t hook, Fn&& fn) {
   MergeNewBehaviours();
-  // Behaviours made during the pass wait in newBehaviours_, so indices stay stable; nothing
-  // is freed before the end of the frame.
-  const size_t count = behaviours_.size();
+  // Behaviours made during the pass wait in newBehaviours_, so the buckets and their indices
+  // stay as they are; nothing is freed before the end of the frame.
   // Most behaviours have nothing for a given pass: their bytes are skipped eight at a time.
   // Nothing runs while a word is read and skipped, so no flag in it can change meanwhile.
   const uint64_t anyInWord = uint64_t{0x0101010101010101} * hook;
-  for (size_t i = 0; i < count; ++i) {
-    if (i + 8 <= count) {
-      uint64_t word = 0;
-      std::memcpy(&word, &mayRun_[i], sizeof word);
-      if (!(word & anyInWord)) {
-        i += 7;
+  for (size_t k = 0; k < passBuckets_.size(); ++k) {
+    PassBucket& bucket = passBuckets_[k];
+    const size_t count = bucket.list.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (i + 8 <= count) {
+        uint64_t word = 0;
+        std::memcpy(&word, &bucket.mayRun[i], sizeof word);
+        if (!(word & anyInWord)) {
+          i += 7;
+          continue;
+        }
+      }
+      if (!(bucket.mayRun[i] & hook)) continue;
+      Behaviour* b = bucket.list[i];
+      if (!b->started_ || !b->enabled_ || b->IsDestroying() ||
+          !b->gameObject()->activeInHierarchy_) {
+        bucket.mayRun[i] = 0;
         continue;
       }
+      fn(b);
     }
-    if (!(mayRun_[i] & hook)) continue;
-    Behaviour* b = behaviours_[i];
-    if (!b->started_ || !b->enabled_ || b->IsDestroying() || !b->gameObject()->activeInHierarchy_) {
-      mayRun_[i] = 0;
-      continue;
-    }
-    fn(b);
   }
 }
 
@@ -338,7 +353,13 @@ void World::RunLateUpdate() {
 }
 
 std::vector<Behaviour*> World::AllBehaviours() const {
-  std::vector<Behaviour*> all = behaviours_;
+  std::vector<Behaviour*> all;
+  all.reserve(behaviourCount() + newBehaviours_.size());
+  for (const PassBucket& bucket : passBuckets_) {
+    for (Behaviour* b : bucket.list) {
+      if (b) all.push_back(b);
+    }
+  }
   all.insert(all.end(), newBehaviours_.begin(), newBehaviours_.end());
   return all;
 }
@@ -404,17 +425,31 @@ void World::EndLife(Behaviour* b) {
 
 void World::Forget(const std::vector<Behaviour*>& dying) {
   if (dying.empty()) return;
+  for (Behaviour* b : dying) {
+    PassBucket* bucket = BucketOf(b->executionOrder_);
+    const size_t i = b->passIndex_;
+    if (!bucket || i >= bucket->list.size() || bucket->list[i] != b) continue;
+    bucket->list[i] = nullptr;
+    bucket->mayRun[i] = 0;
+    ++bucket->holes;
+  }
+  for (PassBucket& bucket : passBuckets_) {
+    if (bucket.holes * 2 <= bucket.list.size()) continue;
+    size_t kept = 0;
+    for (size_t i = 0; i < bucket.list.size(); ++i) {
+      Behaviour* b = bucket.list[i];
+      if (!b) continue;
+      b->passIndex_ = kept;
+      bucket.list[kept] = b;
+      bucket.mayRun[kept++] = bucket.mayRun[i];
+    }
+    bucket.list.resize(kept);
+    bucket.mayRun.resize(kept);
+    bucket.holes = 0;
+  }
+  if (newBehaviours_.empty() && pendingStarts_.empty()) return;
   std::unordered_set<Behaviour*> set(dying.begin(), dying.end());
   auto gone = [&](Behaviour* b) { return set.count(b) > 0; };
-  size_t kept = 0;
-  for (size_t i = 0; i < behaviours_.size(); ++i) {
-    if (gone(behaviours_[i])) continue;
-    behaviours_[kept] = behaviours_[i];
-    mayRun_[kept++] = mayRun_[i];
-  }
-  behaviours_.resize(kept);
-  mayRun_.resize(kept);
-  RenumberPassList();
   std::erase_if(newBehaviours_, gone);
   for (Behaviour*& b : pendingStarts_) {
     if (b && gone(b)) b = nullptr;
@@ -518,8 +553,7 @@ void World::ClearAll() {
   delayed_.clear();
   // Whatever is left (objects made by OnDestroy callbacks) goes without callbacks.
   objects_.clear();
-  behaviours_.clear();
-  mayRun_.clear();
+  passBuckets_.clear();
   newBehaviours_.clear();
   pendingStarts_.clear();
   byTag_.clear();

@@ -73,7 +73,7 @@ class World {
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
   // Every live behaviour in execution order (for messages that go to all).
   std::vector<Behaviour*> AllBehaviours() const;
-  size_t behaviourCount() const { return behaviours_.size(); }
+  size_t behaviourCount() const;
 
  private:
   void RegisterObject(std::unique_ptr<GameObject> go);
@@ -83,7 +83,6 @@ class World {
   void RegisterBehaviour(Behaviour* b);
   // Lets the passes look at the behaviour again: it was started, enabled or activated.
   void MayRun(Behaviour* b);
-  void RenumberPassList();
   void MergeNewBehaviours();
   void DestroyNow(GameObject* go);
   void RunDestroyCallbacks(GameObject* go);
@@ -97,15 +96,28 @@ class World {
   void RunPass(uint8_t hook, Fn&& fn);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Behaviour*> behaviours_;  // sorted by (execution order, creation)
-  // One byte per entry of behaviours_: the frame hooks (FrameHook bits) a pass may call.
-  // Cleared once a pass found the behaviour unable to run (not started, disabled, inactive or
-  // dying), set again by whatever could let it run; a class without a hook never has its bit.
-  // The passes skip the cleared ones without reading the behaviour: a room kept built but
-  // switched off, or a pile of pickups with no Update, then costs a byte per behaviour, not two
-  // cache misses.
-  std::vector<uint8_t> mayRun_;
-  std::vector<Behaviour*> newBehaviours_;  // merged into behaviours_ between passes
+  // The behaviours of one execution order, in creation order. A behaviour registered later
+  // always has a later creation number, so new ones join at the end; a destroyed one leaves a
+  // hole (null, its flag clear) that the passes skip, and the bucket closes its holes once
+  // they are half of it. A room taken apart or built then costs the pass list what the room
+  // holds, not what the whole world holds.
+  struct PassBucket {
+    int order = 0;
+    std::vector<Behaviour*> list;
+    // One byte per entry: the frame hooks (FrameHook bits) a pass may call. Cleared once a
+    // pass found the behaviour unable to run (not started, disabled, inactive or dying), set
+    // again by whatever could let it run; a class without a hook never has its bit. The passes
+    // skip the cleared ones without reading the behaviour: a room kept built but switched off,
+    // or a pile of pickups with no Update, then costs a byte per behaviour, not two cache
+    // misses.
+    std::vector<uint8_t> mayRun;
+    size_t holes = 0;
+  };
+  PassBucket* BucketOf(int order);
+  PassBucket& BucketFor(int order);
+  // By ascending execution order.
+  std::vector<PassBucket> passBuckets_;
+  std::vector<Behaviour*> newBehaviours_;  // merged into the buckets between passes
   std::vector<Behaviour*> pendingStarts_;
   std::vector<GameObject*> deferred_;
   std::unordered_map<std::string, std::vector<GameObject*>> byTag_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <typeinfo>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
@@ -291,10 +292,14 @@ void Collider2D::SetExcludeLayers(int layerMask) {
 }
 
 Rigidbody2D* Collider2D::FindBody() const {
+  // Every collider of a room asks this of every object above it when the room is switched
+  // on: the exact type is a cheaper test than a cast through the component hierarchy.
   for (const GameObject* go = gameObject(); go; go = go->parent()) {
     for (const auto& comp : go->components()) {
-      auto* rb = dynamic_cast<Rigidbody2D*>(comp.get());
-      if (rb && rb->body_ && !rb->IsDestroying()) return rb;
+      const Component& c = *comp;
+      if (c.IsBehaviour() || typeid(c) != typeid(Rigidbody2D)) continue;
+      auto* rb = static_cast<Rigidbody2D*>(comp.get());
+      if (rb->body_ && !rb->IsDestroying()) return rb;
     }
   }
   return nullptr;

@@ -90,7 +90,9 @@ void Rigidbody2D::OnAttached() {
   physics_ = &engine->physics();
   CreateBody();
   physics_->Register(this);
-  // Colliders below that were static, or on a body further up, belong to this body now.
+  // Colliders below that were static, or on a body further up, belong to this body now. Below
+  // an object switched off none is in the simulation (a hidden copy of gibs, say, made whole).
+  if (!gameObject()->activeInHierarchy()) return;
   for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>(true)) {
     if (c->inSimulation() && c->FindBody() != c->rigidbody_) {
       c->Detach(true);
