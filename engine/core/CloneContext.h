@@ -1,6 +1,7 @@
 #pragma once
 
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -23,7 +24,14 @@ class CloneContext {
   static RefBlock* TakeReserved(const Object* source);
 
  private:
-  std::unordered_map<RefBlock*, RefBlock*> map_;
+  // The reserved block for a source block, or null.
+  RefBlock* Find(RefBlock* block);
+
+  // (source block, copy's block), sorted by source block before the first look-up: a tree
+  // is reserved whole before anything is copied, and a sorted array answers the look-ups of
+  // a template's few dozen objects faster than a hash map that allocates a node for each.
+  std::vector<std::pair<RefBlock*, RefBlock*>> map_;
+  bool sorted_ = true;
   CloneContext* previous_;
   static CloneContext* current_;
 };
