@@ -273,27 +273,31 @@ void World::MergeNewBehaviours() {
     return RunsBefore(a->executionOrder_, a->creationSeq_, b->executionOrder_, b->creationSeq_);
   };
   std::stable_sort(newBehaviours_.begin(), newBehaviours_.end(), before);
-  std::vector<Behaviour*> merged;
-  merged.reserve(behaviours_.size() + newBehaviours_.size());
-  std::vector<uint8_t> flags;
-  flags.reserve(merged.capacity());
-  // The merge by hand, so that each flag travels with its behaviour; new ones may run.
-  size_t old = 0;
-  for (Behaviour* b : newBehaviours_) {
-    while (old < behaviours_.size() && !before(b, behaviours_[old])) {
-      merged.push_back(behaviours_[old]);
-      flags.push_back(mayRun_[old++]);
+  // Merged in place from the back, each flag travelling with its behaviour: newcomers were
+  // made last, so they land near the end of their execution order and only the entries
+  // behind the first of them move. A whole new list per frame grew with the world.
+  const size_t total = behaviours_.size() + newBehaviours_.size();
+  size_t old = behaviours_.size();
+  size_t fresh = newBehaviours_.size();
+  size_t out = total;
+  behaviours_.resize(total);
+  mayRun_.resize(total);
+  while (fresh > 0) {
+    Behaviour* b = newBehaviours_[fresh - 1];
+    --out;
+    if (old > 0 && before(b, behaviours_[old - 1])) {
+      --old;
+      behaviours_[out] = behaviours_[old];
+      mayRun_[out] = mayRun_[old];
+    } else {
+      --fresh;
+      behaviours_[out] = b;
+      mayRun_[out] = 1;
     }
-    merged.push_back(b);
-    flags.push_back(1);
   }
-  merged.insert(merged.end(), behaviours_.begin() + static_cast<std::ptrdiff_t>(old),
-                behaviours_.end());
-  flags.insert(flags.end(), mayRun_.begin() + static_cast<std::ptrdiff_t>(old), mayRun_.end());
-  behaviours_.swap(merged);
-  mayRun_.swap(flags);
   newBehaviours_.clear();
-  RenumberPassList();
+  // Entries in front of `out` kept their places and their numbers.
+  for (size_t i = out; i < total; ++i) behaviours_[i]->passIndex_ = i;
 }
 
 template <class Fn>
