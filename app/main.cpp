@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   config.headless = backend == nullptr;
 
   auto engine = std::make_unique<engine::Engine>(config, std::move(backend));
+  engine->audio().SetKeepRecords(false);
   if (script) engine->SetScript(std::move(*script));
   game::RegisterContent(*engine);
   engine->StartScene(0);

@@ -33,8 +33,9 @@ constexpr int kEndlessHealth = 1000000;
 inline engine::testing::HarnessOptions GameOptions() {
   engine::testing::HarnessOptions options;
   options.content = game::RegisterContent;
-  // The game keeps no log lines in memory; only tests ask for them.
+  // The game keeps no log lines and no record of its sounds in memory; only tests ask for them.
   options.keepLog = false;
+  options.keepSoundRecords = false;
   return options;
 }
 

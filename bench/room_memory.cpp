@@ -27,15 +27,18 @@ constexpr int kFewRooms = 10;
 constexpr int kManyRooms = 200;
 constexpr double kAllowedGrowth = 0.10;
 // Each figure is read once the room left behind is taken apart, over the first frames in the
-// new one: read at once, it would count that room in whichever figure. The cap only stops a
-// broken run (chosen).
-constexpr int kMaxFramesToTakeApart = 60;
+// new one: read at once, it would count that room in whichever figure. A room 200 deep holds
+// some 20,000 objects, 80 frames' worth at the demolisher's pace; the cap only stops a broken
+// run (chosen).
+constexpr int kMaxFramesToTakeApart = 600;
 
-void WaitForTheOldRoomToGo(Run& run) {
+// Answers false when the room is still there at the cap.
+bool WaitForTheOldRoomToGo(Run& run) {
   const auto* demolisher = run.lc().GetComponent<game::RoomDemolisher>();
   for (int i = 0; demolisher && demolisher->piecesLeft() > 0 && i < kMaxFramesToTakeApart; ++i) {
     run.harness().Step(1);
   }
+  return !demolisher || demolisher->piecesLeft() == 0;
 }
 
 // Bytes the allocator holds for the program's data right now.
@@ -65,12 +68,18 @@ void BM_RoomMemory(benchmark::State& state) {
         return;
       }
       if (room == kFewRooms) {
-        WaitForTheOldRoomToGo(*run);
+        if (!WaitForTheOldRoomToGo(*run)) {
+          state.SkipWithError("the room left behind was never taken apart");
+          return;
+        }
         few = HeapInUse();
         objectsFew = static_cast<double>(run->ObjectCount());
       }
     }
-    WaitForTheOldRoomToGo(*run);
+    if (!WaitForTheOldRoomToGo(*run)) {
+      state.SkipWithError("the room left behind was never taken apart");
+      return;
+    }
     many = HeapInUse();
     objectsMany = static_cast<double>(run->ObjectCount());
   }

@@ -39,7 +39,7 @@ void AudioSystem::PlayOneShot(AudioSource& source, std::shared_ptr<const AudioCl
 void AudioSystem::Start(AudioSource& source, std::shared_ptr<const AudioClip> clip,
                         float volumeScale, bool oneShot) {
   if (!clip) return;
-  if (!output_) {
+  if (!output_ && keepRecords_) {
     records_.push_back({clip->name(), source.gameObject() ? source.gameObject()->name() : "",
                         source.volume() * volumeScale, source.pitch(), engine_.time().time, oneShot,
                         !oneShot && source.loop(), source.mute()});

@@ -52,9 +52,11 @@ class AudioSystem final : public EngineModule {
   void Stop(const AudioSource& source);
   bool IsPlaying(const AudioSource& source) const;
 
-  // What was played, oldest first; kept only while there is no audio device.
+  // What was played, oldest first; kept only while there is no audio device, and only when
+  // asked (tests read it; a long headless run that measures what the game holds does not).
   const std::vector<SoundRecord>& records() const { return records_; }
   void ClearRecords() { records_.clear(); }
+  void SetKeepRecords(bool keep) { keepRecords_ = keep; }
   int voiceCount() const { return static_cast<int>(voices_.size()); }
   bool hasOutput() const { return output_ != nullptr; }
 
@@ -80,6 +82,7 @@ class AudioSystem final : public EngineModule {
   std::vector<Voice> voices_;
   uint64_t nextVoiceId_ = 1;
   std::vector<SoundRecord> records_;
+  bool keepRecords_ = true;
   float listenerVolume_ = 1.0f;
   bool listenerPaused_ = false;
 };

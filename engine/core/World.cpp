@@ -425,6 +425,9 @@ void World::DestroyNow(GameObject* go) {
   if (Transform* p = go->transform_->parent_) {
     auto& siblings = p->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), go->transform_), siblings.end());
+    // A parent that outlives its children (an emptied room's container) gives back the list
+    // it no longer needs; halving at a quarter keeps the copying linear.
+    if (siblings.empty() || siblings.size() < siblings.capacity() / 4) siblings.shrink_to_fit();
     go->transform_->parent_ = nullptr;
     go->transform_->InvalidateWorldPose();
   }

@@ -1,7 +1,9 @@
 #include "engine/render/FontLibrary.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -25,6 +27,11 @@ constexpr const char* kDefaultFaceName = "DejaVuSans";
 // Caches above these sizes are simply dropped and refilled (chosen).
 constexpr size_t kMaxCachedWidths = 8192;
 constexpr size_t kMaxCachedCoverage = 16384;
+// A font or a width not asked for in this many frames is closed or forgotten (chosen: ten
+// seconds at 60 Hz, so a fight keeps its damage numbers' sizes open, while a size no text
+// uses any more costs nothing; reopening a font costs about 0.2 ms).
+constexpr uint64_t kUnusedFrames = 600;
+constexpr uint64_t kSweepEvery = 60;
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -82,11 +89,31 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : open_) {
-    if (font) TTF_CloseFont(font);
-  }
-  open_.clear();
+  while (!open_.empty()) Close(open_.begin());
   if (ttfReady_) TTF_Quit();
+}
+
+void FontLibrary::Close(std::map<FontKey, OpenFont>::iterator it) {
+  if (it->second.font) TTF_CloseFont(it->second.font);
+  open_.erase(it);
+}
+
+void FontLibrary::AdvanceFrame() {
+  ++frame_;
+  const bool crowded = open_.size() > kMaxOpenFonts;
+  if (!crowded && frame_ % kSweepEvery != 0) return;
+  std::erase_if(widths_,
+                [&](const auto& entry) { return frame_ - entry.second.lastUsed > kUnusedFrames; });
+  for (auto it = open_.begin(); it != open_.end();) {
+    auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > kUnusedFrames) Close(it);
+    it = next;
+  }
+  while (open_.size() > kMaxOpenFonts) {
+    Close(std::min_element(open_.begin(), open_.end(), [](const auto& a, const auto& b) {
+      return a.second.lastUsed < b.second.lastUsed;
+    }));
+  }
 }
 
 int FontLibrary::AddFace(Face face) {
@@ -162,25 +189,30 @@ TTF_Font* FontLibrary::Get(const FontKey& wanted) {
   if (!ttfReady_) return nullptr;
   FontKey key = wanted;
   if (key.face < 0 || key.face >= static_cast<int>(faces_.size())) key.face = kDefaultFace;
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
+  if (auto it = open_.find(key); it != open_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.font;
+  }
 
   int emulated = TTF_STYLE_NORMAL;
-  const std::string& path = PathFor(faces_[key.face], key.bold, key.italic, emulated);
+  const std::string& path =
+      PathFor(faces_[static_cast<size_t>(key.face)], key.bold, key.italic, emulated);
+  FontKey fallback = key;
+  fallback.face = kDefaultFace;
+  if (key.face != kDefaultFace && unopenable_.contains(path)) return Get(fallback);
   TTF_Font* font = TTF_OpenFont(path.c_str(), key.size);
   if (font) {
     if (emulated != TTF_STYLE_NORMAL) TTF_SetFontStyle(font, emulated);
   } else if (key.face != kDefaultFace) {
-    if (reportedMissing_.insert(path).second) {
-      LogWarning("Font file '" + path + "' cannot be opened: using DejaVu Sans.");
-    }
-    FontKey fallback = key;
-    fallback.face = kDefaultFace;
-    font = Get(fallback);
+    // Not kept under this key: the default face's font is closed on its own schedule.
+    unopenable_.insert(path);
+    LogWarning("Font file '" + path + "' cannot be opened: using DejaVu Sans.");
+    return Get(fallback);
   } else if (!reportedNoFont_) {
     reportedNoFont_ = true;
     LogError("No text font can be opened (" + path + "): texts will have no glyphs.");
   }
-  open_[key] = font;
+  open_[key] = OpenFont{font, frame_};
   return font;
 }
 
@@ -205,14 +237,17 @@ int FontLibrary::FaceForCodepoint(int face, uint32_t codepoint) {
 int FontLibrary::Width(const FontKey& key, std::string_view utf8) {
   if (utf8.empty()) return 0;
   WidthKey wk{key, std::string(utf8)};
-  if (auto it = widths_.find(wk); it != widths_.end()) return it->second;
+  if (auto it = widths_.find(wk); it != widths_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.pixels;
+  }
   int w = 0;
   int h = 0;
   if (TTF_Font* font = Get(key)) {
     if (TTF_SizeUTF8(font, wk.text.c_str(), &w, &h) != 0) w = 0;
   }
   if (widths_.size() > kMaxCachedWidths) widths_.clear();
-  widths_.emplace(std::move(wk), w);
+  widths_.emplace(std::move(wk), MeasuredWidth{w, frame_});
   return w;
 }
 

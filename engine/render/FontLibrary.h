@@ -18,6 +18,11 @@ namespace engine {
 // TTF_Init), so headless runs measure exactly what the window draws. Face 0 is DejaVu Sans;
 // Noto CJK, when installed, stands in for characters DejaVu lacks. A font that cannot be found
 // is reported once and replaced by DejaVu Sans.
+//
+// Every size of a face is a font of its own, and each holds its own copy of the face's tables
+// and shaping data (about 180 KB for DejaVu Sans): a damage number growing from 1 to 17 pixels
+// opens seventeen. Fonts nobody asked for in a while are therefore closed again, and reopened,
+// measuring exactly as before, when next asked for.
 class FontLibrary {
  public:
   FontLibrary();
@@ -26,11 +31,14 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   static constexpr int kDefaultFace = 0;
+  // Past this many open fonts the least recently used are closed at once (chosen: three times
+  // what the busiest screen uses).
+  static constexpr size_t kMaxOpenFonts = 64;
 
   // A face by name ("DejaVuSans", "DejaVuSansMono", a file name in the system font folders, or
   // a path); the default face, with a warning, when there is no such font.
   int FaceFor(std::string_view name);
-  // Null only when no font can be opened at all.
+  // Null only when no font can be opened at all. Valid until the next AdvanceFrame.
   TTF_Font* Get(const FontKey& key);
   // The face that draws this character: the wanted one, else the CJK face, else none (-1).
   int FaceForCodepoint(int face, uint32_t codepoint);
@@ -41,6 +49,11 @@ class FontLibrary {
   int Ascent(const FontKey& key);
 
   bool available() const { return ttfReady_; }
+
+  // Called once a frame, when no font is in use: closes the fonts not asked for lately and
+  // forgets the widths not asked for lately.
+  void AdvanceFrame();
+  size_t openFonts() const { return open_.size(); }
 
  private:
   struct Face {
@@ -59,17 +72,31 @@ class FontLibrary {
     size_t operator()(const WidthKey& k) const;
   };
 
+  struct OpenFont {
+    // Null when even the default face cannot be opened (asked again each time, once reported).
+    TTF_Font* font = nullptr;
+    uint64_t lastUsed = 0;
+  };
+
   int AddFace(Face face);
+  void Close(std::map<FontKey, OpenFont>::iterator it);
   const std::string& PathFor(const Face& face, bool bold, bool italic, int& emulatedStyle) const;
 
   bool ttfReady_ = false;
   bool reportedNoFont_ = false;
   std::vector<Face> faces_;
   int cjkFace_ = -1;
-  std::map<FontKey, TTF_Font*> open_;
+  std::map<FontKey, OpenFont> open_;
+  uint64_t frame_ = 0;
   std::unordered_map<std::string, int> faceByName_;
   std::unordered_set<std::string> reportedMissing_;
-  std::unordered_map<WidthKey, int, WidthKeyHash> widths_;
+  // Font files that failed to open: their keys are served by the default face.
+  std::unordered_set<std::string> unopenable_;
+  struct MeasuredWidth {
+    int pixels = 0;
+    uint64_t lastUsed = 0;
+  };
+  std::unordered_map<WidthKey, MeasuredWidth, WidthKeyHash> widths_;
   // (face << 32 | codepoint) -> the face that has the glyph, or -1.
   std::unordered_map<uint64_t, int> coverage_;
 };

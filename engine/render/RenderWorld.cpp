@@ -128,6 +128,9 @@ void RenderWorld::Unregister(Canvas* c) {
 }
 
 void RenderWorld::AfterLateUpdate() {
+  // Last frame's drawing is done with its fonts and layouts.
+  if (text_) text_->AdvanceFrame();
+  if (fonts_) fonts_->AdvanceFrame();
   Simulate(static_cast<float>(engine_.time().deltaTime));
   UpdateVisibility();
   BuildDrawList();

@@ -11,6 +11,10 @@ namespace {
 
 // The cache is dropped and refilled when it grows past this many layouts (chosen).
 constexpr size_t kMaxCachedLayouts = 2048;
+// A layout not asked for in this many frames is dropped, looked for every kSweepEvery frames
+// (chosen: a text on screen is asked for every frame).
+constexpr uint64_t kUnusedFrames = 600;
+constexpr uint64_t kSweepEvery = 60;
 // Font sizes outside this range are typos; clamped (chosen, as rich text does).
 constexpr int kMinFontSize = 1;
 constexpr int kMaxFontSize = 500;
@@ -199,11 +203,21 @@ std::string CacheKey(std::string_view text, const TextSettings& s) {
 std::shared_ptr<const TextLayout> TextLayouter::Layout(std::string_view text,
                                                        const TextSettings& settings) {
   std::string key = CacheKey(text, settings);
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.layout;
+  }
   std::shared_ptr<const TextLayout> layout = Build(text, settings);
   if (cache_.size() >= kMaxCachedLayouts) cache_.clear();
-  cache_.emplace(std::move(key), layout);
+  cache_.emplace(std::move(key), Cached{layout, frame_});
   return layout;
+}
+
+void TextLayouter::AdvanceFrame() {
+  ++frame_;
+  if (frame_ % kSweepEvery != 0) return;
+  std::erase_if(cache_,
+                [&](const auto& entry) { return frame_ - entry.second.lastUsed > kUnusedFrames; });
 }
 
 Vector2 TextLayouter::Measure(std::string_view text, const TextSettings& settings) {

@@ -13,7 +13,8 @@ namespace engine {
 class FontLibrary;
 
 // Lays out (and so measures) texts. Layouts are cached by string and settings, so asking
-// again for an unchanged text each frame costs a lookup.
+// again for an unchanged text each frame costs a lookup; a layout nobody asked for in a while
+// (an old damage number, the last room's name) is dropped.
 class TextLayouter {
  public:
   explicit TextLayouter(FontLibrary& fonts) : fonts_(fonts) {}
@@ -22,12 +23,20 @@ class TextLayouter {
   Vector2 Measure(std::string_view text, const TextSettings& settings);
   void ClearCache() { cache_.clear(); }
   size_t cachedLayouts() const { return cache_.size(); }
+  // Called once a frame: drops the layouts not asked for lately.
+  void AdvanceFrame();
 
  private:
+  struct Cached {
+    std::shared_ptr<const TextLayout> layout;
+    uint64_t lastUsed = 0;
+  };
+
   std::shared_ptr<const TextLayout> Build(std::string_view text, const TextSettings& settings);
 
   FontLibrary& fonts_;
-  std::unordered_map<std::string, std::shared_ptr<const TextLayout>> cache_;
+  std::unordered_map<std::string, Cached> cache_;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace engine

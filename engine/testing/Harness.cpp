@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/KeyCode.h"
@@ -40,6 +41,7 @@ Harness::Harness(HarnessOptions options)
   config.frameLength = options.frameLength;
   config.consoleLines = options.console;
   engine_ = std::make_unique<Engine>(config);
+  engine_->audio().SetKeepRecords(options.keepSoundRecords);
   WallClock::Set(kDefaultWallClock);
   if (options.content) options.content(*engine_);
 }

@@ -25,6 +25,8 @@ struct HarnessOptions {
   // Log lines are kept for LogContains and LogCount (off: the game's own way, for long runs
   // that measure what the game holds).
   bool keepLog = true;
+  // The sounds played are kept for AudioSystem::records (off: as the game runs).
+  bool keepSoundRecords = true;
   // Run in this existing data folder and leave it in place afterwards, so a test can start
   // the game a second time over what the first run stored; empty: a fresh temporary folder,
   // removed at the end.

@@ -465,6 +465,14 @@ void LevelCreator::EmptyAnOldRoomIfNeeded() {
   if (!demolisher) demolisher = gameObject()->AddComponent<RoomDemolisher>();
   demolisher->Demolish(room->gameObject()->childObjects());
   room->hasBeenEmptied = true;
+  // The room is never entered or built again: of its record only the name, kind and flags are
+  // read from now on, so its cells and its exits' handles go with its objects.
+  for (auto* cells : {&room->floorVectors, &room->wallVectors, &room->spawnableVectors}) {
+    cells->clear();
+    cells->shrink_to_fit();
+  }
+  room->passages.clear();
+  room->passages.shrink_to_fit();
   engine::Log("LevelCreatorRoom " + room->roomName + " has been emptied.");
 }
 

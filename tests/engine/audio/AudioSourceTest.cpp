@@ -59,6 +59,13 @@ TEST_F(AudioSourceTest, PlayingIsRecordedWithClipVolumePitchAndTime) {
   EXPECT_FALSE(r.oneShot);
 }
 
+TEST_F(AudioSourceTest, WithoutRecordsKeptASoundStillPlaysItsLength) {
+  h.engine().audio().SetKeepRecords(false);
+  source->Play();
+  EXPECT_TRUE(records().empty());
+  EXPECT_EQ(FramesUntilSilent(), 30);
+}
+
 TEST_F(AudioSourceTest, IsPlayingLastsTheClipLengthOverThePitch) {
   const std::pair<float, int> cases[] = {{1.0f, 30}, {2.0f, 15}, {0.5f, 60}, {-1.0f, 30}};
   for (auto [pitch, frames] : cases) {

@@ -137,6 +137,41 @@ TEST_F(LevelCreatorTest, KeepsOnlyTheTownAndTheFourNewestRoomsBuilt) {
   EXPECT_TRUE(harness().LogContains("LevelCreatorRoom Room2 has been emptied."));
 }
 
+TEST_F(LevelCreatorTest, AnEmptiedRoomKeepsItsNameAndFlagsAndGivesBackWhatItBuilt) {
+  Start();
+  std::vector<game::LevelCreatorRoom*> rooms;
+  for (int i = 0; i < 6; ++i) {
+    rooms.push_back(BuiltRoom(i == 0 ? "Home" : "Room" + std::to_string(i)));
+    game::LevelCreatorRoom* room = rooms.back();
+    for (int x = 0; x < 40; ++x) {
+      room->floorVectors.emplace_back(static_cast<float>(x), 0.0f);
+      room->spawnableVectors.emplace_back(static_cast<float>(x), 0.0f);
+    }
+    // A room deep in the run holds hundreds of pieces.
+    for (int piece = 0; piece < 300; ++piece) {
+      engine::GameObject::Create("Tile", room->gameObject());
+    }
+    room->passages.emplace_back(engine::GameObject::Create("Passage", room->gameObject())
+                                    ->AddComponent<game::LevelCreatorPassage>());
+    lc().roomsCreated.emplace_back(room);
+  }
+  lc().EmptyAnOldRoomIfNeeded();
+  harness().Step(10);
+
+  const game::LevelCreatorRoom* emptied = rooms[1];
+  EXPECT_TRUE(emptied->hasBeenEmptied);
+  EXPECT_EQ(emptied->roomName, "Room1");
+  EXPECT_EQ(emptied->transform()->childCount(), 0);
+  // Hundreds of rooms are emptied in a long run: each must give its storage back.
+  EXPECT_EQ(emptied->transform()->children().capacity(), 0u);
+  EXPECT_EQ(emptied->floorVectors.capacity(), 0u);
+  EXPECT_EQ(emptied->spawnableVectors.capacity(), 0u);
+  EXPECT_TRUE(emptied->passages.empty());
+  // The rooms still built keep their record.
+  EXPECT_EQ(rooms[2]->floorVectors.size(), 40u);
+  EXPECT_EQ(rooms[2]->passages.size(), 1u);
+}
+
 TEST_F(LevelCreatorTest, AddToCurrentLevelParentsUnderTheRoomOrTheTop) {
   Start();
   engine::GameObject* loot = engine::GameObject::Create("Loot", lc().gameObject());
