@@ -1,17 +1,23 @@
 #include "game/savedrun/SavedConsumable.h"
 
+#include "engine/storage/nrbf/ClassInfo.h"
 #include "engine/storage/nrbf/FieldReader.h"
-#include "engine/storage/nrbf/ObjectBuilder.h"
+#include "engine/storage/nrbf/Object.h"
 
 namespace game {
 
 engine::nrbf::Value ToValue(const SavedConsumable& consumable) {
-  return engine::nrbf::ObjectBuilder("SavedConsumable")
-      .Add("consumableType", consumable.consumableType)
-      .Add("quantity", consumable.quantity)
-      .Add("isEquipped", consumable.isEquipped)
-      .Add("weaponWheelSlotIndex", consumable.weaponWheelSlotIndex)
-      .Build();
+  namespace nrbf = engine::nrbf;
+  static const auto info = nrbf::MakeClass(
+      "SavedConsumable",
+      {{"consumableType", nrbf::MemberType::String()},
+       {"quantity", nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)},
+       {"isEquipped", nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean)},
+       {"weaponWheelSlotIndex", nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)}});
+  return nrbf::Object::Make(
+      info,
+      {nrbf::Value::Of(consumable.consumableType), nrbf::Value::Of(consumable.quantity),
+       nrbf::Value::Of(consumable.isEquipped), nrbf::Value::Of(consumable.weaponWheelSlotIndex)});
 }
 
 void ReadFields(engine::nrbf::FieldReader& in, SavedConsumable& consumable) {

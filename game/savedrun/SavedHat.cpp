@@ -3,7 +3,8 @@
 namespace game {
 
 engine::nrbf::Value ToValue(const SavedHat& hat) {
-  return SavedShieldValue("SavedHat", hat);
+  static const auto info = SavedShieldClass("SavedHat");
+  return SavedShieldValue(info, hat);
 }
 
 }  // namespace game

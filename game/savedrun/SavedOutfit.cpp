@@ -3,7 +3,8 @@
 namespace game {
 
 engine::nrbf::Value ToValue(const SavedOutfit& outfit) {
-  return SavedShieldValue("SavedOutfit", outfit);
+  static const auto info = SavedShieldClass("SavedOutfit");
+  return SavedShieldValue(info, outfit);
 }
 
 }  // namespace game

@@ -1,7 +1,11 @@
 #include "game/savedrun/SavedPassives.h"
 
+#include <utility>
+#include <vector>
 #include "engine/storage/nrbf/FieldReader.h"
-#include "engine/storage/nrbf/ObjectBuilder.h"
+
+#include "engine/storage/nrbf/ClassInfo.h"
+#include "engine/storage/nrbf/Object.h"
 
 namespace game {
 namespace {
@@ -30,9 +34,18 @@ constexpr Member kMembers[] = {
 }  // namespace
 
 engine::nrbf::Value ToValue(const SavedPassives& passives) {
-  engine::nrbf::ObjectBuilder out("SavedPassives");
-  for (const Member& m : kMembers) out.Add(m.name, passives.*m.field);
-  return out.Build();
+  namespace nrbf = engine::nrbf;
+  static const auto info = [] {
+    std::vector<nrbf::MemberInfo> members;
+    for (const Member& m : kMembers) {
+      members.push_back({m.name, nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)});
+    }
+    return nrbf::MakeClass("SavedPassives", std::move(members));
+  }();
+  nrbf::Value out = nrbf::Object::Make(info);
+  nrbf::Value* value = out.MutableObject()->values().data();
+  for (const Member& m : kMembers) *value++ = nrbf::Value::Of(passives.*m.field);
+  return out;
 }
 
 void ReadFields(engine::nrbf::FieldReader& in, SavedPassives& passives) {

@@ -1,19 +1,32 @@
 #include "game/savedrun/SavedShield.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/storage/nrbf/FieldReader.h"
-#include "engine/storage/nrbf/ObjectBuilder.h"
+#include "engine/storage/nrbf/Object.h"
 
 namespace game {
 
-engine::nrbf::Value SavedShieldValue(std::string_view className, const SavedShield& shield) {
-  engine::nrbf::ObjectBuilder out{std::string(className)};
-  out.Add("textID", shield.textID);
-  AddSavedWeaponMembers(out, shield);
-  return out.Build();
+std::shared_ptr<const engine::nrbf::ClassInfo> SavedShieldClass(std::string className) {
+  std::vector<engine::nrbf::MemberInfo> members{{"textID", engine::nrbf::MemberType::String()}};
+  for (engine::nrbf::MemberInfo& member : SavedWeaponMembers())
+    members.push_back(std::move(member));
+  return engine::nrbf::MakeClass(std::move(className), std::move(members));
+}
+
+engine::nrbf::Value SavedShieldValue(const std::shared_ptr<const engine::nrbf::ClassInfo>& info,
+                                     const SavedShield& shield) {
+  engine::nrbf::Value out = engine::nrbf::Object::Make(info);
+  const std::span<engine::nrbf::Value> values = out.MutableObject()->values();
+  values[0] = engine::nrbf::Value::Of(shield.textID);
+  PutSavedWeaponValues(values.subspan(1), shield);
+  return out;
 }
 
 engine::nrbf::Value ToValue(const SavedShield& shield) {
-  return SavedShieldValue("SavedShield", shield);
+  static const auto info = SavedShieldClass("SavedShield");
+  return SavedShieldValue(info, shield);
 }
 
 void ReadFields(engine::nrbf::FieldReader& in, SavedShield& shield) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "engine/storage/nrbf/ClassInfo.h"
 #include "engine/storage/nrbf/Value.h"
 #include "game/savedrun/SavedWeapon.h"
 
@@ -22,7 +23,10 @@ class SavedShield : public SavedWeapon {
 
 engine::nrbf::Value ToValue(const SavedShield& shield);
 void ReadFields(engine::nrbf::FieldReader& in, SavedShield& shield);
-// A shield-shaped record under another class name (the hat and the outfit add nothing).
-engine::nrbf::Value SavedShieldValue(std::string_view className, const SavedShield& shield);
+// A shield-shaped record under another class name (the hat and the outfit add nothing): its
+// class, to build once per name, and a record of it.
+std::shared_ptr<const engine::nrbf::ClassInfo> SavedShieldClass(std::string className);
+engine::nrbf::Value SavedShieldValue(const std::shared_ptr<const engine::nrbf::ClassInfo>& info,
+                                     const SavedShield& shield);
 
 }  // namespace game

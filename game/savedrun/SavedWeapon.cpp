@@ -3,7 +3,6 @@
 #include "engine/storage/nrbf/ClassInfo.h"
 #include "engine/storage/nrbf/FieldReader.h"
 #include "engine/storage/nrbf/Object.h"
-#include "engine/storage/nrbf/ObjectBuilder.h"
 #include "game/core/RecordList.h"
 
 namespace game {
@@ -14,43 +13,41 @@ namespace nrbf = engine::nrbf;
 // A save holds dozens of weapons: their class and their attribute list's class are made once,
 // so that building and writing them neither describes nor compares a class per weapon.
 const nrbf::ListClass& AttributeList() {
-  static const nrbf::ListClass list(
-      nrbf::MemberType::Class("EquipmentAttribute", std::string(nrbf::kGameLibrary)));
+  static const nrbf::ListClass list = RecordListClass("EquipmentAttribute");
   return list;
 }
 
 const std::shared_ptr<const nrbf::ClassInfo>& WeaponClass() {
-  static const auto info = nrbf::MakeClass(
-      "SavedWeapon",
-      {{"weaponType", nrbf::MemberType::String()},
-       {"equipmentName", nrbf::MemberType::String()},
-       {"rarity", nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)},
-       {"isEquipped", nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean)},
-       {"weaponWheelSlotIndex", nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)},
-       {"attributes", AttributeList().type},
-       {"stringIDForName", nrbf::MemberType::String()}});
+  static const auto info = nrbf::MakeClass("SavedWeapon", SavedWeaponMembers());
   return info;
 }
 
 }  // namespace
 
-void AddSavedWeaponMembers(engine::nrbf::ObjectBuilder& out, const SavedWeapon& weapon) {
-  out.Add("weaponType", weapon.weaponType)
-      .Add("equipmentName", weapon.equipmentName)
-      .Add("rarity", weapon.rarity)
-      .Add("isEquipped", weapon.isEquipped)
-      .Add("weaponWheelSlotIndex", weapon.weaponWheelSlotIndex)
-      .Add("attributes", RecordList(AttributeList(), weapon.attributes))
-      .Add("stringIDForName", weapon.stringIDForName);
+std::vector<engine::nrbf::MemberInfo> SavedWeaponMembers() {
+  return {{"weaponType", nrbf::MemberType::String()},
+          {"equipmentName", nrbf::MemberType::String()},
+          {"rarity", nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)},
+          {"isEquipped", nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean)},
+          {"weaponWheelSlotIndex", nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)},
+          {"attributes", AttributeList().type},
+          {"stringIDForName", nrbf::MemberType::String()}};
+}
+
+void PutSavedWeaponValues(std::span<engine::nrbf::Value> values, const SavedWeapon& weapon) {
+  values[0] = nrbf::Value::Of(weapon.weaponType);
+  values[1] = nrbf::Value::Of(weapon.equipmentName);
+  values[2] = nrbf::Value::Of(weapon.rarity);
+  values[3] = nrbf::Value::Of(weapon.isEquipped);
+  values[4] = nrbf::Value::Of(weapon.weaponWheelSlotIndex);
+  values[5] = RecordList(AttributeList(), weapon.attributes);
+  values[6] = nrbf::Value::Of(weapon.stringIDForName);
 }
 
 engine::nrbf::Value ToValue(const SavedWeapon& weapon) {
-  return nrbf::Object::Make(
-      WeaponClass(),
-      {nrbf::Value::Of(weapon.weaponType), nrbf::Value::Of(weapon.equipmentName),
-       nrbf::Value::Of(weapon.rarity), nrbf::Value::Of(weapon.isEquipped),
-       nrbf::Value::Of(weapon.weaponWheelSlotIndex), RecordList(AttributeList(), weapon.attributes),
-       nrbf::Value::Of(weapon.stringIDForName)});
+  nrbf::Value out = nrbf::Object::Make(WeaponClass());
+  PutSavedWeaponValues(out.MutableObject()->values(), weapon);
+  return out;
 }
 
 void ReadFields(engine::nrbf::FieldReader& in, SavedWeapon& weapon) {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/storage/nrbf/ClassInfo.h"
 #include "engine/storage/nrbf/Value.h"
 #include "game/items/EquipmentAttribute.h"
 
 namespace engine::nrbf {
 class FieldReader;
-class ObjectBuilder;
 }  // namespace engine::nrbf
 
 namespace game {
@@ -31,7 +32,9 @@ class SavedWeapon {
 
 engine::nrbf::Value ToValue(const SavedWeapon& weapon);
 void ReadFields(engine::nrbf::FieldReader& in, SavedWeapon& weapon);
-// The weapon's members, for the records derived from it, which write their own first.
-void AddSavedWeaponMembers(engine::nrbf::ObjectBuilder& out, const SavedWeapon& weapon);
+// The weapon's members and their values (as many as the members), for the records derived
+// from it, which put their own first.
+std::vector<engine::nrbf::MemberInfo> SavedWeaponMembers();
+void PutSavedWeaponValues(std::span<engine::nrbf::Value> values, const SavedWeapon& weapon);
 
 }  // namespace game

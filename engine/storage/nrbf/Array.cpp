@@ -14,6 +14,7 @@ Array::Array(MemberType elementType, size_t count)
 
 Array* Array::Allocate(MemberType elementType, size_t count, NodeArena* arena) {
   const size_t bytes = sizeof(Array) + count * sizeof(Value);
+  arena = NodeArena::For(arena);
   void* memory = NodeArena::Take(arena, bytes);
   Array* array = new (memory) Array(std::move(elementType), count);
   array->arena_ = arena;

@@ -11,12 +11,26 @@ FieldReader::FieldReader(const Value& value, std::string path)
     error_ = (path_.empty() ? "value" : path_) + ": expected an object, found " + value.Describe();
 }
 
-FieldReader::FieldReader(ElementTag, const Value& element, std::string path)
-    : self_(&element), object_(element.AsObject()), path_(std::move(path)) {}
+FieldReader::FieldReader(const Value& value, const FieldReader& parent, std::string_view member)
+    : self_(&value), object_(value.AsObject()), parent_(&parent), member_(member) {
+  if (!object_) {
+    const std::string where = Where();
+    error_ = (where.empty() ? "value" : where) + ": expected an object, found " + value.Describe();
+  }
+}
+
+FieldReader::FieldReader(ElementTag, const Value& element, const FieldReader& parent,
+                         std::string_view member, size_t index)
+    : self_(&element),
+      object_(element.AsObject()),
+      parent_(&parent),
+      member_(member),
+      index_(index) {}
 
 FieldReader& FieldReader::ExpectClass(std::string_view className) {
   if (object_ && object_->className() != className) {
-    Fail((path_.empty() ? "value" : path_) + ": expected class " + std::string(className) +
+    const std::string where = Where();
+    Fail((where.empty() ? "value" : where) + ": expected class " + std::string(className) +
          ", found " + object_->className());
   }
   return *this;
@@ -46,9 +60,13 @@ const Value* FieldReader::Find(std::string_view name) const {
 }
 
 void FieldReader::Take(std::string_view member, const Value& value, std::string& out) {
-  std::optional<std::string> text;
-  Take(member, value, text);
-  if (ok()) out = text.value_or("");
+  if (const std::string* text = value.AsString()) {
+    out = *text;
+  } else if (value.IsNull()) {
+    out.clear();
+  } else {
+    Mismatch(member, "String", value);
+  }
 }
 
 void FieldReader::Take(std::string_view member, const Value& value,
@@ -67,10 +85,18 @@ FieldReader& FieldReader::Fail(std::string reason) {
   return *this;
 }
 
+std::string FieldReader::Where() const {
+  if (!parent_) return path_;
+  std::string where = parent_->Path(member_);
+  if (index_ != kNoIndex) where += "[" + std::to_string(index_) + "]";
+  return where;
+}
+
 std::string FieldReader::Path(std::string_view member) const {
-  if (member.empty()) return path_;
-  if (path_.empty()) return std::string(member);
-  return path_ + "." + std::string(member);
+  std::string where = Where();
+  if (member.empty()) return where;
+  if (where.empty()) return std::string(member);
+  return where + "." + std::string(member);
 }
 
 void FieldReader::Mismatch(std::string_view member, std::string_view expected, const Value& found) {

@@ -57,7 +57,7 @@ class FieldReader {
   FieldReader& ReadRecord(std::string_view name, T& out, ReadFn&& read) {
     const Value* value = Find(name);
     if (!value || value->IsNull()) return *this;
-    FieldReader nested(*value, Path(name));
+    FieldReader nested(*value, *this, name);
     if (nested.ok()) read(nested, out);
     return Absorb(nested);
   }
@@ -82,8 +82,12 @@ class FieldReader {
 
  private:
   struct ElementTag {};
+  static constexpr size_t kNoIndex = static_cast<size_t>(-1);
+  // A reader over a nested record, `member` of the object `parent` reads.
+  FieldReader(const Value& value, const FieldReader& parent, std::string_view member);
   // A reader over one list element, which may also read the element itself.
-  FieldReader(ElementTag, const Value& element, std::string path);
+  FieldReader(ElementTag, const Value& element, const FieldReader& parent, std::string_view member,
+              size_t index);
 
   template <class T, class ReadFn>
   FieldReader& ReadItems(std::string_view name, std::vector<T>& out, ReadFn&& read) {
@@ -91,10 +95,11 @@ class FieldReader {
     if (!value) return *this;
     StorageResult<std::span<const Value>> items = ListItems(*value);
     if (!items) return Fail(Path(name) + ": " + items.error());
+    // Each element's path is spelled out only if it fails.
     std::vector<T> result;
     result.reserve(items->size());
     for (size_t i = 0; i < items->size() && ok(); ++i) {
-      FieldReader element(ElementTag{}, (*items)[i], Path(name) + "[" + std::to_string(i) + "]");
+      FieldReader element(ElementTag{}, (*items)[i], *this, name, i);
       T item{};
       read(element, item);
       Absorb(element);
@@ -125,13 +130,20 @@ class FieldReader {
   void Take(std::string_view member, const Value& value, std::string& out);
   void Take(std::string_view member, const Value& value, std::optional<std::string>& out);
 
+  // This reader's path ("SavedGame.savedHeroes[2]"), and one of its members'.
+  std::string Where() const;
   std::string Path(std::string_view member) const;
   void Mismatch(std::string_view member, std::string_view expected, const Value& found);
   FieldReader& Absorb(const FieldReader& nested);
 
   const Value* self_ = nullptr;
   const Object* object_ = nullptr;
+  // Where the object sits, for error messages: the outermost reader's own name, or the reader
+  // this one is nested in (which outlives it) with the member and list index it reads.
   std::string path_;
+  const FieldReader* parent_ = nullptr;
+  std::string_view member_;
+  size_t index_ = kNoIndex;
   std::string error_;
   // Where the last member was found; schemas read in declaration order, so the next member
   // is usually the one after it.

@@ -13,6 +13,9 @@ constexpr size_t kAlignment = alignof(std::max_align_t) < 8 ? 8 : alignof(std::m
 // Chosen: blocks never smaller than this, so small streams still make few blocks.
 constexpr size_t kSmallestBlock = 4096;
 
+// The innermost live Scope's arena on this thread.
+thread_local NodeArena* current = nullptr;
+
 size_t RoundUp(size_t bytes) {
   return (bytes + kAlignment - 1) / kAlignment * kAlignment;
 }
@@ -59,6 +62,19 @@ void NodeArena::Give(NodeArena* arena, void* memory) {
   } else {
     ::operator delete(memory);
   }
+}
+
+NodeArena* NodeArena::For(NodeArena* arena) {
+  return arena ? arena : current;
+}
+
+NodeArena::Scope::Scope(size_t expectedBytes) : arena_(Create(expectedBytes)), outer_(current) {
+  current = arena_;
+}
+
+NodeArena::Scope::~Scope() {
+  current = outer_;
+  arena_->Release();
 }
 
 }  // namespace engine::nrbf

@@ -27,6 +27,24 @@ class NodeArena {
   // Memory for a node from `arena`, or from the heap when there is none; and back.
   static void* Take(NodeArena* arena, size_t bytes);
   static void Give(NodeArena* arena, void* memory);
+  // The arena a new node comes from: the one given, else the innermost Scope's on this
+  // thread, else none (the heap).
+  static NodeArena* For(NodeArena* arena);
+
+  // While a scope lives, the nodes its thread makes without an arena of their own come from a
+  // fresh one: for building a large value whose nodes are made together and die together (a
+  // saved run's thousand-odd). The arena outlives the scope for as long as any of its nodes.
+  class Scope {
+   public:
+    explicit Scope(size_t expectedBytes);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    NodeArena* arena_;
+    NodeArena* outer_;
+  };
 
  private:
   explicit NodeArena(size_t firstBlock);

@@ -1,5 +1,6 @@
 #include "engine/storage/nrbf/Object.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -14,12 +15,19 @@ Object::Object(const ClassInfo& info, std::shared_ptr<const ClassInfo> keep, siz
     : info_(&info), keep_(std::move(keep)), count_(count), valueType_(valueType) {}
 
 Object* Object::Allocate(const ClassInfo& info, std::shared_ptr<const ClassInfo> keep, size_t count,
-                         bool valueType, NodeArena* arena) {
+                         bool valueType, NodeArena* arena, const Value* copyFrom, Value* moveFrom) {
+  arena = NodeArena::For(arena);
   void* memory = NodeArena::Take(arena, sizeof(Object) + count * sizeof(Value));
   Object* object = new (memory) Object(info, std::move(keep), count, valueType);
   object->arena_ = arena;
   Value* values = object->Values();
-  for (size_t i = 0; i < count; ++i) new (values + i) Value();
+  if (moveFrom) {
+    for (size_t i = 0; i < count; ++i) new (values + i) Value(std::move(moveFrom[i]));
+  } else if (copyFrom) {
+    for (size_t i = 0; i < count; ++i) new (values + i) Value(copyFrom[i]);
+  } else {
+    for (size_t i = 0; i < count; ++i) new (values + i) Value();
+  }
   return object;
 }
 
@@ -34,10 +42,23 @@ void Object::Destroy(Object* object) {
 Value Object::Make(std::shared_ptr<const ClassInfo> info, std::vector<Value> values,
                    bool valueType) {
   const ClassInfo& described = *info;
-  Object* object = Allocate(described, std::move(info), values.size(), valueType, nullptr);
-  Value result = Value::Adopt(Value::Kind::Object, object);
-  for (size_t i = 0; i < values.size(); ++i) object->Values()[i] = std::move(values[i]);
-  return result;
+  return Value::Adopt(Value::Kind::Object, Allocate(described, std::move(info), values.size(),
+                                                    valueType, nullptr, nullptr, values.data()));
+}
+
+Value Object::Make(std::shared_ptr<const ClassInfo> info, std::initializer_list<Value> values,
+                   bool valueType) {
+  const ClassInfo& described = *info;
+  // The list's values are const: copied, which costs a count each, not a node.
+  return Value::Adopt(Value::Kind::Object, Allocate(described, std::move(info), values.size(),
+                                                    valueType, nullptr, values.begin()));
+}
+
+Value Object::Make(std::shared_ptr<const ClassInfo> info, bool valueType) {
+  const ClassInfo& described = *info;
+  const size_t count = described.members.size();
+  return Value::Adopt(Value::Kind::Object,
+                      Allocate(described, std::move(info), count, valueType, nullptr));
 }
 
 Value Object::Make(const ClassInfo& info, size_t count, bool valueType, NodeArena& arena) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,6 +20,11 @@ class Object : public SharedNode {
   // inside its owner instead of as an object of its own.
   static Value Make(std::shared_ptr<const ClassInfo> info, std::vector<Value> values,
                     bool valueType = false);
+  // The same without a vector to fill first, for classes built once (MakeClass): the values
+  // in member order, or every member null, to be filled in place through values().
+  static Value Make(std::shared_ptr<const ClassInfo> info, std::initializer_list<Value> values,
+                    bool valueType = false);
+  static Value Make(std::shared_ptr<const ClassInfo> info, bool valueType = false);
   // With `count` null values, to be filled in place, in `arena`, which must keep `info`
   // alive for as long as its objects live (NodeArena::Keep).
   static Value Make(const ClassInfo& info, size_t count, bool valueType, NodeArena& arena);
@@ -40,8 +46,10 @@ class Object : public SharedNode {
   Object(const ClassInfo& info, std::shared_ptr<const ClassInfo> keep, size_t count,
          bool valueType);
   ~Object() = default;
+  // The values moved or copied from the first `count` of the source given, else null.
   static Object* Allocate(const ClassInfo& info, std::shared_ptr<const ClassInfo> keep,
-                          size_t count, bool valueType, NodeArena* arena);
+                          size_t count, bool valueType, NodeArena* arena,
+                          const Value* copyFrom = nullptr, Value* moveFrom = nullptr);
   static void Destroy(Object* object);
 
   Value* Values() { return reinterpret_cast<Value*>(this + 1); }

@@ -178,8 +178,20 @@ class StreamReader {
   bool Raw(int size, uint64_t& out) {
     if (!Need(static_cast<uint64_t>(size))) return false;
     out = 0;
-    // The stream is little-endian, as are the machines we run on.
-    std::memcpy(&out, in_.data() + pos_, static_cast<size_t>(size));
+    // The stream is little-endian, as are the machines we run on. The sizes a stream holds by
+    // the thousand are spelled out, so that each copy is one load.
+    const uint8_t* at = in_.data() + pos_;
+    switch (size) {
+      case 4:
+        std::memcpy(&out, at, 4);
+        break;
+      case 8:
+        std::memcpy(&out, at, 8);
+        break;
+      default:
+        std::memcpy(&out, at, static_cast<size_t>(size));
+        break;
+    }
     pos_ += static_cast<size_t>(size);
     return true;
   }

@@ -1,5 +1,6 @@
 #include "engine/storage/nrbf/SystemTypes.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/storage/nrbf/Array.h"
@@ -148,9 +149,8 @@ Value MakeList(const ListClass& list, std::vector<Value> items, std::optional<in
   const int32_t size = static_cast<int32_t>(items.size());
   const int32_t slots = std::max(size, capacity.value_or(ListCapacityFor(items.size())));
   items.resize(static_cast<size_t>(slots), ZeroOf(list.element));
-  std::vector<Value> values{Array::Make(list.element, std::move(items)), Value::Of(size),
-                            Value::Of(version.value_or(size))};
-  return Object::Make(list.info, std::move(values));
+  return Object::Make(list.info, {Array::Make(list.element, std::move(items)), Value::Of(size),
+                                  Value::Of(version.value_or(size))});
 }
 
 Value MakeList(const MemberType& element, std::vector<Value> items, std::optional<int32_t> capacity,
@@ -158,9 +158,26 @@ Value MakeList(const MemberType& element, std::vector<Value> items, std::optiona
   return MakeList(ListClass(element), std::move(items), capacity, version);
 }
 
+Value ListArray(const ListClass& list, size_t count) {
+  const size_t capacity = static_cast<size_t>(ListCapacityFor(count));
+  Value array = Array::Make(list.element, capacity);
+  // Null is already what the spare slots of a list of anything but primitives hold.
+  if (list.element.binaryType() == BinaryType::Primitive && capacity > count) {
+    const std::span<Value> slots = array.MutableArray()->elements();
+    std::fill(slots.begin() + static_cast<std::ptrdiff_t>(count), slots.end(),
+              ZeroOf(list.element));
+  }
+  return array;
+}
+
+Value ListAround(const ListClass& list, Value array, size_t count) {
+  const int32_t size = static_cast<int32_t>(count);
+  return Object::Make(list.info, {std::move(array), Value::Of(size), Value::Of(size)});
+}
+
 Value MakeList(const std::vector<std::string>& items) {
-  return MakeList(MemberType::String(), items,
-                  [](const std::string& item) { return Value::Of(item); });
+  static const ListClass list(MemberType::String());
+  return MakeList(list, items, [](const std::string& item) { return Value::Of(item); });
 }
 
 StorageResult<std::span<const Value>> ListItems(const Value& list) {
@@ -219,7 +236,7 @@ Value MakeEnum(const std::shared_ptr<const ClassInfo>& enumClass, int64_t value)
       number = Value::Of(static_cast<int32_t>(value));
       break;
   }
-  return Object::Make(enumClass, std::vector<Value>{number}, true);
+  return Object::Make(enumClass, {number}, true);
 }
 
 Value MakeEnum(std::string name, int32_t value, std::string library) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/storage/StorageResult.h"
+#include "engine/storage/nrbf/Array.h"
 #include "engine/storage/nrbf/ClassInfo.h"
 #include "engine/storage/nrbf/Format.h"
 #include "engine/storage/nrbf/MemberType.h"
@@ -57,12 +58,16 @@ Value MakeList(const ListClass& list, std::vector<Value> items,
 Value MakeList(const MemberType& element, std::vector<Value> items,
                std::optional<int32_t> capacity = std::nullopt,
                std::optional<int32_t> version = std::nullopt);
+// A list built in place: its _items array (`count` slots for the items, then the capacity's
+// spare slots, already null or zero) and the list around it once the items are in.
+Value ListArray(const ListClass& list, size_t count);
+Value ListAround(const ListClass& list, Value array, size_t count);
 template <class T, class ToValue>
 Value MakeList(const ListClass& list, const std::vector<T>& items, ToValue&& toValue) {
-  std::vector<Value> values;
-  values.reserve(static_cast<size_t>(ListCapacityFor(items.size())));
-  for (const T& item : items) values.push_back(toValue(item));
-  return MakeList(list, std::move(values));
+  Value array = ListArray(list, items.size());
+  const std::span<Value> slots = array.MutableArray()->elements();
+  for (size_t i = 0; i < items.size(); ++i) slots[i] = toValue(items[i]);
+  return ListAround(list, std::move(array), items.size());
 }
 template <class T, class ToValue>
 Value MakeList(const MemberType& element, const std::vector<T>& items, ToValue&& toValue) {
@@ -71,8 +76,8 @@ Value MakeList(const MemberType& element, const std::vector<T>& items, ToValue&&
 // Lists of primitives and strings, whose element type is their C++ type's.
 template <PrimitiveValue T>
 Value MakeList(const std::vector<T>& items) {
-  return MakeList(MemberType::Primitive(PrimitiveOf<T>::type), items,
-                  [](const T& item) { return Value::Of(item); });
+  static const ListClass list(MemberType::Primitive(PrimitiveOf<T>::type));
+  return MakeList(list, items, [](const T& item) { return Value::Of(item); });
 }
 Value MakeList(const std::vector<std::string>& items);
 

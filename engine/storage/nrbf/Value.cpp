@@ -19,7 +19,10 @@ Value Value::Primitive(PrimitiveType type, uint64_t bits) {
 }
 
 Value Value::Text(Kind kind, PrimitiveType type, std::string text) {
-  Value v = Adopt(kind, new (NodeArena::Take(nullptr, sizeof(TextNode))) TextNode(std::move(text)));
+  NodeArena* arena = NodeArena::For(nullptr);
+  TextNode* node = new (NodeArena::Take(arena, sizeof(TextNode))) TextNode(std::move(text));
+  node->arena_ = arena;
+  Value v = Adopt(kind, node);
   v.type_ = type;
   return v;
 }
@@ -29,6 +32,7 @@ Value Value::Of(std::string text) {
 }
 
 Value Value::OfText(std::string_view text, NodeArena* arena) {
+  arena = NodeArena::For(arena);
   void* memory = NodeArena::Take(arena, sizeof(TextNode));
   TextNode* node = new (memory) TextNode(std::string(text));
   node->arena_ = arena;

@@ -1,5 +1,8 @@
 #include "engine/storage/nrbf/Writer.h"
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,11 +48,12 @@ struct ClassKeyHash {
 // Object and array ids by address: open addressing, as every object of a save passes here.
 class IdMap {
  public:
-  IdMap() : slots_(kFirstSize) {}
+  // `firstSize` a power of two.
+  explicit IdMap(size_t firstSize) : slots_(firstSize), mask_(firstSize - 1) {}
 
   // The id stored for the key, or 0.
   int32_t Find(const void* key) const {
-    for (size_t i = Hash(key);; i = (i + 1) & (slots_.size() - 1)) {
+    for (size_t i = Hash(key);; i = (i + 1) & mask_) {
       if (slots_[i].key == key) return slots_[i].id;
       if (!slots_[i].key) return 0;
     }
@@ -66,35 +70,71 @@ class IdMap {
     const void* key = nullptr;
     int32_t id = 0;
   };
-  static constexpr size_t kFirstSize = 256;  // chosen: a small record never grows it
 
   size_t Hash(const void* key) const {
     const uint64_t bits = reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(bits >> 32) & (slots_.size() - 1);
+    return static_cast<size_t>(bits >> 32) & mask_;
   }
 
   void Place(const void* key, int32_t id) {
     size_t i = Hash(key);
-    while (slots_[i].key) i = (i + 1) & (slots_.size() - 1);
+    while (slots_[i].key) i = (i + 1) & mask_;
     slots_[i] = {key, id};
   }
 
   void Grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
+    mask_ = slots_.size() - 1;
     for (const Slot& slot : old) {
       if (slot.key) Place(slot.key, slot.id);
     }
   }
 
   std::vector<Slot> slots_;
+  size_t mask_;
   size_t count_ = 0;
+};
+
+// The stream's bytes: written through a pointer into room made ahead, as a save writes some
+// twenty thousand small pieces.
+class ByteBuffer {
+ public:
+  size_t size() const { return size_; }
+  // Room for `count` more bytes, to be written at once.
+  uint8_t* Append(size_t count) {
+    if (count > capacity_ - size_) [[unlikely]]
+      Grow(count);
+    uint8_t* at = bytes_.get() + size_;
+    size_ += count;
+    return at;
+  }
+  uint8_t& operator[](size_t at) { return bytes_[at]; }
+  std::vector<uint8_t> Take() const {
+    return std::vector<uint8_t>(bytes_.get(), bytes_.get() + size_);
+  }
+
+ private:
+  static constexpr size_t kFirstSize = 16384;  // chosen: most of our records are a few kilobytes
+
+  [[gnu::noinline]] void Grow(size_t count) {
+    const size_t capacity = std::max({kFirstSize, 2 * capacity_, size_ + count});
+    // Room not yet written is left as it is: every byte of it is written before it is read.
+    auto bigger = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    if (size_) std::memcpy(bigger.get(), bytes_.get(), size_);
+    bytes_ = std::move(bigger);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<uint8_t[]> bytes_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
 };
 
 class StreamWriter {
  public:
   StorageResult<std::vector<uint8_t>> Run(const Value& root) {
-    out_.reserve(4096);  // chosen: most of our records are a few kilobytes
+    queue_.reserve(kFirstQueue);
     Record(RecordType::SerializedStreamHeader);
     const size_t rootIdAt = out_.size();
     Int32(0);
@@ -126,7 +166,7 @@ class StreamWriter {
     if (!error_.empty()) return Failed();
     Record(RecordType::MessageEnd);
     Patch(rootIdAt, rootId);
-    return std::move(out_);
+    return out_.Take();
   }
 
  private:
@@ -134,6 +174,8 @@ class StreamWriter {
     const Value* value;
     int32_t id;
   };
+  // Chosen: a saved run queues some seven hundred objects and arrays.
+  static constexpr size_t kFirstQueue = 1024;
   struct WrittenClass {
     int32_t metadataId;
     const ClassInfo* info;
@@ -150,12 +192,27 @@ class StreamWriter {
 
   // --- bytes
 
-  void Record(RecordType type) { out_.push_back(static_cast<uint8_t>(type)); }
-  void Byte(uint8_t b) { out_.push_back(b); }
-  void Raw(uint64_t bits, int size) {
-    for (int i = 0; i < size; ++i) out_.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+  void Record(RecordType type) { *out_.Append(1) = static_cast<uint8_t>(type); }
+  void Byte(uint8_t b) { *out_.Append(1) = b; }
+  // Little-endian, whatever the machine's order.
+  void Raw(uint64_t bits, int size) { Put(out_.Append(static_cast<size_t>(size)), bits, size); }
+  // Written with a constant size, these become single stores.
+  static void Put(uint8_t* at, uint64_t bits, int size) {
+    for (int i = 0; i < size; ++i) at[i] = static_cast<uint8_t>(bits >> (8 * i));
   }
-  void Int32(int32_t v) { Raw(static_cast<uint32_t>(v), 4); }
+  void Int32(int32_t v) { Put(out_.Append(4), static_cast<uint32_t>(v), 4); }
+  // A record that starts with two ids (an object of a class already written, a reference).
+  void RecordWithIds(RecordType type, int32_t first, int32_t second) {
+    uint8_t* at = out_.Append(9);
+    at[0] = static_cast<uint8_t>(type);
+    Put(at + 1, static_cast<uint32_t>(first), 4);
+    Put(at + 5, static_cast<uint32_t>(second), 4);
+  }
+  void RecordWithId(RecordType type, int32_t id) {
+    uint8_t* at = out_.Append(5);
+    at[0] = static_cast<uint8_t>(type);
+    Put(at + 1, static_cast<uint32_t>(id), 4);
+  }
   void Patch(size_t at, int32_t v) {
     for (int i = 0; i < 4; ++i)
       out_[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
@@ -167,9 +224,9 @@ class StreamWriter {
       uint8_t group = length & 0x7F;
       length >>= 7;
       if (length) group |= 0x80;
-      out_.push_back(group);
+      *out_.Append(1) = group;
     } while (length);
-    out_.insert(out_.end(), text.begin(), text.end());
+    if (!text.empty()) std::memcpy(out_.Append(text.size()), text.data(), text.size());
   }
 
   bool String(const std::string& text, const Where& where) {
@@ -187,12 +244,23 @@ class StreamWriter {
       case PrimitiveType::Boolean:
         Byte(value.bits() != 0 ? 1 : 0);
         return true;
+      // The sizes a save writes by the thousand, spelled out so that each is one store.
+      case PrimitiveType::Int32:
+      case PrimitiveType::UInt32:
+      case PrimitiveType::Single:
+        Put(out_.Append(4), value.bits(), 4);
+        return true;
+      case PrimitiveType::Int64:
+      case PrimitiveType::UInt64:
+      case PrimitiveType::Double:
+        Put(out_.Append(8), value.bits(), 8);
+        return true;
       case PrimitiveType::Char: {
         const char32_t code = static_cast<char32_t>(value.bits());
         if (value.bits() > 0xFFFF || !IsCharCode(code)) return Fail(where.Text() + ": not a Char");
         std::string encoded;
         utf8::Append(encoded, code);
-        out_.insert(out_.end(), encoded.begin(), encoded.end());
+        std::memcpy(out_.Append(encoded.size()), encoded.data(), encoded.size());
         return true;
       }
       case PrimitiveType::Decimal:
@@ -218,14 +286,23 @@ class StreamWriter {
   // --- libraries and classes
 
   int32_t Library(const std::string& name) {
-    const auto it = libraries_.find(name);
-    if (it != libraries_.end()) return it->second;
+    if (const int32_t* known = FindLibrary(name)) return *known;
     const int32_t id = nextId_++;
     Record(RecordType::BinaryLibrary);
     Int32(id);
     Text(name);
     libraries_.emplace(name, id);
     return id;
+  }
+
+  // The id of a library written already, or null.
+  const int32_t* FindLibrary(const std::string& name) {
+    // Nearly every class of a stream is of one library: asked again, it is the last one.
+    if (lastLibrary_ && lastLibrary_->first == name) return &lastLibrary_->second;
+    const auto it = libraries_.find(name);
+    if (it == libraries_.end()) return nullptr;
+    lastLibrary_ = &*it;
+    return &it->second;
   }
 
   // Library records go before the record that first names them.
@@ -244,7 +321,7 @@ class StreamWriter {
         break;
       case BinaryType::Class:
         Text(type.className());
-        Int32(libraries_.at(type.library()));
+        Int32(*FindLibrary(type.library()));  // LibrariesOf wrote it
         break;
       default:
         break;
@@ -292,9 +369,7 @@ class StreamWriter {
       }
     }
     if (metadataId) {
-      Record(RecordType::ClassWithId);
-      Int32(id);
-      Int32(metadataId);
+      RecordWithIds(RecordType::ClassWithId, id, metadataId);
     } else {
       if (info.name.empty()) {
         Fail("a class without a name");
@@ -413,14 +488,12 @@ class StreamWriter {
   // has seen: a save repeats the same few names (item types, string IDs) many times over.
   void InlineString(const std::string& text, const Where& where) {
     if (const auto it = strings_.find(text); it != strings_.end()) {
-      Record(RecordType::MemberReference);
-      Int32(it->second);
+      RecordWithId(RecordType::MemberReference, it->second);
       return;
     }
     if (!String(text, where)) return;
     const int32_t id = nextId_++;
-    Record(RecordType::BinaryObjectString);
-    Int32(id);
+    RecordWithId(RecordType::BinaryObjectString, id);
     Text(text);
     strings_.emplace(text, id);
   }
@@ -435,8 +508,7 @@ class StreamWriter {
   }
 
   void MemberReference(const Value& value) {
-    Record(RecordType::MemberReference);
-    Int32(Reference(value));
+    RecordWithId(RecordType::MemberReference, Reference(value));
   }
 
   // The id of an object or array, queueing it to be written when it is new. Empty arrays of
@@ -533,14 +605,17 @@ class StreamWriter {
     }
   }
 
-  std::vector<uint8_t> out_;
+  ByteBuffer out_;
   std::string error_;
   int32_t nextId_ = 1;
   std::vector<Queued> queue_;
-  IdMap ids_;
-  IdMap classIds_;
+  // Chosen: a saved run has some seven hundred objects and arrays, and about fifteen classes.
+  IdMap ids_{1024};
+  IdMap classIds_{64};
   std::unordered_map<std::string, int32_t> emptyArrays_;
   std::unordered_map<std::string, int32_t> libraries_;
+  // An entry of libraries_, whose entries never move.
+  const std::pair<const std::string, int32_t>* lastLibrary_ = nullptr;
   // Strings written so far, by text; the texts live in the value being written.
   std::unordered_map<std::string_view, int32_t> strings_;
   std::unordered_map<ClassKey, WrittenClass, ClassKeyHash> classes_;

@@ -178,6 +178,13 @@ TEST(FieldReaderTest, AMemberOfTheWrongTypeFailsWithItsPath) {
       {"record for a list",
        ObjectBuilder("HighScoreRun").Add("roomNumbers", ToValue(MonsterStats{})).Build(),
        "HighScoreRun.roomNumbers: expected a list"},
+      {"int for a record", ObjectBuilder("HighScoreRun").Add("archerStats", 8).Build(),
+       "HighScoreRun.archerStats: expected an object, found Int32"},
+      {"string in a record",
+       ObjectBuilder("HighScoreRun")
+           .Add("archerStats", ObjectBuilder("MonsterStats").Add("health", "8").Build())
+           .Build(),
+       "HighScoreRun.archerStats.health: expected Int32, found String"},
       {"another class", ObjectBuilder("SavedGame").Build(),
        "expected class HighScoreRun, found SavedGame"},
       {"not an object", Value::Of("HighScoreRun"),
