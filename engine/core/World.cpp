@@ -71,8 +71,7 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
   {
     CloneContext ctx;
     ReserveTree(ctx, original);
-    std::function<GameObject*(const GameObject*, GameObject*)> copy =
-        [&](const GameObject* src, GameObject* parentCopy) -> GameObject* {
+    auto copy = [&](auto& self, const GameObject* src, GameObject* parentCopy) -> GameObject* {
       std::unique_ptr<GameObject> owned(new GameObject(*src, false));
       GameObject* go = owned.get();
       for (const auto& c : src->components()) {
@@ -89,11 +88,11 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
       RegisterObject(std::move(owned));
       made.push_back(go);
       for (Transform* child : src->transform()->children()) {
-        if (!child->gameObject()->IsDestroying()) copy(child->gameObject(), go);
+        if (!child->gameObject()->IsDestroying()) self(self, child->gameObject(), go);
       }
       return go;
     };
-    copy(original, nullptr);
+    copy(copy, original, nullptr);
   }
 
   GameObject* root = made.front();

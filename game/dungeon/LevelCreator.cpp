@@ -653,10 +653,16 @@ engine::Vector2 LevelCreator::GetRightMostSpawnableVector() const {
 }
 
 void LevelCreator::AddWallVectorIfNeeded(engine::Vector2 floorVector, engine::Vector2 offset) {
+  WallLayoutCells cells(floorVectors, wallVectors, passageFloorVectors, passageWallVectors);
+  AddWallVectorIfNeeded(floorVector, offset, cells);
+}
+
+void LevelCreator::AddWallVectorIfNeeded(engine::Vector2 floorVector, engine::Vector2 offset,
+                                         WallLayoutCells& cells) {
   const engine::Vector2 cell = floorVector + offset;
-  if (Contains(floorVectors, cell) || Contains(wallVectors, cell)) return;
+  if (cells.floor.Contains(cell) || !cells.walls.Add(cell)) return;
   wallVectors.push_back(cell);
-  if (Contains(passageFloorVectors, floorVector) && !Contains(passageWallVectors, cell)) {
+  if (cells.passageFloor.Contains(floorVector) && cells.passageWalls.Add(cell)) {
     passageWallVectors.push_back(cell);
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
+#include "game/dungeon/CellSet.h"
 #include "game/dungeon/LevelCreatorState.h"
 #include "game/monsters/MonsterStats.h"
 
@@ -166,6 +167,10 @@ class LevelCreator : public engine::Behaviour {
   engine::Vector2 GetLeftMostSpawnableVector() const;
   engine::Vector2 GetRightMostSpawnableVector() const;
   void AddWallVectorIfNeeded(engine::Vector2 floorVector, engine::Vector2 offset);
+  // The same, asking `cells` (which mirror the four lists and are kept up to date) instead of
+  // walking the lists.
+  void AddWallVectorIfNeeded(engine::Vector2 floorVector, engine::Vector2 offset,
+                             WallLayoutCells& cells);
   bool TrapShouldBeCreated() const;
   bool WeShouldSpawnAZaerie() const;
   // A random wall-face trap template, or none when the pool is empty.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
@@ -223,6 +224,9 @@ void RoomCreator::CreateRoom() {
   hasElevatorPassageVector = false;
   step = -1;
   totalSteps = 10;
+  floorCells_.Clear();
+  wallCells_.Clear();
+  cellsIndexed_ = false;
   SetEnabled(true);
 }
 
@@ -891,9 +895,17 @@ void RoomCreator::PlaceJailedMerchant(const std::vector<int>& rightPassageRows) 
 
 void RoomCreator::CreateWallCells() {
   // Walls are appended while the floor is walked; the floor itself does not change here.
+  WallLayoutCells cells(lc->floorVectors, lc->wallVectors, lc->passageFloorVectors,
+                        lc->passageWallVectors);
   for (const Vector2& cell : lc->floorVectors) {
-    for (const Vector2& offset : kWallNeighbourOrder) lc->AddWallVectorIfNeeded(cell, offset);
+    for (const Vector2& offset : kWallNeighbourOrder) {
+      lc->AddWallVectorIfNeeded(cell, offset, cells);
+    }
   }
+  // Floor and walls are final from here on.
+  floorCells_ = std::move(cells.floor);
+  wallCells_ = std::move(cells.walls);
+  cellsIndexed_ = true;
 }
 
 void RoomCreator::CreateWallObjects() {
@@ -902,9 +914,10 @@ void RoomCreator::CreateWallObjects() {
     engine::LogWarning("Can't spawn walls: the sequencer has no wall template.");
     return;
   }
+  const CellSet hiddenSprites(lc->vectorsWithHiddenSprites);
   for (const Vector2& w : lc->wallVectors) {
-    wall = PlaceCopy(prefab, CellPosition(w));
-    if (Contains(lc->vectorsWithHiddenSprites, w)) {
+    wall = PlaceScenery(prefab, CellPosition(w));
+    if (hiddenSprites.Contains(w)) {
       if (auto* renderer = wall->GetComponent<engine::SpriteRenderer>()) {
         renderer->SetEnabled(false);
       }
@@ -929,7 +942,7 @@ void RoomCreator::SwitchOnWallSeams(Vector2 w) {
 void RoomCreator::CreateFloorTiles() {
   engine::GameObject* prefab = lc->backgroundRoomTilePrefab.get();
   if (!prefab) return;
-  for (const Vector2& f : lc->floorVectors) floorTile = PlaceCopy(prefab, CellPosition(f));
+  for (const Vector2& f : lc->floorVectors) floorTile = PlaceScenery(prefab, CellPosition(f));
 }
 
 void RoomCreator::CreateShadowEdges() {
@@ -960,7 +973,7 @@ void RoomCreator::CreateShadowEdges() {
       if (!holds || !prefab) continue;
       const Vector3 at =
           CellPosition(w) + Vector3(s.dir.x * kShadowOffset, s.dir.y * kShadowOffset, 0.0f);
-      engine::GameObject* copy = PlaceCopy(prefab, at);
+      engine::GameObject* copy = PlaceScenery(prefab, at);
       SetZRotation(copy, s.rotation);
     }
   }
@@ -1055,8 +1068,9 @@ void RoomCreator::SpawnTrapsAndZaeries() {
   const std::array<FaceRule, 3> faces = {
       {{Face::Bottom, {0, -1}}, {Face::Left, {-1, 0}}, {Face::Right, {1, 0}}}};
 
+  const CellSet passageWalls(lc->passageWallVectors);
   for (const Vector2& w : lc->wallVectors) {
-    if (Contains(lc->passageWallVectors, w)) continue;
+    if (passageWalls.Contains(w)) continue;
     for (const FaceRule& rule : faces) {
       const bool trapDrawn = lc->TrapShouldBeCreated();
       if (!IsFloor(w + rule.dir)) continue;
@@ -1262,6 +1276,12 @@ engine::GameObject* RoomCreator::PlaceCopy(const engine::GameObject* prefab, Vec
   return copy;
 }
 
+engine::GameObject* RoomCreator::PlaceScenery(const engine::GameObject* prefab, Vector3 position) {
+  if (!levelContainer) return PlaceCopy(prefab, position);
+  return engine::Instantiate(prefab, position, engine::Quaternion::identity(),
+                             levelContainer->transform());
+}
+
 Vector3 RoomCreator::CellPosition(Vector2 cell) const {
   const float s = lc ? lc->scale : kCellScale;
   return Vector3(cell.x * s, cell.y * s, 0.0f);
@@ -1272,11 +1292,11 @@ void RoomCreator::RemoveStandingCell(Vector2 cell) {
 }
 
 bool RoomCreator::IsFloor(Vector2 cell) const {
-  return Contains(lc->floorVectors, cell);
+  return cellsIndexed_ ? floorCells_.Contains(cell) : Contains(lc->floorVectors, cell);
 }
 
 bool RoomCreator::IsWall(Vector2 cell) const {
-  return Contains(lc->wallVectors, cell);
+  return cellsIndexed_ ? wallCells_.Contains(cell) : Contains(lc->wallVectors, cell);
 }
 
 void RoomCreator::DumpFields(engine::Fields& fields) const {

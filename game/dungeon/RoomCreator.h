@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/dungeon/CellSet.h"
 #include "game/dungeon/LevelCreatorPassageSide.h"
 
 namespace game {
@@ -153,10 +154,19 @@ class RoomCreator : public engine::Behaviour {
 
   // A copy of the template at a world position, parented to the room being built.
   engine::GameObject* PlaceCopy(const engine::GameObject* prefab, engine::Vector3 position);
+  // The same for walls, tiles and shadows, which do nothing until the room is shown: made
+  // straight inside the hidden room, they wake with it instead of waking, joining the physics
+  // and the draw lists, and leaving them again at once.
+  engine::GameObject* PlaceScenery(const engine::GameObject* prefab, engine::Vector3 position);
   engine::Vector3 CellPosition(engine::Vector2 cell) const;
   void RemoveStandingCell(engine::Vector2 cell);
   bool IsFloor(engine::Vector2 cell) const;
   bool IsWall(engine::Vector2 cell) const;
+
+  // Look-ups over the floor and wall lists, filled once step 4 has made them final.
+  CellSet floorCells_;
+  CellSet wallCells_;
+  bool cellsIndexed_ = false;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
@@ -273,6 +274,44 @@ TEST_F(RoomCreatorTest, WallsSurroundTheFloorAndEveryWallCellGetsASolidBlock) {
     EXPECT_EQ((*block)->GetComponent<engine::SpriteRenderer>()->enabled(), !hidden);
   }
   EXPECT_EQ(lc.vectorsWithHiddenSprites.size(), 6u);
+}
+
+// Walls are made straight inside the hidden room: nothing of them may reach the physics
+// before the room is shown, and all of it, the seams switched on included, once it is.
+TEST_F(RoomCreatorTest, AHiddenRoomsWallsBlockNothingUntilItIsShownAndThenBlockWithTheirSeams) {
+  StartAndBuildHomeTown();
+  game::LevelCreatorRoom* room = MakeShapedRoom({{0, 0}, {1, 0}});
+  // As the game's room templates are.
+  room->gameObject()->SetActive(false);
+  BuildRoom(room, kBuilderCalls - 1);
+  ASSERT_NE(Builder(), nullptr);
+  const Vector3 at{-kCell, 0.0f, 0.0f};
+  std::vector<engine::GameObject*> walls = Walls(room);
+  auto found = std::find_if(walls.begin(), walls.end(), [&](engine::GameObject* b) {
+    return Near(b->transform()->position(), at);
+  });
+  ASSERT_NE(found, walls.end());
+  const game::WallBlock* block = (*found)->GetComponent<game::WallBlock>();
+  ASSERT_EQ(block->boxColliders.size(), 5u);
+  // The wall left of the floor has walls above and below it, floor to its right: its own box
+  // and the seams up and down block, the seams right and left do not. Each collider is looked
+  // for at its own centre (the seams sit on the block's edges).
+  const std::array<Vector2, 5> centres = {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 0},
+                                          Vector2{0, -1}, Vector2{-1, 0}};
+  const std::array<bool, 5> blocks = {true, true, false, true, false};
+  auto blocking = [&](size_t i) {
+    const Vector2 p = Vector2{at.x, at.y} + centres[i] * (kCell * 0.5f);
+    const std::vector<engine::Collider2D*> hits = engine::Physics2D::OverlapPointAll(p);
+    return std::find(hits.begin(), hits.end(), block->boxColliders[i].get()) != hits.end();
+  };
+  for (size_t i = 0; i < centres.size(); ++i) EXPECT_FALSE(blocking(i)) << "collider " << i;
+
+  harness().Step();
+  ASSERT_EQ(Builder(), nullptr);
+  ASSERT_TRUE(room->gameObject()->activeInHierarchy());
+  for (size_t i = 0; i < centres.size(); ++i) {
+    EXPECT_EQ(blocking(i), blocks[i]) << "collider " << i;
+  }
 }
 
 TEST_F(RoomCreatorTest, RequiredObjectsArePlacedByTagAndTakeTheirCells) {
