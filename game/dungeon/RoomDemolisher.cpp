@@ -21,15 +21,10 @@ void RoomDemolisher::Demolish(const std::vector<engine::GameObject*>& pieces) {
   pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(next_));
   next_ = 0;
   pieces_.insert(pieces_.end(), pieces.begin(), pieces.end());
-  updatesToWait_ = kUpdatesToWait;
   SetEnabled(true);
 }
 
 void RoomDemolisher::Update() {
-  if (updatesToWait_ > 0) {
-    --updatesToWait_;
-    return;
-  }
   size_t objects = 0;
   while (next_ < pieces_.size() && objects < kObjectsPerFrame) {
     engine::GameObject* piece = pieces_[next_++].get();
@@ -45,7 +40,6 @@ void RoomDemolisher::Update() {
 
 void RoomDemolisher::DumpFields(engine::Fields& fields) const {
   fields.Add("piecesLeft", static_cast<int>(piecesLeft()));
-  fields.Add("updatesToWait", updatesToWait_);
 }
 
 }  // namespace game

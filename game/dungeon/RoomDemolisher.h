@@ -22,12 +22,8 @@ class RoomDemolisher final : public engine::Behaviour {
   // Objects destroyed in one frame, counting every object under a piece (chosen: well under a
   // millisecond).
   static constexpr size_t kObjectsPerFrame = 250;
-  // Updates to let pass before the first pieces go: a room is emptied as the next one is shown,
-  // and the frames right after it already run the new room's Start calls and first physics
-  // step.
-  static constexpr int kUpdatesToWait = 2;
 
-  // Queues the pieces; the first go a few frames later.
+  // Queues the pieces; the first go in this frame's update or the next.
   void Demolish(const std::vector<engine::GameObject*>& pieces);
   size_t piecesLeft() const { return pieces_.size() - next_; }
 
@@ -37,7 +33,6 @@ class RoomDemolisher final : public engine::Behaviour {
  private:
   std::vector<engine::Ref<engine::GameObject>> pieces_;
   size_t next_ = 0;
-  int updatesToWait_ = 0;
 };
 
 }  // namespace game

@@ -17,7 +17,6 @@
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomSequence.h"
 #include "game/dungeon/RoomCreator.h"
-#include "game/dungeon/RoomDemolisher.h"
 #include "game/hud/CombatLog.h"
 #include "game/progression/LeaderboardSubmissionHelper.h"
 #include "game/progression/QuickRestart.h"
@@ -124,9 +123,7 @@ TEST_F(LevelCreatorTest, KeepsOnlyTheTownAndTheFourNewestRoomsBuilt) {
     lc().roomsCreated.emplace_back(rooms.back());
     lc().EmptyAnOldRoomIfNeeded();
   }
-  // The demolition lets the frames right after a room change pass, then takes these small
-  // rooms apart in one frame.
-  harness().Step(1 + game::RoomDemolisher::kUpdatesToWait);
+  harness().Step(1);
 
   for (int i = 0; i < 7; ++i) {
     const bool kept = i == 0 || i >= 3;

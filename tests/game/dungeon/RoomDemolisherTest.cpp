@@ -64,10 +64,6 @@ TEST_F(RoomDemolisherTest, AnEmptiedRoomIsTakenApartOverAFewFramesOldestFirst) {
     // Never more than a frame's worth, and the older room always empties first.
     const int taken = (frames == 1 ? 2 * kPieces : left[left.size() - 2]) - left.back();
     EXPECT_LE(2 * taken, static_cast<int>(game::RoomDemolisher::kObjectsPerFrame) + 2);
-    // The frames right after a room is shown run its Start calls and first physics step.
-    if (frames <= game::RoomDemolisher::kUpdatesToWait) {
-      EXPECT_EQ(taken, 0) << "frame " << frames;
-    }
     if (second->childCount() < kPieces) {
       EXPECT_EQ(first->childCount(), 0);
     }
