@@ -143,15 +143,18 @@ void World::RegisterBehaviour(Behaviour* b) {
   newBehaviours_.push_back(b);
 }
 
+std::vector<World::PassBucket>::iterator World::FirstBucketFrom(int order) {
+  return std::lower_bound(passBuckets_.begin(), passBuckets_.end(), order,
+                          [](const PassBucket& bucket, int o) { return bucket.order < o; });
+}
+
 World::PassBucket* World::BucketOf(int order) {
-  auto it = std::lower_bound(passBuckets_.begin(), passBuckets_.end(), order,
-                             [](const PassBucket& bucket, int o) { return bucket.order < o; });
+  auto it = FirstBucketFrom(order);
   return it != passBuckets_.end() && it->order == order ? &*it : nullptr;
 }
 
 World::PassBucket& World::BucketFor(int order) {
-  auto it = std::lower_bound(passBuckets_.begin(), passBuckets_.end(), order,
-                             [](const PassBucket& bucket, int o) { return bucket.order < o; });
+  auto it = FirstBucketFrom(order);
   if (it == passBuckets_.end() || it->order != order) {
     it = passBuckets_.insert(it, PassBucket{});
     it->order = order;

@@ -113,6 +113,8 @@ class World {
     std::vector<uint8_t> mayRun;
     size_t holes = 0;
   };
+  // The first bucket whose order is not below `order`.
+  std::vector<PassBucket>::iterator FirstBucketFrom(int order);
   PassBucket* BucketOf(int order);
   PassBucket& BucketFor(int order);
   // By ascending execution order.
