@@ -81,6 +81,8 @@ class Behaviour : public Component {
   bool enableCalled_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  // Set while World takes it out of the queues it waits in, as it is destroyed.
+  bool leavingQueues_ = false;
   int executionOrder_ = 0;
   // The class's per-frame hooks (FrameHook bits), as FrameHooks answered when registered.
   uint8_t frameHooks_ = kAllFrameHooks;

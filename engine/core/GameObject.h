@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -99,6 +100,8 @@ class GameObject final : public Object {
   bool deferredQueued_ = false;
   bool dead_ = false;
   uint64_t creationSeq_ = 0;
+  // Its place in the world's list of objects.
+  size_t worldIndex_ = 0;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };

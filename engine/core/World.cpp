@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <unordered_set>
 
 #include "engine/core/Behaviour.h"
@@ -13,13 +12,6 @@
 
 namespace engine {
 namespace {
-
-void Preorder(GameObject* go, const std::function<void(GameObject*)>& fn) {
-  fn(go);
-  // Copy: a callback may re-parent.
-  std::vector<Transform*> children = go->transform()->children();
-  for (Transform* child : children) Preorder(child->gameObject(), fn);
-}
 
 void ReserveTree(CloneContext& ctx, const GameObject* go) {
   ctx.Reserve(go);
@@ -51,8 +43,66 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 void World::RegisterObject(std::unique_ptr<GameObject> go) {
   go->creationSeq_ = nextSeq_++;
   go->registeredInWorld_ = true;
-  byTag_[go->tag_].push_back(go.get());
+  go->worldIndex_ = objects_.size();
+  // The newest object: it joins the end of its tag's list.
+  TagList& list = TagListFor(go->tag_);
+  list.seqs.push_back(go->creationSeq_);
+  list.objects.push_back(go.get());
   objects_.push_back(std::move(go));
+}
+
+World::TagList& World::TagListFor(const std::string& tag) {
+  auto it = byTag_.find(tag);
+  if (it == byTag_.end()) it = byTag_.emplace(tag, TagList{}).first;
+  return it->second;
+}
+
+void World::TagList::Insert(GameObject* go) {
+  const auto at = std::lower_bound(seqs.begin(), seqs.end(), go->creationSeq_);
+  const auto i = static_cast<size_t>(at - seqs.begin());
+  // Back to a tag it had: its old place may still be there, empty.
+  if (i < seqs.size() && seqs[i] == go->creationSeq_) {
+    if (!objects[i]) --holes;
+    objects[i] = go;
+    return;
+  }
+  objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(i), go);
+  seqs.insert(at, go->creationSeq_);
+}
+
+void World::TagList::Remove(const GameObject* go) {
+  const auto at = std::lower_bound(seqs.begin(), seqs.end(), go->creationSeq_);
+  const auto i = static_cast<size_t>(at - seqs.begin());
+  if (i == seqs.size() || objects[i] != go) return;
+  objects[i] = nullptr;
+  // Closed once the holes are half of the list: the walk costs what it frees.
+  if (++holes * 2 <= objects.size()) return;
+  size_t kept = 0;
+  for (size_t k = 0; k < objects.size(); ++k) {
+    if (!objects[k]) continue;
+    seqs[kept] = seqs[k];
+    objects[kept++] = objects[k];
+  }
+  seqs.resize(kept);
+  objects.resize(kept);
+  holes = 0;
+}
+
+const std::vector<std::unique_ptr<GameObject>>& World::objects() const {
+  if (objectHoles_ > 0) CompactObjects();
+  return objects_;
+}
+
+void World::CompactObjects() const {
+  size_t kept = 0;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    if (!objects_[i]) continue;
+    objects_[i]->worldIndex_ = kept;
+    if (kept != i) objects_[kept] = std::move(objects_[i]);
+    ++kept;
+  }
+  objects_.resize(kept);
+  objectHoles_ = 0;
 }
 
 GameObject* World::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
@@ -275,13 +325,8 @@ void World::OnParentChanged(GameObject* go) {
 }
 
 void World::OnTagChanged(GameObject* go, const std::string& oldTag) {
-  auto& from = byTag_[oldTag];
-  from.erase(std::remove(from.begin(), from.end(), go), from.end());
-  auto& to = byTag_[go->tag_];
-  auto at = std::upper_bound(to.begin(), to.end(), go, [](GameObject* a, GameObject* b) {
-    return a->creationSeq_ < b->creationSeq_;
-  });
-  to.insert(at, go);
+  TagListFor(oldTag).Remove(go);
+  TagListFor(go->tag_).Insert(go);
 }
 
 void World::RunPendingStarts() {
@@ -406,8 +451,13 @@ void World::KeepAcrossLoads(Object* obj) {
 }
 
 void World::RunDestroyCallbacks(GameObject* go) {
-  std::vector<Transform*> children = go->transform_->children();
-  for (Transform* child : children) RunDestroyCallbacks(child->gameObject());
+  // Children first, each list as it stood when its parent was reached: a callback may
+  // re-parent. The lists wait on one shared stack rather than in a copy each.
+  const size_t from = walk_.size();
+  for (Transform* child : go->transform_->children()) walk_.push_back(child->gameObject());
+  const size_t to = walk_.size();
+  for (size_t i = from; i < to; ++i) RunDestroyCallbacks(walk_[i]);
+  walk_.resize(from);
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     if (c->IsBehaviour()) EndLife(static_cast<Behaviour*>(c));
@@ -427,10 +477,17 @@ void World::EndLife(Behaviour* b) {
 
 void World::Forget(const std::vector<Behaviour*>& dying) {
   if (dying.empty()) return;
+  // Those not in a pass list yet wait among the new ones; those queued for Start, there.
+  bool inQueues = false;
   for (Behaviour* b : dying) {
     PassBucket* bucket = BucketOf(b->executionOrder_);
     const size_t i = b->passIndex_;
-    if (!bucket || i >= bucket->list.size() || bucket->list[i] != b) continue;
+    const bool listed = bucket && i < bucket->list.size() && bucket->list[i] == b;
+    if (!listed || b->startQueued_) {
+      b->leavingQueues_ = true;
+      inQueues = true;
+    }
+    if (!listed) continue;
     bucket->list[i] = nullptr;
     bucket->mayRun[i] = 0;
     ++bucket->holes;
@@ -449,9 +506,9 @@ void World::Forget(const std::vector<Behaviour*>& dying) {
     bucket.mayRun.resize(kept);
     bucket.holes = 0;
   }
-  if (newBehaviours_.empty() && pendingStarts_.empty()) return;
-  std::unordered_set<Behaviour*> set(dying.begin(), dying.end());
-  auto gone = [&](Behaviour* b) { return set.count(b) > 0; };
+  if (!inQueues) return;
+  // Everything in these queues is alive until the end of the frame, so its flag can be read.
+  auto gone = [](Behaviour* b) { return b->leavingQueues_; };
   std::erase_if(newBehaviours_, gone);
   for (Behaviour*& b : pendingStarts_) {
     if (b && gone(b)) b = nullptr;
@@ -460,30 +517,34 @@ void World::Forget(const std::vector<Behaviour*>& dying) {
 
 void World::DestroyNow(GameObject* go) {
   RunDestroyCallbacks(go);
-  std::vector<Behaviour*> dying;
-  std::vector<GameObject*> tree;
-  Preorder(go, [&](GameObject* o) {
-    tree.push_back(o);
+  // The tree as it stands after its callbacks, top down; no game code runs from here on.
+  const size_t first = deadObjects_.size();
+  deadObjects_.push_back(go);
+  for (size_t k = first; k < deadObjects_.size(); ++k) {
+    GameObject* o = deadObjects_[k];
     for (const auto& c : o->components_) {
-      if (c->IsBehaviour()) dying.push_back(static_cast<Behaviour*>(c.get()));
+      if (c->IsBehaviour()) dying_.push_back(static_cast<Behaviour*>(c.get()));
     }
-  });
-  dying_.insert(dying_.end(), dying.begin(), dying.end());
+    for (Transform* child : o->transform_->children()) {
+      // One destroyed earlier this frame and put back under this tree is already listed.
+      if (!child->gameObject()->dead_) deadObjects_.push_back(child->gameObject());
+    }
+  }
   if (Transform* p = go->transform_->parent_) {
     auto& siblings = p->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), go->transform_), siblings.end());
+    if (auto at = std::find(siblings.begin(), siblings.end(), go->transform_);
+        at != siblings.end()) {
+      siblings.erase(at);
+    }
     // A parent that outlives its children (an emptied room's container) gives back the list
     // it no longer needs; halving at a quarter keeps the copying linear.
     if (siblings.empty() || siblings.size() < siblings.capacity() / 4) siblings.shrink_to_fit();
     go->transform_->parent_ = nullptr;
     go->transform_->InvalidateWorldPose();
   }
-  for (GameObject* o : tree) {
-    deadTags_.insert(o->tag_);
-    o->block_->lastName = o->name_;
-    for (const auto& c : o->components_) c->block_->lastName = o->name_;
-    o->dead_ = true;
-    o->deferredQueued_ = false;
+  for (size_t k = first; k < deadObjects_.size(); ++k) {
+    deadObjects_[k]->dead_ = true;
+    deadObjects_[k]->deferredQueued_ = false;
   }
 }
 
@@ -533,28 +594,57 @@ void World::ProcessDestroyed(double now) {
   // One sweep per frame rather than one per object: a room change destroys hundreds.
   Forget(dying_);
   dying_.clear();
-  auto dead = [](GameObject* o) { return o->dead_; };
-  for (const std::string& tag : deadTags_) std::erase_if(byTag_[tag], dead);
-  deadTags_.clear();
-  std::erase_if(deferred_, dead);
-  std::erase_if(objects_, [](const auto& o) { return o->dead_; });
+  SweepDead();
+}
+
+void World::SweepDead() {
+  if (!deferred_.empty()) std::erase_if(deferred_, [](GameObject* o) { return o->dead_; });
+  // Freed in creation order, as they stood in the list.
+  std::sort(deadObjects_.begin(), deadObjects_.end(), [](const GameObject* a, const GameObject* b) {
+    return a->worldIndex_ < b->worldIndex_;
+  });
+  std::string tag;
+  TagList* list = nullptr;
+  for (GameObject* o : deadObjects_) {
+    if (!list || tag != o->tag_) {
+      tag = o->tag_;
+      list = &TagListFor(tag);
+    }
+    list->Remove(o);
+    // A handle that outlives its object tells whose it was when it is used.
+    auto remember = [&](const Object& dying) {
+      if (dying.block_->refs > 1) dying.block_->lastName = o->name_;
+    };
+    remember(*o);
+    for (const auto& c : o->components_) remember(*c);
+  }
+  // Only once none of them can be found any more.
+  for (GameObject* o : deadObjects_) {
+    objects_[o->worldIndex_].reset();
+    ++objectHoles_;
+  }
+  deadObjects_.clear();
+  if (objectHoles_ * 2 > objects_.size()) CompactObjects();
 }
 
 void World::ClearScene() {
   std::vector<GameObject*> roots;
   for (const auto& o : objects_) {
-    if (!o->parent() && !o->keptAcrossLoads_ && !o->dead_) roots.push_back(o.get());
+    if (o && !o->parent() && !o->keptAcrossLoads_ && !o->dead_) roots.push_back(o.get());
   }
   for (GameObject* r : roots) Destroy(r, 0.0f);
   ProcessDestroyed(now_);
 }
 
 void World::ClearAll() {
-  for (const auto& o : objects_) o->keptAcrossLoads_ = false;
+  for (const auto& o : objects_) {
+    if (o) o->keptAcrossLoads_ = false;
+  }
   ClearScene();
   delayed_.clear();
   // Whatever is left (objects made by OnDestroy callbacks) goes without callbacks.
   objects_.clear();
+  objectHoles_ = 0;
   passBuckets_.clear();
   newBehaviours_.clear();
   pendingStarts_.clear();
@@ -574,7 +664,7 @@ GameObject* World::Find(std::string_view path) const {
   }
   if (parts.empty()) return nullptr;
   for (const auto& o : objects_) {
-    if (o->dead_ || !o->activeInHierarchy_) continue;
+    if (!o || o->dead_ || !o->activeInHierarchy_) continue;
     if (o->name_ != parts.back()) continue;
     const GameObject* at = o.get();
     bool match = true;
@@ -592,20 +682,20 @@ GameObject* World::Find(std::string_view path) const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-  auto it = byTag_.find(std::string(tag));
+  auto it = byTag_.find(tag);
   if (it == byTag_.end()) return nullptr;
-  for (GameObject* go : it->second) {
-    if (go->activeInHierarchy_) return go;
+  for (GameObject* go : it->second.objects) {
+    if (go && go->activeInHierarchy_) return go;
   }
   return nullptr;
 }
 
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  auto it = byTag_.find(std::string(tag));
+  auto it = byTag_.find(tag);
   if (it == byTag_.end()) return out;
-  for (GameObject* go : it->second) {
-    if (go->activeInHierarchy_) out.push_back(go);
+  for (GameObject* go : it->second.objects) {
+    if (go && go->activeInHierarchy_) out.push_back(go);
   }
   return out;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -67,7 +67,8 @@ class World {
   // Destroys everything (engine shutdown).
   void ClearAll();
 
-  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Every live object in creation order (destroyed ones are gone by the end of their frame).
+  const std::vector<std::unique_ptr<GameObject>>& objects() const;
   GameObject* Find(std::string_view path) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
@@ -77,6 +78,10 @@ class World {
 
  private:
   void RegisterObject(std::unique_ptr<GameObject> go);
+  // Frees the objects destroyed this frame, in creation order, and forgets them.
+  void SweepDead();
+  // Closes the holes the destroyed objects left in objects_.
+  void CompactObjects() const;
   void Activate(GameObject* go);
   void RefreshBehaviour(Behaviour* b);
   void RefreshTree(GameObject* go);
@@ -95,7 +100,11 @@ class World {
   template <class Fn>
   void RunPass(uint8_t hook, Fn&& fn);
 
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  // In creation order. A destroyed object leaves a hole (null) until the holes are half of
+  // the list, so that a frame that destroys a few objects does not walk all of them; each
+  // object knows its place (worldIndex_). objects() closes the holes before it answers.
+  mutable std::vector<std::unique_ptr<GameObject>> objects_;
+  mutable size_t objectHoles_ = 0;
   // The behaviours of one execution order, in creation order. A behaviour registered later
   // always has a later creation number, so new ones join at the end; a destroyed one leaves a
   // hole (null, its flag clear) that the passes skip, and the bucket closes its holes once
@@ -122,10 +131,29 @@ class World {
   std::vector<Behaviour*> newBehaviours_;  // merged into the buckets between passes
   std::vector<Behaviour*> pendingStarts_;
   std::vector<GameObject*> deferred_;
-  std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+  // The objects of one tag in creation order, with their creation numbers alongside, so that
+  // one is found by a binary search that reads no object. A destroyed one leaves a hole (null)
+  // until the holes are half of the list.
+  struct TagList {
+    std::vector<uint64_t> seqs;
+    std::vector<GameObject*> objects;
+    size_t holes = 0;
+
+    void Insert(GameObject* go);
+    void Remove(const GameObject* go);
+  };
+  // Looks up by string_view without making a string.
+  struct TagHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, TagList, TagHash, std::equal_to<>> byTag_;
+  TagList& TagListFor(const std::string& tag);
   // Gathered while destroying, swept once at the end of ProcessDestroyed.
   std::vector<Behaviour*> dying_;
-  std::unordered_set<std::string> deadTags_;
+  std::vector<GameObject*> deadObjects_;
+  // Scratch for the walks over a dying tree, kept to spare an allocation per object.
+  std::vector<GameObject*> walk_;
 
   struct DelayedDestroy {
     double time;

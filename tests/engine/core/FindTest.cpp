@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/Recorder.h"
 
@@ -125,4 +131,94 @@ TEST_F(FindTest, ADestroyedObjectIsFoundUntilTheEndOfTheFrame) {
   EXPECT_EQ(GameObject::FindWithTag("Monster"), nullptr);
   EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Monster").empty());
   EXPECT_EQ(other->GetComponent<Recorder>(), nullptr);
+}
+
+namespace {
+
+// As it is destroyed, marks another object (destroyed in the same frame) as a corpse.
+class MarksCorpse : public engine::Behaviour {
+  ENGINE_COMPONENT(MarksCorpse)
+
+ public:
+  engine::Ref<GameObject> other;
+  void OnDestroy() override {
+    if (other) other->SetTag("Corpse");
+  }
+};
+
+std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
+  std::vector<std::string> names;
+  for (const GameObject* go : objects) names.push_back(go->name());
+  return names;
+}
+
+}  // namespace
+
+// Objects die a few at a time and in piles, over many frames, as rooms are built and taken
+// apart: the lists and lookups keep creation order and never answer with a dead one.
+TEST_F(FindTest, LookupsKeepCreationOrderWhileObjectsComeAndGo) {
+  constexpr int kObjects = 40;
+  std::vector<GameObject*> made;
+  for (int i = 0; i < kObjects; ++i) {
+    GameObject* go = GameObject::Create("O" + std::to_string(i));
+    go->SetTag(i % 2 == 0 ? "Even" : "Odd");
+    made.push_back(go);
+  }
+  std::vector<std::string> even;
+  std::vector<std::string> all;
+  // Frame by frame: one object, then most of the rest but a few, then the last of the odd ones.
+  const std::vector<std::vector<int>> deaths = {
+      {3},
+      {0,  1,  2,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+       18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 35, 37},
+      {39}};
+  std::vector<bool> dead(kObjects, false);
+  for (const std::vector<int>& frame : deaths) {
+    for (int i : frame) {
+      GameObject::Destroy(made[static_cast<size_t>(i)]);
+      dead[static_cast<size_t>(i)] = true;
+    }
+    h.Step();
+    even.clear();
+    all.clear();
+    for (int i = 0; i < kObjects; ++i) {
+      if (dead[static_cast<size_t>(i)]) continue;
+      all.push_back("O" + std::to_string(i));
+      if (i % 2 == 0) even.push_back(all.back());
+    }
+    EXPECT_EQ(Names(GameObject::FindGameObjectsWithTag("Even")), even);
+    std::vector<std::string> listed;
+    for (const auto& go : h.engine().world().objects()) {
+      if (go->name().front() == 'O') listed.push_back(go->name());
+    }
+    EXPECT_EQ(listed, all);
+  }
+  // A survivor leaves its tag and comes back to it: it is found once, in its place.
+  GameObject* back = made[34];
+  back->SetTag("Odd");
+  back->SetTag("Even");
+  EXPECT_EQ(Names(GameObject::FindGameObjectsWithTag("Even")), even);
+  EXPECT_EQ(GameObject::FindWithTag("Even"), made[32]);
+  EXPECT_EQ(GameObject::Find("/O38"), made[38]);
+  GameObject::Destroy(back);
+  h.Step();
+  EXPECT_EQ(Names(GameObject::FindGameObjectsWithTag("Even")),
+            (std::vector<std::string>{"O32", "O36", "O38"}));
+}
+
+// An object given a new tag after its own end (by another's OnDestroy in the same frame) is
+// gone from the new tag's list too.
+TEST_F(FindTest, ATagTakenWhileDyingIsForgottenWithTheObject) {
+  GameObject* monster = GameObject::Create("Monster");
+  monster->SetTag("Monster");
+  GameObject* killer = GameObject::Create("Killer");
+  killer->AddComponent<MarksCorpse>()->other = monster;
+  GameObject* corpse = GameObject::Create("Old corpse");
+  corpse->SetTag("Corpse");
+  h.Step();
+  GameObject::Destroy(monster);
+  GameObject::Destroy(killer);
+  h.Step();
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Corpse"), (std::vector<GameObject*>{corpse}));
+  EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Monster").empty());
 }
