@@ -5,9 +5,8 @@
 namespace engine {
 namespace {
 
-// Slots to start with: most copies are a handful of objects; a bigger tree grows the table
-// a few times (chosen).
-constexpr size_t kInitialSlots = 64;
+// The fewest slots a table has (chosen: a gib's worth).
+constexpr size_t kMinSlots = 16;
 
 size_t SlotFor(const RefBlock* block, size_t mask) {
   // Blocks are heap pointers: the low bits say little, a multiply spreads the rest.
@@ -19,16 +18,29 @@ size_t SlotFor(const RefBlock* block, size_t mask) {
 
 CloneContext* CloneContext::current_ = nullptr;
 
-CloneContext::CloneContext() : slots_(kInitialSlots), previous_(current_) {
+std::vector<CloneContext::Slot>& CloneContext::Spare() {
+  static std::vector<Slot> spare;
+  return spare;
+}
+
+CloneContext::CloneContext(size_t expected) : previous_(current_) {
+  // At most half full once every expected block is in.
+  size_t wanted = kMinSlots;
+  while (wanted < expected * 2) wanted *= 2;
+  if (!previous_) slots_.swap(Spare());
+  if (slots_.size() != wanted) slots_.assign(wanted, Slot{});
   current_ = this;
 }
 
 CloneContext::~CloneContext() {
   current_ = previous_;
   // Blocks reserved but never taken (nothing was copied for them) still hold our reference.
-  for (const Slot& slot : slots_) {
-    if (slot.from) RefBlock::Release(slot.to);
+  for (Slot& slot : slots_) {
+    if (!slot.from) continue;
+    RefBlock::Release(slot.to);
+    slot = Slot{};
   }
+  if (!previous_) slots_.swap(Spare());
 }
 
 size_t CloneContext::SlotOf(const RefBlock* from) const {
@@ -53,7 +65,7 @@ void CloneContext::Reserve(const Object* source) {
   if ((used_ + 1) * 2 > slots_.size()) Grow();
   Slot& slot = slots_[SlotOf(block)];
   slot.from = block;
-  slot.to = new RefBlock{nullptr, 1, {}};
+  slot.to = RefBlock::Make(nullptr);
   ++used_;
 }
 

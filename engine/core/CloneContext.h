@@ -11,7 +11,9 @@ namespace engine {
 // block reserved for its copy. Ref<T> copies and Object copies consult it.
 class CloneContext {
  public:
-  CloneContext();
+  // expected: about how many objects the tree holds (objects and components), so that the
+  // table is made once at its size.
+  explicit CloneContext(size_t expected = 0);
   ~CloneContext();
   CloneContext(const CloneContext&) = delete;
   CloneContext& operator=(const CloneContext&) = delete;
@@ -38,6 +40,9 @@ class CloneContext {
   size_t used_ = 0;
   CloneContext* previous_;
   static CloneContext* current_;
+  // The outermost context's table, kept between copies: most copies are a few objects, and
+  // a fresh table each time cost more than the lookups in it.
+  static std::vector<Slot>& Spare();
 };
 
 }  // namespace engine

@@ -1,5 +1,10 @@
 #include "engine/core/Object.h"
 
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/core/CloneContext.h"
 #include "engine/core/GameObject.h"
@@ -13,9 +18,74 @@ uint64_t NextInstanceId() {
   return ++next;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_POOLED_REF_BLOCKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_POOLED_REF_BLOCKS 0
+#endif
+#endif
+#ifndef ENGINE_POOLED_REF_BLOCKS
+#define ENGINE_POOLED_REF_BLOCKS 1
+#endif
+
+#if ENGINE_POOLED_REF_BLOCKS
+// Every object and component has a block, and a room's build or a monster's gibs make
+// thousands at once: they come from slabs and go back to a free list rather than to the
+// allocator one by one. The pool lives as long as the program (blocks are let go during
+// static destruction too). Under the address sanitizer every block is its own allocation,
+// so that a block used after its end is caught.
+class RefBlockPool {
+ public:
+  void* Take() {
+    if (free_.empty()) Grow();
+    void* at = free_.back();
+    free_.pop_back();
+    return at;
+  }
+  void Give(void* at) { free_.push_back(at); }
+
+ private:
+  // Blocks per slab (chosen: a few kilobytes, a small room's worth).
+  static constexpr size_t kSlabBlocks = 256;
+  struct Slab {
+    alignas(RefBlock) std::byte bytes[sizeof(RefBlock) * kSlabBlocks];
+  };
+  void Grow() {
+    slabs_.push_back(std::make_unique<Slab>());
+    std::byte* first = slabs_.back()->bytes;
+    for (size_t i = kSlabBlocks; i-- > 0;) free_.push_back(first + i * sizeof(RefBlock));
+  }
+  std::vector<std::unique_ptr<Slab>> slabs_;
+  std::vector<void*> free_;
+};
+
+RefBlockPool& Pool() {
+  static RefBlockPool* pool = new RefBlockPool;
+  return *pool;
+}
+#endif
+
 }  // namespace
 
-Object::Object() : block_(new RefBlock{this, 1, {}}), instanceId_(NextInstanceId()) {}
+RefBlock* RefBlock::Make(Object* target) {
+#if ENGINE_POOLED_REF_BLOCKS
+  return new (Pool().Take()) RefBlock{target, 1, {}};
+#else
+  return new RefBlock{target, 1, {}};
+#endif
+}
+
+void RefBlock::Free(RefBlock* b) {
+#if ENGINE_POOLED_REF_BLOCKS
+  b->~RefBlock();
+  Pool().Give(b);
+#else
+  delete b;
+#endif
+}
+
+Object::Object() : block_(RefBlock::Make(this)), instanceId_(NextInstanceId()) {}
 
 Object::Object(const Object& other) : instanceId_(NextInstanceId()) {
   block_ = CloneContext::TakeReserved(&other);
@@ -23,7 +93,7 @@ Object::Object(const Object& other) : instanceId_(NextInstanceId()) {
     block_->target = this;
     RefBlock::Acquire(block_);
   } else {
-    block_ = new RefBlock{this, 1, {}};
+    block_ = RefBlock::Make(this);
   }
 }
 

@@ -15,12 +15,17 @@ struct RefBlock {
   // The name the target had when it was destroyed, for the message of a dead handle used.
   std::string lastName;
 
+  // A block naming target, held once.
+  static RefBlock* Make(Object* target);
   static void Acquire(RefBlock* b) {
     if (b) ++b->refs;
   }
   static void Release(RefBlock* b) {
-    if (b && --b->refs == 0) delete b;
+    if (b && --b->refs == 0) Free(b);
   }
+
+ private:
+  static void Free(RefBlock* b);
 };
 
 // Base of everything the engine owns and game code refers to: game objects and components.

@@ -13,6 +13,14 @@
 namespace engine {
 namespace {
 
+// Objects and components in the tree under go.
+size_t CountTree(const GameObject* go) {
+  size_t count = 1 + go->components().size();
+  for (const Transform* child : go->transform()->children())
+    count += CountTree(child->gameObject());
+  return count;
+}
+
 void ReserveTree(CloneContext& ctx, const GameObject* go) {
   ctx.Reserve(go);
   for (const auto& c : go->components()) ctx.Reserve(c.get());
@@ -52,8 +60,13 @@ void World::RegisterObject(std::unique_ptr<GameObject> go) {
 }
 
 World::TagList& World::TagListFor(const std::string& tag) {
+  // Objects come in runs of one tag (a room's tiles, a monster's gibs): the last list is
+  // asked first. A map's elements stay where they are as it grows.
+  if (lastTagList_ && lastTag_ == tag) return *lastTagList_;
   auto it = byTag_.find(tag);
   if (it == byTag_.end()) it = byTag_.emplace(tag, TagList{}).first;
+  lastTag_ = tag;
+  lastTagList_ = &it->second;
   return it->second;
 }
 
@@ -119,11 +132,13 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
 
   std::vector<GameObject*> made;
   {
-    CloneContext ctx;
+    CloneContext ctx(CountTree(original));
     ReserveTree(ctx, original);
     auto copy = [&](auto& self, const GameObject* src, GameObject* parentCopy) -> GameObject* {
       std::unique_ptr<GameObject> owned(new GameObject(*src, false));
       GameObject* go = owned.get();
+      // Each list at its final size at once, rather than grown a step at a time.
+      go->components_.reserve(src->components().size());
       for (const auto& c : src->components()) {
         if (c->IsDestroying()) continue;
         std::unique_ptr<Component> clone = c->Clone();
@@ -137,6 +152,7 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
       }
       RegisterObject(std::move(owned));
       made.push_back(go);
+      go->transform_->children_.reserve(src->transform()->children().size());
       for (Transform* child : src->transform()->children()) {
         if (!child->gameObject()->IsDestroying()) self(self, child->gameObject(), go);
       }
@@ -280,8 +296,11 @@ void World::RefreshTree(GameObject* root) {
   // the walk goes only through the objects that change: a room's switched-off pieces (hidden
   // gibs, unlit fires) cost nothing when the room is switched on or off. No game code runs
   // during the walk, so the tree cannot change under it.
-  std::vector<GameObject*> changed;
-  std::vector<GameObject*> stack{root};
+  // The walk's stack is shared by every call (none is made while a walk runs); the changed
+  // objects wait on a stack of their own, as a callback below may switch another tree.
+  std::vector<GameObject*>& stack = activationWalk_;
+  stack.assign(1, root);
+  const size_t from = changed_.size();
   while (!stack.empty()) {
     GameObject* go = stack.back();
     stack.pop_back();
@@ -290,16 +309,15 @@ void World::RefreshTree(GameObject* root) {
     if (now == go->activeInHierarchy_) continue;
     go->activeInHierarchy_ = now;
     ++GameObject::activationChanges_;
-    changed.push_back(go);
+    if (!root->isTemplate_) changed_.emplace_back(go);
     const std::vector<Transform*>& children = go->transform_->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       stack.push_back((*child)->gameObject());
     }
   }
-  if (root->isTemplate_) return;
-  std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
-  for (const Ref<GameObject>& r : refs) {
-    GameObject* go = r.get();
+  const size_t to = changed_.size();
+  for (size_t k = from; k < to; ++k) {
+    GameObject* go = changed_[k].get();
     if (!go) continue;
     for (size_t i = 0; i < go->components_.size(); ++i) {
       Component* c = go->components_[i].get();
@@ -309,6 +327,7 @@ void World::RefreshTree(GameObject* root) {
       RefreshBehaviour(b);
     }
   }
+  changed_.resize(from);
 }
 
 void World::OnActiveChanged(GameObject* go) {
@@ -649,6 +668,7 @@ void World::ClearAll() {
   newBehaviours_.clear();
   pendingStarts_.clear();
   byTag_.clear();
+  lastTagList_ = nullptr;
   templates_.clear();
 }
 

@@ -149,11 +149,16 @@ class World {
   };
   std::unordered_map<std::string, TagList, TagHash, std::equal_to<>> byTag_;
   TagList& TagListFor(const std::string& tag);
+  std::string lastTag_;
+  TagList* lastTagList_ = nullptr;
   // Gathered while destroying, swept once at the end of ProcessDestroyed.
   std::vector<Behaviour*> dying_;
   std::vector<GameObject*> deadObjects_;
   // Scratch for the walks over a dying tree, kept to spare an allocation per object.
   std::vector<GameObject*> walk_;
+  // Scratch for RefreshTree.
+  std::vector<GameObject*> activationWalk_;
+  std::vector<Ref<GameObject>> changed_;
 
   struct DelayedDestroy {
     double time;
