@@ -1368,6 +1368,8 @@ bool RoomCreator::IsWall(Vector2 cell) const {
 void RoomCreator::DumpFields(engine::Fields& fields) const {
   fields.Add("step", step);
   fields.Add("totalSteps", totalSteps);
+  // How far the step under way has gone through the list it walks.
+  fields.Add("resumeAt", static_cast<int>(resumeAt_));
   fields.Add("totalMonsters", totalMonsters);
   fields.Add("heroVector", heroVector);
 }

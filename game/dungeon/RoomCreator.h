@@ -164,7 +164,7 @@ class RoomCreator : public engine::Behaviour {
   Monster* SpawnZaerie(engine::Vector2 f);
   void FinishRoom();
 
-  // Whether the frame's share of copies is used up; and the share a copy of `prefab` takes.
+  // Whether the frame's share of copies is used up; and taking a copy of `prefab` off it.
   bool FrameIsFull() const { return componentsLeft_ <= 0; }
   void Charge(const engine::GameObject* prefab);
   // A copy of the template at a world position, parented to the room being built.
@@ -185,6 +185,7 @@ class RoomCreator : public engine::Behaviour {
   CellSet wallCells_;
   bool cellsIndexed_ = false;
 
+  // The build's own stream, seeded by CreateRoom.
   engine::RandomStream random_;
   // The frame's share of copies still to make, and the components of each template copied.
   int componentsLeft_ = 0;
