@@ -53,7 +53,13 @@ bool InTriangle(const b2Vec2& p, const b2Vec2& a, const b2Vec2& b, const b2Vec2&
   return Cross(b - a, p - a) >= 0.0f && Cross(c - b, p - b) >= 0.0f && Cross(a - c, p - c) >= 0.0f;
 }
 
-// Drops repeated corners and corners on a straight line between their neighbours.
+// A corner that repeats the one before it, or lies on a straight line between its neighbours.
+bool Redundant(const b2Vec2& prev, const b2Vec2& corner, const b2Vec2& next) {
+  return b2DistanceSquared(prev, corner) < kWeldDistance * kWeldDistance ||
+         std::fabs(Cross(corner - prev, next - corner)) < kMinArea;
+}
+
+// Drops redundant corners until none is left.
 void Simplify(std::vector<b2Vec2>& p) {
   bool changed = true;
   while (changed && p.size() >= 3) {
@@ -61,9 +67,7 @@ void Simplify(std::vector<b2Vec2>& p) {
     for (size_t i = 0; i < p.size() && p.size() >= 3; ++i) {
       const b2Vec2& prev = p[(i + p.size() - 1) % p.size()];
       const b2Vec2& next = p[(i + 1) % p.size()];
-      bool weld = b2DistanceSquared(prev, p[i]) < kWeldDistance * kWeldDistance;
-      bool straight = std::fabs(Cross(p[i] - prev, next - p[i])) < kMinArea;
-      if (weld || straight) {
+      if (Redundant(prev, p[i], next)) {
         p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
         changed = true;
       }
@@ -84,15 +88,12 @@ bool IsConvex(std::span<const b2Vec2> p) {
 // Whether Simplify would leave the corners as they are.
 bool NothingToSimplify(std::span<const b2Vec2> p) {
   for (size_t i = 0; i < p.size(); ++i) {
-    const b2Vec2& prev = p[(i + p.size() - 1) % p.size()];
-    const b2Vec2& next = p[(i + 1) % p.size()];
-    if (b2DistanceSquared(prev, p[i]) < kWeldDistance * kWeldDistance) return false;
-    if (std::fabs(Cross(p[i] - prev, next - p[i])) < kMinArea) return false;
+    if (Redundant(p[(i + p.size() - 1) % p.size()], p[i], p[(i + 1) % p.size()])) return false;
   }
   return true;
 }
 
-// Four corners, counter-clockwise, whose sides lie exactly along the axes.
+// Four corners whose sides lie exactly along the axes.
 bool IsAxisAlignedRectangle(const std::array<b2Vec2, 4>& p) {
   const bool bottomFirst =
       p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
@@ -103,9 +104,10 @@ bool IsAxisAlignedRectangle(const std::array<b2Vec2, 4>& p) {
 
 // Fills in a counter-clockwise axis-aligned rectangle exactly as b2PolygonShape::Set would,
 // without its convex hull search: every box collider of a room goes through here when the room
-// is switched on. With the sides on the axes every sign Set's gift wrapping tests is exact, so
-// its hull is the same four corners, in the same turn, from its starting corner: the rightmost
-// one, the lower of the two on a tie. Normals and centroid are worked out by the same
+// is switched on. With the sides on the axes, and long enough that no product of two of them
+// rounds to zero, every sign Set's gift wrapping tests is exact, so its hull is the same four
+// corners, in the same turn, from its starting corner: the rightmost one, the lower of the two
+// on a tie. Normals and centroid are worked out by the same
 // operations in the same order, so that the shape is the same to the bit.
 void SetRectangle(b2PolygonShape& shape, const std::array<b2Vec2, 4>& p) {
   size_t first = 0;

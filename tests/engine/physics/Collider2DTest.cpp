@@ -356,8 +356,8 @@ class BoxShapeTest : public physicstest::PhysicsTest {
     Vector2 parentScale{1.0f, 1.0f};
   };
 
-  // Builds a box and its reference the same way and checks that their shapes and the masses
-  // they give agree to the bit.
+  // Builds a box, a polygon of its corners and the reference the same way, and checks that
+  // their shapes and the masses they give agree to the bit.
   void ExpectSameAsHull(const Placement& at, Vector2 size, Vector2 offset) {
     SCOPED_TRACE(std::string(at.name) + " size " + Text(size) + " offset " + Text(offset) +
                  " scale " + Text(at.scale));
@@ -369,19 +369,20 @@ class BoxShapeTest : public physicstest::PhysicsTest {
     reference->SetPoints({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}, {-h.x, h.y}});
     reference->SetOffset(offset);
 
-    std::vector<const b2PolygonShape*> got = PolygonsOf(box);
+    // A polygon of the same four corners, given clockwise from another one, takes the box's
+    // way too.
+    auto* turned = Place(at)->AddComponent<engine::PolygonCollider2D>();
+    turned->SetPoints({{h.x, h.y}, {h.x, -h.y}, {-h.x, -h.y}, {-h.x, h.y}});
+    turned->SetOffset(offset);
+
     std::vector<const b2PolygonShape*> want = PolygonsOf(reference);
-    ASSERT_EQ(got.size(), 1u);
     ASSERT_EQ(want.size(), 1u);
-    const b2PolygonShape& g = *got.front();
-    const b2PolygonShape& w = *want.front();
-    ASSERT_EQ(g.m_count, w.m_count);
-    for (int i = 0; i < g.m_count; ++i) {
-      EXPECT_EQ(Bits(g.m_vertices[i]), Bits(w.m_vertices[i])) << "vertex " << i;
-      EXPECT_EQ(Bits(g.m_normals[i]), Bits(w.m_normals[i])) << "normal " << i;
+    for (const engine::Collider2D* c :
+         {static_cast<engine::Collider2D*>(box), static_cast<engine::Collider2D*>(turned)}) {
+      std::vector<const b2PolygonShape*> got = PolygonsOf(c);
+      ASSERT_EQ(got.size(), 1u);
+      ExpectSameBits(*got.front(), *want.front());
     }
-    EXPECT_EQ(Bits(g.m_centroid), Bits(w.m_centroid));
-    EXPECT_EQ(std::bit_cast<uint32_t>(g.m_radius), std::bit_cast<uint32_t>(w.m_radius));
     if (Rigidbody2D* rb = box->attachedRigidbody()) {
       Rigidbody2D* other = reference->attachedRigidbody();
       EXPECT_EQ(std::bit_cast<uint32_t>(rb->mass()), std::bit_cast<uint32_t>(other->mass()));
@@ -392,6 +393,16 @@ class BoxShapeTest : public physicstest::PhysicsTest {
   }
 
  private:
+  static void ExpectSameBits(const b2PolygonShape& g, const b2PolygonShape& w) {
+    ASSERT_EQ(g.m_count, w.m_count);
+    for (int i = 0; i < g.m_count; ++i) {
+      EXPECT_EQ(Bits(g.m_vertices[i]), Bits(w.m_vertices[i])) << "vertex " << i;
+      EXPECT_EQ(Bits(g.m_normals[i]), Bits(w.m_normals[i])) << "normal " << i;
+    }
+    EXPECT_EQ(Bits(g.m_centroid), Bits(w.m_centroid));
+    EXPECT_EQ(std::bit_cast<uint32_t>(g.m_radius), std::bit_cast<uint32_t>(w.m_radius));
+  }
+
   GameObject* Place(const Placement& at) {
     GameObject* parent = nullptr;
     if (at.belowBody) {
