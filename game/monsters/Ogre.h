@@ -13,6 +13,7 @@ namespace game {
 
 class Hero;
 class Monster;
+class MonsterIsPatrolling;
 class OgreBottle;
 
 // An ogre: swings a stun bottle in its raised hand and throws it at the hero it sees, once
@@ -66,6 +67,8 @@ class Ogre : public engine::Behaviour {
   bool BodyOnScreen() const;
   bool BottleInFlight() const;
   bool ThrowDelayPassed() const;
+
+  engine::Ref<MonsterIsPatrolling> patrol_;
 };
 
 }  // namespace game
