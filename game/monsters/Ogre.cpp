@@ -121,7 +121,7 @@ void Ogre::Update() {
     }
     return;
   }
-  auto* holding = GetComponent<OgreIsHoldingBottle>();
+  auto* holding = CachedSibling(*this, holding_);
   if (holding && holding->enabled() && !BottleInFlight() && ThrowDelayPassed()) BeginThrowing();
 }
 

@@ -15,6 +15,7 @@ class Hero;
 class Monster;
 class MonsterIsPatrolling;
 class OgreBottle;
+class OgreIsHoldingBottle;
 
 // An ogre: swings a stun bottle in its raised hand and throws it at the hero it sees, once
 // the last bottle has burst and the throw delay has passed.
@@ -69,6 +70,7 @@ class Ogre : public engine::Behaviour {
   bool ThrowDelayPassed() const;
 
   engine::Ref<MonsterIsPatrolling> patrol_;
+  engine::Ref<OgreIsHoldingBottle> holding_;
 };
 
 }  // namespace game
