@@ -38,26 +38,31 @@ uint64_t NextInstanceId() {
 class RefBlockPool {
  public:
   void* Take() {
-    if (free_.empty()) Grow();
-    void* at = free_.back();
-    free_.pop_back();
+    if (!free_) Grow();
+    FreeBlock* at = free_;
+    free_ = at->next;
     return at;
   }
-  void Give(void* at) { free_.push_back(at); }
+  void Give(void* at) { free_ = new (at) FreeBlock{free_}; }
 
  private:
   // Blocks per slab (chosen: a few kilobytes, a small room's worth).
   static constexpr size_t kSlabBlocks = 256;
+  // A block on the free list holds the next one in its own bytes.
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+  static_assert(sizeof(FreeBlock) <= sizeof(RefBlock));
   struct Slab {
     alignas(RefBlock) std::byte bytes[sizeof(RefBlock) * kSlabBlocks];
   };
   void Grow() {
     slabs_.push_back(std::make_unique<Slab>());
     std::byte* first = slabs_.back()->bytes;
-    for (size_t i = kSlabBlocks; i-- > 0;) free_.push_back(first + i * sizeof(RefBlock));
+    for (size_t i = kSlabBlocks; i-- > 0;) Give(first + i * sizeof(RefBlock));
   }
   std::vector<std::unique_ptr<Slab>> slabs_;
-  std::vector<void*> free_;
+  FreeBlock* free_ = nullptr;
 };
 
 RefBlockPool& Pool() {
