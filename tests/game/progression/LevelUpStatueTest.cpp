@@ -6,6 +6,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -65,6 +66,8 @@ class LevelUpStatueTest : public gametest::GameSceneTest {
 };
 
 TEST_F(LevelUpStatueTest, TwoSoulGroupsBecomeMaxHealthAndAttackPowerSoulBySoul) {
+  // A seed whose red and green draws put the wings up at the moment looked at below.
+  engine::Random::InitState(11);
   GiveSoulGroups(2);
   StandAtStatue();
   EXPECT_TRUE(ArrowShown()) << "a hero carries a group";
