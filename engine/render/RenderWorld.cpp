@@ -111,8 +111,15 @@ void RenderWorld::Insert(std::vector<T*>& list, T* item) {
 
 template <class T>
 void RenderWorld::Erase(std::vector<T*>& list, T* item) {
-  auto it = std::find(list.begin(), list.end(), item);
-  if (it != list.end()) list.erase(it);
+  // The list is in creation order: a room switched off leaves without a search per renderer.
+  auto it = std::lower_bound(list.begin(), list.end(), item,
+                             [](const T* a, const T* b) { return a->sequence() < b->sequence(); });
+  for (; it != list.end() && (*it)->sequence() == item->sequence(); ++it) {
+    if (*it == item) {
+      list.erase(it);
+      return;
+    }
+  }
 }
 
 void RenderWorld::Register(Renderer* r) {
