@@ -44,16 +44,20 @@ ViewCuller::ViewCuller(const CameraView& view)
            std::abs(2.0f * (yz - wx))};
   row2_ = {std::abs(2.0f * (xz - wy)), std::abs(2.0f * (yz + wx)),
            std::abs(1.0f - 2.0f * (xx + yy))};
+  unturned_ = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
   scale_ = 1.0f + std::abs(position_.x) + std::abs(position_.y) + std::abs(position_.z) +
            halfWidth_ + halfHeight_ + std::abs(nearClip_) + std::abs(farClip_);
 }
 
 bool ViewCuller::Sees(const Bounds& b, Vector3* steady) const {
+  // Unturned, the turn and the matrix give each number back as it was (but for the sign of a
+  // zero, which none of the sums and tests below can tell), so they are skipped.
   const Vector3 e = b.extents;
-  const Vector3 half{row0_.x * e.x + row0_.y * e.y + row0_.z * e.z,
-                     row1_.x * e.x + row1_.y * e.y + row1_.z * e.z,
-                     row2_.x * e.x + row2_.y * e.y + row2_.z * e.z};
-  const Vector3 c = inverseRotation_ * (b.center - position_);
+  const Vector3 half = unturned_ ? e
+                                 : Vector3{row0_.x * e.x + row0_.y * e.y + row0_.z * e.z,
+                                           row1_.x * e.x + row1_.y * e.y + row1_.z * e.z,
+                                           row2_.x * e.x + row2_.y * e.y + row2_.z * e.z};
+  const Vector3 c = unturned_ ? b.center - position_ : inverseRotation_ * (b.center - position_);
   const bool seen = c.x + half.x >= -halfWidth_ && c.x - half.x <= halfWidth_ &&
                     c.y + half.y >= -halfHeight_ && c.y - half.y <= halfHeight_ &&
                     c.z + half.z >= nearClip_ && c.z - half.z <= farClip_;

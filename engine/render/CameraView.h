@@ -50,6 +50,7 @@ class ViewCuller {
   Quaternion inverseRotation_;
   // Rows of the absolute rotation matrix.
   Vector3 row0_, row1_, row2_;
+  bool unturned_ = true;
   float halfWidth_ = 0.0f;
   float halfHeight_ = 0.0f;
   float nearClip_ = 0.0f;
