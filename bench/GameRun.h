@@ -57,9 +57,11 @@ struct ChangeTiming {
   // Frames during which the room builder was at work, and their time in seconds.
   int buildFrames = 0;
   double buildSeconds = 0.0;
-  // The longest single frame, and the longest in which the room builder ran, in seconds.
+  // The longest single frame, the longest in which the room builder ran, and the longest first
+  // frame in a new room (its monsters' Start and the first physics step over it), in seconds.
   double worstFrame = 0.0;
   double worstBuildFrame = 0.0;
+  double worstArrivalFrame = 0.0;
 };
 
 inline bool Idle(const game::LevelCreator& lc) {
@@ -97,8 +99,10 @@ class Run {
   engine::testing::Harness& harness() { return *harness_; }
   game::LevelCreator& lc() { return *lc_; }
 
-  // Steps the party into the right exit and runs frames until the next room is shown. Returns false
-  // when it never got there.
+  // Steps the party into the right exit and runs frames until the next room is shown, and then
+  // the first frame in it: that frame starts the room's monsters and runs the first physics step
+  // over it, and belongs to this change, not to the next exit's. Returns false when it never got
+  // there.
   bool TakeRightExit(ChangeTiming* timing = nullptr) {
     engine::GameObject* exit = RightExit(*lc_);
     game::Hero* hero = game::Hero::GetHero();
@@ -106,20 +110,12 @@ class Run {
     const engine::GameObject* leaving = lc_->currentLevelContainer.get();
     hero->transform()->SetPosition(exit->transform()->position() + engine::Vector3(1.5f, 0, 0));
     for (int i = 1; i <= kMaxFramesPerRoomChange; ++i) {
-      const bool building = lc_->GetComponent<game::RoomCreator>() != nullptr;
-      const auto start = std::chrono::steady_clock::now();
-      harness_->Step(1);
-      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-      if (timing) {
-        ++timing->frames;
-        timing->worstFrame = std::max(timing->worstFrame, took.count());
-        if (building || lc_->GetComponent<game::RoomCreator>()) {
-          ++timing->buildFrames;
-          timing->buildSeconds += took.count();
-          timing->worstBuildFrame = std::max(timing->worstBuildFrame, took.count());
-        }
+      TimedStep(timing);
+      if (lc_->currentLevelContainer.get() != leaving && Idle(*lc_)) {
+        const double arrival = TimedStep(timing);
+        if (timing) timing->worstArrivalFrame = std::max(timing->worstArrivalFrame, arrival);
+        return true;
       }
-      if (lc_->currentLevelContainer.get() != leaving && Idle(*lc_)) return true;
     }
     return false;
   }
@@ -148,6 +144,24 @@ class Run {
   size_t ObjectCount() { return harness_->engine().world().objects().size(); }
 
  private:
+  // One frame, added to `timing`; returns its time in seconds.
+  double TimedStep(ChangeTiming* timing) {
+    const bool building = lc_->GetComponent<game::RoomCreator>() != nullptr;
+    const auto start = std::chrono::steady_clock::now();
+    harness_->Step(1);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (timing) {
+      ++timing->frames;
+      timing->worstFrame = std::max(timing->worstFrame, took.count());
+      if (building || lc_->GetComponent<game::RoomCreator>()) {
+        ++timing->buildFrames;
+        timing->buildSeconds += took.count();
+        timing->worstBuildFrame = std::max(timing->worstBuildFrame, took.count());
+      }
+    }
+    return took.count();
+  }
+
   std::unique_ptr<engine::testing::Harness> harness_;
   game::LevelCreator* lc_ = nullptr;
 };

@@ -2,8 +2,9 @@
 // its monsters. Three figures:
 //   BM_RoomFrameStill    one whole frame (Harness::Step(1)) with the hero standing still;
 //   BM_RoomFrameFighting the same while the hero walks to and fro and swings the axe;
-//   BM_RoomChange        one room change, from stepping into the exit to the next room's
-//                        reveal: the fade, the creation delay and the build, frame by frame.
+//   BM_RoomChange        one room change, from stepping into the exit to the first frame
+//                        after the next room's reveal: the fade, the creation delay, the
+//                        build and the room's first frame, frame by frame.
 //
 // Budget: a frame has 16.7 ms at 60 frames a second and must stay well under it. Headless the
 // frame still works out visibility and builds the draw list, but nothing is rasterised or
@@ -237,6 +238,7 @@ void BM_RoomChange(benchmark::State& state) {
   // The hitch a player would see: the longest frame of any change, in milliseconds.
   state.counters["worst_frame_ms"] = timing.worstFrame * 1000.0;
   state.counters["worst_build_frame_ms"] = timing.worstBuildFrame * 1000.0;
+  state.counters["worst_arrival_frame_ms"] = timing.worstArrivalFrame * 1000.0;
   state.counters["goal_met"] = timing.worstFrame <= kWorstRoomChangeFrame ? 1 : 0;
   state.counters["objects"] = static_cast<double>(run->ObjectCount());
 }

@@ -1,5 +1,7 @@
 #include "engine/math/Random.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/math/RandomStream.h"
 
@@ -32,6 +34,17 @@ Vector2 Random::insideUnitCircle() {
 }
 Vector2 Random::onUnitCircle() {
   return Stream().onUnitCircle();
+}
+uint32_t Random::NextSeed() {
+  return Stream().NextU32();
+}
+
+RandomStreamSwap::RandomStreamSwap(RandomStream& stream) : stream_(stream), running_(Stream()) {
+  std::swap(stream_, running_);
+}
+
+RandomStreamSwap::~RandomStreamSwap() {
+  std::swap(stream_, running_);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
 
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_math.h>
@@ -33,6 +35,14 @@ inline bool IsFinite(Vector2 v) {
 // out quietly.
 inline Collider2D* ColliderOf(const b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+// The broad-phase entry of one of a fixture's children (its proxy id above all). Box2D hands out
+// only the entry's box, which is the first member of the entry: the address of one is the
+// address of the other.
+inline const b2FixtureProxy& ProxyOf(const b2Fixture& f, int32 child) {
+  static_assert(std::is_standard_layout_v<b2FixtureProxy> && offsetof(b2FixtureProxy, aabb) == 0);
+  return *reinterpret_cast<const b2FixtureProxy*>(&f.GetAABB(child));
 }
 
 inline int FixtureLayer(const b2Fixture& f) {

@@ -1,7 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 #include "engine/core/Fields.h"
 #include "engine/physics/B2Convert.h"
@@ -31,10 +31,11 @@ void BoxCollider2D::SetSize(Vector2 size) {
 void BoxCollider2D::BuildShapes(ShapeSink& sink) const {
   Vector2 h = size_ * 0.5f;
   Vector2 o = offset();
-  sink.Polygon({{o.x - h.x, o.y - h.y},
-                {o.x + h.x, o.y - h.y},
-                {o.x + h.x, o.y + h.y},
-                {o.x - h.x, o.y + h.y}});
+  const std::array<Vector2, 4> corners{{{o.x - h.x, o.y - h.y},
+                                        {o.x + h.x, o.y - h.y},
+                                        {o.x + h.x, o.y + h.y},
+                                        {o.x - h.x, o.y + h.y}}};
+  sink.Polygon(corners);
 }
 
 void BoxCollider2D::DumpFields(Fields& f) const {

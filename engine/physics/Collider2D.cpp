@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <typeinfo>
 
@@ -42,7 +43,7 @@ float Cross(const b2Vec2& a, const b2Vec2& b) {
   return a.x * b.y - a.y * b.x;
 }
 
-float SignedArea(const std::vector<b2Vec2>& p) {
+float SignedArea(std::span<const b2Vec2> p) {
   float area = 0.0f;
   for (size_t i = 0; i < p.size(); ++i) area += Cross(p[i], p[(i + 1) % p.size()]);
   return 0.5f * area;
@@ -52,7 +53,13 @@ bool InTriangle(const b2Vec2& p, const b2Vec2& a, const b2Vec2& b, const b2Vec2&
   return Cross(b - a, p - a) >= 0.0f && Cross(c - b, p - b) >= 0.0f && Cross(a - c, p - c) >= 0.0f;
 }
 
-// Drops repeated corners and corners on a straight line between their neighbours.
+// A corner that repeats the one before it, or lies on a straight line between its neighbours.
+bool Redundant(const b2Vec2& prev, const b2Vec2& corner, const b2Vec2& next) {
+  return b2DistanceSquared(prev, corner) < kWeldDistance * kWeldDistance ||
+         std::fabs(Cross(corner - prev, next - corner)) < kMinArea;
+}
+
+// Drops redundant corners until none is left.
 void Simplify(std::vector<b2Vec2>& p) {
   bool changed = true;
   while (changed && p.size() >= 3) {
@@ -60,9 +67,7 @@ void Simplify(std::vector<b2Vec2>& p) {
     for (size_t i = 0; i < p.size() && p.size() >= 3; ++i) {
       const b2Vec2& prev = p[(i + p.size() - 1) % p.size()];
       const b2Vec2& next = p[(i + 1) % p.size()];
-      bool weld = b2DistanceSquared(prev, p[i]) < kWeldDistance * kWeldDistance;
-      bool straight = std::fabs(Cross(p[i] - prev, next - p[i])) < kMinArea;
-      if (weld || straight) {
+      if (Redundant(prev, p[i], next)) {
         p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
         changed = true;
       }
@@ -70,7 +75,7 @@ void Simplify(std::vector<b2Vec2>& p) {
   }
 }
 
-bool IsConvex(const std::vector<b2Vec2>& p) {
+bool IsConvex(std::span<const b2Vec2> p) {
   for (size_t i = 0; i < p.size(); ++i) {
     const b2Vec2& a = p[i];
     const b2Vec2& b = p[(i + 1) % p.size()];
@@ -78,6 +83,60 @@ bool IsConvex(const std::vector<b2Vec2>& p) {
     if (Cross(b - a, c - b) < 0.0f) return false;
   }
   return true;
+}
+
+// Whether Simplify would leave the corners as they are.
+bool NothingToSimplify(std::span<const b2Vec2> p) {
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (Redundant(p[(i + p.size() - 1) % p.size()], p[i], p[(i + 1) % p.size()])) return false;
+  }
+  return true;
+}
+
+// Four corners whose sides lie exactly along the axes.
+bool IsAxisAlignedRectangle(const std::array<b2Vec2, 4>& p) {
+  const bool bottomFirst =
+      p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+  const bool sideFirst =
+      p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+  return bottomFirst || sideFirst;
+}
+
+// Fills in a counter-clockwise axis-aligned rectangle exactly as b2PolygonShape::Set would,
+// without its convex hull search: every box collider of a room goes through here when the room
+// is switched on. With the sides on the axes, and long enough that no product of two of them
+// rounds to zero, every sign Set's gift wrapping tests is exact, so its hull is the same four
+// corners, in the same turn, from its starting corner: the rightmost one, the lower of the two
+// on a tie. Normals and centroid are worked out by the same
+// operations in the same order, so that the shape is the same to the bit.
+void SetRectangle(b2PolygonShape& shape, const std::array<b2Vec2, 4>& p) {
+  size_t first = 0;
+  for (size_t i = 1; i < p.size(); ++i) {
+    if (p[i].x > p[first].x || (p[i].x == p[first].x && p[i].y < p[first].y)) first = i;
+  }
+  shape.m_count = 4;
+  for (size_t i = 0; i < p.size(); ++i) shape.m_vertices[i] = p[(first + i) % p.size()];
+  for (int32 i = 0; i < 4; ++i) {
+    const b2Vec2 edge = shape.m_vertices[(i + 1) % 4] - shape.m_vertices[i];
+    shape.m_normals[i] = b2Cross(edge, 1.0f);
+    shape.m_normals[i].Normalize();
+  }
+  // The area-weighted centre of the fan of triangles from the first corner, taken relative to
+  // that corner to keep the round-off small.
+  const b2Vec2* v = shape.m_vertices;
+  const b2Vec2 origin = v[0];
+  const float third = 1.0f / 3.0f;
+  b2Vec2 weighted(0.0f, 0.0f);
+  float area = 0.0f;
+  for (int32 i = 0; i < 4; ++i) {
+    const b2Vec2 a = v[0] - origin;
+    const b2Vec2 b = v[i] - origin;
+    const b2Vec2 c = (i + 1 < 4 ? v[i + 1] : v[0]) - origin;
+    const float triangle = 0.5f * b2Cross(b - a, c - a);
+    area += triangle;
+    weighted += triangle * third * (a + b + c);
+  }
+  shape.m_centroid = (1.0f / area) * weighted + origin;
 }
 
 // Ear clipping of a counter-clockwise simple polygon. A self-crossing outline stops early and
@@ -136,8 +195,9 @@ class Collider2D::FixtureBuilder final : public Collider2D::ShapeSink {
     Add(shape);
   }
 
-  void Polygon(const std::vector<Vector2>& points) override {
+  void Polygon(std::span<const Vector2> points) override {
     if (!valid_) return;
+    if (points.size() == 4 && Rectangle(points)) return;
     std::vector<b2Vec2> p;
     p.reserve(points.size());
     for (Vector2 v : points) p.push_back(Map(v));
@@ -175,6 +235,23 @@ class Collider2D::FixtureBuilder final : public Collider2D::ShapeSink {
   }
 
  private:
+  // The general path above for four corners that map to a rectangle along the axes (a box on
+  // its body's object, whatever its scale), without the allocations and Box2D's hull search.
+  // Returns false, having done nothing, for any other four corners.
+  bool Rectangle(std::span<const Vector2> points) {
+    std::array<b2Vec2, 4> p;
+    for (size_t i = 0; i < p.size(); ++i) p[i] = Map(points[i]);
+    if (!NothingToSimplify(p)) return false;
+    const float area = SignedArea(p);
+    if (!std::isfinite(area) || std::fabs(area) < kMinArea) return false;
+    if (area < 0.0f) std::reverse(p.begin(), p.end());
+    if (!IsConvex(p) || !IsAxisAlignedRectangle(p)) return false;
+    b2PolygonShape shape;
+    SetRectangle(shape, p);
+    Add(shape);
+    return true;
+  }
+
   b2Vec2 Map(Vector2 p) const {
     if (sameObject_) return {p.x * scale_.x, p.y * scale_.y};
     // Below the body's object: through the transforms in between, into the body's frame.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -72,7 +73,7 @@ class Collider2D : public Behaviour {
     virtual ~ShapeSink() = default;
     virtual void Circle(Vector2 center, float radius) = 0;
     // A simple polygon, either winding, convex or not.
-    virtual void Polygon(const std::vector<Vector2>& points) = 0;
+    virtual void Polygon(std::span<const Vector2> points) = 0;
     virtual void Edge(Vector2 a, Vector2 b, float radius) = 0;
   };
   virtual void BuildShapes(ShapeSink& sink) const = 0;

@@ -1,12 +1,15 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 #include <vector>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_broad_phase.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_contact_manager.h>
 #include <box2d/b2_distance.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_joint.h>
@@ -92,6 +95,7 @@ PhysicsWorld::~PhysicsWorld() {
   colliders_.clear();
   bodies_.clear();
   bodySlots_.clear();
+  movers_.clear();
   queued_.clear();
   reattach_.clear();
   world_->SetContactListener(nullptr);
@@ -341,14 +345,63 @@ void PhysicsWorld::WakeBodiesIn(Vector2 min, Vector2 max) {
   struct Waker final : b2QueryCallback {
     bool ReportFixture(b2Fixture* f) override {
       b2Body* body = f->GetBody();
-      if (body->GetType() != b2_staticBody) body->SetAwake(true);
+      if (body->GetType() != b2_staticBody) {
+        body->SetAwake(true);
+        woke = true;
+      }
       return true;
     }
+    bool woke = false;
   } waker;
   b2AABB box;
   box.lowerBound = ToB2(min);
   box.upperBound = ToB2(max);
+  if (!MayReachAMover(box)) {
+#ifndef NDEBUG
+    // movers_ must hold every body the search can find: one left out would stay asleep under
+    // a shape switched on over it. Debug builds (the sanitizer suite) search anyway to check.
+    world_->QueryAABB(&waker, box);
+    assert(!waker.woke && "a body in the simulation is missing from PhysicsWorld::movers_");
+#endif
+    return;
+  }
   world_->QueryAABB(&waker, box);
+}
+
+void PhysicsWorld::UpdateMover(Rigidbody2D* rb) {
+  const bool mover = rb->body_ && rb->body_->IsEnabled() && rb->body_->GetType() != b2_staticBody;
+  const bool listed = rb->moverIndex_ != Rigidbody2D::kNotAMover;
+  if (mover == listed) return;
+  if (mover) {
+    rb->moverIndex_ = movers_.size();
+    movers_.push_back(rb);
+    return;
+  }
+  Rigidbody2D* last = movers_.back();
+  movers_[rb->moverIndex_] = last;
+  last->moverIndex_ = rb->moverIndex_;
+  movers_.pop_back();
+  rb->moverIndex_ = Rigidbody2D::kNotAMover;
+}
+
+bool PhysicsWorld::MayReachAMover(const b2AABB& box) const {
+  // Beyond this many bodies the search through the world's tree is the cheaper test (chosen:
+  // one search costs about as much as looking at that many bodies' shapes).
+  constexpr size_t kMaxMoversLookedAt = 32;
+  if (movers_.size() > kMaxMoversLookedAt) return true;
+  // The search tests each shape's box as the broad phase keeps it (grown by a margin and by
+  // the way the body moves), so that is the box looked at here.
+  const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+  for (const Rigidbody2D* rb : movers_) {
+    for (const b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) {
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        if (b2TestOverlap(broadPhase.GetFatAABB(physics_detail::ProxyOf(*f, child).proxyId), box)) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
 }
 
 void PhysicsWorld::OnJointGone(b2Joint* joint) {

@@ -14,6 +14,7 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsQuery.h"
 
+struct b2AABB;
 class b2Body;
 class b2Fixture;
 class b2Joint;
@@ -105,6 +106,11 @@ class PhysicsWorld final : public EngineModule {
   // A body with something for the next step to do although no transform moved: a force, a
   // MovePosition, a pose to follow. Bodies without are not looked at before the step.
   void QueueForStep(Rigidbody2D* rb);
+  // Keeps the body in movers_ exactly while it is in the simulation and not static.
+  void UpdateMover(Rigidbody2D* rb);
+  // False when no shape of a body in movers_ reaches into the box: a wake-up there would
+  // find nothing to wake.
+  bool MayReachAMover(const b2AABB& box) const;
   // A collider whose body went away is re-attached once the frame's destruction is over.
   void QueueReattach(Collider2D* c);
   void ProcessReattach();
@@ -139,6 +145,10 @@ class PhysicsWorld final : public EngineModule {
   // The bodies queued for the next step, in no particular order until the step sorts them.
   std::vector<Rigidbody2D*> queued_;
   std::vector<Collider2D*> colliders_;
+  // The bodies in the simulation that are not static, in no particular order: all that a
+  // wake-up can reach. A room is switched on with only the party among them, so most of its
+  // shapes need not search the world for bodies to wake.
+  std::vector<Rigidbody2D*> movers_;
   std::vector<Joint2D*> joints_;
   std::vector<Ref<Collider2D>> reattach_;
   // What a MovePosition sweep may have crossed, reused by every sweep.

@@ -20,6 +20,11 @@ bool Same(Quaternion a, Quaternion b) {
 
 void PoseChain::Capture(const Transform* from, const Transform* stopAt) {
   Clear();
+  // Every shape of a room is captured up to the root when the room is switched on: one
+  // allocation for the links above the first, not one per doubling.
+  size_t links = 0;
+  for (const Transform* t = from; t && t != stopAt; t = t->parent()) ++links;
+  if (links > 1) parents_.reserve(links - 1);
   for (const Transform* t = from; t && t != stopAt; t = t->parent()) {
     Link link{t, t->localPosition(), t->localRotation()};
     if (count_++ == 0) {

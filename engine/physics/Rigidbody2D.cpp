@@ -79,7 +79,10 @@ Rigidbody2D::~Rigidbody2D() {
   std::vector<Collider2D*> attached;
   attached.swap(colliders_);
   for (Collider2D* c : attached) c->LoseBody();
-  physics_->box2d().DestroyBody(body_);
+  b2Body* body = body_;
+  body_ = nullptr;
+  physics_->UpdateMover(this);
+  physics_->box2d().DestroyBody(body);
   physics_->Unregister(this);
 }
 
@@ -130,6 +133,7 @@ void Rigidbody2D::CreateBody() {
 void Rigidbody2D::Orphan() {
   physics_ = nullptr;
   queued_ = false;
+  moverIndex_ = kNotAMover;
   body_ = nullptr;
   colliders_.clear();
   chain_.Clear();
@@ -168,6 +172,7 @@ void Rigidbody2D::SyncEnabled() {
   // The transform may have moved while the body was out.
   if (want) TeleportToTransform();
   body_->SetEnabled(want);
+  physics_->UpdateMover(this);
 }
 
 void Rigidbody2D::TeleportToTransform() {
@@ -293,6 +298,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   bodyType_ = type;
   if (!body_) return;
   body_->SetType(ToB2Type(type));
+  physics_->UpdateMover(this);
   ApplyMass();
 }
 

@@ -195,6 +195,9 @@ class Rigidbody2D final : public Component {
   // In the world's queue for the next step.
   bool queued_ = false;
   size_t registryIndex_ = 0;
+  // Place in the world's list of bodies a wake-up can reach, or none.
+  static constexpr size_t kNotAMover = ~size_t{0};
+  size_t moverIndex_ = kNotAMover;
 };
 
 }  // namespace engine

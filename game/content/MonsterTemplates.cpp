@@ -426,6 +426,19 @@ void BuildFlail(engine::GameObject* root, Monster* monster) {
   spinner->SetEnabled(false);
 }
 
+// The shared states find their monster and its kind once here, with every part in place, so
+// that a copy's Awake has nothing to look up (each lookup walks all the monster's components).
+void WireSharedStates(engine::GameObject* root, Monster* monster) {
+  auto* patrol = root->GetComponent<MonsterIsPatrolling>();
+  patrol->monster = monster;
+  patrol->isWalking = root->GetComponent<MonsterIsWalking>();
+  patrol->fireMage = root->GetComponent<FireMage>();
+  patrol->bloat = root->GetComponent<Bloat>();
+  auto* facing = root->GetComponent<MonsterAlwaysFacesHero>();
+  facing->monster = monster;
+  facing->zaerie = root->GetComponent<Zaerie>();
+}
+
 engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPath) {
   engine::GameObject* root = engine::GameObject::Create(look.name);
   root->SetTag("Monster");
@@ -554,6 +567,7 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
       break;
   }
 
+  WireSharedStates(root, monster);
   monster->gibs = engine::Resources::Load(gibsPath);
   return root;
 }

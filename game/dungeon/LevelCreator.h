@@ -33,6 +33,10 @@ class LevelCreator : public engine::Behaviour {
  public:
   // Seconds between the end of a black fade and the start of a room build.
   static constexpr float creationDelay = 0.3f;
+  // Components a room-build frame may copy from templates (chosen: deep in the run a frame's
+  // share of walls, tiles or monsters costs well under a millisecond); a frame's last copy may
+  // go over it.
+  static constexpr int kBuildComponentsPerFrame = 600;
 
   static engine::Ref<LevelCreator> Global;
 
@@ -42,6 +46,8 @@ class LevelCreator : public engine::Behaviour {
   int roomsClearedInPreviousGame = 0;
   int buildNumber = 0;
   int numberOfTimesEnemiesHaveLevelledUp = 0;
+  // The room builder's share of copies a frame; a seed gives the same rooms whatever it is.
+  int buildComponentsPerFrame = kBuildComponentsPerFrame;
   engine::Ref<engine::GameObject> wallPrefab;
   engine::Ref<engine::GameObject> backgroundRoomTilePrefab;
   engine::Ref<engine::GameObject> doorPrefab;

@@ -16,6 +16,7 @@
 #include "game/core/Hero.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
+#include "game/dungeon/CellSet.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/Archer.h"
@@ -39,10 +40,6 @@ constexpr int kPoisonTestHeight = 3;
 constexpr float kTwoFeelersChance = 0.25f;
 // Chosen: far more passes than any real walk needs.
 constexpr int kMaxWalkPasses = 1000;
-
-bool Contains(const std::vector<engine::Vector2>& cells, engine::Vector2 cell) {
-  return std::find(cells.begin(), cells.end(), cell) != cells.end();
-}
 
 // The sequence a finished room of each kind completes, and whether leaving it saves the run.
 struct SaveRule {
@@ -203,6 +200,7 @@ void LevelCreatorRoom::AddShrines() {
 
 void LevelCreatorRoom::CreateDrunkenWalkFloor() {
   floorVectors.emplace_back(0.0f, 0.0f);
+  CellSet floor(floorVectors);
   AddShrines();
   const int target = engine::Mathf::RoundToInt(monstersToSpawn.y +
                                                static_cast<float>(requiredObjects.size()) + 1.0f);
@@ -220,9 +218,9 @@ void LevelCreatorRoom::CreateDrunkenWalkFloor() {
     int added = 0;
     while (added < target) {
       walker += kWalkSteps[engine::Random::Range(0, 4)];
-      if (Contains(floorVectors, walker)) continue;
+      if (!floor.Add(walker)) continue;
       floorVectors.push_back(walker);
-      if (prefab == LevelCreatorRoomPrefab::CTF && !Contains(floorVectors, walker + kAbove)) {
+      if (prefab == LevelCreatorRoomPrefab::CTF && floor.Add(walker + kAbove)) {
         floorVectors.push_back(walker + kAbove);
       }
       ++added;
@@ -235,8 +233,9 @@ void LevelCreatorRoom::CreateDrunkenWalkFloor() {
 
 void LevelCreatorRoom::SetSpawnableVectors() {
   spawnableVectors.clear();
+  const CellSet floor(floorVectors);
   for (engine::Vector2 cell : floorVectors) {
-    if (!Contains(floorVectors, cell + kBelow)) spawnableVectors.push_back(cell);
+    if (!floor.Contains(cell + kBelow)) spawnableVectors.push_back(cell);
   }
 }
 

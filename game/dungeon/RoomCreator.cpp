@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -227,6 +228,10 @@ void RoomCreator::CreateRoom() {
   floorCells_.Clear();
   wallCells_.Clear();
   cellsIndexed_ = false;
+  resumeAt_ = 0;
+  stepStarted_ = false;
+  swarm_.clear();
+  random_.Seed(engine::Random::NextSeed());
   SetEnabled(true);
 }
 
@@ -236,6 +241,14 @@ void RoomCreator::Update() {
   std::vector<int> rightPassageRows;
   if (hero && hero->ui && hero->ui->loadingBar) hero->ui->loadingBar->SetBarSize();
 
+  // Everything the step does draws from the build's stream, down to the Awake and OnEnable of
+  // the copies it makes.
+  const engine::RandomStreamSwap draws(random_);
+  // A room built in sight (the home town, as the game starts) is built a step a frame: what
+  // stands in it falls until its walls are there.
+  const bool hidden = levelContainer && !levelContainer->activeInHierarchy();
+  componentsLeft_ = hidden ? lc->buildComponentsPerFrame : std::numeric_limits<int>::max();
+  bool done = true;
   switch (step) {
     case -1:
       // The frame after CreateRoom only arms the build.
@@ -257,19 +270,19 @@ void RoomCreator::Update() {
       CreateWallCells();
       break;
     case 5:
-      CreateWallObjects();
+      done = CreateWallObjects();
       break;
     case 6:
-      CreateFloorTiles();
+      done = CreateFloorTiles();
       break;
     case 7:
-      SpawnMonsters();
+      done = SpawnMonsters();
       break;
     case 8:
-      CreateShadowEdges();
+      done = CreateShadowEdges();
       break;
     case 9:
-      SpawnTrapsAndZaeries();
+      done = SpawnTrapsAndZaeries();
       break;
     case 10:
       FinishRoom();
@@ -277,7 +290,10 @@ void RoomCreator::Update() {
     default:
       return;
   }
+  if (!done) return;
   ++step;
+  resumeAt_ = 0;
+  stepStarted_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -350,8 +366,9 @@ void RoomCreator::CreateGround() {
 }
 
 void RoomCreator::SetStandingCells() {
+  const CellSet floor(lc->floorVectors);
   for (const Vector2& cell : lc->floorVectors) {
-    if (!IsFloor(cell + Vector2::down())) lc->spawnableVectors.push_back(cell);
+    if (!floor.Contains(cell + Vector2::down())) lc->spawnableVectors.push_back(cell);
   }
 }
 
@@ -908,14 +925,16 @@ void RoomCreator::CreateWallCells() {
   cellsIndexed_ = true;
 }
 
-void RoomCreator::CreateWallObjects() {
+bool RoomCreator::CreateWallObjects() {
   engine::GameObject* prefab = lc->wallPrefab.get();
   if (!prefab) {
     engine::LogWarning("Can't spawn walls: the sequencer has no wall template.");
-    return;
+    return true;
   }
   const CellSet hiddenSprites(lc->vectorsWithHiddenSprites);
-  for (const Vector2& w : lc->wallVectors) {
+  for (; resumeAt_ < lc->wallVectors.size(); ++resumeAt_) {
+    if (FrameIsFull()) return false;
+    const Vector2 w = lc->wallVectors[resumeAt_];
     wall = PlaceScenery(prefab, CellPosition(w));
     if (hiddenSprites.Contains(w)) {
       if (auto* renderer = wall->GetComponent<engine::SpriteRenderer>()) {
@@ -924,6 +943,7 @@ void RoomCreator::CreateWallObjects() {
     }
     SwitchOnWallSeams(w);
   }
+  return true;
 }
 
 void RoomCreator::SwitchOnWallSeams(Vector2 w) {
@@ -939,13 +959,17 @@ void RoomCreator::SwitchOnWallSeams(Vector2 w) {
   }
 }
 
-void RoomCreator::CreateFloorTiles() {
+bool RoomCreator::CreateFloorTiles() {
   engine::GameObject* prefab = lc->backgroundRoomTilePrefab.get();
-  if (!prefab) return;
-  for (const Vector2& f : lc->floorVectors) floorTile = PlaceScenery(prefab, CellPosition(f));
+  if (!prefab) return true;
+  for (; resumeAt_ < lc->floorVectors.size(); ++resumeAt_) {
+    if (FrameIsFull()) return false;
+    floorTile = PlaceScenery(prefab, CellPosition(lc->floorVectors[resumeAt_]));
+  }
+  return true;
 }
 
-void RoomCreator::CreateShadowEdges() {
+bool RoomCreator::CreateShadowEdges() {
   engine::GameObject* strip = lc->fadeToBlackPrefab.get();
   engine::GameObject* corner = lc->fadeToBlackCornerPrefab.get();
   struct Shadow {
@@ -962,7 +986,9 @@ void RoomCreator::CreateShadowEdges() {
                                           {true, {-1, -1}, 90.0f},
                                           {false, {-1, 0}, 270.0f},
                                           {true, {-1, 1}, 0.0f}}};
-  for (const Vector2& w : lc->wallVectors) {
+  for (; resumeAt_ < lc->wallVectors.size(); ++resumeAt_) {
+    if (FrameIsFull()) return false;
+    const Vector2 w = lc->wallVectors[resumeAt_];
     for (const Shadow& s : shadows) {
       const Vector2 target = w + s.dir;
       bool holds = !IsWall(target) && IsFloor(target);
@@ -977,32 +1003,36 @@ void RoomCreator::CreateShadowEdges() {
       SetZRotation(copy, s.rotation);
     }
   }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Steps 7 and 9: monsters, traps and zaeries.
 
-void RoomCreator::SpawnMonsters() {
+bool RoomCreator::SpawnMonsters() {
   LevelCreatorRoom* room = lc->roomToCreate.get();
-  if (!room || room->monstersToSpawn == Vector2::zero() || attackOfTheZaeries) return;
-  totalMonsters = 0;
-  smallKeyHasBeenGivenToAMonster = false;
-
-  const int console = ConsoleMonstersToSpawn(hero.get());
-  if (console > 0) {
-    monstersToSpawn = console;
-  } else {
-    monstersToSpawn = static_cast<int>(lc->roomsCreated.size()) + lc->roomsClearedInPreviousGame;
-    const Punishments* punishments = RunPunishments(hero.get());
-    if (punishments && punishments->RoomsContainDoubleEnemies()) monstersToSpawn *= 2;
+  if (!room || room->monstersToSpawn == Vector2::zero() || attackOfTheZaeries) return true;
+  if (!stepStarted_) {
+    stepStarted_ = true;
+    totalMonsters = 0;
+    smallKeyHasBeenGivenToAMonster = false;
+    pinwheelsInARow_ = 0;
+    const int console = ConsoleMonstersToSpawn(hero.get());
+    if (console > 0) {
+      monstersToSpawn = console;
+    } else {
+      monstersToSpawn = static_cast<int>(lc->roomsCreated.size()) + lc->roomsClearedInPreviousGame;
+      const Punishments* punishments = RunPunishments(hero.get());
+      if (punishments && punishments->RoomsContainDoubleEnemies()) monstersToSpawn *= 2;
+    }
   }
 
   // A pool that only gives pinwheels never fills the count, since pinwheels neither count nor
   // take a cell; a long run of pinwheels in a row ends the loop so the build always finishes.
   constexpr int kMaxPinwheelsInARow = 8;  // chosen: a mixed pool almost never draws this many
-  int pinwheelsInARow = 0;
   while (totalMonsters < monstersToSpawn && !lc->spawnableVectors.empty()) {
-    if (pinwheelsInARow >= kMaxPinwheelsInARow) {
+    if (FrameIsFull()) return false;
+    if (pinwheelsInARow_ >= kMaxPinwheelsInARow) {
       engine::LogWarning("The monster pool gave no monster to place; the room keeps " +
                          std::to_string(totalMonsters) + " monsters.");
       break;
@@ -1011,14 +1041,15 @@ void RoomCreator::SpawnMonsters() {
     engine::GameObject* prefab = monster.get();
     if (!prefab) break;
     if (prefab->CompareTag("Pinwheel")) {
+      Charge(prefab);
       engine::GameObject* copy = engine::Instantiate(prefab, prefab->transform()->position(),
                                                      prefab->transform()->rotation());
       pinwheel = copy->GetComponent<Pinwheel>();
       lc->InitialisePinwheel(pinwheel.get());
-      ++pinwheelsInARow;
+      ++pinwheelsInARow_;
       continue;
     }
-    pinwheelsInARow = 0;
+    pinwheelsInARow_ = 0;
     const int index = engine::Random::Range(0, static_cast<int>(lc->spawnableVectors.size()));
     const Vector2 c = lc->spawnableVectors[static_cast<size_t>(index)];
     engine::GameObject* copy =
@@ -1042,18 +1073,71 @@ void RoomCreator::SpawnMonsters() {
       needToCreateKeyForJailedMerchant = false;
     }
   }
+  return true;
 }
 
-void RoomCreator::SpawnTrapsAndZaeries() {
+bool RoomCreator::SpawnTrapsAndZaeries() {
   LevelCreatorRoom* room = lc->roomToCreate.get();
-  if (!room || !room->spawnTraps) return;
-  const ChallengeType challenge = CurrentChallengeType();
-
-  std::vector<int> exitRows;
-  for (const Vector2& p : lc->passageFloorVectors) {
-    if (!ContainsInt(exitRows, Row(p))) exitRows.push_back(Row(p));
+  if (!room || !room->spawnTraps) return true;
+  if (!stepStarted_) {
+    stepStarted_ = true;
+    PrefabEnabler* enabler = PrefabEnabler::Get();
+    if (enabler && !enabler->allowZaeries) spawnZaeries = false;
   }
 
+  // The wall faces first, then the zaeries over the floor, then the zaerie room's swarm.
+  const size_t walls = lc->wallVectors.size();
+  const size_t floors = lc->floorVectors.size();
+  if (resumeAt_ < walls) {
+    const CellSet passageWalls(lc->passageWallVectors);
+    for (; resumeAt_ < walls; ++resumeAt_) {
+      if (FrameIsFull()) return false;
+      const Vector2 w = lc->wallVectors[resumeAt_];
+      if (!passageWalls.Contains(w)) PlaceWallTraps(w);
+    }
+  }
+  engine::GameObject* zaerie = lc->zaeriePrefab.get();
+  if (!zaerie) return true;
+  if (spawnZaeries) {
+    for (; resumeAt_ < walls + floors; ++resumeAt_) {
+      if (FrameIsFull()) return false;
+      const Vector2 f = lc->floorVectors[resumeAt_ - walls];
+      if (IsWall(f + Vector2::down())) continue;
+      if (lc->WeShouldSpawnAZaerie()) SpawnZaerie(f);
+    }
+  }
+  if (!attackOfTheZaeries) return true;
+  resumeAt_ = std::max(resumeAt_, walls + floors);
+  for (; resumeAt_ < walls + 2 * floors; ++resumeAt_) {
+    if (FrameIsFull()) return false;
+    const Vector2 f = lc->floorVectors[resumeAt_ - walls - floors];
+    if (IsWall(f + Vector2::down())) continue;
+    if (engine::Random::Range(0.0f, 1.0f) <= kZaerieRoomZaerieChance) {
+      if (Monster* m = SpawnZaerie(f)) swarm_.emplace_back(m);
+    }
+  }
+  if (swarm_.empty()) {
+    engine::LogWarning("No zaerie to carry the room's key.");
+  } else {
+    lc->GiveSmallKeyToMonster(
+        swarm_[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(swarm_.size())))]
+            .get());
+  }
+  return true;
+}
+
+Monster* RoomCreator::SpawnZaerie(Vector2 f) {
+  engine::GameObject* copy = PlaceCopy(lc->zaeriePrefab.get(), CellPosition(f));
+  Monster* m = copy->GetComponent<Monster>();
+  if (m) {
+    Monster::InitMonster(m, hero.get(), true);
+    copy->transform()->SetParent(levelContainer ? levelContainer->transform() : nullptr);
+  }
+  return m;
+}
+
+void RoomCreator::PlaceWallTraps(Vector2 w) {
+  const ChallengeType challenge = CurrentChallengeType();
   const auto spikeDamage = lc->spikeTrapStats.damage;
   const auto poisonDamage = lc->poisonTrapStats.damage;
   auto entry = [&](size_t i) -> engine::GameObject* {
@@ -1068,104 +1152,65 @@ void RoomCreator::SpawnTrapsAndZaeries() {
   const std::array<FaceRule, 3> faces = {
       {{Face::Bottom, {0, -1}}, {Face::Left, {-1, 0}}, {Face::Right, {1, 0}}}};
 
-  const CellSet passageWalls(lc->passageWallVectors);
-  for (const Vector2& w : lc->wallVectors) {
-    if (passageWalls.Contains(w)) continue;
-    for (const FaceRule& rule : faces) {
-      const bool trapDrawn = lc->TrapShouldBeCreated();
-      if (!IsFloor(w + rule.dir)) continue;
-      engine::GameObject* prefab = nullptr;
-      if (attackOfTheZaeries) {
+  for (const FaceRule& rule : faces) {
+    const bool trapDrawn = lc->TrapShouldBeCreated();
+    if (!IsFloor(w + rule.dir)) continue;
+    engine::GameObject* prefab = nullptr;
+    if (attackOfTheZaeries) {
+      prefab = entry(0);
+    } else if (trapDrawn) {
+      if (challenge == ChallengeType::AcidTrapChallenge) {
+        prefab = entry(2);
+      } else if (challenge == ChallengeType::SpikeChallenge) {
         prefab = entry(0);
-      } else if (trapDrawn) {
-        if (challenge == ChallengeType::AcidTrapChallenge) {
-          prefab = entry(2);
-        } else if (challenge == ChallengeType::SpikeChallenge) {
-          prefab = entry(0);
-        } else {
-          prefab = lc->GetRandomBlockTrap();
-        }
-      }
-      if (!prefab) continue;
-
-      const Vector3 base = CellPosition(w);
-      if (prefab->CompareTag("Spikes")) {
-        engine::GameObject* trap = PlaceCopy(
-            prefab, base + Vector3(rule.dir.x * kSpikeOffset, rule.dir.y * kSpikeOffset, 0.0f));
-        Spikes* spikes = trap->GetComponent<Spikes>();
-        switch (rule.face) {
-          case Face::Bottom:
-            SetZRotation(trap, 180.0f);
-            NegateXScale(trap->transform());
-            break;
-          case Face::Left:
-            SetZRotation(trap, 90.0f);
-            NegateXScale(trap->transform());
-            if (spikes) spikes->facingWest = true;
-            break;
-          case Face::Right:
-            SetZRotation(trap, 270.0f);
-            if (spikes) spikes->facingEast = true;
-            break;
-        }
-        if (spikes) spikes->damage = spikeDamage;
-      } else if (prefab->CompareTag("PoisonTrap")) {
-        if (rule.face == Face::Bottom && ContainsInt(poisonlessCols, Column(w))) continue;
-        if (rule.face != Face::Bottom &&
-            (ContainsInt(exitRows, Row(w)) || ContainsInt(poisonlessRows, Row(w)))) {
-          continue;
-        }
-        engine::GameObject* trap = PlaceCopy(
-            prefab, base + Vector3(rule.dir.x * kPoisonOffset, rule.dir.y * kPoisonOffset, 0.0f));
-        if (rule.face == Face::Left) SetZRotation(trap, 270.0f);
-        if (rule.face == Face::Right) SetZRotation(trap, 90.0f);
-        if (PoisonTrap* poison = trap->GetComponent<PoisonTrap>()) {
-          poison->damage = poisonDamage;
-          poison->Init(hero.get());
-        }
+      } else {
+        prefab = lc->GetRandomBlockTrap();
       }
     }
-    // In the zaerie room the floors of the air pockets bristle too.
-    if (attackOfTheZaeries && IsFloor(w + Vector2::up()) && entry(0)) {
-      engine::GameObject* trap =
-          PlaceCopy(entry(0), CellPosition(w) + Vector3(0.0f, kSpikeOffset, 0.0f));
-      SetZRotation(trap, 0.0f);
-      if (Spikes* spikes = trap->GetComponent<Spikes>()) spikes->damage = spikeDamage;
+    if (!prefab) continue;
+
+    const Vector3 base = CellPosition(w);
+    if (prefab->CompareTag("Spikes")) {
+      engine::GameObject* trap = PlaceCopy(
+          prefab, base + Vector3(rule.dir.x * kSpikeOffset, rule.dir.y * kSpikeOffset, 0.0f));
+      Spikes* spikes = trap->GetComponent<Spikes>();
+      switch (rule.face) {
+        case Face::Bottom:
+          SetZRotation(trap, 180.0f);
+          NegateXScale(trap->transform());
+          break;
+        case Face::Left:
+          SetZRotation(trap, 90.0f);
+          NegateXScale(trap->transform());
+          if (spikes) spikes->facingWest = true;
+          break;
+        case Face::Right:
+          SetZRotation(trap, 270.0f);
+          if (spikes) spikes->facingEast = true;
+          break;
+      }
+      if (spikes) spikes->damage = spikeDamage;
+    } else if (prefab->CompareTag("PoisonTrap")) {
+      if (rule.face == Face::Bottom && ContainsInt(poisonlessCols, Column(w))) continue;
+      if (rule.face != Face::Bottom && (IsExitRow(Row(w)) || ContainsInt(poisonlessRows, Row(w)))) {
+        continue;
+      }
+      engine::GameObject* trap = PlaceCopy(
+          prefab, base + Vector3(rule.dir.x * kPoisonOffset, rule.dir.y * kPoisonOffset, 0.0f));
+      if (rule.face == Face::Left) SetZRotation(trap, 270.0f);
+      if (rule.face == Face::Right) SetZRotation(trap, 90.0f);
+      if (PoisonTrap* poison = trap->GetComponent<PoisonTrap>()) {
+        poison->damage = poisonDamage;
+        poison->Init(hero.get());
+      }
     }
   }
-
-  PrefabEnabler* enabler = PrefabEnabler::Get();
-  if (enabler && !enabler->allowZaeries) spawnZaeries = false;
-  engine::GameObject* zaerie = lc->zaeriePrefab.get();
-  auto spawnZaerie = [&](Vector2 f) -> Monster* {
-    engine::GameObject* copy = PlaceCopy(zaerie, CellPosition(f));
-    Monster* m = copy->GetComponent<Monster>();
-    if (m) {
-      Monster::InitMonster(m, hero.get(), true);
-      copy->transform()->SetParent(levelContainer ? levelContainer->transform() : nullptr);
-    }
-    return m;
-  };
-  if (spawnZaeries && zaerie) {
-    for (const Vector2& f : lc->floorVectors) {
-      if (IsWall(f + Vector2::down())) continue;
-      if (lc->WeShouldSpawnAZaerie()) spawnZaerie(f);
-    }
-  }
-  if (attackOfTheZaeries && zaerie) {
-    std::vector<Monster*> swarm;
-    for (const Vector2& f : lc->floorVectors) {
-      if (IsWall(f + Vector2::down())) continue;
-      if (engine::Random::Range(0.0f, 1.0f) <= kZaerieRoomZaerieChance) {
-        if (Monster* m = spawnZaerie(f)) swarm.push_back(m);
-      }
-    }
-    if (swarm.empty()) {
-      engine::LogWarning("No zaerie to carry the room's key.");
-    } else {
-      lc->GiveSmallKeyToMonster(
-          swarm[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(swarm.size())))]);
-    }
+  // In the zaerie room the floors of the air pockets bristle too.
+  if (attackOfTheZaeries && IsFloor(w + Vector2::up()) && entry(0)) {
+    engine::GameObject* trap =
+        PlaceCopy(entry(0), CellPosition(w) + Vector3(0.0f, kSpikeOffset, 0.0f));
+    SetZRotation(trap, 0.0f);
+    if (Spikes* spikes = trap->GetComponent<Spikes>()) spikes->damage = spikeDamage;
   }
 }
 
@@ -1270,7 +1315,22 @@ void RoomCreator::UpdateChallengeInfo(Hero* hero) {
 // ---------------------------------------------------------------------------------------------
 // Helpers.
 
+void RoomCreator::Charge(const engine::GameObject* prefab) {
+  auto [it, isNew] = componentsOf_.try_emplace(prefab, 0);
+  if (isNew) {
+    std::vector<const engine::Transform*> open = {prefab->transform()};
+    while (!open.empty()) {
+      const engine::Transform* t = open.back();
+      open.pop_back();
+      it->second += static_cast<int>(t->gameObject()->components().size());
+      open.insert(open.end(), t->children().begin(), t->children().end());
+    }
+  }
+  componentsLeft_ -= it->second;
+}
+
 engine::GameObject* RoomCreator::PlaceCopy(const engine::GameObject* prefab, Vector3 position) {
+  Charge(prefab);
   engine::GameObject* copy = engine::Instantiate(prefab, position, engine::Quaternion::identity());
   copy->transform()->SetParent(levelContainer ? levelContainer->transform() : nullptr);
   return copy;
@@ -1278,6 +1338,7 @@ engine::GameObject* RoomCreator::PlaceCopy(const engine::GameObject* prefab, Vec
 
 engine::GameObject* RoomCreator::PlaceScenery(const engine::GameObject* prefab, Vector3 position) {
   if (!levelContainer) return PlaceCopy(prefab, position);
+  Charge(prefab);
   return engine::Instantiate(prefab, position, engine::Quaternion::identity(),
                              levelContainer->transform());
 }
@@ -1295,6 +1356,11 @@ bool RoomCreator::IsFloor(Vector2 cell) const {
   return cellsIndexed_ ? floorCells_.Contains(cell) : Contains(lc->floorVectors, cell);
 }
 
+bool RoomCreator::IsExitRow(int cellRow) const {
+  return std::any_of(lc->passageFloorVectors.begin(), lc->passageFloorVectors.end(),
+                     [cellRow](Vector2 p) { return Row(p) == cellRow; });
+}
+
 bool RoomCreator::IsWall(Vector2 cell) const {
   return cellsIndexed_ ? wallCells_.Contains(cell) : Contains(lc->wallVectors, cell);
 }
@@ -1302,6 +1368,8 @@ bool RoomCreator::IsWall(Vector2 cell) const {
 void RoomCreator::DumpFields(engine::Fields& fields) const {
   fields.Add("step", step);
   fields.Add("totalSteps", totalSteps);
+  // How far the step under way has gone through the list it walks.
+  fields.Add("resumeAt", static_cast<int>(resumeAt_));
   fields.Add("totalMonsters", totalMonsters);
   fields.Add("heroVector", heroVector);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/RandomStream.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/dungeon/CellSet.h"
@@ -32,9 +34,14 @@ class TreasureChest;
 class Waypoint;
 class WaypointManager;
 
-// Builds one room of the run on the sequencer's cell lists, one step per frame so the loading
-// bar moves and no frame carries the whole build, then removes itself. Everything it makes is
-// parented to the new room's container.
+// Builds one room of the run on the sequencer's cell lists, a step at a time so the loading bar
+// moves and no frame carries the whole build, then removes itself. A step that makes more than
+// a frame's share of copies carries on where it stopped in the next frame. Everything it makes
+// is parented to the new room's container.
+//
+// The build draws from a random stream of its own, seeded from the game's stream when the build
+// starts: the room the seed gives does not depend on how many frames the build takes, nor on
+// what else draws from the game's stream meanwhile.
 class RoomCreator : public engine::Behaviour {
   ENGINE_COMPONENT(RoomCreator)
 
@@ -131,6 +138,8 @@ class RoomCreator : public engine::Behaviour {
   void DumpFields(engine::Fields& fields) const override;
 
  private:
+  // The steps that make copies return false when the frame's share ran out before they were
+  // done; they carry on from resumeAt_ in the next frame.
   void CreateGround();
   void SetStandingCells();
   void PlaceParty();
@@ -143,15 +152,21 @@ class RoomCreator : public engine::Behaviour {
   void PlaceJailedMerchant(const std::vector<int>& rightPassageRows);
   void PlaceMonsterByTag(engine::GameObject* prefab);
   void CreateWallCells();
-  void CreateWallObjects();
+  bool CreateWallObjects();
   // Bridges the seams between the last wall made and its neighbouring walls.
   void SwitchOnWallSeams(engine::Vector2 w);
-  void CreateFloorTiles();
-  void SpawnMonsters();
-  void CreateShadowEdges();
-  void SpawnTrapsAndZaeries();
+  bool CreateFloorTiles();
+  bool SpawnMonsters();
+  bool CreateShadowEdges();
+  bool SpawnTrapsAndZaeries();
+  // One wall's traps, and a zaerie on a floor cell.
+  void PlaceWallTraps(engine::Vector2 w);
+  Monster* SpawnZaerie(engine::Vector2 f);
   void FinishRoom();
 
+  // Whether the frame's share of copies is used up; and taking a copy of `prefab` off it.
+  bool FrameIsFull() const { return componentsLeft_ <= 0; }
+  void Charge(const engine::GameObject* prefab);
   // A copy of the template at a world position, parented to the room being built.
   engine::GameObject* PlaceCopy(const engine::GameObject* prefab, engine::Vector3 position);
   // The same for walls, tiles and shadows, which do nothing until the room is shown: made
@@ -162,11 +177,26 @@ class RoomCreator : public engine::Behaviour {
   void RemoveStandingCell(engine::Vector2 cell);
   bool IsFloor(engine::Vector2 cell) const;
   bool IsWall(engine::Vector2 cell) const;
+  // Whether an exit's floor runs along the row.
+  bool IsExitRow(int cellRow) const;
 
   // Look-ups over the floor and wall lists, filled once step 4 has made them final.
   CellSet floorCells_;
   CellSet wallCells_;
   bool cellsIndexed_ = false;
+
+  // The build's own stream, seeded by CreateRoom.
+  engine::RandomStream random_;
+  // The frame's share of copies still to make, and the components of each template copied.
+  int componentsLeft_ = 0;
+  std::unordered_map<const engine::GameObject*, int> componentsOf_;
+  // Where the step under way goes on: the index into the list it walks, and whether it has
+  // set itself up.
+  size_t resumeAt_ = 0;
+  bool stepStarted_ = false;
+  int pinwheelsInARow_ = 0;
+  // The zaerie room's swarm, one of which carries the key.
+  std::vector<engine::Ref<Monster>> swarm_;
 };
 
 }  // namespace game

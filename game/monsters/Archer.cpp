@@ -28,6 +28,7 @@
 #include "game/monsters/ArcherArrowFake.h"
 #include "game/monsters/ArcherIsAimingAtHero.h"
 #include "game/monsters/ArcherIsPullingBack.h"
+#include "game/monsters/CachedSibling.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterAlwaysFacesHero.h"
 #include "game/monsters/MonsterAttackFeedback.h"
@@ -83,7 +84,7 @@ void Archer::Update() {
   Hero* h = hero.get();
   const engine::Vector3 at = transform()->position();
   const bool seen = h && h->IsInViewFromPosition(at);
-  auto* aiming = GetComponent<ArcherIsAimingAtHero>();
+  auto* aiming = CachedSibling(*this, aiming_);
   MonsterIsPatrolling* patrol = monsterIsPatrolling.get();
 
   if (seen) {
@@ -171,7 +172,7 @@ void Archer::PullBackArrow() {
     Invoke("PullBackArrow", engine::Random::Range(kMinRetry, kMaxRetry) * attackSpeed);
     return;
   }
-  auto* aiming = GetComponent<ArcherIsAimingAtHero>();
+  auto* aiming = CachedSibling(*this, aiming_);
   if (aiming && aiming->enabled() && gameObject()->activeInHierarchy()) {
     if (auto* pulling = GetComponent<ArcherIsPullingBack>()) pulling->SetEnabled(true);
   }

@@ -11,6 +11,7 @@ class CircleCollider2D;
 
 namespace game {
 
+class ArcherIsAimingAtHero;
 class Hero;
 class Monster;
 class MonsterAlwaysFacesHero;
@@ -82,6 +83,8 @@ class Archer : public engine::Behaviour {
 
  private:
   bool IsStunned() const;
+
+  engine::Ref<ArcherIsAimingAtHero> aiming_;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/monsters/CachedSibling.h"
 #include "game/monsters/ConductorGradient.h"
 #include "game/monsters/ConductorIsLoweringArms.h"
 #include "game/monsters/LightningBoltGroup.h"
@@ -42,10 +43,8 @@ constexpr float kAfterShotMax = 4.0f;
 constexpr float kRetryMin = 2.0f;
 constexpr float kRetryMax = 3.0f;
 
-void SetFacing(engine::GameObject& go, bool on) {
-  if (auto* facing = go.GetComponent<MonsterAlwaysFacesHero>(); facing && facing->enabled() != on) {
-    facing->SetEnabled(on);
-  }
+void SetFacing(MonsterAlwaysFacesHero* facing, bool on) {
+  if (facing && facing->enabled() != on) facing->SetEnabled(on);
 }
 
 bool OnScreen(const engine::Camera& cam, engine::Vector3 world) {
@@ -76,7 +75,6 @@ bool Conductor::BodyOnScreen() const {
 
 void Conductor::Update() {
   if (!monster || (monster->monsterIsStunned && monster->monsterIsStunned->isStunned)) return;
-  engine::GameObject& go = *gameObject();
   const bool bodyOnScreen = BodyOnScreen();
   bool act = true;
   if (!bodyOnScreen) {
@@ -115,11 +113,11 @@ void Conductor::Update() {
         monster->Exclaim();
         PrepareToShoot(kFirstMin, kFirstMax);
         if (monsterIsPatrolling) monsterIsPatrolling->StopForAttack();
-        SetFacing(go, true);
+        SetFacing(CachedSibling(*this, facing_), true);
       }
     } else {
       canSeeHero = false;
-      SetFacing(go, false);
+      SetFacing(CachedSibling(*this, facing_), false);
       if (earSparks) earSparks->emission().enabled = false;
       CancelInvoke();
       MonsterIsPatrolling* patrol = monsterIsPatrolling.get();
@@ -212,7 +210,7 @@ void Conductor::StandDown() {
 void Conductor::ResumePatrol() {
   if (!enabled()) SetEnabled(true);
   canSeeHero = false;
-  SetFacing(*gameObject(), false);
+  SetFacing(CachedSibling(*this, facing_), false);
   if (conductorGradient) conductorGradient->SetAlpha(0.0f);
   if (monsterIsPatrolling && !monsterIsPatrolling->enabled()) monsterIsPatrolling->SetEnabled(true);
 }

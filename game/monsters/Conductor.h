@@ -19,6 +19,7 @@ class ConductorGradient;
 class ConductorIsLoweringArms;
 class Hero;
 class Monster;
+class MonsterAlwaysFacesHero;
 class MonsterIsPatrolling;
 
 // A conductor: charges up and calls a chain of lightning down on where the hero stands.
@@ -80,6 +81,8 @@ class Conductor : public engine::Behaviour {
 
  private:
   bool BodyOnScreen() const;
+
+  engine::Ref<MonsterAlwaysFacesHero> facing_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/core/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/items/BaseballGrenade.h"
+#include "game/monsters/CachedSibling.h"
 #include "game/monsters/FlailKnightBallSpinner.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterAlwaysFacesHero.h"
@@ -53,7 +54,7 @@ void FlailKnight::Update() {
   if (!monster || IsStunned() || !spriteRenderer || !spriteRenderer->isVisible()) return;
   hero = monster->RetargetNearestHero(true);
   Hero* h = hero.get();
-  auto* patrol = GetComponent<MonsterIsPatrolling>();
+  auto* patrol = CachedSibling(*this, patrol_);
   const float now = engine::Time::time();
   if (h && h->IsInViewFromPosition(transform()->position())) {
     timeLastSawHero = now;

@@ -15,6 +15,7 @@ namespace game {
 class FlailKnightBallSpinner;
 class Hero;
 class Monster;
+class MonsterIsPatrolling;
 
 // A flail knight: patrols until it sees a hero, then raises its arm and swings a spiked ball
 // on a chain about its hand, hopping a little toward the hero with every swing.
@@ -55,6 +56,8 @@ class FlailKnight : public engine::Behaviour {
 
  private:
   bool IsStunned() const;
+
+  engine::Ref<MonsterIsPatrolling> patrol_;
 };
 
 }  // namespace game

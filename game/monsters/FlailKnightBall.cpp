@@ -21,6 +21,7 @@
 #include "game/hud/FloatingText.h"
 #include "game/items/Shield.h"
 #include "game/items/ShieldCollider.h"
+#include "game/monsters/CachedSibling.h"
 #include "game/monsters/FlailKnight.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterAttackFeedback.h"
@@ -43,7 +44,7 @@ void FlailKnightBall::Start() {
 }
 
 void FlailKnightBall::Update() {
-  auto* circle = GetComponent<engine::CircleCollider2D>();
+  auto* circle = CachedSibling(*this, circle_);
   const engine::Vector3 at = transform()->position();
   const float radius = circle ? circle->bounds().extents.x : 0.0f;
   const int found = engine::Physics2D::OverlapCircleNonAlloc(

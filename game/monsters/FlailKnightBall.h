@@ -9,6 +9,7 @@
 
 namespace engine {
 class AudioSource;
+class CircleCollider2D;
 class Collider2D;
 class SpriteRenderer;
 }  // namespace engine
@@ -50,6 +51,8 @@ class FlailKnightBall : public engine::Behaviour {
 
  private:
   void Smash(Hero& hero, engine::Vector3 at, bool shieldHit);
+
+  engine::Ref<engine::CircleCollider2D> circle_;
 };
 
 }  // namespace game

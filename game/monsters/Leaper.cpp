@@ -19,6 +19,7 @@
 #include "game/input/HeroInput.h"
 #include "game/input/MimAction.h"
 #include "game/items/BaseballGrenade.h"
+#include "game/monsters/CachedSibling.h"
 #include "game/monsters/LeaperArm.h"
 #include "game/monsters/LeaperBlade.h"
 #include "game/monsters/Monster.h"
@@ -82,8 +83,8 @@ void Leaper::ReactToHero() {
   justGotHitByGrenade = false;
   if (!isAngry) BecomeAngry();
   monster->Exclaim();
-  SetOn(GetComponent<MonsterAlwaysFacesHero>(), true);
-  if (auto* patrol = GetComponent<MonsterIsPatrolling>()) {
+  SetOn(CachedSibling(*this, facing_), true);
+  if (auto* patrol = CachedSibling(*this, patrol_)) {
     SetOn(patrol, false);
     patrol->CancelInvoke();
   }
@@ -105,7 +106,7 @@ void Leaper::BecomeAngry() {
   }
   SetOn(leftBlade.get(), true);
   SetOn(rightBlade.get(), true);
-  SetOn(GetComponent<MonsterAlwaysFacesHero>(), true);
+  SetOn(CachedSibling(*this, facing_), true);
   CancelInvoke();
   Invoke("LeapTowardsHero", engine::Random::Range(kMinWakeLeap, kMaxWakeLeap) * attackSpeed);
 }

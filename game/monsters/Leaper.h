@@ -16,6 +16,8 @@ class Hero;
 class LeaperArm;
 class LeaperBlade;
 class Monster;
+class MonsterAlwaysFacesHero;
+class MonsterIsPatrolling;
 class MonsterIsWalkingToTarget;
 
 // A leaper: calm until a hero comes close, it is hurt or a grenade bounces off it; then it
@@ -73,6 +75,9 @@ class Leaper : public engine::Behaviour {
 
  private:
   bool IsStunned() const;
+
+  engine::Ref<MonsterAlwaysFacesHero> facing_;
+  engine::Ref<MonsterIsPatrolling> patrol_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterAttackFeedback.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -326,8 +327,8 @@ void Monster::InitMonster(Monster* monster, Hero* hero, bool canBeElite) {
         lc ? static_cast<int>(lc->roomsCreated.size()) + lc->roomsClearedInPreviousGame : 0;
     if (roomsSoFar > kRoomsBeforeElites || forced) {
       const float r = engine::Random::Range(0.0f, 1.0f);
-      const bool neverElite = go->GetComponent<Boss>() != nullptr || isZaerie;
-      if ((r <= kEliteChance || forced) && !neverElite) {
+      // Asked only of a monster that rolled elite: the lookup walks all its components.
+      if ((r <= kEliteChance || forced) && !isZaerie && !go->GetComponent<Boss>()) {
         monster->isElite = true;
         if (monster->neck) {
           engine::Transform* neckT = monster->neck->transform();
@@ -393,13 +394,19 @@ void Monster::Start() {
 }
 
 Hero* Monster::RetargetNearestHero(bool requireView) {
-  const std::vector<Hero*> heroes = HeroesOf(hero.get());
-  if (heroes.size() <= 1) return hero.get();
+  // Every seeing monster asks this every frame: the heroes are read in place, not copied.
+  const GameInfo* info = GameInfoOf(hero.get());
+  if (!info) return hero.get();
+  const auto& heroes = info->heroes;
+  const auto present = std::count_if(heroes.begin(), heroes.end(),
+                                     [](const engine::Ref<Hero>& each) { return bool(each); });
+  if (present <= 1) return hero.get();
   const engine::Vector3 at = transform()->position();
   Hero* best = nullptr;
   float bestDistance = 0.0f;
-  for (Hero* each : heroes) {
-    if (!each->isAlive) continue;
+  for (const engine::Ref<Hero>& ref : heroes) {
+    Hero* each = ref.get();
+    if (!each || !each->isAlive) continue;
     if (requireView && !each->IsInViewFromPosition(at)) continue;
     const engine::Vector3 d = each->transform()->position() - at;
     const float distance = engine::Vector2(d.x, d.y).magnitude();

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Hero.h"
 #include "game/core/ObjectIsFlipping.h"
+#include "game/monsters/CachedSibling.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterIsStunned.h"
 #include "game/monsters/Zaerie.h"
@@ -13,7 +14,9 @@
 namespace game {
 
 void MonsterAlwaysFacesHero::Awake() {
-  if (!monster) monster = GetComponent<Monster>();
+  // A monster's template wires it (WireSharedStates); one put together in code looks.
+  if (monster) return;
+  monster = GetComponent<Monster>();
   if (!zaerie) zaerie = GetComponent<Zaerie>();
 }
 
@@ -24,7 +27,7 @@ void MonsterAlwaysFacesHero::Update() {
   if (monster->monsterIsStunned && monster->monsterIsStunned->isStunned) return;
   if (!h || monster->isFlinching) return;
   if (monster->spriteRenderer && !monster->spriteRenderer->isVisible()) return;
-  if (auto* flip = GetComponent<ObjectIsFlipping>()) {
+  if (auto* flip = CachedSibling(*this, flip_)) {
     flip->TurnRelativeTo(h->transform()->position().x, true);
   }
 }

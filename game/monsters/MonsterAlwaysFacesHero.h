@@ -6,6 +6,7 @@
 namespace game {
 
 class Monster;
+class ObjectIsFlipping;
 class Zaerie;
 
 // Keeps a monster turned toward its hero; switched on and off by the kinds and the stun, and
@@ -21,6 +22,9 @@ class MonsterAlwaysFacesHero : public engine::Behaviour {
   void Awake() override;
   void Update() override;
   void DumpFields(engine::Fields& fields) const override;
+
+ private:
+  engine::Ref<ObjectIsFlipping> flip_;
 };
 
 }  // namespace game

@@ -29,7 +29,9 @@ engine::Vector2 Flat(const engine::GameObject& go) {
 }  // namespace
 
 void MonsterIsPatrolling::Awake() {
-  if (!monster) monster = GetComponent<Monster>();
+  // A monster's template wires the patrol (WireSharedStates); one put together in code looks.
+  if (monster) return;
+  monster = GetComponent<Monster>();
   if (!isWalking) isWalking = GetComponent<MonsterIsWalking>();
   if (!fireMage) fireMage = GetComponent<FireMage>();
   if (!bloat) bloat = GetComponent<Bloat>();

@@ -12,6 +12,7 @@
 #include "game/core/PoolManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/MyUI.h"
+#include "game/monsters/CachedSibling.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterAlwaysFacesHero.h"
 #include "game/monsters/MonsterAttackFeedback.h"
@@ -84,7 +85,7 @@ void Ogre::Update() {
   hero = monster->RetargetNearestHero(true);
   Hero* h = hero.get();
   const bool seen = h && h->IsInViewFromPosition(transform()->position());
-  auto* patrol = GetComponent<MonsterIsPatrolling>();
+  auto* patrol = CachedSibling(*this, patrol_);
   engine::GameObject& go = *gameObject();
 
   if (seen) {
@@ -120,7 +121,7 @@ void Ogre::Update() {
     }
     return;
   }
-  auto* holding = GetComponent<OgreIsHoldingBottle>();
+  auto* holding = CachedSibling(*this, holding_);
   if (holding && holding->enabled() && !BottleInFlight() && ThrowDelayPassed()) BeginThrowing();
 }
 

@@ -13,7 +13,9 @@ namespace game {
 
 class Hero;
 class Monster;
+class MonsterIsPatrolling;
 class OgreBottle;
+class OgreIsHoldingBottle;
 
 // An ogre: swings a stun bottle in its raised hand and throws it at the hero it sees, once
 // the last bottle has burst and the throw delay has passed.
@@ -66,6 +68,9 @@ class Ogre : public engine::Behaviour {
   bool BodyOnScreen() const;
   bool BottleInFlight() const;
   bool ThrowDelayPassed() const;
+
+  engine::Ref<MonsterIsPatrolling> patrol_;
+  engine::Ref<OgreIsHoldingBottle> holding_;
 };
 
 }  // namespace game

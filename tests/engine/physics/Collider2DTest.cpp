@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
 #include "engine/core/Log.h"
+#include "engine/physics/B2Convert.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -326,3 +336,167 @@ TEST_F(CollisionTest, BadSizesAreLoggedAndHarmless) {
 }
 
 }  // namespace
+
+// Box shapes are filled in without Box2D's hull search; they must come out exactly as
+// b2PolygonShape::Set makes them from the box's corners. The reference is a polygon collider
+// with the same corners and a fifth point on top of the last one: the polygon path welds it
+// away and hands Box2D the very four corners a box used to.
+class BoxShapeTest : public physicstest::PhysicsTest {
+ protected:
+  struct Placement {
+    const char* name = "";
+    // The box sits on a body's own object, or on a child of it; else it is static.
+    bool onBody = false;
+    bool belowBody = false;
+    Vector2 position;
+    float angle = 0.0f;
+    Vector2 scale{1.0f, 1.0f};
+    // The parent's, when there is one.
+    float parentAngle = 0.0f;
+    Vector2 parentScale{1.0f, 1.0f};
+  };
+
+  // Builds a box, a polygon of its corners and the reference the same way, and checks that
+  // their shapes and the masses they give agree to the bit.
+  void ExpectSameAsHull(const Placement& at, Vector2 size, Vector2 offset) {
+    SCOPED_TRACE(std::string(at.name) + " size " + Text(size) + " offset " + Text(offset) +
+                 " scale " + Text(at.scale));
+    auto* box = Place(at)->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetOffset(offset);
+    auto* reference = Place(at)->AddComponent<engine::PolygonCollider2D>();
+    const Vector2 h = size * 0.5f;
+    reference->SetPoints({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}, {-h.x, h.y}});
+    reference->SetOffset(offset);
+
+    // A polygon of the same four corners, given clockwise from another one, takes the box's
+    // way too.
+    auto* turned = Place(at)->AddComponent<engine::PolygonCollider2D>();
+    turned->SetPoints({{h.x, h.y}, {h.x, -h.y}, {-h.x, -h.y}, {-h.x, h.y}});
+    turned->SetOffset(offset);
+
+    std::vector<const b2PolygonShape*> want = PolygonsOf(reference);
+    ASSERT_EQ(want.size(), 1u);
+    for (const engine::Collider2D* c :
+         {static_cast<engine::Collider2D*>(box), static_cast<engine::Collider2D*>(turned)}) {
+      std::vector<const b2PolygonShape*> got = PolygonsOf(c);
+      ASSERT_EQ(got.size(), 1u);
+      ExpectSameBits(*got.front(), *want.front());
+    }
+    if (Rigidbody2D* rb = box->attachedRigidbody()) {
+      Rigidbody2D* other = reference->attachedRigidbody();
+      EXPECT_EQ(std::bit_cast<uint32_t>(rb->mass()), std::bit_cast<uint32_t>(other->mass()));
+      EXPECT_EQ(std::bit_cast<uint32_t>(rb->inertia()), std::bit_cast<uint32_t>(other->inertia()));
+      EXPECT_EQ(Bits(engine::physics_detail::ToB2(rb->centerOfMass())),
+                Bits(engine::physics_detail::ToB2(other->centerOfMass())));
+    }
+  }
+
+ private:
+  static void ExpectSameBits(const b2PolygonShape& g, const b2PolygonShape& w) {
+    ASSERT_EQ(g.m_count, w.m_count);
+    for (int i = 0; i < g.m_count; ++i) {
+      EXPECT_EQ(Bits(g.m_vertices[i]), Bits(w.m_vertices[i])) << "vertex " << i;
+      EXPECT_EQ(Bits(g.m_normals[i]), Bits(w.m_normals[i])) << "normal " << i;
+    }
+    EXPECT_EQ(Bits(g.m_centroid), Bits(w.m_centroid));
+    EXPECT_EQ(std::bit_cast<uint32_t>(g.m_radius), std::bit_cast<uint32_t>(w.m_radius));
+  }
+
+  GameObject* Place(const Placement& at) {
+    GameObject* parent = nullptr;
+    if (at.belowBody) {
+      parent = Make("Cart", {at.position.x - 1.5f, at.position.y + 0.75f});
+      parent->transform()->SetEulerAngles({0.0f, 0.0f, at.parentAngle});
+      parent->transform()->SetLocalScale({at.parentScale.x, at.parentScale.y, 1.0f});
+      Body(parent);
+    }
+    GameObject* go = Make("Box", at.position, parent);
+    go->transform()->SetEulerAngles({0.0f, 0.0f, at.angle});
+    go->transform()->SetLocalScale({at.scale.x, at.scale.y, 1.0f});
+    if (at.onBody) Body(go);
+    return go;
+  }
+
+  std::vector<const b2PolygonShape*> PolygonsOf(const engine::Collider2D* c) {
+    std::vector<const b2PolygonShape*> out;
+    for (const b2Body* b = physics().box2d().GetBodyList(); b; b = b->GetNext()) {
+      for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        if (engine::physics_detail::ColliderOf(f) != c) continue;
+        if (f->GetType() == b2Shape::e_polygon) {
+          out.push_back(static_cast<const b2PolygonShape*>(f->GetShape()));
+        }
+      }
+    }
+    return out;
+  }
+
+  static std::pair<uint32_t, uint32_t> Bits(const b2Vec2& v) {
+    return {std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y)};
+  }
+  static std::string Text(Vector2 v) {
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
+  }
+};
+
+TEST_F(BoxShapeTest, BoxesMatchBox2DsHullOfTheirCorners) {
+  const Placement placements[] = {
+      {"static", false, false, {0.0f, 0.0f}},
+      {"static far out", false, false, {1000.3f, -417.7f}},
+      {"static turned", false, false, {3.0f, 2.0f}, 30.0f},
+      {"static upside down", false, false, {-5.0f, 1.0f}, 180.0f},
+      {"on a body", true, false, {2.0f, 7.0f}},
+      {"on a turned body", true, false, {2.0f, 7.0f}, 90.0f},
+      {"below a body", false, true, {4.0f, -3.0f}},
+      {"turned below a body", false, true, {4.0f, -3.0f}, 30.0f},
+      {"below a turned body", false, true, {4.0f, -3.0f}, 0.0f, {1.0f, 1.0f}, 45.0f},
+      {"below a squeezed body",
+       false,
+       true,
+       {4.0f, -3.0f},
+       0.0f,
+       {1.0f, 1.0f},
+       0.0f,
+       {2.0f, -0.5f}},
+  };
+  const Vector2 scales[] = {{1.0f, 1.0f},   {-1.0f, 1.0f}, {1.0f, -1.0f},
+                            {-1.0f, -1.0f}, {2.5f, 0.1f},  {-0.3f, 7.0f}};
+  const Vector2 sizes[] = {{1.0f, 1.0f}, {3.0f, 3.0f}, {0.37f, 12.5f}, {100.1f, 0.06f}};
+  const Vector2 offsets[] = {{0.0f, 0.0f}, {0.5f, -0.25f}, {-3.3f, 7.1f}};
+  for (Placement at : placements) {
+    for (Vector2 scale : scales) {
+      at.scale = scale;
+      for (Vector2 size : sizes) {
+        for (Vector2 offset : offsets) ExpectSameAsHull(at, size, offset);
+      }
+    }
+  }
+}
+
+TEST_F(BoxShapeTest, RandomBoxesMatchBox2DsHullOfTheirCorners) {
+  std::mt19937 random(25);
+  auto uniform = [&](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random);
+  };
+  // Sides kept above the weld distance, below which a box is squashed to nothing and the
+  // reference, welded in another order, is not.
+  auto scale = [&] {
+    float s = uniform(0.05f, 5.0f);
+    return random() % 2 ? -s : s;
+  };
+  const float angles[] = {0.0f, 90.0f, 180.0f, -90.0f, 17.0f};
+  for (int i = 0; i < 400; ++i) {
+    Placement at;
+    at.name = "random";
+    const int kind = static_cast<int>(random() % 3);
+    at.onBody = kind == 1;
+    at.belowBody = kind == 2;
+    at.position = {uniform(-500.0f, 500.0f), uniform(-500.0f, 500.0f)};
+    at.angle = angles[random() % 5];
+    at.scale = {scale(), scale()};
+    at.parentAngle = angles[random() % 5];
+    at.parentScale = {scale(), scale()};
+    ExpectSameAsHull(at, {uniform(0.1f, 50.0f), uniform(0.1f, 50.0f)},
+                     {uniform(-20.0f, 20.0f), uniform(-20.0f, 20.0f)});
+  }
+}

@@ -322,4 +322,78 @@ TEST_F(PhysicsWorldTest, ARoomAtRestStillActsOnForcesMovesAndBodiesBelowMovers) 
   EXPECT_TRUE(riderBody->IsAwake());
 }
 
+// A room switched on wakes the sleeping bodies its new shapes cover, and only those, however
+// the sleepers came to be in the simulation. Most of a room's shapes cover no body at all and
+// skip the search for one; these are the ways into and across the simulation that the skip
+// has to know of.
+TEST_F(PhysicsWorldTest, ARoomSwitchedOnWakesTheSleepersItsShapesCover) {
+  using Change = void (*)(Rigidbody2D & body, GameObject & crate);
+  struct Case {
+    const char* name;
+    // Where the crate first falls asleep, and what is done to it before it sleeps again.
+    float startX;
+    Change change;
+    // Bodies sleeping elsewhere, enough to make every shape search the world.
+    int crowd;
+  };
+  const Case cases[] = {
+      {"fell asleep there", -40.0f, [](Rigidbody2D&, GameObject&) {}, 0},
+      {"taken out of the simulation and back", -40.0f,
+       [](Rigidbody2D& body, GameObject&) {
+         body.SetSimulated(false);
+         body.SetSimulated(true);
+       },
+       0},
+      {"made static and dynamic again", -40.0f,
+       [](Rigidbody2D& body, GameObject&) {
+         body.SetBodyType(engine::RigidbodyType2D::Static);
+         body.SetBodyType(engine::RigidbodyType2D::Dynamic);
+       },
+       0},
+      {"switched off and on", -40.0f,
+       [](Rigidbody2D&, GameObject& crate) {
+         crate.SetActive(false);
+         crate.SetActive(true);
+       },
+       0},
+      {"moved over from the far end", 40.0f,
+       [](Rigidbody2D&, GameObject& crate) {
+         crate.transform()->SetPosition({-40.0f, 1.0f});
+       },
+       0},
+      {"in a crowd", -40.0f, [](Rigidbody2D&, GameObject&) {}, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<GameObject*> made;
+    made.push_back(Make("Floor", {0.0f, 0.0f}));
+    Box(made.back(), {300.0f, 1.0f});
+    GameObject* covered = Crate("Covered", c.startX, 0, 1.0f);
+    GameObject* apart = Crate("Apart", 20.0f, 0, 1.0f);
+    made.insert(made.end(), {covered, apart});
+    for (int i = 0; i < c.crowd; ++i) {
+      made.push_back(Crate("Crowd", 60.0f + 1.5f * static_cast<float>(i), 0, 1.0f));
+    }
+    auto* body = covered->GetComponent<Rigidbody2D>();
+    auto* apartBody = apart->GetComponent<Rigidbody2D>();
+    StepFixed(150);
+    c.change(*body, *covered);
+    StepFixed(150);
+    ASSERT_TRUE(body->IsSleeping());
+    ASSERT_TRUE(apartBody->IsSleeping());
+
+    // A shelf over the crate, and a wall far from everything.
+    GameObject* room = Make("Room", {0.0f, 0.0f});
+    room->SetActive(false);
+    Box(Make("Shelf", {-40.0f, 1.6f}, room), {3.0f, 0.5f});
+    Box(Make("Wall", {-10.0f, 5.0f}, room), {1.0f, 8.0f});
+    made.push_back(room);
+    room->SetActive(true);
+    EXPECT_TRUE(body->IsAwake());
+    EXPECT_TRUE(apartBody->IsSleeping());
+    for (GameObject* go : made) engine::Object::Destroy(go);
+    StepFixed();
+  }
+}
+
 }  // namespace

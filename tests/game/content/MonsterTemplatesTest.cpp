@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -13,9 +14,15 @@
 #include "game/content/Content.h"
 #include "game/core/GibContainer.h"
 #include "game/core/Layers.h"
+#include "game/monsters/Bloat.h"
 #include "game/monsters/CreatureHealthBar.h"
+#include "game/monsters/FireMage.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/MonsterAlwaysFacesHero.h"
+#include "game/monsters/MonsterIsPatrolling.h"
 #include "game/monsters/MonsterIsStunned.h"
+#include "game/monsters/MonsterIsWalking.h"
+#include "game/monsters/Zaerie.h"
 
 namespace {
 
@@ -25,22 +32,23 @@ engine::testing::HarnessOptions GameContent() {
   return options;
 }
 
+const std::pair<const char*, game::MonsterType> kKinds[] = {
+    {"Prefabs/Monsters/Archer", game::MonsterType::Archer},
+    {"Prefabs/Monsters/Conductor", game::MonsterType::Conductor},
+    {"Prefabs/Monsters/FireMage", game::MonsterType::FireMage},
+    {"Prefabs/Monsters/Leaper", game::MonsterType::Leaper},
+    {"Prefabs/Monsters/Ogre", game::MonsterType::Ogre},
+    {"Prefabs/Monsters/Zaerie", game::MonsterType::Zaerie},
+    {"Prefabs/Monsters/FlailKnight", game::MonsterType::FlailKnight},
+    {"Prefabs/Monsters/Feeler", game::MonsterType::Feeler},
+    {"Prefabs/Monsters/Bloat", game::MonsterType::Bloat},
+    {"Prefabs/Monsters/Shade", game::MonsterType::Shade},
+};
+
 TEST(MonsterTemplatesTest, EveryKindIsAHittableBodyWithItsOwnLookAndHiddenGibs) {
   engine::testing::Harness harness(GameContent());
-  const std::pair<const char*, game::MonsterType> kinds[] = {
-      {"Prefabs/Monsters/Archer", game::MonsterType::Archer},
-      {"Prefabs/Monsters/Conductor", game::MonsterType::Conductor},
-      {"Prefabs/Monsters/FireMage", game::MonsterType::FireMage},
-      {"Prefabs/Monsters/Leaper", game::MonsterType::Leaper},
-      {"Prefabs/Monsters/Ogre", game::MonsterType::Ogre},
-      {"Prefabs/Monsters/Zaerie", game::MonsterType::Zaerie},
-      {"Prefabs/Monsters/FlailKnight", game::MonsterType::FlailKnight},
-      {"Prefabs/Monsters/Feeler", game::MonsterType::Feeler},
-      {"Prefabs/Monsters/Bloat", game::MonsterType::Bloat},
-      {"Prefabs/Monsters/Shade", game::MonsterType::Shade},
-  };
   std::set<std::string> looks;
-  for (const auto& [path, type] : kinds) {
+  for (const auto& [path, type] : kKinds) {
     SCOPED_TRACE(path);
     engine::GameObject* t = engine::Resources::Load(path);
     ASSERT_NE(t, nullptr);
@@ -71,6 +79,31 @@ TEST(MonsterTemplatesTest, EveryKindIsAHittableBodyWithItsOwnLookAndHiddenGibs) 
     }
   }
   EXPECT_EQ(looks.size(), 10u) << "every kind looks different";
+}
+
+// The templates hand the patrol and the facing state their parts, so a copy's Awake looks
+// nothing up: each copy must point at its own parts, and at exactly the kind it is.
+TEST(MonsterTemplatesTest, EveryKindsCopyHasItsSharedStatesWiredToItsOwnParts) {
+  engine::testing::Harness harness(GameContent());
+  for (const auto& [path, type] : kKinds) {
+    SCOPED_TRACE(path);
+    engine::GameObject* copy = engine::Instantiate(engine::Resources::Load(path));
+    ASSERT_NE(copy, nullptr);
+    auto* patrol = copy->GetComponent<game::MonsterIsPatrolling>();
+    auto* facing = copy->GetComponent<game::MonsterAlwaysFacesHero>();
+    ASSERT_NE(patrol, nullptr);
+    ASSERT_NE(facing, nullptr);
+    auto* monster = copy->GetComponent<game::Monster>();
+    EXPECT_EQ(patrol->monster.get(), monster);
+    EXPECT_EQ(patrol->isWalking.get(), copy->GetComponent<game::MonsterIsWalking>());
+    EXPECT_NE(patrol->isWalking.get(), nullptr);
+    EXPECT_EQ(patrol->fireMage.get(), copy->GetComponent<game::FireMage>());
+    EXPECT_EQ(patrol->fireMage.get() != nullptr, type == game::MonsterType::FireMage);
+    EXPECT_EQ(patrol->bloat.get(), copy->GetComponent<game::Bloat>());
+    EXPECT_EQ(facing->monster.get(), monster);
+    EXPECT_EQ(facing->zaerie.get(), copy->GetComponent<game::Zaerie>());
+    EXPECT_EQ(facing->zaerie.get() != nullptr, type == game::MonsterType::Zaerie);
+  }
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -17,6 +20,8 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/testing/Harness.h"
+#include "game/content/Content.h"
 #include "game/core/Hero.h"
 #include "game/core/Layers.h"
 #include "game/dungeon/InvisibleCoinWall.h"
@@ -734,6 +739,77 @@ TEST_F(RoomCreatorTest, APoolOfOnlyPinwheelsCannotStallTheBuild) {
   // Pinwheels take no standing cell, and the pool's failure is reported.
   EXPECT_EQ(Sequencer().spawnableVectors.size(), 3u);
   EXPECT_TRUE(harness().LogContains("The monster pool gave no monster to place"));
+}
+
+// Something outside the rooms that draws from the game's stream every frame.
+class Dice : public engine::Behaviour {
+  ENGINE_COMPONENT(Dice)
+
+ public:
+  void Update() override { engine::Random::value(); }
+};
+
+// What a run's first rooms hold, room by room: every object of the room and where it stands,
+// as the party first sees it; and how many frames the builds took.
+struct RunRooms {
+  std::vector<std::string> rooms;
+  int buildFrames = 0;
+};
+
+RunRooms FirstRoomsOfARun(int componentsPerFrame, int roomChanges) {
+  engine::testing::HarnessOptions options;
+  options.content = game::RegisterContent;
+  engine::testing::Harness harness(options);
+  harness.StartScene("Dungeon-Day14");
+  engine::GameObject::Create("Dice")->AddComponent<Dice>();
+  game::LevelCreator& lc = *game::LevelCreator::GetLevelCreator();
+  lc.buildComponentsPerFrame = componentsPerFrame;
+  RunRooms run;
+  auto describeRoom = [&] {
+    std::string room;
+    for (engine::GameObject* child : lc.currentLevelContainer->childObjects()) {
+      const Vector3 at = child->transform()->position();
+      room += child->name() + "@" + std::to_string(std::lround(at.x * 100.0f)) + "," +
+              std::to_string(std::lround(at.y * 100.0f)) + " ";
+    }
+    run.rooms.push_back(room);
+  };
+  for (int frame = 0;
+       frame < 600 && (lc.roomsCreated.empty() || lc.GetComponent<game::RoomCreator>()); ++frame) {
+    run.buildFrames += lc.GetComponent<game::RoomCreator>() ? 1 : 0;
+    harness.Step(1);
+  }
+  describeRoom();
+  for (int i = 0; i < roomChanges; ++i) {
+    engine::GameObject* exit = gametest::ExitOfCurrentRoom(lc, true);
+    if (!exit) break;
+    game::Hero::GetHero()->transform()->SetPosition(exit->transform()->position() +
+                                                    Vector3(1.5f, 0, 0));
+    const engine::GameObject* leaving = lc.currentLevelContainer.get();
+    for (int frame = 0; frame < 900; ++frame) {
+      run.buildFrames += lc.GetComponent<game::RoomCreator>() ? 1 : 0;
+      harness.Step(1);
+      if (lc.currentLevelContainer.get() != leaving && lc.state == game::LevelCreatorState::Idle &&
+          !lc.GetComponent<game::RoomCreator>()) {
+        break;
+      }
+    }
+    describeRoom();
+  }
+  return run;
+}
+
+// A room's build draws from its own stream, seeded as it starts: however many frames the build
+// is spread over, and whatever the rest of the game draws meanwhile, the room is the same. (The
+// home town, built in sight, is built a step a frame whatever the share.)
+TEST(RoomCreatorSpreadTest, ARoomIsTheSameHoweverManyFramesItsBuildTakes) {
+  const RunRooms whole = FirstRoomsOfARun(std::numeric_limits<int>::max(), 1);
+  const RunRooms spread = FirstRoomsOfARun(1, 1);
+  const RunRooms usual = FirstRoomsOfARun(game::LevelCreator::kBuildComponentsPerFrame, 1);
+  ASSERT_EQ(whole.rooms.size(), 2u);
+  EXPECT_GT(spread.buildFrames, 3 * whole.buildFrames);
+  EXPECT_EQ(spread.rooms, whole.rooms);
+  EXPECT_EQ(usual.rooms, whole.rooms);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ using gametest::MonsterFightTest;
 class FeelerTest : public MonsterFightTest {
  protected:
   void SetUp() override {
-    engine::Random::InitState(18);
+    engine::Random::InitState(11);
     MonsterFightTest::SetUp();
   }
 

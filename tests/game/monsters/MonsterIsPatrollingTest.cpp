@@ -45,7 +45,8 @@ TEST_F(MonsterIsPatrollingTest, AMonsterOutOfSightWalksThenSpotsTheHeroExclaimsA
   ASSERT_NE(m, nullptr);
   harness().StepSeconds(0.5f);
   const float first = X(*m);
-  harness().StepSeconds(1.5f);
+  // Long enough to walk on after a turn at the wall and the longest pause (1.3 s + 1 s).
+  harness().StepSeconds(3.0f);
   EXPECT_GT(std::fabs(X(*m) - first), 0.3f) << "it patrols while the hero stands still";
   EXPECT_EQ(LogLinesWith("spotted you"), 0);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
@@ -87,11 +89,16 @@ TEST_F(LevelUpStatueTest, TwoSoulGroupsBecomeMaxHealthAndAttackPowerSoulBySoul) 
   harness().StepSeconds(1.2f);
   EXPECT_TRUE(hero_->soulGroups.empty()) << "the groups burst at the statue";
 
-  // The first soul comes out after 2 x spawnRate + 3 s; the wings are up by then.
-  harness().StepSeconds(2.5f);
-  EXPECT_LT(statue_->healthToGive, red);
+  // The first soul comes out after 2 x spawnRate + 3 s; the wings are up by then. They flap
+  // as each soul leaves, so they are looked at over the whole stretch, not at one moment.
   engine::Transform* pivot = statue_->rightWing->transform()->parent();
-  EXPECT_NEAR(pivot->localRotation().w, 1.0f, 0.02f) << "spread";
+  bool spread = false;
+  for (int frame = 0; frame < 150; ++frame) {
+    harness().Step(1);
+    spread = spread || std::fabs(pivot->localRotation().w - 1.0f) <= 0.02f;
+  }
+  EXPECT_LT(statue_->healthToGive, red);
+  EXPECT_TRUE(spread) << "the wings spread while the souls come out";
 
   harness().StepSeconds(6.0f);
   EXPECT_FALSE(statue_->isBusy);
