@@ -223,6 +223,14 @@ int Physics2D::LinecastNonAlloc(Vector2 start, Vector2 end, std::span<RaycastHit
                   results);
 }
 
+RaycastHit2D Physics2D::LinecastUntil(Vector2 start, Vector2 end, StopTest stops, int within,
+                                      int layerMask, Triggers triggers) {
+  PhysicsWorld* w = CurrentPhysics();
+  if (!w) return {};
+  return w->queries().RayUntil("LinecastUntil", start, end - start, Vector2::Distance(start, end),
+                               layerMask, triggers, stops, within);
+}
+
 RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                    int layerMask, Triggers triggers) {
   return FirstHit(

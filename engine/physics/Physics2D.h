@@ -108,6 +108,14 @@ class Physics2D {
   static int LinecastNonAlloc(Vector2 start, Vector2 end, std::span<RaycastHit2D> results,
                               int layerMask = AllLayers, Triggers triggers = Triggers::UseGlobal);
 
+  // The first hit LinecastNonAlloc would list with a buffer of `within` hits whose collider
+  // `stops` accepts (a wall across a line of sight), or no hit. Cheaper than gathering the
+  // whole line: the cast goes no further than the nearest such collider.
+  using StopTest = bool (*)(const Collider2D&);
+  static RaycastHit2D LinecastUntil(Vector2 start, Vector2 end, StopTest stops, int within,
+                                    int layerMask = AllLayers,
+                                    Triggers triggers = Triggers::UseGlobal);
+
   static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction,
                                  float distance = Mathf::Infinity, int layerMask = AllLayers,
                                  Triggers triggers = Triggers::UseGlobal);

@@ -33,6 +33,9 @@ using physics_detail::ToVector2;
 constexpr float kMaxCastDistance = 100000.0f;
 // A first-hit ray that starts inside a collider keeps looking this far for a tie (chosen).
 constexpr float kStartInClip = 1e-6f;
+// How much further, relative to its length, a ray with a stop test looks past the stop (chosen:
+// a hundred times the rounding of Box2D's shape tests).
+constexpr float kStopSlack = 1e-5f;
 
 struct Filter {
   uint32_t layers;
@@ -222,6 +225,77 @@ RaycastHit2D MakeHit(Collider2D* c, b2Vec2 point, b2Vec2 normal, b2Vec2 centroid
   return hit;
 }
 
+// A cast's line in Box2D terms: origin, unit direction and length.
+struct CastLine {
+  b2Vec2 o;
+  b2Vec2 d;
+  float len;
+};
+
+// The line of a cast, or none when the cast can hit nothing (bad input is logged).
+std::optional<CastLine> SetUpCast(const char* what, Vector2 origin, float radius, Vector2 direction,
+                                  float distance) {
+  if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(distance) || !std::isfinite(radius)) {
+    LogWarning(std::string("Physics2D.") + what + ": arguments must be finite; no hits.");
+    return std::nullopt;
+  }
+  if (radius < 0.0f) {
+    LogWarning(std::string("Physics2D.") + what + ": radius must not be negative; no hits.");
+    return std::nullopt;
+  }
+  Vector2 dir = direction.normalized();
+  float len = std::min(distance, kMaxCastDistance);
+  // Zero length: nothing is reached, not even what the cast starts in.
+  if (len <= 0.0f || dir.sqrMagnitude() == 0.0f) return std::nullopt;
+  return CastLine{ToB2(origin), ToB2(dir), len};
+}
+
+// Every hit of a ray along the line, unsorted, into `hits`. What the visitor answers Box2D is
+// how far the ray still goes: a first-hit ray no further than its nearest hit so far; a ray with
+// a stop test no further than the nearest collider so far that stops it, with a little slack so
+// that every hit as near as that one is still met (Box2D's shape tests compare the hit with that
+// end after rounding); any other ray to its end.
+void GatherRay(const b2BroadPhase& broadPhase, const Filter& filter, const CastLine& line,
+               bool firstOnly, PhysicsQuery::StopTest stops, std::vector<RaycastHit2D>& hits) {
+  struct Visitor {
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      auto* fp = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+      Collider2D* collider = Accept(fp->fixture, filter);
+      if (!collider) return input.maxFraction;
+      b2RayCastOutput out;
+      float fraction;
+      if (fp->fixture->RayCast(&out, input, fp->childIndex)) {
+        fraction = out.fraction;
+        hits.push_back(MakeHit(collider, o + (fraction * len) * d, out.normal,
+                               o + (fraction * len) * d, fraction * len, len));
+      } else if (filter.startInColliders && fp->fixture->TestPoint(o)) {
+        fraction = 0.0f;
+        hits.push_back(MakeHit(collider, o, -d, o, 0.0f, len));
+      } else {
+        return input.maxFraction;
+      }
+      if (firstOnly) return std::max(fraction, kStartInClip);
+      if (stops && stops(*collider)) {
+        return std::min(input.maxFraction, fraction * (1.0f + kStopSlack) + kStartInClip);
+      }
+      return input.maxFraction;
+    }
+    const b2BroadPhase& broadPhase;
+    const Filter& filter;
+    b2Vec2 o;
+    b2Vec2 d;
+    float len;
+    bool firstOnly;
+    PhysicsQuery::StopTest stops;
+    std::vector<RaycastHit2D>& hits;
+  } visitor{broadPhase, filter, line.o, line.d, line.len, firstOnly, stops, hits};
+  b2RayCastInput input;
+  input.p1 = line.o;
+  input.p2 = line.o + line.len * line.d;
+  input.maxFraction = 1.0f;
+  broadPhase.RayCast(&visitor, input);
+}
+
 }  // namespace
 
 const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Shape& shape,
@@ -240,10 +314,7 @@ const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Sh
     return colliders_;
   }
 
-  Filter filter{static_cast<uint32_t>(layerMask),
-                triggers == QueryTriggerInteraction::Collide ||
-                    (triggers == QueryTriggerInteraction::UseGlobal && world_.queriesHitTriggers()),
-                false};
+  Filter filter{static_cast<uint32_t>(layerMask), HitsTriggers(triggers), false};
 
   // The query shape in world space, as a distance proxy (corners and a radius).
   b2Vec2 corners[4];
@@ -307,66 +378,33 @@ const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Sh
   return colliders_;
 }
 
+bool PhysicsQuery::Before(const RaycastHit2D& a, const RaycastHit2D& b) {
+  if (a.distance != b.distance) return a.distance < b.distance;
+  return a.collider->id_ < b.collider->id_;
+}
+
+bool PhysicsQuery::HitsTriggers(QueryTriggerInteraction triggers) const {
+  return triggers == QueryTriggerInteraction::Collide ||
+         (triggers == QueryTriggerInteraction::UseGlobal && world_.queriesHitTriggers());
+}
+
 const std::vector<RaycastHit2D>& PhysicsQuery::Cast(const char* what, Vector2 origin, float radius,
                                                     Vector2 direction, float distance,
                                                     int layerMask, QueryTriggerInteraction triggers,
                                                     bool firstOnly) {
   hits_.clear();
-  if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(distance) || !std::isfinite(radius)) {
-    LogWarning(std::string("Physics2D.") + what + ": arguments must be finite; no hits.");
-    return hits_;
-  }
-  if (radius < 0.0f) {
-    LogWarning(std::string("Physics2D.") + what + ": radius must not be negative; no hits.");
-    return hits_;
-  }
-  Vector2 dir = direction.normalized();
-  float len = std::min(distance, kMaxCastDistance);
-  // Zero length: nothing is reached, not even what the cast starts in.
-  if (len <= 0.0f || dir.sqrMagnitude() == 0.0f) return hits_;
-
-  Filter filter{static_cast<uint32_t>(layerMask),
-                triggers == QueryTriggerInteraction::Collide ||
-                    (triggers == QueryTriggerInteraction::UseGlobal && world_.queriesHitTriggers()),
+  std::optional<CastLine> line = SetUpCast(what, origin, radius, direction, distance);
+  if (!line) return hits_;
+  Filter filter{static_cast<uint32_t>(layerMask), HitsTriggers(triggers),
                 world_.queriesStartInColliders()};
-  b2Vec2 o = ToB2(origin);
-  b2Vec2 d = ToB2(dir);
   const b2BroadPhase& broadPhase = world_.box2d().GetContactManager().m_broadPhase;
 
   if (radius == 0.0f) {
-    struct Visitor {
-      float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-        auto* fp = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-        Collider2D* collider = Accept(fp->fixture, filter);
-        if (!collider) return input.maxFraction;
-        b2RayCastOutput out;
-        float fraction;
-        if (fp->fixture->RayCast(&out, input, fp->childIndex)) {
-          fraction = out.fraction;
-          hits.push_back(MakeHit(collider, o + (fraction * len) * d, out.normal,
-                                 o + (fraction * len) * d, fraction * len, len));
-        } else if (filter.startInColliders && fp->fixture->TestPoint(o)) {
-          fraction = 0.0f;
-          hits.push_back(MakeHit(collider, o, -d, o, 0.0f, len));
-        } else {
-          return input.maxFraction;
-        }
-        return firstOnly ? std::max(fraction, kStartInClip) : input.maxFraction;
-      }
-      const b2BroadPhase& broadPhase;
-      const Filter& filter;
-      b2Vec2 o;
-      b2Vec2 d;
-      float len;
-      bool firstOnly;
-      std::vector<RaycastHit2D>& hits;
-    } visitor{broadPhase, filter, o, d, len, firstOnly, hits_};
-    b2RayCastInput input;
-    input.p1 = o;
-    input.p2 = o + len * d;
-    input.maxFraction = 1.0f;
-    broadPhase.RayCast(&visitor, input);
+    GatherRay(broadPhase, filter, *line, firstOnly, nullptr, hits_);
   } else {
+    const b2Vec2 o = line->o;
+    const b2Vec2 d = line->d;
+    const float len = line->len;
     b2Vec2 end = o + len * d;
     b2Vec2 r(radius, radius);
     b2AABB box;
@@ -402,10 +440,7 @@ const std::vector<RaycastHit2D>& PhysicsQuery::Cast(const char* what, Vector2 or
   }
 
   // Nearest first, ties in creation order; one hit per collider (its nearest shape).
-  std::sort(hits_.begin(), hits_.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-    if (a.distance != b.distance) return a.distance < b.distance;
-    return a.collider->id_ < b.collider->id_;
-  });
+  std::sort(hits_.begin(), hits_.end(), Before);
   size_t kept = 0;
   for (size_t i = 0; i < hits_.size(); ++i) {
     bool seen = std::any_of(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(kept),
@@ -415,6 +450,32 @@ const std::vector<RaycastHit2D>& PhysicsQuery::Cast(const char* what, Vector2 or
   }
   hits_.resize(kept);
   return hits_;
+}
+
+RaycastHit2D PhysicsQuery::RayUntil(const char* what, Vector2 origin, Vector2 direction,
+                                    float distance, int layerMask, QueryTriggerInteraction triggers,
+                                    StopTest stops, int within) {
+  hits_.clear();
+  std::optional<CastLine> line = SetUpCast(what, origin, 0.0f, direction, distance);
+  if (!line || !stops) return {};
+  Filter filter{static_cast<uint32_t>(layerMask), HitsTriggers(triggers),
+                world_.queriesStartInColliders()};
+  GatherRay(world_.box2d().GetContactManager().m_broadPhase, filter, *line, false, stops, hits_);
+
+  // The stop Cast would list first, then where Cast would list it: after each collider with a
+  // hit before it, once.
+  const RaycastHit2D* stop = nullptr;
+  for (const RaycastHit2D& hit : hits_) {
+    if ((!stop || Before(hit, *stop)) && stops(*hit.collider)) stop = &hit;
+  }
+  if (!stop) return {};
+  ahead_.clear();
+  for (const RaycastHit2D& hit : hits_) {
+    if (Before(hit, *stop)) ahead_.push_back(hit.collider);
+  }
+  std::sort(ahead_.begin(), ahead_.end());
+  const auto colliders = std::unique(ahead_.begin(), ahead_.end()) - ahead_.begin();
+  return colliders < within ? *stop : RaycastHit2D();
 }
 
 }  // namespace engine

@@ -36,10 +36,26 @@ class PhysicsQuery {
                                         Vector2 direction, float distance, int layerMask,
                                         QueryTriggerInteraction triggers, bool firstOnly);
 
+  // Whether a collider ends a RayUntil (a wall across a line of sight).
+  using StopTest = bool (*)(const Collider2D&);
+  // The first hit of the ray, in Cast's order, on a collider that `stops` accepts, provided
+  // fewer than `within` other colliders come before it (what a caller keeping only the first
+  // `within` hits of Cast would find); else no hit. The ray goes no further than the nearest
+  // such hit found so far, and nothing is sorted but what lies before it.
+  RaycastHit2D RayUntil(const char* what, Vector2 origin, Vector2 direction, float distance,
+                        int layerMask, QueryTriggerInteraction triggers, StopTest stops,
+                        int within);
+
  private:
+  // Cast's order: nearer first, ties in creation order.
+  static bool Before(const RaycastHit2D& a, const RaycastHit2D& b);
+  bool HitsTriggers(QueryTriggerInteraction triggers) const;
+
   PhysicsWorld& world_;
   std::vector<Collider2D*> colliders_;
   std::vector<RaycastHit2D> hits_;
+  // The colliders a RayUntil met before its stop.
+  std::vector<const Collider2D*> ahead_;
 };
 
 }  // namespace engine

@@ -39,15 +39,18 @@ struct CameraView {
 class ViewCuller {
  public:
   explicit ViewCuller(const CameraView& view);
-  // With steady, also how far the camera may move, without turning or zooming, before the
-  // answer could change (a little short of it, for rounding; below zero: not at all).
-  bool Sees(const Bounds& b, float* steady = nullptr) const;
+  // With steady, also how far the camera may move along each of its own axes (x right, y up,
+  // z ahead), without turning or zooming, before the answer could change: a little short of
+  // it, for rounding; infinite where moving along that axis alone never changes it; below zero
+  // on any axis: it may change at once.
+  bool Sees(const Bounds& b, Vector3* steady = nullptr) const;
 
  private:
   Vector3 position_;
   Quaternion inverseRotation_;
   // Rows of the absolute rotation matrix.
   Vector3 row0_, row1_, row2_;
+  bool unturned_ = true;
   float halfWidth_ = 0.0f;
   float halfHeight_ = 0.0f;
   float nearClip_ = 0.0f;

@@ -1,6 +1,8 @@
 #include "engine/render/RenderWorld.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
 #include <tuple>
 
@@ -109,8 +111,15 @@ void RenderWorld::Insert(std::vector<T*>& list, T* item) {
 
 template <class T>
 void RenderWorld::Erase(std::vector<T*>& list, T* item) {
-  auto it = std::find(list.begin(), list.end(), item);
-  if (it != list.end()) list.erase(it);
+  // The list is in creation order: a room switched off leaves without a search per renderer.
+  auto it = std::lower_bound(list.begin(), list.end(), item,
+                             [](const T* a, const T* b) { return a->sequence() < b->sequence(); });
+  for (; it != list.end() && (*it)->sequence() == item->sequence(); ++it) {
+    if (*it == item) {
+      list.erase(it);
+      return;
+    }
+  }
 }
 
 void RenderWorld::Register(Renderer* r) {
@@ -167,20 +176,25 @@ bool SameShape(const CameraView& a, const CameraView& b) {
 
 void RenderWorld::RefreshViews() {
   bool sameShapes = views_.size() == cameras_.size();
-  double moved = 0.0;
+  Vector3 moved;
   for (size_t c = 0; c < cameras_.size() && sameShapes; ++c) {
     const CameraView view = cameras_[c]->View();
     sameShapes = SameShape(view, views_[c]);
     const Vector3 from = views_[c].position;
     if (sameShapes &&
         (view.position.x != from.x || view.position.y != from.y || view.position.z != from.z)) {
-      moved += static_cast<double>((view.position - from).magnitude());
+      // The step in the camera's own axes, along which its tests measure their room.
+      const Vector3 step = view.inverseRotation * (view.position - from);
+      moved = {std::max(moved.x, std::abs(step.x)), std::max(moved.y, std::abs(step.y)),
+               std::max(moved.z, std::abs(step.z))};
       views_[c] = view;
       cullers_[c] = ViewCuller(view);
     }
   }
   if (sameShapes) {
-    travel_ += moved;
+    travel_[0] += static_cast<double>(moved.x);
+    travel_[1] += static_cast<double>(moved.y);
+    travel_[2] += static_cast<double>(moved.z);
     return;
   }
   views_.clear();
@@ -190,33 +204,46 @@ void RenderWorld::RefreshViews() {
     cullers_.emplace_back(views_.back());
   }
   ++viewEpoch_;
-  travel_ = 0.0;
+  travel_[0] = travel_[1] = travel_[2] = 0.0;
 }
 
-uint64_t RenderWorld::CamerasSeeing(Renderer* r) {
+bool RenderWorld::SeenStillHolds(const Renderer* r) const {
   // The kept box still holds (only boxes that follow the transform are kept) and is the one
   // last looked at.
   const GameObject* go = r->gameObject();
-  const int layer = go->layer();
-  if (r->seenEpoch_ == viewEpoch_ && r->boundsValid_ &&
-      r->boundsPoseVersion_ == go->transform()->poseVersion() &&
-      r->seenGeneration_ == r->boundsGeneration_ && r->seenLayer_ == layer &&
-      travel_ - r->seenTravel_ < r->seenSteady_) {
-    return r->seenBy_;
-  }
+  return r->seenEpoch_ == viewEpoch_ && r->boundsValid_ &&
+         r->boundsPoseVersion_ == go->transform()->poseVersion() &&
+         r->seenGeneration_ == r->boundsGeneration_ && r->seenLayer_ == go->layer() &&
+         travel_[0] < r->seenUntil_[0] && travel_[1] < r->seenUntil_[1] &&
+         travel_[2] < r->seenUntil_[2];
+}
+
+uint64_t RenderWorld::CamerasSeeing(Renderer* r) {
+  return SeenStillHolds(r) ? r->seenBy_ : LookAgain(r);
+}
+
+uint64_t RenderWorld::LookAgain(Renderer* r) {
+  const int layer = r->gameObject()->layer();
   const Bounds box = r->cachedBounds();
   uint64_t seen = 0;
-  float steady = std::numeric_limits<float>::infinity();
+  constexpr float kForever = std::numeric_limits<float>::infinity();
+  Vector3 steady{kForever, kForever, kForever};
   for (size_t c = 0; c < cullers_.size(); ++c) {
     // Moving never changes what the culling mask lets through.
     if (!views_[c].SeesLayer(layer)) continue;
-    float cameraSteady = 0.0f;
+    Vector3 cameraSteady;
     if (cullers_[c].Sees(box, &cameraSteady)) seen |= uint64_t{1} << std::min(c, size_t{63});
-    steady = std::min(steady, cameraSteady);
+    steady = {std::min(steady.x, cameraSteady.x), std::min(steady.y, cameraSteady.y),
+              std::min(steady.z, cameraSteady.z)};
   }
   r->seenBy_ = seen;
-  r->seenTravel_ = travel_;
-  r->seenSteady_ = steady;
+  // Below zero: worked out again next time, however little the cameras move.
+  auto until = [](double travelled, float room) {
+    return room >= 0.0f ? travelled + static_cast<double>(room) : -1.0;
+  };
+  r->seenUntil_[0] = until(travel_[0], steady.x);
+  r->seenUntil_[1] = until(travel_[1], steady.y);
+  r->seenUntil_[2] = until(travel_[2], steady.z);
   r->seenEpoch_ = viewEpoch_;
   r->seenGeneration_ = r->boundsGeneration_;
   r->seenLayer_ = layer;
@@ -273,14 +300,8 @@ void RenderWorld::AppendCameras() {
   for (size_t c = 0; c < order.size(); ++c) order[c] = c;
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return cameras_[a]->depth() < cameras_[b]->depth(); });
-  struct Entry {
-    int layer;
-    int order;
-    float depth;
-    uint64_t sequence;
-    const Renderer* renderer;
-  };
-  std::vector<Entry> entries;
+  for (DrawOrder& d : drawOrders_) d.used = false;
+  std::vector<DrawEntry>& entries = entries_;
   for (size_t c : order) {
     const Camera* cam = cameras_[c];
     const CameraView& view = views_[c];
@@ -309,16 +330,93 @@ void RenderWorld::AppendCameras() {
         continue;
       }
       entries.push_back({LayerIndexOf(r), r->sortingOrder(),
-                         view.ToLocal(r->transform()->position()).z, r->sequence(), r});
+                         view.ToLocal(r->transform()->position()).z, r->sequence(), r,
+                         static_cast<uint32_t>(entries.size())});
     }
-    // Back to front: layer, order, then farther from the camera first, then creation.
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-      return std::tie(a.layer, a.order, b.depth, a.sequence) <
-             std::tie(b.layer, b.order, a.depth, b.sequence);
-    });
-    for (const Entry& e : entries) e.renderer->AppendDraw(view, drawList_);
+    SortBackToFront(entries, DrawOrderOf(cam));
+    for (const DrawEntry& e : entries) e.renderer->AppendDraw(view, drawList_);
   }
   drawList_.items.emplace_back(DrawClip{});
+  std::erase_if(drawOrders_, [](const DrawOrder& d) { return !d.used; });
+}
+
+RenderWorld::DrawOrder& RenderWorld::DrawOrderOf(const Camera* camera) {
+  for (DrawOrder& d : drawOrders_) {
+    if (d.camera == camera->sequence()) {
+      d.used = true;
+      return d;
+    }
+  }
+  DrawOrder& d = drawOrders_.emplace_back();
+  d.camera = camera->sequence();
+  d.used = true;
+  return d;
+}
+
+namespace {
+
+// Insertion sort for a list that is nearly in order; gives up (answering false) once it has
+// moved more entries than a few times the list's length.
+template <class T, class Before>
+bool SortNearlySorted(std::vector<T>& list, Before before) {
+  size_t budget = 4 * list.size() + 64;
+  for (size_t i = 1; i < list.size(); ++i) {
+    if (!before(list[i], list[i - 1])) continue;
+    T moving = list[i];
+    size_t at = i;
+    for (; at > 0 && before(moving, list[at - 1]); --at) {
+      list[at] = list[at - 1];
+      if (budget-- == 0) {
+        list[at - 1] = moving;
+        return false;
+      }
+    }
+    list[at] = moving;
+  }
+  return true;
+}
+
+}  // namespace
+
+void RenderWorld::SortBackToFront(std::vector<DrawEntry>& entries, DrawOrder& last) {
+  // Back to front: layer, order, then farther from the camera first, then creation. Creation
+  // numbers are unique, so this is a total order and every way of sorting ends alike.
+  auto drawsBefore = [](const DrawEntry& a, const DrawEntry& b) {
+    return std::tie(a.layer, a.order, b.depth, a.sequence) <
+           std::tie(b.layer, b.order, a.depth, b.sequence);
+  };
+  // Last frame's places of what is still drawn, by a walk along both lists in creation order;
+  // what is new this frame is sorted on its own and merged in.
+  constexpr uint32_t kEmpty = std::numeric_limits<uint32_t>::max();
+  byPlace_.assign(last.sequences.size(), kEmpty);
+  fresh_.clear();
+  size_t j = 0;
+  for (const DrawEntry& e : entries) {
+    while (j < last.sequences.size() && last.sequences[j] < e.sequence) ++j;
+    if (j < last.sequences.size() && last.sequences[j] == e.sequence) {
+      byPlace_[last.places[j]] = e.gathered;
+    } else {
+      fresh_.push_back(e);
+    }
+  }
+  sorted_.clear();
+  for (uint32_t gathered : byPlace_) {
+    if (gathered != kEmpty) sorted_.push_back(entries[gathered]);
+  }
+  if (!SortNearlySorted(sorted_, drawsBefore)) {
+    std::sort(sorted_.begin(), sorted_.end(), drawsBefore);
+  }
+  std::sort(fresh_.begin(), fresh_.end(), drawsBefore);
+  entries.clear();
+  std::merge(sorted_.begin(), sorted_.end(), fresh_.begin(), fresh_.end(),
+             std::back_inserter(entries), drawsBefore);
+  // Remembered for the next frame, in creation order again.
+  last.sequences.resize(entries.size());
+  last.places.resize(entries.size());
+  for (size_t place = 0; place < entries.size(); ++place) {
+    last.sequences[entries[place].gathered] = entries[place].sequence;
+    last.places[entries[place].gathered] = static_cast<uint32_t>(place);
+  }
 }
 
 void RenderWorld::AppendScreenElements() {

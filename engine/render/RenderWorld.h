@@ -91,17 +91,43 @@ class RenderWorld final : public EngineModule {
 
   void Simulate(float dt);
   void UpdateVisibility();
-  // Takes the cameras' views as they are now: a camera that only moved adds the distance to
-  // travel_; any other change starts a new epoch.
+  // Takes the cameras' views as they are now: a camera that only moved adds its step along
+  // each of its axes to travel_; any other change starts a new epoch.
   void RefreshViews();
   // Which of the cameras in views_ (by their place in cameras_) see a renderer: one bit a
   // camera, the 64th and later all on the last bit. Worked out again only when the renderer's
   // box or object layer changed since it was last asked, the views changed other than by
   // moving, or the cameras moved far enough to change the answer.
   uint64_t CamerasSeeing(Renderer* r);
+  bool SeenStillHolds(const Renderer* r) const;
+  // Works the answer out from the box, for CamerasSeeing, and keeps it with how long it holds.
+  uint64_t LookAgain(Renderer* r);
   int LayerIndexOf(const Renderer* r);
   void BuildDrawList();
   void AppendCameras();
+  // One renderer as a camera draws it, with what its place back to front depends on.
+  struct DrawEntry {
+    int layer;
+    int order;
+    float depth;
+    uint64_t sequence;
+    const Renderer* renderer;
+    // Its place among the entries as they were gathered (in creation order).
+    uint32_t gathered;
+  };
+  // A camera's draw order as last sorted: the creation numbers of what it drew, ascending,
+  // and the place each took back to front.
+  struct DrawOrder {
+    uint64_t camera = 0;
+    std::vector<uint64_t> sequences;
+    std::vector<uint32_t> places;
+    bool used = false;
+  };
+  // Sorts entries gathered in creation order back to front (layer, order, farther first,
+  // creation), starting from the camera's last order: a frame like the one before costs a
+  // walk, not a sort.
+  void SortBackToFront(std::vector<DrawEntry>& entries, DrawOrder& last);
+  DrawOrder& DrawOrderOf(const Camera* camera);
   void AppendScreenElements();
   void AppendCanvases();
   void AppendUiTree(const GameObject* go, float alpha, bool root);
@@ -118,8 +144,9 @@ class RenderWorld final : public EngineModule {
   std::vector<CameraView> views_;
   std::vector<ViewCuller> cullers_;
   uint32_t viewEpoch_ = 1;
-  // How far the cameras have moved in all, within the epoch: the sum of every camera's steps.
-  double travel_ = 0.0;
+  // How far the cameras have moved along each of their own axes (x, y, z) within the epoch:
+  // each refresh adds the longest step any camera took along that axis.
+  double travel_[3] = {0.0, 0.0, 0.0};
   // Which cameras see each renderer, in the order of renderers_, as visibility found them;
   // seenValid_ while no game code has run since (no renderer became visible or invisible).
   std::vector<uint64_t> seen_;
@@ -133,6 +160,10 @@ class RenderWorld final : public EngineModule {
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextLayouter> text_;
   DrawList drawList_;
+  std::vector<DrawOrder> drawOrders_;
+  // Scratch lists of the draw-list sort, kept for their room.
+  std::vector<DrawEntry> entries_, sorted_, fresh_;
+  std::vector<uint32_t> byPlace_;
   bool drawnOnce_ = false;
 };
 

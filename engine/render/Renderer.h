@@ -70,10 +70,9 @@ class Renderer : public Behaviour {
   mutable bool boundsValid_ = false;
   // Which cameras saw the box as RenderWorld last looked: good while the cameras' views
   // (their epoch), the box (its generation) and the object layer are what they were and the
-  // cameras have travelled less than seenSteady_ since (from seenTravel_).
+  // cameras' travel along each of their axes is still short of seenUntil_.
   uint64_t seenBy_ = 0;
-  double seenTravel_ = 0.0;
-  float seenSteady_ = -1.0f;
+  double seenUntil_[3] = {-1.0, -1.0, -1.0};
   uint32_t seenEpoch_ = 0;
   uint32_t seenGeneration_ = 0;
   int seenLayer_ = 0;

@@ -1,7 +1,9 @@
 #include "engine/render/ScreenText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Engine.h"
 #include "engine/core/Fields.h"
@@ -21,11 +23,38 @@ void ScreenText::SetFontSize(int size) {
   settings_.fontSize = size > 0 ? size : kDefaultFontSize;
 }
 
+namespace {
+
+// The same to the last bit, as the layouter's own cache tells settings apart.
+bool SameBits(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+bool SameSettings(const TextSettings& a, const TextSettings& b) {
+  return a.font == b.font && a.fontSize == b.fontSize && SameBits(a.lineSpacing, b.lineSpacing) &&
+         a.richText == b.richText && a.alignment == b.alignment &&
+         SameBits(a.wrapWidth, b.wrapWidth) && SameBits(a.markupScale, b.markupScale);
+}
+
+}  // namespace
+
 std::shared_ptr<const TextLayout> ScreenText::layout() const {
   Engine* e = Engine::Current();
   if (!e) return std::make_shared<TextLayout>();
   const float scale = e->render().screenLayerScale();
-  if (scale == 1.0f) return e->render().text().Layout(text_, settings_);
+  if (laidOut_ && SameBits(scale, laidScale_) && text_ == laidText_ &&
+      SameSettings(settings_, laidSettings_)) {
+    return laidOut_;
+  }
+  laidOut_ = LayOut(*e, scale);
+  laidText_ = text_;
+  laidSettings_ = settings_;
+  laidScale_ = scale;
+  return laidOut_;
+}
+
+std::shared_ptr<const TextLayout> ScreenText::LayOut(Engine& e, float scale) const {
+  if (scale == 1.0f) return e.render().text().Layout(text_, settings_);
   // A scaled layer lays its texts out at the size they are drawn, so a text fills on screen
   // exactly the box it measures.
   TextSettings drawn = settings_;
@@ -33,7 +62,7 @@ std::shared_ptr<const TextLayout> ScreenText::layout() const {
       std::max(1, static_cast<int>(std::lround(static_cast<float>(settings_.fontSize) * scale)));
   drawn.wrapWidth = settings_.wrapWidth * scale;
   drawn.markupScale = scale;
-  return e->render().text().Layout(text_, drawn);
+  return e.render().text().Layout(text_, drawn);
 }
 
 Rect ScreenText::GetScreenRect() const {

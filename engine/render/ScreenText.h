@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Engine;
+
 // A text on the screen: rich text at a font size, its box pinned by `anchor` to the object's
 // viewport position plus pixelOffset, its lines lined up by `alignment`. GetScreenRect is
 // measured at once after any change, window or not.
@@ -61,6 +63,8 @@ class ScreenText : public ScreenElement {
   void AppendDraw(DrawList& out) const override;
 
  private:
+  std::shared_ptr<const TextLayout> LayOut(Engine& e, float scale) const;
+
   std::string text_;
   TextSettings settings_;
   TextAnchor anchor_ = TextAnchor::UpperLeft;
@@ -71,6 +75,12 @@ class ScreenText : public ScreenElement {
   Color shadowColor_{0.0f, 0.0f, 0.0f, 0.75f};
   Vector2 shadowOffset_{1.0f, -1.0f};
   std::shared_ptr<const Material> material_;
+  // The layout last asked for and what it was laid out from (the string, the settings and
+  // the layer's scale), so a text that stays the same skips the layouter's lookup.
+  mutable std::shared_ptr<const TextLayout> laidOut_;
+  mutable std::string laidText_;
+  mutable TextSettings laidSettings_;
+  mutable float laidScale_ = 0.0f;
 };
 
 }  // namespace engine

@@ -182,11 +182,13 @@ EquipmentAttributes& AttributesOf(engine::GameObject& item) {
   return *item.AddComponent<EquipmentAttributes>();
 }
 
+bool IsBlock(const engine::Collider2D& c) {
+  return c.gameObject()->CompareTag("Block");
+}
+
 }  // namespace
 
-Hero::Hero()
-    : interactiveColliders(kInteractiveColliderSlots, nullptr),
-      viewFromPositionHits(kViewFromPositionHitSlots) {}
+Hero::Hero() : interactiveColliders(kInteractiveColliderSlots, nullptr) {}
 
 const engine::MethodTable& Hero::Methods() const {
   static const engine::MethodTable table(
@@ -745,14 +747,8 @@ bool Hero::IsInViewFromPosition(engine::Vector3 p) {
   const engine::Vector3 at = gameObject()->transform()->position();
   const engine::Vector2 from{p.x, p.y};
   const engine::Vector2 to{at.x, at.y};
-  viewFromPositionHits.resize(kViewFromPositionHitSlots);
-  const int count =
-      engine::Physics2D::LinecastNonAlloc(from, to, viewFromPositionHits, kDefaultLayerMask);
-  for (int i = 0; i < count; ++i) {
-    const engine::Collider2D* hit = viewFromPositionHits[static_cast<size_t>(i)].collider;
-    if (hit && hit->gameObject()->CompareTag("Block")) return false;
-  }
-  return true;
+  return !engine::Physics2D::LinecastUntil(from, to, IsBlock, kViewFromPositionHitSlots,
+                                           kDefaultLayerMask);
 }
 
 void Hero::ShakeScreen() {

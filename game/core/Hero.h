@@ -88,6 +88,8 @@ class Hero : public Creature {
   // The starting kit's items are of the lowest rarity.
   static constexpr int kStartingKitRarity = 1;
   static constexpr int kInteractiveColliderSlots = 20;
+  // A line of sight looks at this many hits along it, nearest first: a wall beyond them hides
+  // nothing.
   static constexpr int kViewFromPositionHitSlots = 50;
 
   Hero();
@@ -240,8 +242,6 @@ class Hero : public Creature {
   engine::Ref<HeroHealthWarning> heroHealthWarning;
   engine::Ref<engine::Transform> cornerBlockStuckFixerAirPoint;
   engine::Ref<engine::Transform> cornerBlockStuckFixerBlockPoint;
-  // Result buffer of IsInViewFromPosition, read within one call.
-  std::vector<engine::RaycastHit2D> viewFromPositionHits;
 
   // Hero 1 ("/Hero"); without it, the first object tagged "Hero".
   static Hero* GetHero();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
@@ -226,6 +227,214 @@ TEST_F(Physics2DTest, ResultsRepeatExactlyQueryAfterQuery) {
       EXPECT_EQ(again[k].distance, first[k].distance);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What LinecastUntil must answer: the first collider tagged "Block" among the first `within`
+// hits of LinecastNonAlloc.
+bool IsBlock(const Collider2D& c) {
+  return c.gameObject()->CompareTag("Block");
+}
+
+const Collider2D* FirstBlockOfNonAlloc(Vector2 start, Vector2 end, int within, int mask,
+                                       QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit2D> hits(static_cast<size_t>(within));
+  const int count = Physics2D::LinecastNonAlloc(start, end, hits, mask, triggers);
+  for (int i = 0; i < count; ++i) {
+    if (IsBlock(*hits[static_cast<size_t>(i)].collider)) {
+      return hits[static_cast<size_t>(i)].collider;
+    }
+  }
+  return nullptr;
+}
+
+// One static shape: a box of `size` at `at`, a circle of radius size.x when size.y is 0, or
+// the open line through `edge` (one collider of several shapes) when it has points.
+struct Part {
+  Vector2 at;
+  Vector2 size;
+  std::vector<Vector2> edge = {};
+};
+
+struct Thing {
+  const char* name;
+  bool block;
+  std::vector<Part> parts;  // the first on the object, the rest on objects below it
+  bool trigger = false;
+  int layer = 0;
+};
+
+struct UntilCase {
+  const char* what;
+  std::vector<Thing> things;  // made in this order
+  Vector2 start;
+  Vector2 end;
+  int within;
+  const char* expected;  // the block found, "" for none
+  int mask = Physics2D::AllLayers;
+  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
+};
+
+class LinecastUntilTest : public physicstest::PhysicsTest {
+ protected:
+  void Build(const Thing& thing) {
+    GameObject* root = nullptr;
+    for (const Part& part : thing.parts) {
+      GameObject* go = Make(thing.name, part.at, root);
+      if (!root) root = go;
+      go->SetLayer(thing.layer);
+      if (thing.block) go->SetTag("Block");
+      if (!part.edge.empty()) {
+        auto* edge = go->AddComponent<engine::EdgeCollider2D>();
+        edge->SetPoints(part.edge);
+        edge->SetIsTrigger(thing.trigger);
+      } else if (part.size.y == 0.0f) {
+        Circle(go, part.size.x, thing.trigger);
+      } else {
+        Box(go, part.size, thing.trigger);
+      }
+    }
+  }
+};
+
+constexpr int kLayerSide = 9;
+
+TEST_F(LinecastUntilTest, FindsTheBlockALineOfSightWouldStopAt) {
+  const Vector2 unit{1.0f, 1.0f};
+  const Vector2 thin{0.5f, 1.0f};
+  const Vector2 tall{0.5f, 2.0f};
+  // Crosses the x axis at 1.25 and 1.75.
+  const std::vector<Vector2> zigzag = {{1, -1}, {1.5f, 1}, {2, -1}};
+  // clang-format off
+  const std::vector<UntilCase> cases = {
+      {"a block behind a crate",
+       {{"Crate", false, {{{2, 0}, unit}}}, {"Wall", true, {{{4, 0}, unit}}}, {"Far", true, {{{6, 0}, unit}}}},
+       {0, 0}, {8, 0}, 50, "Wall"},
+      {"no block on the line",
+       {{"Crate", false, {{{2, 0}, unit}}}, {"Wall", true, {{{4, 3}, unit}}}},
+       {0, 0}, {8, 0}, 50, ""},
+      {"the line ends before the block",
+       {{"Wall", true, {{{4, 0}, unit}}}},
+       {0, 0}, {3, 0}, 50, ""},
+      {"the block is the fourth hit of three looked at",
+       {{"A", false, {{{1, 0}, thin}}}, {"B", false, {{{2, 0}, thin}}}, {"C", false, {{{3, 0}, thin}}},
+        {"Wall", true, {{{5, 0}, unit}}}},
+       {0, 0}, {8, 0}, 3, ""},
+      {"the block is the fourth hit of four looked at",
+       {{"A", false, {{{1, 0}, thin}}}, {"B", false, {{{2, 0}, thin}}}, {"C", false, {{{3, 0}, thin}}},
+        {"Wall", true, {{{5, 0}, unit}}}},
+       {0, 0}, {8, 0}, 4, "Wall"},
+      {"a tie goes to the older block",
+       {{"Wall", true, {{{4, 0}, unit}}}, {"Crate", false, {{{4, 0}, unit}}}},
+       {0, 0}, {8, 0}, 1, "Wall"},
+      {"a tie goes to the older crate",
+       {{"Crate", false, {{{4, 0}, unit}}}, {"Wall", true, {{{4, 0}, unit}}}},
+       {0, 0}, {8, 0}, 1, ""},
+      {"the older crate of a tie leaves room for the block",
+       {{"Crate", false, {{{4, 0}, unit}}}, {"Wall", true, {{{4, 0}, unit}}}},
+       {0, 0}, {8, 0}, 2, "Wall"},
+      {"two blocks tied",
+       {{"Second", true, {{{4, 0.2f}, unit}}}, {"First", true, {{{4, -0.2f}, unit}}}},
+       {0, 0}, {8, 0}, 1, "Second"},
+      {"a trigger ahead counts as a hit",
+       {{"Mist", false, {{{1, 0}, tall}}, true}, {"Wall", true, {{{3, 0}, unit}}}},
+       {0, 0}, {8, 0}, 1, ""},
+      {"a trigger ahead is passed over when told",
+       {{"Mist", false, {{{1, 0}, tall}}, true}, {"Wall", true, {{{3, 0}, unit}}}},
+       {0, 0}, {8, 0}, 1, "Wall", Physics2D::AllLayers, QueryTriggerInteraction::Ignore},
+      {"a block that is a trigger",
+       {{"Curtain", true, {{{3, 0}, tall}}, true}},
+       {0, 0}, {8, 0}, 1, "Curtain"},
+      {"starting inside a block",
+       {{"Crate", false, {{{1, 0}, unit}}}, {"Wall", true, {{{4, 0}, {2, 2}}}}},
+       {4, 0}, {0, 0}, 1, "Wall"},
+      {"starting inside a crate before a block",
+       {{"Crate", false, {{{0, 0}, unit}}}, {"Wall", true, {{{4, 0}, unit}}}},
+       {0, 0}, {8, 0}, 1, ""},
+      {"a block below a block",
+       {{"Crate", false, {{{4, 0}, unit}}}, {"Wall", true, {{{6, 0}, unit}, {{2, 0}, unit}}}},
+       {0, 0}, {8, 0}, 1, "Wall"},
+      {"a zigzag crossed twice ahead counts once",
+       {{"Zigzag", false, {{{0, 0}, {}, zigzag}}}, {"Wall", true, {{{4, 0}, unit}}}},
+       {0, 0}, {8, 0}, 2, "Wall"},
+      {"a zigzag ahead fills one look",
+       {{"Zigzag", false, {{{0, 0}, {}, zigzag}}}, {"Wall", true, {{{4, 0}, unit}}}},
+       {0, 0}, {8, 0}, 1, ""},
+      {"a block zigzag crossed twice",
+       {{"Post", false, {{{1.6f, 0}, {0.1f, 1}}}}, {"Fence", true, {{{0, 0}, {}, zigzag}}}},
+       {0, 0}, {8, 0}, 1, "Fence"},
+      {"round blocks and crates",
+       {{"Ball", false, {{{2, 0.3f}, {0.5f, 0}}}}, {"Boulder", true, {{{4, -0.2f}, {0.6f, 0}}}}},
+       {0, 0}, {8, 0}, 2, "Boulder"},
+      {"a block outside the mask",
+       {{"Wall", true, {{{3, 0}, unit}}, false, kLayerSide}, {"Far", true, {{{6, 0}, unit}}}},
+       {0, 0}, {8, 0}, 50, "Far", ~(1 << kLayerSide)},
+      {"backwards along the line",
+       {{"Near", true, {{{2, 0}, unit}}}, {"Far", true, {{{6, 0}, unit}}}},
+       {8, 0}, {0, 0}, 50, "Far"},
+      {"a line of no length",
+       {{"Wall", true, {{{0, 0}, unit}}}},
+       {0, 0}, {0, 0}, 50, ""},
+  };
+  // clang-format on
+  for (const UntilCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& go : h.engine().world().objects()) engine::Object::Destroy(go.get());
+    h.Step();
+    for (const Thing& thing : c.things) Build(thing);
+    StepFixed();
+    const RaycastHit2D hit =
+        Physics2D::LinecastUntil(c.start, c.end, IsBlock, c.within, c.mask, c.triggers);
+    EXPECT_EQ(hit ? hit.collider->name() : std::string(), std::string(c.expected));
+    EXPECT_EQ(hit.collider, FirstBlockOfNonAlloc(c.start, c.end, c.within, c.mask, c.triggers));
+  }
+}
+
+// A field of crowded, overlapping shapes, some of them blocks and some triggers, crossed by
+// many lines: every answer is the one the full gather gives.
+TEST_F(LinecastUntilTest, AgreesWithTheFullGatherAcrossACrowdedField) {
+  uint32_t seed = 12345u;
+  auto next = [&seed](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int i = 0; i < 300; ++i) {
+    const bool block = i % 7 == 0;
+    const bool trigger = i % 5 == 1;
+    const Vector2 at{std::round(next(0.0f, 40.0f) * 4.0f) / 4.0f,
+                     std::round(next(0.0f, 20.0f) * 4.0f) / 4.0f};
+    std::vector<Part> parts = {{at, i % 3 == 0 ? Vector2{next(0.2f, 0.8f), 0.0f}
+                                               : Vector2{next(0.3f, 2.0f), next(0.3f, 2.0f)}}};
+    if (i % 11 == 0) parts.push_back({at + Vector2{1.0f, 0.5f}, {0.5f, 0.5f}});
+    if (i % 17 == 0)
+      parts = {{at, {}, {{-1.0f, -1.0f}, {0.0f, 1.0f}, {1.0f, -1.0f}, {2.0f, 1.0f}}}};
+    Build({block ? "Wall" : "Crate", block, parts, trigger, i % 13 == 0 ? kLayerSide : 0});
+  }
+  StepFixed();
+  int blocked = 0;
+  int seen = 0;
+  for (int i = 0; i < 400; ++i) {
+    // Endpoints on the quarter grid too, so that lines run along faces and through corners.
+    const Vector2 start{std::round(next(-2.0f, 42.0f) * 4.0f) / 4.0f,
+                        std::round(next(-2.0f, 22.0f) * 4.0f) / 4.0f};
+    const Vector2 end{std::round(next(-2.0f, 42.0f) * 4.0f) / 4.0f,
+                      std::round(next(-2.0f, 22.0f) * 4.0f) / 4.0f};
+    const int within = i % 3 == 0 ? 1 : (i % 3 == 1 ? 4 : 50);
+    const int mask = i % 4 == 0 ? ~(1 << kLayerSide) : Physics2D::AllLayers;
+    const QueryTriggerInteraction triggers =
+        i % 5 == 0 ? QueryTriggerInteraction::Ignore : QueryTriggerInteraction::UseGlobal;
+    SCOPED_TRACE(i);
+    const Collider2D* expected = FirstBlockOfNonAlloc(start, end, within, mask, triggers);
+    EXPECT_EQ(Physics2D::LinecastUntil(start, end, IsBlock, within, mask, triggers).collider,
+              expected);
+    (expected ? blocked : seen)++;
+  }
+  // The field is crowded enough for both answers to be common.
+  EXPECT_GT(blocked, 50);
+  EXPECT_GT(seen, 50);
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <unistd.h>
 
@@ -65,6 +70,84 @@ TEST_F(RenderWorldTest, SpritesDrawBySortingLayerThenOrderThenDistance) {
   EXPECT_EQ(ShapeFills(),
             (std::vector<std::string>{"000001", "000002", "000003", "000004", "000005"}));
   EXPECT_EQ(engine::SortingLayers::IndexOf("Characters"), 2);
+}
+
+// The draw order starts from the last frame's: whatever changes between frames (orders,
+// layers, depths, sprites coming, going and crossing the view's edges), each frame must draw
+// exactly as a sort from nothing would.
+TEST_F(RenderWorldTest, ADrawOrderKeptFromFrameToFrameIsTheOrderAFreshSortGives) {
+  engine::SortingLayers::Set({"Background", "Default", "Characters"});
+  const char* layers[] = {"Background", "Default", "Characters"};
+  engine::Camera* camera = rendertest::MakeCamera();
+  struct Drawn {
+    engine::SpriteRenderer* sprite;
+    int created;
+    std::string fill;
+  };
+  std::vector<Drawn> sprites;
+  int created = 0;
+  uint32_t noise = 12345;
+  auto next = [&noise](uint32_t below) {
+    noise = noise * 1664525u + 1013904223u;
+    return (noise >> 8) % below;
+  };
+  auto make = [&] {
+    // The creation count in the colour, to tell the shapes apart.
+    const Color fill{static_cast<float>(created % 256) / 255.0f,
+                     static_cast<float>(created / 256) / 255.0f, 0.5f, 1.0f};
+    auto* sr = rendertest::MakeSprite("Piece",
+                                      {static_cast<float>(next(300)) * 0.1f - 15.0f,
+                                       static_cast<float>(next(100)) * 0.1f - 5.0f, 0.0f},
+                                      fill, {0.5f, 0.5f});
+    sprites.push_back({sr, created++, fill.ToHex()});
+  };
+  for (int i = 0; i < 300; ++i) make();
+  for (int frame = 0; frame < 240; ++frame) {
+    for (int change = 0; change < 1 + frame % 40; ++change) {
+      engine::SpriteRenderer* sr = sprites[next(static_cast<uint32_t>(sprites.size()))].sprite;
+      switch (next(4)) {
+        case 0:
+          sr->SetSortingOrder(static_cast<int>(next(5)));
+          break;
+        case 1:
+          sr->SetSortingLayerName(layers[next(3)]);
+          break;
+        case 2: {
+          engine::Vector3 at = sr->transform()->position();
+          sr->transform()->SetPosition({at.x, at.y, static_cast<float>(next(3))});
+          break;
+        }
+        default:
+          break;
+      }
+    }
+    if (frame % 7 == 0) {
+      const size_t gone = next(static_cast<uint32_t>(sprites.size()));
+      GameObject::Destroy(sprites[gone].sprite->gameObject());
+      sprites.erase(sprites.begin() + static_cast<std::ptrdiff_t>(gone));
+    }
+    for (int i = 0; i < (frame % 30 == 0 ? 60 : frame % 3); ++i) make();
+    // Back and forth across the field.
+    const float x = 8.0f * std::sin(static_cast<float>(frame) * 0.05f);
+    camera->transform()->SetPosition({x, 0.0f, -10.0f});
+    h.Step();
+
+    std::vector<Drawn> seen;
+    for (const Drawn& d : sprites) {
+      if (d.sprite->isVisible()) seen.push_back(d);
+    }
+    std::sort(seen.begin(), seen.end(), [](const Drawn& a, const Drawn& b) {
+      auto key = [](const Drawn& d) {
+        return std::make_tuple(engine::SortingLayers::IndexOf(d.sprite->sortingLayerName()),
+                               d.sprite->sortingOrder(), -d.sprite->transform()->position().z,
+                               d.created);
+      };
+      return key(a) < key(b);
+    });
+    std::vector<std::string> expected;
+    for (const Drawn& d : seen) expected.push_back(d.fill);
+    ASSERT_EQ(ShapeFills(), expected) << "frame " << frame;
+  }
 }
 
 TEST_F(RenderWorldTest, UnknownSortingLayerWarnsOnceAndDrawsInDefault) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -89,6 +91,52 @@ TEST_F(ScreenTextTest, RectIsMeasuredAtOnceAfterEveryChange) {
   t->SetAnchor(TextAnchor::LowerLeft);
   EXPECT_FLOAT_EQ(t->GetScreenRect().x, 0.0f);
   EXPECT_FLOAT_EQ(t->GetScreenRect().y, 0.0f);
+}
+
+// A text keeps its layout while nothing it is laid out from changes: each change, made after
+// the text was drawn, lays it out again as a fresh text with the same settings would be.
+TEST_F(ScreenTextTest, EveryChangeAfterADrawnFrameLaysTheTextOutAgain) {
+  struct Change {
+    const char* name;
+    void (*apply)(ScreenText&);
+  };
+  const Change changes[] = {
+      {"text", [](ScreenText& t) { t.SetText("Souls: 1200000"); }},
+      {"font size", [](ScreenText& t) { t.SetFontSize(31); }},
+      {"line spacing", [](ScreenText& t) { t.SetLineSpacing(2.5f); }},
+      {"rich text", [](ScreenText& t) { t.SetRichText(false); }},
+      {"alignment", [](ScreenText& t) { t.SetAlignment(engine::TextAlignment::Right); }},
+      {"wrap width", [](ScreenText& t) { t.SetWrapWidth(40.0f); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    ScreenText* t = MakeText("<b>Souls</b>: 120\nand a second line", {0.5f, 0.5f});
+    // Where the box and each run of the layout lie: what a player sees of it.
+    auto look = [](const ScreenText& text) {
+      std::vector<float> at;
+      const Rect r = text.GetScreenRect();
+      at.insert(at.end(), {r.x, r.y, r.width, r.height});
+      for (const engine::TextRun& run : text.layout()->runs) {
+        at.insert(at.end(), {run.x, run.y, run.width, run.height});
+      }
+      return at;
+    };
+    h.Step();
+    const std::vector<float> before = look(*t);
+    c.apply(*t);
+    ScreenText* fresh = MakeText("", {0.5f, 0.5f});
+    fresh->SetText(t->text());
+    fresh->SetFontSize(t->fontSize());
+    fresh->SetLineSpacing(t->lineSpacing());
+    fresh->SetRichText(t->richText());
+    fresh->SetAlignment(t->alignment());
+    fresh->SetWrapWidth(t->wrapWidth());
+    h.Step();
+    EXPECT_EQ(look(*t), look(*fresh));
+    EXPECT_NE(look(*t), before) << "the change shows";
+    GameObject::Destroy(t->gameObject());
+    GameObject::Destroy(fresh->gameObject());
+  }
 }
 
 TEST_F(ScreenTextTest, EmptyTextHasAnEmptyRectAtItsAnchor) {

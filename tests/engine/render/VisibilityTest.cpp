@@ -195,6 +195,44 @@ TEST_F(KeptVisibilityTest, ACameraCreepingPastEdgesSeesWhatAFreshLookSees) {
   }
 }
 
+// A rig as the game has it: the view's camera, and a second one moving with it whose near
+// clip plane lies beyond the sprites (it sees none of them), wandering over a field of sprites
+// in steps along x, y and z alike.
+TEST_F(KeptVisibilityTest, TwoCamerasWanderingEveryWaySeeWhatAFreshLookSees) {
+  engine::Camera* view = rendertest::MakeCamera({0.0f, 0.0f, -10.0f}, 3.0f);
+  engine::Camera* follower = rendertest::MakeCamera({0.0f, 0.0f, 0.0f}, 3.0f, "Untagged");
+  follower->transform()->SetParent(view->transform(), false);
+  follower->transform()->SetLocalPosition({0.0f, 0.0f, 10.0f});
+  std::vector<SpriteRenderer*> field;
+  for (int i = 0; i < 15; ++i) {
+    for (int j = 0; j < 9; ++j) {
+      const float size = 0.05f + 0.15f * static_cast<float>((i + j) % 5);
+      field.push_back(rendertest::MakeSprite(
+          "Tile", {1.3f * static_cast<float>(i) - 9.0f, 1.1f * static_cast<float>(j) - 5.0f, 0.0f},
+          engine::Color::white(), {size, size}));
+    }
+  }
+  // Steps of every length and way: along one axis, diagonally, back, in depth, none.
+  const Vector3 steps[] = {{0.3f, 0.0f, 0.0f},   {0.0f, 0.2f, 0.0f},     {0.0f, 0.0f, 0.0f},
+                           {0.05f, -0.4f, 0.0f}, {-1.1f, 0.0f, 0.0f},    {0.0f, 0.0f, 2.0f},
+                           {0.001f, 0.0f, 0.0f}, {0.0f, -0.0003f, 0.0f}, {0.7f, 0.9f, 0.0f},
+                           {0.0f, 0.0f, -2.0f},  {0.2f, 0.0f, -9.9f},    {0.0f, 0.0f, 9.9f}};
+  for (int frame = 0; frame < 600; ++frame) {
+    // Wanders out and back, so every sprite is crossed by the edges many times.
+    const float way = (frame / 120) % 2 == 0 ? 1.0f : -1.0f;
+    const Vector3 step = steps[frame % 12];
+    view->transform()->SetPosition(view->transform()->position() +
+                                   Vector3(way * step.x, way * step.y, step.z));
+    h.Step();
+    for (SpriteRenderer* sprite : field) {
+      ASSERT_EQ(sprite->isVisible(), FreshLook(view, sprite) || FreshLook(follower, sprite))
+          << "frame " << frame << ", sprite at " << sprite->transform()->position().x << ", "
+          << sprite->transform()->position().y << ", camera at " << view->transform()->position().x
+          << ", " << view->transform()->position().y << ", " << view->transform()->position().z;
+    }
+  }
+}
+
 TEST_F(KeptVisibilityTest, ParticlesDriftingIntoViewShowTheSystemThoughTheEmitterStandsStill) {
   engine::Camera* camera = rendertest::MakeCamera();
   GameObject* go = GameObject::Create("Sparks");
