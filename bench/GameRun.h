@@ -2,9 +2,12 @@
 // home town built and shown, and the party sent through the right exit room after room.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -165,5 +168,22 @@ class Run {
   std::unique_ptr<engine::testing::Harness> harness_;
   game::LevelCreator* lc_ = nullptr;
 };
+
+// A run that has passed untimed through `rooms` rooms; null, with the benchmark told why,
+// when the town or a room change never finished.
+inline std::unique_ptr<Run> RunAfterRooms(benchmark::State& state, int64_t rooms) {
+  auto run = std::make_unique<Run>();
+  if (!run->ok()) {
+    state.SkipWithError("the home town was never built and shown");
+    return nullptr;
+  }
+  for (int64_t i = 0; i < rooms; ++i) {
+    if (!run->TakeRightExit()) {
+      state.SkipWithError("a room change never finished");
+      return nullptr;
+    }
+  }
+  return run;
+}
 
 }  // namespace bench

@@ -204,18 +204,9 @@ BENCHMARK(BM_RoomFrameFightingKinds)
     ->Unit(benchmark::kMillisecond);
 
 void BM_RoomChange(benchmark::State& state) {
-  auto run = std::make_unique<Run>();
-  if (!run->ok()) {
-    state.SkipWithError("the home town was never built and shown");
-    return;
-  }
   // Rooms grow as the run goes deeper: pass the first ones untimed.
-  for (int64_t i = 0; i < state.range(0); ++i) {
-    if (!run->TakeRightExit()) {
-      state.SkipWithError("a room change never finished");
-      return;
-    }
-  }
+  auto run = bench::RunAfterRooms(state, state.range(0));
+  if (!run) return;
   ChangeTiming timing;
   int monsters = 0;
   for (auto _ : state) {

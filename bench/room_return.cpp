@@ -77,17 +77,8 @@ bool GoBackThrough(Run& run, engine::GameObject* exit, float past, ReturnTiming&
 }
 
 void BM_RoomReturn(benchmark::State& state) {
-  auto run = std::make_unique<Run>();
-  if (!run->ok()) {
-    state.SkipWithError("the home town was never built and shown");
-    return;
-  }
-  for (int64_t i = 0; i < state.range(0); ++i) {
-    if (!run->TakeRightExit()) {
-      state.SkipWithError("a room change never finished");
-      return;
-    }
-  }
+  auto run = bench::RunAfterRooms(state, state.range(0));
+  if (!run) return;
   // The room settles and its start-up work is done before the party turns back (chosen).
   run->harness().Step(60);
   ReturnTiming timing;
