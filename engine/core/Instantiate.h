@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 
 #include "engine/math/Quaternion.h"
@@ -19,6 +20,13 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
 // Copies the component's object and answers the copy's matching component.
 Component* InstantiateComponent(const Component* original, Vector3 position, Quaternion rotation,
                                 Transform* parent, bool usePose);
+
+// What a copy of the tree under `root` makes: its objects, and their components.
+struct TreeSize {
+  size_t objects = 0;
+  size_t components = 0;
+};
+TreeSize SizeOfTree(const GameObject& root);
 
 template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
 T* Instantiate(const T* original, Vector3 position, Quaternion rotation,

@@ -7,19 +7,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/CloneContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
-
-// Objects and components in the tree under go.
-size_t CountTree(const GameObject* go) {
-  size_t count = 1 + go->components().size();
-  for (const Transform* child : go->transform()->children())
-    count += CountTree(child->gameObject());
-  return count;
-}
 
 void ReserveTree(CloneContext& ctx, const GameObject* go) {
   ctx.Reserve(go);
@@ -28,6 +21,16 @@ void ReserveTree(CloneContext& ctx, const GameObject* go) {
 }
 
 }  // namespace
+
+TreeSize SizeOfTree(const GameObject& root) {
+  TreeSize size{1, root.components().size()};
+  for (const Transform* child : root.transform()->children()) {
+    const TreeSize below = SizeOfTree(*child->gameObject());
+    size.objects += below.objects;
+    size.components += below.components;
+  }
+  return size;
+}
 
 World::World() = default;
 
@@ -132,7 +135,8 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
 
   std::vector<GameObject*> made;
   {
-    CloneContext ctx(CountTree(original));
+    const TreeSize size = SizeOfTree(*original);
+    CloneContext ctx(size.objects + size.components);
     ReserveTree(ctx, original);
     auto copy = [&](auto& self, const GameObject* src, GameObject* parentCopy) -> GameObject* {
       std::unique_ptr<GameObject> owned(new GameObject(*src, false));

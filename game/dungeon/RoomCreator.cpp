@@ -1317,15 +1317,7 @@ void RoomCreator::UpdateChallengeInfo(Hero* hero) {
 
 void RoomCreator::Charge(const engine::GameObject* prefab) {
   auto [it, isNew] = componentsOf_.try_emplace(prefab, 0);
-  if (isNew) {
-    std::vector<const engine::Transform*> open = {prefab->transform()};
-    while (!open.empty()) {
-      const engine::Transform* t = open.back();
-      open.pop_back();
-      it->second += static_cast<int>(t->gameObject()->components().size());
-      open.insert(open.end(), t->children().begin(), t->children().end());
-    }
-  }
+  if (isNew) it->second = static_cast<int>(engine::SizeOfTree(*prefab).components);
   componentsLeft_ -= it->second;
 }
 
