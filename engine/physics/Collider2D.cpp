@@ -370,8 +370,11 @@ void Collider2D::SetExcludeLayers(int layerMask) {
 
 Rigidbody2D* Collider2D::FindBody() const {
   // Every collider of a room asks this of every object above it when the room is switched
-  // on: the exact type is a cheaper test than a cast through the component hierarchy.
+  // on: the world's list of the objects that may carry a body passes over the others without
+  // a look at their components, and among those the exact type is a cheaper test than a cast
+  // through the component hierarchy.
   for (const GameObject* go = gameObject(); go; go = go->parent()) {
+    if (physics_ && !physics_->MayOwnBody(*go)) continue;
     for (const auto& comp : go->components()) {
       const Component& c = *comp;
       if (c.IsBehaviour() || typeid(c) != typeid(Rigidbody2D)) continue;
@@ -403,6 +406,7 @@ void Collider2D::Attach() {
     ownBody_ = body_ = physics_->box2d().CreateBody(&def);
     chain_.Capture(transform(), nullptr);
   }
+  physics_->SetInSimulation(*this, true);
   CreateFixtures();
   if (rigidbody_) rigidbody_->ApplyMass();
   WakeNeighbours();
@@ -424,6 +428,7 @@ void Collider2D::Detach(bool keepContacts) {
   }
   rigidbody_ = nullptr;
   body_ = nullptr;
+  physics_->SetInSimulation(*this, false);
   chain_.Clear();
   // Last, so a callback that turns this collider back on finds it fully out.
   if (!keepContacts) physics_->contacts().DeliverQueued();
@@ -433,6 +438,7 @@ void Collider2D::LoseBody() {
   DestroyFixtures();
   rigidbody_ = nullptr;
   body_ = nullptr;
+  physics_->SetInSimulation(*this, false);
   chain_.Clear();
   physics_->QueueReattach(this);
 }

@@ -271,11 +271,13 @@ void ContactTracker::Deliver() {
 
 void ContactTracker::DeliverSide(GameObject* receiver, const Event& e, Collider2D& other,
                                  const Collision2D& collision) {
+  // Skips objects destroyed or switched off meanwhile, also by an earlier callback here: only a
+  // callback can do that, so the object is looked at again after each one.
+  auto gone = [receiver] { return receiver->IsDestroying() || !receiver->activeInHierarchy(); };
+  if (gone()) return;
   // Index loop: a callback may add components (the list may grow and move).
   const auto& components = receiver->components();
   for (size_t i = 0; i < components.size(); ++i) {
-    // Skips objects destroyed or switched off meanwhile, also by an earlier callback here.
-    if (receiver->IsDestroying() || !receiver->activeInHierarchy()) return;
     Component* c = components[i].get();
     if (!c->IsBehaviour() || c->IsDestroying()) continue;
     auto* b = static_cast<Behaviour*>(c);
@@ -304,6 +306,7 @@ void ContactTracker::DeliverSide(GameObject* receiver, const Event& e, Collider2
           break;
       }
     }
+    if (gone()) return;
   }
 }
 

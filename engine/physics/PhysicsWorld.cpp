@@ -93,6 +93,7 @@ PhysicsWorld::~PhysicsWorld() {
   for (Rigidbody2D* rb : bodies_) rb->Orphan();
   joints_.clear();
   colliders_.clear();
+  colliderInSimulation_.clear();
   bodies_.clear();
   bodySlots_.clear();
   movers_.clear();
@@ -124,9 +125,7 @@ void PhysicsWorld::FixedStep(float dt) {
   } else {
     for (Rigidbody2D* rb : queued_) rb->BeforeStep(dt, false, false);
   }
-  if (moved) {
-    for (Collider2D* c : colliders_) c->BeforeStep();
-  }
+  if (moved) FollowColliders();
   for (Joint2D* j : joints_) j->BeforeStep();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   ++stepCount_;
@@ -142,11 +141,13 @@ void PhysicsWorld::FixedStep(float dt) {
   poseChangesSeen_ = Transform::poseChanges();
   bool anyAwake = false;
   bool movedChildren = false;
-  for (size_t i = 0; i < bodySlots_.size(); ++i) {
+  const size_t slots = bodySlots_.size();
+  for (size_t i = 0; i < slots; ++i) {
+    if (i + kPrefetchAhead < slots) Prefetch(bodySlots_[i + kPrefetchAhead]);
     BodySlot& slot = bodySlots_[i];
     // Asleep now and at the end of the last step: it did not move.
     if (!slot.wasAwake && !(slot.body && slot.body->IsAwake())) continue;
-    anyAwake = bodies_[i]->AfterStep(*slot.transform, slot.wasAwake, movedChildren) || anyAwake;
+    anyAwake = slot.rigidbody->AfterStep(*slot.transform, slot.wasAwake, movedChildren) || anyAwake;
   }
   // A body's own transform, written back, is followed by its chain already; only objects below
   // a written transform (another body, a shape further down) need looking at in the next step.
@@ -154,6 +155,22 @@ void PhysicsWorld::FixedStep(float dt) {
   stepping_ = false;
   // Last: the callbacks run game code, which may add and remove anything.
   contacts_.AfterStep(anyAwake);
+}
+
+void PhysicsWorld::Prefetch(const BodySlot& slot) {
+  // Box2D's flags of every body are read; the transform and the component's live state only
+  // of a body that was awake, which is the most likely to be written again.
+  auto lines = [](const void* from, size_t bytes) {
+    const char* start = static_cast<const char*>(from);
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(start + at);
+    __builtin_prefetch(start + bytes - 1);
+  };
+  if (slot.body) __builtin_prefetch(slot.body);
+  if (!slot.wasAwake) return;
+  lines(slot.transform, sizeof(Transform));
+  const Rigidbody2D& rb = *slot.rigidbody;
+  lines(&rb.body_, static_cast<size_t>(reinterpret_cast<const char*>(&rb.chain_ + 1) -
+                                       reinterpret_cast<const char*>(&rb.body_)));
 }
 
 void PhysicsWorld::ReportSweptTriggers(Rigidbody2D& rb) {
@@ -229,7 +246,20 @@ void PhysicsWorld::EndFrame() {
 
 void PhysicsWorld::SyncTransforms() {
   for (Rigidbody2D* rb : bodies_) rb->SyncPose();
-  for (Collider2D* c : colliders_) c->BeforeStep();
+  FollowColliders();
+}
+
+void PhysicsWorld::FollowColliders() {
+  // Most colliders registered belong to rooms switched off and to templates: the flags beside
+  // the list pass over them without a call.
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    if (colliderInSimulation_[i]) colliders_[i]->BeforeStep();
+  }
+}
+
+void PhysicsWorld::SetInSimulation(const Collider2D& c, bool in) {
+  const size_t index = c.registryIndex_;
+  if (index < colliders_.size() && colliders_[index] == &c) colliderInSimulation_[index] = in;
 }
 
 Vector2 PhysicsWorld::gravity() const {
@@ -432,11 +462,18 @@ void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T* item) {
 
 void PhysicsWorld::Register(Rigidbody2D* rb) {
   AddTo(bodies_, rb);
-  bodySlots_.push_back({rb->body_, rb->transform(), true});
+  bodySlots_.push_back({rb->body_, rb->transform(), rb, true});
   // Its first step looks at it whatever else happened.
   QueueForStep(rb);
 }
+void PhysicsWorld::AddBodyOwner(const GameObject& go) {
+  ++bodyOwners_[&go];
+}
+
 void PhysicsWorld::Unregister(Rigidbody2D* rb) {
+  if (auto owner = bodyOwners_.find(rb->gameObject()); owner != bodyOwners_.end()) {
+    if (--owner->second == 0) bodyOwners_.erase(owner);
+  }
   const size_t index = rb->registryIndex_;
   if (index < bodies_.size() && bodies_[index] == rb) {
     bodySlots_[index] = bodySlots_.back();
@@ -456,8 +493,14 @@ void PhysicsWorld::QueueForStep(Rigidbody2D* rb) {
 void PhysicsWorld::Register(Collider2D* c) {
   c->id_ = nextColliderId_++;
   AddTo(colliders_, c);
+  colliderInSimulation_.push_back(c->inSimulation());
 }
 void PhysicsWorld::Unregister(Collider2D* c) {
+  const size_t index = c->registryIndex_;
+  if (index < colliders_.size() && colliders_[index] == c) {
+    colliderInSimulation_[index] = colliderInSimulation_.back();
+    colliderInSimulation_.pop_back();
+  }
   RemoveFrom(colliders_, c);
 }
 void PhysicsWorld::Register(Joint2D* j) {

@@ -36,13 +36,10 @@ void PoseChain::Capture(const Transform* from, const Transform* stopAt) {
   if (count_ > 0) version_ = first_.transform->poseVersion();
 }
 
-void PoseChain::RecaptureFirst() {
-  if (count_ == 0) return;
-  first_.position = first_.transform->localPosition();
-  first_.rotation = first_.transform->localRotation();
-  bool parentsSame = true;
-  for (const Link& link : parents_) parentsSame = parentsSame && !Moved(link);
-  if (parentsSame) version_ = first_.transform->poseVersion();
+bool PoseChain::ParentsUnmoved() const {
+  bool same = true;
+  for (const Link& link : parents_) same = same && !Moved(link);
+  return same;
 }
 
 bool PoseChain::Moved(const Link& link) {
