@@ -145,8 +145,10 @@ void PhysicsWorld::FixedStep(float dt) {
   for (size_t i = 0; i < slots; ++i) {
     if (i + kPrefetchAhead < slots) Prefetch(bodySlots_[i + kPrefetchAhead]);
     BodySlot& slot = bodySlots_[i];
-    // Asleep now and at the end of the last step: it did not move.
-    if (!slot.wasAwake && !(slot.body && slot.body->IsAwake())) continue;
+    assert(slot.enabled == (slot.rigidbody->body_ && slot.rigidbody->bodyEnabled_));
+    // Out of the simulation (a room switched off, a hidden copy), or asleep now and at the end
+    // of the last step: it did not move.
+    if (!slot.enabled || (!slot.wasAwake && !slot.body->IsAwake())) continue;
     anyAwake = slot.rigidbody->AfterStep(*slot.transform, slot.wasAwake, movedChildren) || anyAwake;
   }
   // A body's own transform, written back, is followed by its chain already; only objects below
@@ -158,15 +160,15 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::Prefetch(const BodySlot& slot) {
-  // Box2D's flags of every body are read; the transform and the component's live state only
-  // of a body that was awake, which is the most likely to be written again.
+  // Only for a body that was awake, the most likely to be written again: the step itself has
+  // just gone over every Box2D body, whose flags are read for all, but not over transforms and
+  // components.
   auto lines = [](const void* from, size_t bytes) {
     const char* start = static_cast<const char*>(from);
     for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(start + at);
     __builtin_prefetch(start + bytes - 1);
   };
-  if (slot.body) __builtin_prefetch(slot.body);
-  if (!slot.wasAwake) return;
+  if (!slot.enabled || !slot.wasAwake) return;
   lines(slot.transform, sizeof(Transform));
   const Rigidbody2D& rb = *slot.rigidbody;
   lines(&rb.body_, static_cast<size_t>(reinterpret_cast<const char*>(&rb.chain_ + 1) -
@@ -255,6 +257,11 @@ void PhysicsWorld::FollowColliders() {
   for (size_t i = 0; i < colliders_.size(); ++i) {
     if (colliderInSimulation_[i]) colliders_[i]->BeforeStep();
   }
+}
+
+void PhysicsWorld::SetBodyEnabled(const Rigidbody2D& rb, bool enabled) {
+  const size_t index = rb.registryIndex_;
+  if (index < bodies_.size() && bodies_[index] == &rb) bodySlots_[index].enabled = enabled;
 }
 
 void PhysicsWorld::SetInSimulation(const Collider2D& c, bool in) {
@@ -462,7 +469,7 @@ void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T* item) {
 
 void PhysicsWorld::Register(Rigidbody2D* rb) {
   AddTo(bodies_, rb);
-  bodySlots_.push_back({rb->body_, rb->transform(), rb, true});
+  bodySlots_.push_back({rb->body_, rb->transform(), rb, true, rb->body_ && rb->bodyEnabled_});
   // Its first step looks at it whatever else happened.
   QueueForStep(rb);
 }

@@ -118,7 +118,8 @@ class PhysicsWorld final : public EngineModule {
   // find nothing to wake.
   bool MayReachAMover(const b2AABB& box) const;
   // A collider whose body went away is re-attached once the frame's destruction is over.
-  // Kept up by the collider as it enters and leaves the simulation.
+  // Kept up by the body and the collider as they enter and leave the simulation.
+  void SetBodyEnabled(const Rigidbody2D& rb, bool enabled);
   void SetInSimulation(const Collider2D& c, bool in);
   // Moves the colliders in the simulation whose transforms were moved by code, in registry order.
   void FollowColliders();
@@ -151,6 +152,8 @@ class PhysicsWorld final : public EngineModule {
     Rigidbody2D* rigidbody = nullptr;
     // Awake at the end of the last step (a new body counts as awake).
     bool wasAwake = true;
+    // The Box2D body exists and is enabled (Rigidbody2D::bodyEnabled_).
+    bool enabled = false;
   };
   std::vector<BodySlot> bodySlots_;
   // The write-back waits on memory more than it computes: while it works on one body it asks
@@ -162,7 +165,7 @@ class PhysicsWorld final : public EngineModule {
   std::vector<Rigidbody2D*> queued_;
   std::vector<Collider2D*> colliders_;
   // Beside each entry of colliders_: whether it is in the simulation (has shapes in Box2D).
-  std::vector<bool> colliderInSimulation_;
+  std::vector<uint8_t> colliderInSimulation_;
   // The bodies in the simulation that are not static, in no particular order: all that a
   // wake-up can reach. A room is switched on with only the party among them, so most of its
   // shapes need not search the world for bodies to wake.

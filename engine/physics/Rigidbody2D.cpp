@@ -182,6 +182,7 @@ void Rigidbody2D::SyncEnabled() {
   bool want = simulated_ && gameObject()->activeInHierarchy();
   if (want == bodyEnabled_) return;
   bodyEnabled_ = want;
+  physics_->SetBodyEnabled(*this, want);
   // The transform may have moved while the body was out.
   if (want) TeleportToTransform();
   body_->SetEnabled(want);
