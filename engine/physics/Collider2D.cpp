@@ -43,7 +43,10 @@ float Cross(const b2Vec2& a, const b2Vec2& b) {
   return a.x * b.y - a.y * b.x;
 }
 
-float SignedArea(std::span<const b2Vec2> p) {
+// The corner walks below take the points as they come: from a std::array of a box's four
+// corners, every index wraps around by a constant instead of a division.
+template <class Points>
+float SignedArea(const Points& p) {
   float area = 0.0f;
   for (size_t i = 0; i < p.size(); ++i) area += Cross(p[i], p[(i + 1) % p.size()]);
   return 0.5f * area;
@@ -75,7 +78,8 @@ void Simplify(std::vector<b2Vec2>& p) {
   }
 }
 
-bool IsConvex(std::span<const b2Vec2> p) {
+template <class Points>
+bool IsConvex(const Points& p) {
   for (size_t i = 0; i < p.size(); ++i) {
     const b2Vec2& a = p[i];
     const b2Vec2& b = p[(i + 1) % p.size()];
@@ -86,7 +90,7 @@ bool IsConvex(std::span<const b2Vec2> p) {
 }
 
 // Whether Simplify would leave the corners as they are.
-bool NothingToSimplify(std::span<const b2Vec2> p) {
+bool NothingToSimplify(const std::array<b2Vec2, 4>& p) {
   for (size_t i = 0; i < p.size(); ++i) {
     if (Redundant(p[(i + p.size() - 1) % p.size()], p[i], p[(i + 1) % p.size()])) return false;
   }

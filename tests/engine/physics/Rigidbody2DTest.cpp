@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PoseChain.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 using engine::ForceMode2D;
@@ -394,6 +395,34 @@ TEST(TurnAboutDepthAxisTest, IsAngleAxisAboutTheDepthAxisToTheBit) {
     EXPECT_EQ(bits(engine::TurnAboutDepthAxis(degrees)),
               bits(engine::Quaternion::AngleAxis(degrees, engine::Vector3::forward())))
         << degrees;
+  }
+}
+
+// The angle of an unturned transform is answered without the turn of the x axis and its
+// arctangent: the same bits as the general path, for the plain identity and for rotations
+// that differ from it only in the sign of a zero or in w.
+TEST(PoseAngleTest, TheUnturnedShortcutGivesWhatTheTurnGives) {
+  auto general = [](engine::Quaternion q) {
+    const engine::Vector3 right = q * engine::Vector3::right();
+    return std::atan2(right.y, right.x);
+  };
+  const float z = 0.0f;
+  const engine::Quaternion cases[] = {
+      {z, z, z, 1.0f},
+      {-z, z, z, 1.0f},
+      {z, -z, z, 1.0f},
+      {z, z, -z, 1.0f},
+      {z, z, z, -1.0f},
+      {-z, -z, -z, -1.0f},
+      {z, z, 1e-30f, 1.0f},
+      engine::Quaternion::AngleAxis(0.0f, engine::Vector3::forward()),
+      engine::Quaternion::AngleAxis(-0.0f, engine::Vector3::forward()),
+      engine::Quaternion::AngleAxis(360.0f, engine::Vector3::forward()),
+      engine::Quaternion::AngleAxis(30.0f, engine::Vector3::forward())};
+  for (const engine::Quaternion& q : cases) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(engine::PoseChain::Angle2D(q)),
+              std::bit_cast<uint32_t>(general(q)))
+        << q.x << " " << q.y << " " << q.z << " " << q.w;
   }
 }
 
