@@ -32,6 +32,12 @@ using physics_detail::ColliderOf;
 using physics_detail::ToB2;
 using physics_detail::ToVector2;
 
+// The write-back after a step waits on memory more than it computes: while it works on one
+// body it asks for the objects of the body this many places further on (chosen: measured
+// against 0, 4 and 16 on a loaded machine, enough to cover a fetch from memory, few enough
+// that the lines are still cached when their turn comes).
+constexpr size_t kPrefetchAhead = 8;
+
 bool ValidLayer(int layer) {
   if (layer >= 0 && layer < PhysicsWorld::kLayerCount) return true;
   LogError("Layer numbers must be between 0 and 31, got " + std::to_string(layer) + ".");

@@ -156,10 +156,7 @@ class PhysicsWorld final : public EngineModule {
     bool enabled = false;
   };
   std::vector<BodySlot> bodySlots_;
-  // The write-back waits on memory more than it computes: while it works on one body it asks
-  // for the objects of the body this many places further on (chosen: enough to cover a fetch
-  // from memory, few enough that they are still cached when their turn comes).
-  static constexpr size_t kPrefetchAhead = 4;
+  // Asks for what the write-back will read of the slot's body (kPrefetchAhead).
   static void Prefetch(const BodySlot& slot);
   // The bodies queued for the next step, in no particular order until the step sorts them.
   std::vector<Rigidbody2D*> queued_;
