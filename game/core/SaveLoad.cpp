@@ -102,21 +102,24 @@ bool SaveLoad::SaveFile(const std::string& path, const engine::nrbf::Value& reco
   return true;
 }
 
-bool SaveLoad::SaveFileLater(const std::string& path, const engine::nrbf::Value& record,
+void SaveLoad::SaveFileLater(const std::string& path, const engine::nrbf::Value& record,
                              std::function<void(bool written)> done) {
-  if (IsHeld(path)) return false;
+  if (IsHeld(path)) {
+    done(false);
+    return;
+  }
   engine::StorageResult<std::vector<uint8_t>> bytes = engine::nrbf::Writer::Write(record);
   if (!bytes) {
     LogWriteFailure(path, bytes.error());
-    return false;
+    done(false);
+    return;
   }
   engine::Files::WriteAllBytesLater(
       path, std::move(bytes).value(),
       [path, done = std::move(done)](const engine::StorageResult<void>& written) {
         if (!written) LogWriteFailure(path, written.error());
-        if (done) done(written.ok());
+        done(written.ok());
       });
-  return true;
 }
 
 std::optional<engine::nrbf::Value> SaveLoad::LoadFile(const std::string& path) {

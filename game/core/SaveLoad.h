@@ -28,12 +28,12 @@ class SaveLoad {
   // Creates the file or replaces its content with the record, all at once: a failed write
   // leaves the old file as it was. A held file is not written. True on success.
   static bool SaveFile(const std::string& path, const engine::nrbf::Value& record);
-  // The same, but only the bytes are made now: the file is written on the writer thread, and
-  // `done` hears on the main thread whether it was, at the end of a frame or when something
-  // waits for the file (a failure is logged here first, as SaveFile logs it). False at once,
-  // and `done` is never called, when the file is held or the record cannot be turned into
-  // bytes.
-  static bool SaveFileLater(const std::string& path, const engine::nrbf::Value& record,
+  // The same, but only the bytes are made now and the file is written on the writer thread,
+  // so that its sync never holds up a frame. `done` hears once whether the file was written:
+  // at once when it is held or the record cannot be turned into bytes, else on the main
+  // thread once the write is done (at the end of a frame, or when something waits for the
+  // file). A failure is logged first, as SaveFile logs it.
+  static void SaveFileLater(const std::string& path, const engine::nrbf::Value& record,
                             std::function<void(bool written)> done);
   // The record in the file; none when there is no file or it cannot be read. Something that
   // is no file (a folder) is moved aside as damaged; a file that cannot be read is held.

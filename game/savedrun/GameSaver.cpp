@@ -574,17 +574,16 @@ void GameSaver::SaveGame() {
   // The record is made now, the file written off the main thread: its sync can take
   // milliseconds, in the first frame of a room.
   const engine::nrbf::Value value = ToValue(record);
-  const bool asked = SaveLoad::SaveFileLater(path, value,
-                                             [saver = engine::Ref<GameSaver>(this), path,
-                                              saved = std::move(record)](bool written) mutable {
-                                               if (!written) {
-                                                 engine::LogWarning("Failed to write SavedGame");
-                                                 return;
-                                               }
-                                               engine::Log("SavedGame written to: " + path);
-                                               if (saver) saver->savedSavedGame = std::move(saved);
-                                             });
-  if (!asked) engine::LogWarning("Failed to write SavedGame");
+  SaveLoad::SaveFileLater(path, value,
+                          [saver = engine::Ref<GameSaver>(this), path,
+                           saved = std::move(record)](bool written) mutable {
+                            if (!written) {
+                              engine::LogWarning("Failed to write SavedGame");
+                              return;
+                            }
+                            engine::Log("SavedGame written to: " + path);
+                            if (saver) saver->savedSavedGame = std::move(saved);
+                          });
 }
 
 void GameSaver::LoadGame() {
