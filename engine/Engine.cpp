@@ -54,6 +54,8 @@ Engine::~Engine() {
   Files::FinishPendingWrites();
   world_.ClearAll();
   modules_.clear();
+  // And what the objects asked for as they were taken apart.
+  Files::FinishPendingWrites();
   if (PlayerPrefs::Bound() == prefs_.get()) PlayerPrefs::Bind(nullptr);
   gCurrent = previous_;
 }

@@ -40,20 +40,26 @@ void WriteQueue::WaitForAll() {
 }
 
 void WriteQueue::ReportFinished() {
-  std::vector<Finished> finished;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    finished.swap(finished_);
+  // A listener may ask for more writes, or report again: then the call already reporting
+  // goes on with what finished meanwhile, so outcomes are still told in the order asked.
+  if (reporting_) return;
+  reporting_ = true;
+  for (;;) {
+    std::vector<Finished> finished;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      finished.swap(finished_);
+    }
+    if (finished.empty()) break;
+    for (const Finished& write : finished) {
+      const auto found = listeners_.find(write.ticket);
+      if (found == listeners_.end()) continue;
+      const DoneFn done = std::move(found->second);
+      listeners_.erase(found);
+      done(write.outcome);
+    }
   }
-  // A listener may ask for more writes or report again: the list is ours by now, and each
-  // listener leaves the table before it runs.
-  for (const Finished& write : finished) {
-    const auto found = listeners_.find(write.ticket);
-    if (found == listeners_.end()) continue;
-    const DoneFn done = std::move(found->second);
-    listeners_.erase(found);
-    done(write.outcome);
-  }
+  reporting_ = false;
 }
 
 size_t WriteQueue::pending() const {

@@ -82,6 +82,7 @@ class WriteQueue {
   // The asking thread's alone.
   uint64_t nextTicket_ = 0;
   std::map<uint64_t, DoneFn> listeners_;
+  bool reporting_ = false;
 
   // Started with the first write.
   std::thread thread_;

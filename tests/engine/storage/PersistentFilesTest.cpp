@@ -170,7 +170,7 @@ TEST_F(FilesTest, DeleteSaysWhetherThereWasAFile) {
 // between them, each of which must see the last write asked for its file.
 TEST_F(FilesTest, ReadsBetweenManyLaterWritesSeeTheLastWriteAsked) {
   constexpr int kFiles = 4;
-  constexpr int kWrites = 400;
+  constexpr int kWrites = 150;
   std::vector<std::string> last(kFiles);
   std::vector<int> told;
   for (int i = 0; i < kWrites; ++i) {

@@ -110,21 +110,26 @@ TEST(WriteQueueTest, ItsEndFinishesEveryWriteAsked) {
   EXPECT_EQ(recorder.written().back(), "a=" + std::to_string(kWrites - 1));
 }
 
-TEST(WriteQueueTest, AListenerMayAskForTheNextWrite) {
+// A listener that asks for another write and waits for it (as a save told to have landed
+// may start the next) still hears the outcomes in the order the writes were asked.
+TEST(WriteQueueTest, AListenerMayAskForAWriteAndWaitForIt) {
   Recorder recorder;
   WriteQueue queue(recorder.Fn());
-  int told = 0;
+  std::vector<std::string> told;
+  auto tell = [&told](std::string name) {
+    return [&told, name](const StorageResult<void>&) { told.push_back(name); };
+  };
   queue.Write("a", Bytes("1"), [&](const StorageResult<void>&) {
-    ++told;
-    queue.Write("a", Bytes("2"), [&](const StorageResult<void>&) { ++told; });
+    told.push_back("a");
+    queue.Write("c", Bytes("1"), tell("c"));
+    queue.WaitForAll();
     queue.ReportFinished();
   });
+  queue.Write("b", Bytes("1"), tell("b"));
   queue.WaitForAll();
   queue.ReportFinished();
-  queue.WaitForAll();
-  queue.ReportFinished();
-  EXPECT_EQ(told, 2);
-  EXPECT_EQ(recorder.written(), (std::vector<std::string>{"a=1", "a=2"}));
+  EXPECT_EQ(told, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(recorder.written(), (std::vector<std::string>{"a=1", "b=1", "c=1"}));
 }
 
 }  // namespace
