@@ -65,8 +65,6 @@ Quaternion TurnAboutDepthAxis(float degrees) {
   return {0.0f * s, 0.0f * s, s, std::cos(half)};
 }
 
-namespace {}  // namespace
-
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
     : Component(other),
       bodyType_(other.bodyType_),
