@@ -1409,6 +1409,8 @@ void RoomCreator::DumpFields(engine::Fields& fields) const {
   fields.Add("totalSteps", totalSteps);
   // How far the step under way has gone through the list it walks.
   fields.Add("resumeAt", static_cast<int>(resumeAt_));
+  // Pieces of the room left or of the new room still to be switched.
+  fields.Add("piecesLeft", static_cast<int>(pieces_.piecesLeft()));
   fields.Add("totalMonsters", totalMonsters);
   fields.Add("heroVector", heroVector);
 }
