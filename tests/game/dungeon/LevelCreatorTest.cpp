@@ -13,6 +13,7 @@
 #include "engine/device/PlatformServices.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ScreenText.h"
+#include "engine/storage/PersistentFiles.h"
 #include "game/core/Hero.h"
 #include "game/core/Layers.h"
 #include "game/core/PrefabEnabler.h"
@@ -398,6 +399,7 @@ TEST_F(LevelCreatorRunTest, SixRoomChangesKeepTheTownAndTheFourNewestRooms) {
   }
   EXPECT_TRUE(harness().LogContains("Room index to empty: 2"));
   // Leaving each forest room saved the run.
+  engine::Files::FinishPendingWrites();
   EXPECT_TRUE(harness().LogContains("SavedGame written to: "));
 
   // The way back leads into the room before, still built: it is switched in, not built again.
