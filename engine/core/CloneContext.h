@@ -12,7 +12,7 @@ namespace engine {
 class CloneContext {
  public:
   // expected: about how many objects the tree holds (objects and components), so that the
-  // table is made once at its size.
+  // list of reservations is made once at its size.
   explicit CloneContext(size_t expected = 0);
   ~CloneContext();
   CloneContext(const CloneContext&) = delete;
@@ -21,28 +21,27 @@ class CloneContext {
   // Reserves the copy's block for a source object about to be copied.
   void Reserve(const Object* source);
   // The copy's block for a source block, or the block itself when it is outside the tree.
-  static RefBlock* Remap(RefBlock* block);
+  static RefBlock* Remap(RefBlock* block) { return block && block->copy ? block->copy : block; }
   // The block reserved for a copy of source, or null when none is active.
-  static RefBlock* TakeReserved(const Object* source);
+  static RefBlock* TakeReserved(const Object* source) { return source->refBlock()->copy; }
 
  private:
-  // Open addressing with linear probing: a copy looks up every handle it copies, and a
-  // monster's hidden gibs alone are a hundred objects and components made at once.
-  struct Slot {
-    RefBlock* from = nullptr;
-    RefBlock* to = nullptr;
-  };
-  // The slot holding from, or the empty one where it would go.
-  size_t SlotOf(const RefBlock* from) const;
-  void Grow();
+  // A copy looks up every handle it copies, and a monster's hidden gibs alone are a hundred
+  // objects and components made at once: each source block names its copy's block itself
+  // (RefBlock::copy) while the copy is made, so a lookup reads one field. Only the
+  // innermost context's reservations are set; an outer one's wait here meanwhile.
+  void Unset();
+  void Set();
 
-  std::vector<Slot> slots_;
-  size_t used_ = 0;
+  // The source blocks reserved, in order.
+  std::vector<RefBlock*> sources_;
+  std::vector<RefBlock*> copies_;
   CloneContext* previous_;
   static CloneContext* current_;
-  // The outermost context's table, kept between copies: most copies are a few objects, and
-  // a fresh table each time cost more than the lookups in it.
-  static std::vector<Slot>& Spare();
+  // The outermost context's lists, kept between copies: most copies are a few objects, and
+  // fresh lists each time cost more than the reservations in them.
+  static std::vector<RefBlock*>& SpareSources();
+  static std::vector<RefBlock*>& SpareCopies();
 };
 
 }  // namespace engine

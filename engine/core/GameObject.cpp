@@ -16,9 +16,21 @@ GameObject::GameObject(std::string name, bool isTemplate)
   components_.push_back(std::move(t));
 }
 
-GameObject::GameObject(const GameObject& source, bool isTemplate)
+namespace {
+
+// Made once at its length, suffix and all.
+std::string WithSuffix(const std::string& name, std::string_view suffix) {
+  std::string out;
+  out.reserve(name.size() + suffix.size());
+  out.append(name).append(suffix);
+  return out;
+}
+
+}  // namespace
+
+GameObject::GameObject(const GameObject& source, bool isTemplate, std::string_view suffix)
     : Object(source),
-      name_(source.name_),
+      name_(suffix.empty() ? source.name_ : WithSuffix(source.name_, suffix)),
       tag_(source.tag_),
       layer_(source.layer_),
       activeSelf_(source.activeSelf_),

@@ -82,8 +82,9 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
   GameObject(std::string name, bool isTemplate);
-  // The copy made by Instantiate: name, tag, layer and active flag, no components yet.
-  GameObject(const GameObject& source, bool isTemplate);
+  // The copy made by Instantiate: name (with suffix added), tag, layer and active flag, no
+  // components yet.
+  GameObject(const GameObject& source, bool isTemplate, std::string_view suffix = {});
 
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;

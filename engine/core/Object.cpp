@@ -1,9 +1,9 @@
 #include "engine/core/Object.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <memory>
 #include <new>
-#include <vector>
+#include <type_traits>
 
 #include "engine/Engine.h"
 #include "engine/core/CloneContext.h"
@@ -19,75 +19,103 @@ uint64_t NextInstanceId() {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_POOLED_REF_BLOCKS 0
+#define ENGINE_POOLED_OBJECTS 0
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define ENGINE_POOLED_REF_BLOCKS 0
+#define ENGINE_POOLED_OBJECTS 0
 #endif
 #endif
-#ifndef ENGINE_POOLED_REF_BLOCKS
-#define ENGINE_POOLED_REF_BLOCKS 1
+#ifndef ENGINE_POOLED_OBJECTS
+#define ENGINE_POOLED_OBJECTS 1
 #endif
 
-#if ENGINE_POOLED_REF_BLOCKS
-// Every object and component has a block, and a room's build or a monster's gibs make
-// thousands at once: they come from slabs and go back to a free list rather than to the
-// allocator one by one. The pool lives as long as the program (blocks are let go during
-// static destruction too). Under the address sanitizer every block is its own allocation,
-// so that a block used after its end is caught.
-class RefBlockPool {
+#if ENGINE_POOLED_OBJECTS
+// Every object, component and handle block comes from slabs of its size and goes back to a
+// free list of its size rather than to the allocator one by one: a room's build or a
+// monster's gibs make thousands at once, and the allocator's own short lists ran dry at each.
+// The pools live as long as the program (objects are let go during static destruction too),
+// and like the handle counts they are the main thread's. Under the address sanitizer every
+// one is its own allocation, so that one used after its end is caught.
+class SizePools {
  public:
-  void* Take() {
-    if (!free_) Grow();
-    FreeBlock* at = free_;
-    free_ = at->next;
+  void* Take(size_t size) {
+    if (size > kLargest) return ::operator new(size);
+    FreeSlot*& head = free_[ClassOf(size)];
+    if (!head) Grow(ClassOf(size));
+    FreeSlot* at = head;
+    head = at->next;
     return at;
   }
-  void Give(void* at) { free_ = new (at) FreeBlock{free_}; }
+  void Give(void* at, size_t size) {
+    if (size > kLargest) {
+      ::operator delete(at, size);
+      return;
+    }
+    FreeSlot*& head = free_[ClassOf(size)];
+    head = new (at) FreeSlot{head};
+  }
 
  private:
-  // Blocks per slab (chosen: a few kilobytes, a small room's worth).
-  static constexpr size_t kSlabBlocks = 256;
-  // A block on the free list holds the next one in its own bytes.
-  struct FreeBlock {
-    FreeBlock* next;
+  // Sizes are rounded up to a multiple of the allocator's alignment; larger objects (the
+  // hero, a camera) are few and go to the allocator (chosen).
+  static constexpr size_t kGrain = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+  static constexpr size_t kLargest = 2048;
+  // Bytes per slab (chosen: a few dozen components).
+  static constexpr size_t kSlabBytes = 16384;
+  // A slot on a free list holds the next one in its own bytes.
+  struct FreeSlot {
+    FreeSlot* next;
   };
-  static_assert(sizeof(FreeBlock) <= sizeof(RefBlock));
-  struct Slab {
-    alignas(RefBlock) std::byte bytes[sizeof(RefBlock) * kSlabBlocks];
-  };
-  void Grow() {
-    slabs_.push_back(std::make_unique<Slab>());
-    std::byte* first = slabs_.back()->bytes;
-    for (size_t i = kSlabBlocks; i-- > 0;) Give(first + i * sizeof(RefBlock));
+  static size_t ClassOf(size_t size) { return (size + kGrain - 1) / kGrain; }
+  void Grow(size_t sizeClass) {
+    const size_t bytes = sizeClass * kGrain;
+    const size_t count = std::max<size_t>(kSlabBytes / bytes, 4);
+    auto* slab = static_cast<std::byte*>(::operator new(bytes* count));
+    for (size_t i = count; i-- > 0;) {
+      free_[sizeClass] = new (slab + i * bytes) FreeSlot{free_[sizeClass]};
+    }
   }
-  std::vector<std::unique_ptr<Slab>> slabs_;
-  FreeBlock* free_ = nullptr;
+  FreeSlot* free_[kLargest / kGrain + 1] = {};
 };
 
-RefBlockPool& Pool() {
-  static RefBlockPool* pool = new RefBlockPool;
-  return *pool;
-}
+// Never destroyed (constinit, trivially destructible): usable before and after everything.
+constinit SizePools pools;
+static_assert(std::is_trivially_destructible_v<SizePools>);
 #endif
+
+void* Allocate(size_t size) {
+#if ENGINE_POOLED_OBJECTS
+  return pools.Take(size);
+#else
+  return ::operator new(size);
+#endif
+}
+
+void Deallocate(void* at, size_t size) {
+#if ENGINE_POOLED_OBJECTS
+  pools.Give(at, size);
+#else
+  ::operator delete(at, size);
+#endif
+}
 
 }  // namespace
 
 RefBlock* RefBlock::Make(Object* target) {
-#if ENGINE_POOLED_REF_BLOCKS
-  return new (Pool().Take()) RefBlock{target, 1, {}};
-#else
-  return new RefBlock{target, 1, {}};
-#endif
+  return new (Allocate(sizeof(RefBlock))) RefBlock{target, 1, {}};
 }
 
 void RefBlock::Free(RefBlock* b) {
-#if ENGINE_POOLED_REF_BLOCKS
   b->~RefBlock();
-  Pool().Give(b);
-#else
-  delete b;
-#endif
+  Deallocate(b, sizeof(RefBlock));
+}
+
+void* Object::operator new(size_t size) {
+  return Allocate(size);
+}
+
+void Object::operator delete(void* at, size_t size) {
+  Deallocate(at, size);
 }
 
 Object::Object() : block_(RefBlock::Make(this)), instanceId_(NextInstanceId()) {}

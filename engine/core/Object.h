@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 namespace engine {
@@ -14,6 +16,9 @@ struct RefBlock {
   uint32_t refs = 0;
   // The name the target had when it was destroyed, for the message of a dead handle used.
   std::string lastName;
+  // While a tree that holds the target is being copied, the block reserved for the copy of
+  // the target (see CloneContext); null otherwise.
+  RefBlock* copy = nullptr;
 
   // A block naming target, held once.
   static RefBlock* Make(Object* target);
@@ -37,6 +42,18 @@ class Object {
   Object(const Object& other);
   Object& operator=(const Object&) = delete;
   virtual ~Object();
+
+  // Objects and components are made and freed by the thousand (a room's build, a monster's
+  // gibs): they come from pools of their size (see Object.cpp).
+  static void* operator new(size_t size);
+  static void operator delete(void* at, size_t size);
+  // A class aligned beyond the allocator's default goes to the allocator.
+  static void* operator new(size_t size, std::align_val_t align) {
+    return ::operator new(size, align);
+  }
+  static void operator delete(void* at, size_t size, std::align_val_t align) {
+    ::operator delete(at, size, align);
+  }
 
   uint64_t GetInstanceID() const { return instanceId_; }
   RefBlock* refBlock() const { return block_; }

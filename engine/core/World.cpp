@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/CloneContext.h"
@@ -13,6 +14,9 @@
 
 namespace engine {
 namespace {
+
+// What a copy's name adds to its original's.
+constexpr std::string_view kCloneSuffix = "(Clone)";
 
 void ReserveTree(CloneContext& ctx, const GameObject* go) {
   ctx.Reserve(go);
@@ -63,13 +67,19 @@ void World::RegisterObject(std::unique_ptr<GameObject> go) {
 }
 
 World::TagList& World::TagListFor(const std::string& tag) {
-  // Objects come in runs of one tag (a room's tiles, a monster's gibs): the last list is
-  // asked first. A map's elements stay where they are as it grows.
-  if (lastTagList_ && lastTag_ == tag) return *lastTagList_;
+  // Objects come in runs of a tag or two (a room's tiles, a monster's gibs and their untagged
+  // parts): the last two lists are asked first. A map's elements stay where they are as it
+  // grows.
+  if (recentTags_[0].list && recentTags_[0].tag == tag) return *recentTags_[0].list;
+  if (recentTags_[1].list && recentTags_[1].tag == tag) {
+    std::swap(recentTags_[0], recentTags_[1]);
+    return *recentTags_[0].list;
+  }
   auto it = byTag_.find(tag);
   if (it == byTag_.end()) it = byTag_.emplace(tag, TagList{}).first;
-  lastTag_ = tag;
-  lastTagList_ = &it->second;
+  std::swap(recentTags_[0], recentTags_[1]);
+  recentTags_[0].tag = tag;
+  recentTags_[0].list = &it->second;
   return it->second;
 }
 
@@ -133,13 +143,17 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
     return nullptr;
   }
 
-  std::vector<GameObject*> made;
+  // The copies wait on a stack shared by every call, each call's own at its top: an Awake or
+  // OnEnable below may copy another tree meanwhile, which comes and goes above them.
+  const size_t from = made_.size();
   {
     const TreeSize size = SizeOfTree(*original);
     CloneContext ctx(size.objects + size.components);
     ReserveTree(ctx, original);
+    made_.reserve(from + size.objects);
     auto copy = [&](auto& self, const GameObject* src, GameObject* parentCopy) -> GameObject* {
-      std::unique_ptr<GameObject> owned(new GameObject(*src, false));
+      std::unique_ptr<GameObject> owned(
+          new GameObject(*src, false, parentCopy ? std::string_view{} : kCloneSuffix));
       GameObject* go = owned.get();
       // Each list at its final size at once, rather than grown a step at a time.
       go->components_.reserve(src->components().size());
@@ -155,18 +169,19 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
         parentCopy->transform_->children_.push_back(go->transform_);
       }
       RegisterObject(std::move(owned));
-      made.push_back(go);
-      go->transform_->children_.reserve(src->transform()->children().size());
-      for (Transform* child : src->transform()->children()) {
+      made_.push_back(go);
+      const std::vector<Transform*>& children = src->transform()->children();
+      if (!children.empty()) go->transform_->children_.reserve(children.size());
+      for (Transform* child : children) {
         if (!child->gameObject()->IsDestroying()) self(self, child->gameObject(), go);
       }
       return go;
     };
     copy(copy, original, nullptr);
   }
+  const size_t to = made_.size();
 
-  GameObject* root = made.front();
-  root->name_ = original->name() + "(Clone)";
+  GameObject* root = made_[from];
   Transform* t = root->transform_;
   if (parent) {
     t->parent_ = parent;
@@ -178,23 +193,29 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
   }
   // Without a pose, the copy keeps the original's local pose under its new parent.
 
-  for (GameObject* go : made) {
+  for (size_t k = from; k < to; ++k) {
+    GameObject* go = made_[k];
     GameObject* p = go->parent();
     go->activeInHierarchy_ = go->activeSelf_ && (!p || p->activeInHierarchy_);
     ++GameObject::activationChanges_;
   }
-  for (GameObject* go : made) {
-    for (const auto& c : go->components_) {
+  // No game code runs while the copies are attached.
+  attachingCopy_ = true;
+  for (size_t k = from; k < to; ++k) {
+    for (const auto& c : made_[k]->components_) {
       c->OnAttached();
       if (c->IsBehaviour()) RegisterBehaviour(static_cast<Behaviour*>(c.get()));
     }
   }
-  for (GameObject* go : made) {
+  attachingCopy_ = false;
+  for (size_t k = from; k < to; ++k) {
+    GameObject* go = made_[k];
     for (size_t i = 0; i < go->components_.size(); ++i) {
       Component* c = go->components_[i].get();
       if (c->IsBehaviour()) RefreshBehaviour(static_cast<Behaviour*>(c));
     }
   }
+  made_.resize(from);
   return root;
 }
 
@@ -672,7 +693,7 @@ void World::ClearAll() {
   newBehaviours_.clear();
   pendingStarts_.clear();
   byTag_.clear();
-  lastTagList_ = nullptr;
+  for (RecentTag& recent : recentTags_) recent.list = nullptr;
   templates_.clear();
 }
 

@@ -75,6 +75,9 @@ class World {
   // Every live behaviour in execution order (for messages that go to all).
   std::vector<Behaviour*> AllBehaviours() const;
   size_t behaviourCount() const;
+  // True while a fresh copy's components are attached (OnAttached), before any of them is
+  // awake or enabled: nothing in the copied tree is in the physics or render worlds yet.
+  bool attachingCopy() const { return attachingCopy_; }
 
  private:
   void RegisterObject(std::unique_ptr<GameObject> go);
@@ -149,8 +152,12 @@ class World {
   };
   std::unordered_map<std::string, TagList, TagHash, std::equal_to<>> byTag_;
   TagList& TagListFor(const std::string& tag);
-  std::string lastTag_;
-  TagList* lastTagList_ = nullptr;
+  struct RecentTag {
+    std::string tag;
+    TagList* list = nullptr;
+  };
+  // The lists asked last, newest first.
+  RecentTag recentTags_[2];
   // Gathered while destroying, swept once at the end of ProcessDestroyed.
   std::vector<Behaviour*> dying_;
   std::vector<GameObject*> deadObjects_;
@@ -159,6 +166,9 @@ class World {
   // Scratch for RefreshTree.
   std::vector<GameObject*> activationWalk_;
   std::vector<Ref<GameObject>> changed_;
+  // The copies Instantiate made, each call's at the top (see Instantiate).
+  std::vector<GameObject*> made_;
+  bool attachingCopy_ = false;
 
   struct DelayedDestroy {
     double time;

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
@@ -105,9 +107,14 @@ void Rigidbody2D::OnAttached() {
   CreateBody();
   physics_->Register(this);
   // Colliders below that were static, or on a body further up, belong to this body now. Below
-  // an object switched off none is in the simulation (a hidden copy of gibs, say, made whole).
+  // an object switched off none is in the simulation (a hidden copy of gibs, say, made whole),
+  // nor below a fresh copy, whose colliders join only once they are enabled.
   if (!gameObject()->activeInHierarchy()) return;
+#ifdef NDEBUG
+  if (engine->world().attachingCopy()) return;
+#endif
   for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>(true)) {
+    assert(!engine->world().attachingCopy() || !c->inSimulation());
     if (c->inSimulation() && c->FindBody() != c->rigidbody_) {
       c->Detach(true);
       c->Attach();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
@@ -24,6 +25,22 @@ class Linker : public engine::Behaviour {
   Ref<Recorder> childRecorder;
   Ref<GameObject> outside;
   std::vector<Ref<GameObject>> many;
+};
+
+// A component whose copy makes a copy of another tree while its own tree is being copied.
+class Nester : public engine::Behaviour {
+  ENGINE_COMPONENT(Nester)
+
+ public:
+  Nester() = default;
+  Nester(const Nester& other) : Behaviour(other), own(other.own) {
+    inner = engine::Instantiate(engine::Resources::Load("Prefabs/Thing"));
+    // A handle copied (not assigned) is remapped.
+    ownAfterInner = Ref<GameObject>(other.own);
+  }
+  Ref<GameObject> own;
+  Ref<GameObject> ownAfterInner;
+  Ref<GameObject> inner;
 };
 
 class InstantiateTest : public ::testing::Test {
@@ -59,7 +76,8 @@ TEST_F(InstantiateTest, TemplateCopyIsLiveNamedCloneAndAwakeBeforeReturn) {
   EXPECT_EQ(Recorder::Journal(), (std::vector<std::string>{"template.Awake", "template.OnEnable"}));
   EXPECT_EQ(copy->transform()->position(), Vector3(5, 2, 0));
   EXPECT_EQ(copy->transform()->Find("Child")->position(), Vector3(6, 2, 0));
-  EXPECT_EQ(GameObject::Find("/Thing(Clone)/Child"), copy->transform()->Find("Child")->gameObject());
+  EXPECT_EQ(GameObject::Find("/Thing(Clone)/Child"),
+            copy->transform()->Find("Child")->gameObject());
 }
 
 TEST_F(InstantiateTest, ReferencesInsideTheCopiedTreePointAtTheCopies) {
@@ -81,6 +99,30 @@ TEST_F(InstantiateTest, ReferencesInsideTheCopiedTreePointAtTheCopies) {
             original);
 }
 
+TEST_F(InstantiateTest, ACopyMadeDuringACopyRemapsOnlyItsOwnTree) {
+  GameObject* original = GameObject::Create("Outer");
+  GameObject* part = GameObject::Create("Part", original);
+  original->AddComponent<Nester>()->own = part;
+
+  GameObject* copy = engine::Instantiate(original);
+  GameObject* copiedPart = copy->transform()->Find("Part")->gameObject();
+  auto* nester = copy->GetComponent<Nester>();
+  EXPECT_EQ(nester->own.get(), copiedPart);
+  EXPECT_EQ(nester->ownAfterInner.get(), copiedPart) << "the outer copy's table is back";
+  ASSERT_TRUE(nester->inner);
+  GameObject* innerChild = nester->inner->transform()->Find("Child")->gameObject();
+  EXPECT_EQ(nester->inner->GetComponent<Linker>()->childObject.get(), innerChild);
+  EXPECT_EQ(original->GetComponent<Nester>()->own.get(), part);
+  // Once the copy is made, a handle copied from the original is the original's again.
+  Ref<GameObject> later = original->GetComponent<Nester>()->own;
+  EXPECT_EQ(later.get(), part);
+  GameObject* tmplChild =
+      engine::Resources::Load("Prefabs/Thing")->transform()->GetChild(0)->gameObject();
+  Ref<GameObject> fromTemplate =
+      engine::Resources::Load("Prefabs/Thing")->GetComponent<Linker>()->childObject;
+  EXPECT_EQ(fromTemplate.get(), tmplChild);
+}
+
 TEST_F(InstantiateTest, InactiveOriginalGivesADormantCopy) {
   GameObject* original = engine::Instantiate(engine::Resources::Load("Prefabs/Thing"));
   original->SetActive(false);
@@ -95,8 +137,8 @@ TEST_F(InstantiateTest, InactiveOriginalGivesADormantCopy) {
 TEST_F(InstantiateTest, UnderAParentKeepsTheLocalPose) {
   GameObject* room = GameObject::Create("Room");
   room->transform()->SetPosition({100, 0, 0});
-  GameObject* copy = engine::Instantiate(engine::Resources::Load("Prefabs/Thing"),
-                                         room->transform());
+  GameObject* copy =
+      engine::Instantiate(engine::Resources::Load("Prefabs/Thing"), room->transform());
   EXPECT_EQ(copy->transform()->parent(), room->transform());
   EXPECT_EQ(copy->transform()->position(), Vector3(100, 0, 0));
   EXPECT_EQ(copy->path(), "/Room/Thing(Clone)");
@@ -120,6 +162,14 @@ TEST_F(InstantiateTest, RefReadsNullOnceItsTargetIsDestroyed) {
   EXPECT_FALSE(obj);
   EXPECT_EQ(comp.get(), nullptr);
   EXPECT_EQ(copy, nullptr);
+  // Their storage goes to the next objects of their sizes; the old handles stay empty.
+  std::vector<Ref<Recorder>> next;
+  for (int i = 0; i < 8; ++i) {
+    next.emplace_back(GameObject::Create("B")->AddComponent<Recorder>());
+  }
+  EXPECT_FALSE(obj);
+  EXPECT_EQ(comp.get(), nullptr);
+  for (const Ref<Recorder>& r : next) EXPECT_NE(r.get(), nullptr);
 }
 
 }  // namespace

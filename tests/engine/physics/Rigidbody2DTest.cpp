@@ -313,6 +313,34 @@ TEST_F(Rigidbody2DTest, CopiesGetBodiesOfTheirOwnAndJointsToTheirOwnParts) {
   EXPECT_NEAR(Vector2::Distance(lampBody->position(), {0.0f, 1.0f}), 1.0f, 0.01f);
 }
 
+TEST_F(Rigidbody2DTest, CopiedShapesJoinTheNearestCopiedBody) {
+  // A cart with a crate resting on it and a loose wheel with a body of its own: each shape of
+  // the copy joins the copy's nearest body above it, as the original's do.
+  GameObject* cart = Make("Cart", {0.0f, 5.0f});
+  Box(cart, {2.0f, 0.5f});
+  Body(cart)->SetGravityScale(0.0f);
+  GameObject* bed = Make("Bed", {0.0f, 5.5f}, cart);
+  GameObject* crate = Make("Crate", {0.0f, 6.0f}, bed);
+  Box(crate, {1.0f, 1.0f});
+  GameObject* wheel = Make("Wheel", {1.0f, 4.5f}, cart);
+  Box(wheel, {0.5f, 0.5f});
+  Body(wheel)->SetGravityScale(0.0f);
+
+  GameObject* copy =
+      engine::Instantiate(cart, engine::Vector3(10.0f, 5.0f, 0.0f), engine::Quaternion::identity());
+  auto* copyBody = copy->GetComponent<Rigidbody2D>();
+  GameObject* copyCrate = copy->transform()->Find("Bed")->GetChild(0)->gameObject();
+  GameObject* copyWheel = copy->transform()->Find("Wheel")->gameObject();
+  EXPECT_EQ(copy->GetComponent<engine::BoxCollider2D>()->attachedRigidbody(), copyBody);
+  EXPECT_EQ(copyCrate->GetComponent<engine::BoxCollider2D>()->attachedRigidbody(), copyBody);
+  EXPECT_EQ(copyWheel->GetComponent<engine::BoxCollider2D>()->attachedRigidbody(),
+            copyWheel->GetComponent<Rigidbody2D>());
+  EXPECT_EQ(crate->GetComponent<engine::BoxCollider2D>()->attachedRigidbody(),
+            cart->GetComponent<Rigidbody2D>());
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({10.0f, 6.0f}),
+            copyCrate->GetComponent<engine::BoxCollider2D>());
+}
+
 TEST_F(Rigidbody2DTest, ReparentedColliderJoinsTheNewBody) {
   GameObject* cart = Make("Cart", {0.0f, 5.0f});
   Rigidbody2D* cartBody = Body(cart);
