@@ -80,6 +80,9 @@ class Renderer : public Behaviour {
   // (0: not looked up since the name was set).
   int layerIndex_ = 0;
   uint32_t layerIndexVersion_ = 0;
+  // Its place among the renderers waiting to join RenderWorld's list, while it waits.
+  static constexpr uint32_t kNotJoining = UINT32_MAX;
+  uint32_t joiningAt_ = kNotJoining;
 };
 
 }  // namespace engine
