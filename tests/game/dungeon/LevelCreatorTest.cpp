@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/device/PlatformServices.h"
 #include "engine/render/ScreenText.h"
+#include "engine/storage/PersistentFiles.h"
 #include "game/core/PrefabEnabler.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/LevelCreatorPassage.h"
@@ -385,6 +386,7 @@ TEST_F(LevelCreatorRunTest, SixRoomChangesKeepTheTownAndTheFourNewestRooms) {
   }
   EXPECT_TRUE(harness().LogContains("Room index to empty: 2"));
   // Leaving each forest room saved the run.
+  engine::Files::FinishPendingWrites();
   EXPECT_TRUE(harness().LogContains("SavedGame written to: "));
 
   // The way back leads into the room before, still built: it is switched in, not built again.
