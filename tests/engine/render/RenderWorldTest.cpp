@@ -42,6 +42,28 @@ using engine::Vector2;
 
 namespace {
 
+// A sprite a test made, told apart by when it was made and by the fill it shows.
+struct Drawn {
+  engine::Ref<engine::SpriteRenderer> sprite;
+  int created;
+  std::string fill;
+};
+
+// The fills of these sprites in the order a sort from nothing gives: sorting layer, order,
+// farther first, then creation.
+std::vector<std::string> FreshSortFills(std::vector<Drawn> drawn) {
+  auto key = [](const Drawn& d) {
+    return std::make_tuple(engine::SortingLayers::IndexOf(d.sprite->sortingLayerName()),
+                           d.sprite->sortingOrder(), -d.sprite->transform()->position().z,
+                           d.created);
+  };
+  std::sort(drawn.begin(), drawn.end(),
+            [&key](const Drawn& a, const Drawn& b) { return key(a) < key(b); });
+  std::vector<std::string> fills;
+  for (const Drawn& d : drawn) fills.push_back(d.fill);
+  return fills;
+}
+
 class RenderWorldTest : public rendertest::RenderTest {
  protected:
   engine::RenderWorld& render() { return h.engine().render(); }
@@ -81,11 +103,6 @@ TEST_F(RenderWorldTest, ADrawOrderKeptFromFrameToFrameIsTheOrderAFreshSortGives)
   engine::SortingLayers::Set({"Background", "Default", "Characters"});
   const char* layers[] = {"Background", "Default", "Characters"};
   engine::Camera* camera = rendertest::MakeCamera();
-  struct Drawn {
-    engine::SpriteRenderer* sprite;
-    int created;
-    std::string fill;
-  };
   std::vector<Drawn> sprites;
   int created = 0;
   uint32_t noise = 12345;
@@ -106,7 +123,8 @@ TEST_F(RenderWorldTest, ADrawOrderKeptFromFrameToFrameIsTheOrderAFreshSortGives)
   for (int i = 0; i < 300; ++i) make();
   for (int frame = 0; frame < 240; ++frame) {
     for (int change = 0; change < 1 + frame % 40; ++change) {
-      engine::SpriteRenderer* sr = sprites[next(static_cast<uint32_t>(sprites.size()))].sprite;
+      engine::SpriteRenderer* sr =
+          sprites[next(static_cast<uint32_t>(sprites.size()))].sprite.get();
       switch (next(4)) {
         case 0:
           sr->SetSortingOrder(static_cast<int>(next(5)));
@@ -138,17 +156,7 @@ TEST_F(RenderWorldTest, ADrawOrderKeptFromFrameToFrameIsTheOrderAFreshSortGives)
     for (const Drawn& d : sprites) {
       if (d.sprite->isVisible()) seen.push_back(d);
     }
-    std::sort(seen.begin(), seen.end(), [](const Drawn& a, const Drawn& b) {
-      auto key = [](const Drawn& d) {
-        return std::make_tuple(engine::SortingLayers::IndexOf(d.sprite->sortingLayerName()),
-                               d.sprite->sortingOrder(), -d.sprite->transform()->position().z,
-                               d.created);
-      };
-      return key(a) < key(b);
-    });
-    std::vector<std::string> expected;
-    for (const Drawn& d : seen) expected.push_back(d.fill);
-    ASSERT_EQ(ShapeFills(), expected) << "frame " << frame;
+    ASSERT_EQ(ShapeFills(), FreshSortFills(seen)) << "frame " << frame;
   }
 }
 
@@ -160,11 +168,6 @@ TEST_F(RenderWorldTest, RoomsSwitchingOffAndOnTogetherDrawAsAFreshSortGives) {
   engine::SortingLayers::Set({"Background", "Default", "Characters"});
   const char* layers[] = {"Background", "Default", "Characters"};
   rendertest::MakeCamera();
-  struct Drawn {
-    engine::Ref<engine::SpriteRenderer> sprite;
-    int created;
-    std::string fill;
-  };
   std::vector<Drawn> sprites;
   std::vector<GameObject*> rooms;
   int created = 0;
@@ -241,17 +244,7 @@ TEST_F(RenderWorldTest, RoomsSwitchingOffAndOnTogetherDrawAsAFreshSortGives) {
       ASSERT_EQ(d.sprite->isVisible(), listed) << "frame " << frame << ", sprite " << d.created;
       if (listed) on.push_back(d);
     }
-    std::sort(on.begin(), on.end(), [](const Drawn& a, const Drawn& b) {
-      auto key = [](const Drawn& d) {
-        return std::make_tuple(engine::SortingLayers::IndexOf(d.sprite->sortingLayerName()),
-                               d.sprite->sortingOrder(), -d.sprite->transform()->position().z,
-                               d.created);
-      };
-      return key(a) < key(b);
-    });
-    std::vector<std::string> expected;
-    for (const Drawn& d : on) expected.push_back(d.fill);
-    ASSERT_EQ(ShapeFills(), expected) << "frame " << frame;
+    ASSERT_EQ(ShapeFills(), FreshSortFills(on)) << "frame " << frame;
   }
 }
 
