@@ -31,6 +31,27 @@ namespace {
 constexpr Color kBackdrop{0.04f, 0.04f, 0.06f, 1.0f};
 constexpr const char* kDefaultLayer = "Default";
 
+// Insertion sort for a list that is nearly in order; gives up (answering false) once it has
+// moved more entries than a few times the list's length.
+template <class T, class Before>
+bool SortNearlySorted(std::vector<T>& list, Before before) {
+  size_t budget = 4 * list.size() + 64;
+  for (size_t i = 1; i < list.size(); ++i) {
+    if (!before(list[i], list[i - 1])) continue;
+    T moving = list[i];
+    size_t at = i;
+    for (; at > 0 && before(moving, list[at - 1]); --at) {
+      list[at] = list[at - 1];
+      if (budget-- == 0) {
+        list[at - 1] = moving;
+        return false;
+      }
+    }
+    list[at] = moving;
+  }
+  return true;
+}
+
 }  // namespace
 
 RenderWorld::RenderWorld(Engine& engine) : engine_(engine) {}
@@ -123,10 +144,82 @@ void RenderWorld::Erase(std::vector<T*>& list, T* item) {
 }
 
 void RenderWorld::Register(Renderer* r) {
-  Insert(renderers_, r);
+  r->joiningAt_ = static_cast<uint32_t>(joining_.size());
+  joining_.push_back(r);
 }
+
 void RenderWorld::Unregister(Renderer* r) {
-  Erase(renderers_, r);
+  if (r->joiningAt_ != Renderer::kNotJoining) {
+    joining_[r->joiningAt_] = nullptr;
+    r->joiningAt_ = Renderer::kNotJoining;
+    return;
+  }
+  // Found by its creation number alone: the renderers around it are not looked at.
+  const uint64_t sequence = r->sequence();
+  const auto from =
+      std::lower_bound(rendererSequences_.begin(), rendererSequences_.end(), sequence);
+  for (size_t i = static_cast<size_t>(from - rendererSequences_.begin());
+       i < renderers_.size() && rendererSequences_[i] == sequence; ++i) {
+    if (renderers_[i] == r) {
+      renderers_[i] = nullptr;
+      firstHole_ = holes_ == 0 ? i : std::min(firstHole_, i);
+      ++holes_;
+      return;
+    }
+  }
+}
+
+void RenderWorld::SettleRenderers() {
+  if (holes_ == 0 && joining_.empty()) return;
+  // Those joining in creation order; among equal numbers (only renderers made without an
+  // engine share one) in the order they joined, after those already listed, as one at a time
+  // would have put them.
+  joiningSorted_.clear();
+  for (size_t i = 0; i < joining_.size(); ++i) {
+    if (Renderer* r = joining_[i]) {
+      r->joiningAt_ = Renderer::kNotJoining;
+      joiningSorted_.push_back({r->sequence(), static_cast<uint32_t>(i), r});
+    }
+  }
+  joining_.clear();
+  // A tree switched on joins in tree order, which is nearly creation order.
+  auto joinsBefore = [](const Joining& a, const Joining& b) {
+    return std::tie(a.sequence, a.order) < std::tie(b.sequence, b.order);
+  };
+  if (!SortNearlySorted(joiningSorted_, joinsBefore)) {
+    std::sort(joiningSorted_.begin(), joiningSorted_.end(), joinsBefore);
+  }
+  // What comes before the first hole and the first place a newcomer takes stays where it is.
+  size_t start = holes_ > 0 ? firstHole_ : renderers_.size();
+  if (!joiningSorted_.empty()) {
+    const auto at = std::upper_bound(rendererSequences_.begin(), rendererSequences_.end(),
+                                     joiningSorted_.front().sequence);
+    start = std::min(start, static_cast<size_t>(at - rendererSequences_.begin()));
+  }
+  settledTail_.clear();
+  settledTailSequences_.clear();
+  for (size_t i = start; i < renderers_.size(); ++i) {
+    if (!renderers_[i]) continue;
+    settledTail_.push_back(renderers_[i]);
+    settledTailSequences_.push_back(rendererSequences_[i]);
+  }
+  renderers_.resize(start);
+  rendererSequences_.resize(start);
+  size_t listed = 0;
+  for (const Joining& j : joiningSorted_) {
+    for (; listed < settledTail_.size() && settledTailSequences_[listed] <= j.sequence; ++listed) {
+      renderers_.push_back(settledTail_[listed]);
+      rendererSequences_.push_back(settledTailSequences_[listed]);
+    }
+    renderers_.push_back(j.renderer);
+    rendererSequences_.push_back(j.sequence);
+  }
+  renderers_.insert(renderers_.end(), settledTail_.begin() + static_cast<std::ptrdiff_t>(listed),
+                    settledTail_.end());
+  rendererSequences_.insert(rendererSequences_.end(),
+                            settledTailSequences_.begin() + static_cast<std::ptrdiff_t>(listed),
+                            settledTailSequences_.end());
+  holes_ = 0;
 }
 void RenderWorld::Register(Camera* c) {
   Insert(cameras_, c);
@@ -157,6 +250,7 @@ void RenderWorld::AfterLateUpdate() {
 }
 
 void RenderWorld::Simulate(float dt) {
+  SettleRenderers();
   // Simulation runs no game code, so the list cannot change under it.
   for (Renderer* r : renderers_) r->Simulate(dt);
 }
@@ -253,6 +347,7 @@ uint64_t RenderWorld::LookAgain(Renderer* r) {
 void RenderWorld::UpdateVisibility() {
   RefreshViews();
   // Until a renderer's visibility changes no game code runs, so the live list holds still.
+  SettleRenderers();
   seen_.assign(renderers_.size(), 0);
   size_t i = 0;
   for (; i < renderers_.size(); ++i) {
@@ -290,6 +385,7 @@ void RenderWorld::AppendCameras() {
   // has run since visibility looked.
   if (!seenValid_) {
     RefreshViews();
+    SettleRenderers();
     seen_.assign(renderers_.size(), 0);
     for (size_t i = 0; i < renderers_.size(); ++i) {
       if (!renderers_[i]->IsDestroying()) seen_[i] = CamerasSeeing(renderers_[i]);
@@ -352,31 +448,6 @@ RenderWorld::DrawOrder& RenderWorld::DrawOrderOf(const Camera* camera) {
   d.used = true;
   return d;
 }
-
-namespace {
-
-// Insertion sort for a list that is nearly in order; gives up (answering false) once it has
-// moved more entries than a few times the list's length.
-template <class T, class Before>
-bool SortNearlySorted(std::vector<T>& list, Before before) {
-  size_t budget = 4 * list.size() + 64;
-  for (size_t i = 1; i < list.size(); ++i) {
-    if (!before(list[i], list[i - 1])) continue;
-    T moving = list[i];
-    size_t at = i;
-    for (; at > 0 && before(moving, list[at - 1]); --at) {
-      list[at] = list[at - 1];
-      if (budget-- == 0) {
-        list[at - 1] = moving;
-        return false;
-      }
-    }
-    list[at] = moving;
-  }
-  return true;
-}
-
-}  // namespace
 
 void RenderWorld::SortBackToFront(std::vector<DrawEntry>& entries, DrawOrder& last) {
   // Back to front: layer, order, then farther from the camera first, then creation. Creation

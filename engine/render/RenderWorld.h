@@ -88,6 +88,10 @@ class RenderWorld final : public EngineModule {
   static void Insert(std::vector<T*>& list, T* item);
   template <class T>
   static void Erase(std::vector<T*>& list, T* item);
+  // Closes the holes renderers left in renderers_ and merges those waiting to join, in one
+  // pass over the part of the list they touch: a room switching off or on is one pass, not a
+  // move of the list's tail for each of its renderers.
+  void SettleRenderers();
 
   void Simulate(float dt);
   void UpdateVisibility();
@@ -139,7 +143,15 @@ class RenderWorld final : public EngineModule {
   // Moves on whenever the layer list changes, so renderers look their layer up again.
   uint32_t layersVersion_ = 1;
 
+  // The renderers that draw, in creation order, and their creation numbers. A renderer that
+  // leaves leaves a hole (null) that keeps its number, so the list stays searchable; one that
+  // joins waits in joining_ (null once it left again). SettleRenderers puts both right before
+  // anything reads the list.
   std::vector<Renderer*> renderers_;
+  std::vector<uint64_t> rendererSequences_;
+  size_t holes_ = 0;
+  size_t firstHole_ = 0;
+  std::vector<Renderer*> joining_;
   // The cameras' views as last taken, in the order of cameras_, and the epoch they make.
   std::vector<CameraView> views_;
   std::vector<ViewCuller> cullers_;
@@ -164,6 +176,15 @@ class RenderWorld final : public EngineModule {
   // Scratch lists of the draw-list sort, kept for their room.
   std::vector<DrawEntry> entries_, sorted_, fresh_;
   std::vector<uint32_t> byPlace_;
+  // Scratch lists of SettleRenderers, kept for their room.
+  struct Joining {
+    uint64_t sequence;
+    uint32_t order;
+    Renderer* renderer;
+  };
+  std::vector<Joining> joiningSorted_;
+  std::vector<Renderer*> settledTail_;
+  std::vector<uint64_t> settledTailSequences_;
   bool drawnOnce_ = false;
 };
 

@@ -63,6 +63,10 @@ class Renderer : public Behaviour {
   int sortingOrder_ = 0;
   bool visible_ = false;
   RenderListing listing_;
+  // Its place among the renderers waiting to join RenderWorld's list, while it waits; beside
+  // the listing, as leaving reads both.
+  static constexpr uint32_t kNotJoining = UINT32_MAX;
+  uint32_t joiningAt_ = kNotJoining;
   mutable Bounds boundsCache_;
   mutable uint32_t boundsPoseVersion_ = 0;
   // Counts the boxes worked out, so a reader can tell the box it saw last is still the box.

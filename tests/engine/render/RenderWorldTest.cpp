@@ -15,7 +15,9 @@
 #include <variant>
 
 #include "engine/Engine.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
 #include "engine/math/Quaternion.h"
@@ -39,6 +41,28 @@ using engine::Rect;
 using engine::Vector2;
 
 namespace {
+
+// A sprite a test made, told apart by when it was made and by the fill it shows.
+struct Drawn {
+  engine::Ref<engine::SpriteRenderer> sprite;
+  int created;
+  std::string fill;
+};
+
+// The fills of these sprites in the order a sort from nothing gives: sorting layer, order,
+// farther first, then creation.
+std::vector<std::string> FreshSortFills(std::vector<Drawn> drawn) {
+  auto key = [](const Drawn& d) {
+    return std::make_tuple(engine::SortingLayers::IndexOf(d.sprite->sortingLayerName()),
+                           d.sprite->sortingOrder(), -d.sprite->transform()->position().z,
+                           d.created);
+  };
+  std::sort(drawn.begin(), drawn.end(),
+            [&key](const Drawn& a, const Drawn& b) { return key(a) < key(b); });
+  std::vector<std::string> fills;
+  for (const Drawn& d : drawn) fills.push_back(d.fill);
+  return fills;
+}
 
 class RenderWorldTest : public rendertest::RenderTest {
  protected:
@@ -79,11 +103,6 @@ TEST_F(RenderWorldTest, ADrawOrderKeptFromFrameToFrameIsTheOrderAFreshSortGives)
   engine::SortingLayers::Set({"Background", "Default", "Characters"});
   const char* layers[] = {"Background", "Default", "Characters"};
   engine::Camera* camera = rendertest::MakeCamera();
-  struct Drawn {
-    engine::SpriteRenderer* sprite;
-    int created;
-    std::string fill;
-  };
   std::vector<Drawn> sprites;
   int created = 0;
   uint32_t noise = 12345;
@@ -104,7 +123,8 @@ TEST_F(RenderWorldTest, ADrawOrderKeptFromFrameToFrameIsTheOrderAFreshSortGives)
   for (int i = 0; i < 300; ++i) make();
   for (int frame = 0; frame < 240; ++frame) {
     for (int change = 0; change < 1 + frame % 40; ++change) {
-      engine::SpriteRenderer* sr = sprites[next(static_cast<uint32_t>(sprites.size()))].sprite;
+      engine::SpriteRenderer* sr =
+          sprites[next(static_cast<uint32_t>(sprites.size()))].sprite.get();
       switch (next(4)) {
         case 0:
           sr->SetSortingOrder(static_cast<int>(next(5)));
@@ -136,18 +156,181 @@ TEST_F(RenderWorldTest, ADrawOrderKeptFromFrameToFrameIsTheOrderAFreshSortGives)
     for (const Drawn& d : sprites) {
       if (d.sprite->isVisible()) seen.push_back(d);
     }
-    std::sort(seen.begin(), seen.end(), [](const Drawn& a, const Drawn& b) {
-      auto key = [](const Drawn& d) {
-        return std::make_tuple(engine::SortingLayers::IndexOf(d.sprite->sortingLayerName()),
-                               d.sprite->sortingOrder(), -d.sprite->transform()->position().z,
-                               d.created);
-      };
-      return key(a) < key(b);
-    });
-    std::vector<std::string> expected;
-    for (const Drawn& d : seen) expected.push_back(d.fill);
-    ASSERT_EQ(ShapeFills(), expected) << "frame " << frame;
+    ASSERT_EQ(ShapeFills(), FreshSortFills(seen)) << "frame " << frame;
   }
+}
+
+// Renderers join and leave the draw lists in batches, settled before the next frame draws.
+// Whole rooms of them switch off and on at once, some switch off and on again within the
+// frame, some go while they wait to join or leave: every frame must still draw each renderer
+// that is on exactly once, in the order a sort from nothing gives, and no other.
+TEST_F(RenderWorldTest, RoomsSwitchingOffAndOnTogetherDrawAsAFreshSortGives) {
+  engine::SortingLayers::Set({"Background", "Default", "Characters"});
+  const char* layers[] = {"Background", "Default", "Characters"};
+  rendertest::MakeCamera();
+  std::vector<Drawn> sprites;
+  std::vector<GameObject*> rooms;
+  int created = 0;
+  uint32_t noise = 2024;
+  auto next = [&noise](uint32_t below) {
+    noise = noise * 1664525u + 1013904223u;
+    return (noise >> 8) % below;
+  };
+  // All in view, so that what draws is exactly what is on.
+  auto make = [&](GameObject* room) {
+    const Color fill{static_cast<float>(created % 256) / 255.0f,
+                     static_cast<float>(created / 256) / 255.0f, 0.25f, 1.0f};
+    auto* sr = rendertest::MakeSprite(
+        "Piece",
+        {static_cast<float>(next(160)) * 0.1f - 8.0f, static_cast<float>(next(90)) * 0.1f - 4.5f,
+         static_cast<float>(next(3))},
+        fill, {0.2f, 0.2f});
+    sr->SetSortingLayerName(layers[next(3)]);
+    sr->SetSortingOrder(static_cast<int>(next(3)));
+    if (room) sr->transform()->SetParent(room->transform());
+    sprites.push_back({sr, created++, fill.ToHex()});
+  };
+  for (int r = 0; r < 8; ++r) {
+    rooms.push_back(GameObject::Create("Room"));
+    for (int i = 0; i < 120; ++i) make(rooms.back());
+  }
+  for (int i = 0; i < 40; ++i) make(nullptr);
+  auto anySprite = [&]() -> engine::SpriteRenderer* {
+    return sprites[next(static_cast<uint32_t>(sprites.size()))].sprite.get();
+  };
+  for (int frame = 0; frame < 120; ++frame) {
+    // Rooms off and on, some of them off and on again before the frame draws.
+    for (int change = 0; change < 3; ++change) {
+      GameObject* room = rooms[next(static_cast<uint32_t>(rooms.size()))];
+      switch (next(3)) {
+        case 0:
+          room->SetActive(!room->activeSelf());
+          break;
+        case 1:
+          room->SetActive(false);
+          room->SetActive(true);
+          break;
+        default:
+          room->SetActive(true);
+          room->SetActive(false);
+          break;
+      }
+    }
+    // Single renderers switched off, on, or off and on again.
+    for (int change = 0; change < 20; ++change) {
+      engine::SpriteRenderer* sr = anySprite();
+      if (!sr) continue;
+      const bool on = sr->enabled();
+      sr->SetEnabled(!on);
+      if (next(2) == 0) sr->SetEnabled(on);
+    }
+    // New ones, in rooms on and off; some go again in the frame they came, some just after
+    // switching off.
+    for (int i = 0; i < static_cast<int>(next(30)); ++i) {
+      make(next(4) == 0 ? nullptr : rooms[next(static_cast<uint32_t>(rooms.size()))]);
+    }
+    for (int gone = 0; gone < 4; ++gone) {
+      engine::SpriteRenderer* sr = next(2) == 0 ? sprites.back().sprite.get() : anySprite();
+      if (!sr) continue;
+      if (next(2) == 0) sr->SetEnabled(false);
+      GameObject::Destroy(sr->gameObject());
+    }
+    h.Step();
+    std::erase_if(sprites, [](const Drawn& d) { return !d.sprite; });
+
+    std::vector<Drawn> on;
+    for (const Drawn& d : sprites) {
+      const bool listed = d.sprite->enabled() && d.sprite->gameObject()->activeInHierarchy();
+      ASSERT_EQ(d.sprite->isVisible(), listed) << "frame " << frame << ", sprite " << d.created;
+      if (listed) on.push_back(d);
+    }
+    ASSERT_EQ(ShapeFills(), FreshSortFills(on)) << "frame " << frame;
+  }
+}
+
+// A renderer switched off and on again before the frame draws is drawn once, in the place its
+// creation gives it, whether it was drawn before or was still waiting to join.
+TEST_F(RenderWorldTest, SwitchedOffAndOnAgainWithinAFrameIsDrawnOnceInItsPlace) {
+  rendertest::MakeCamera();
+  std::vector<engine::SpriteRenderer*> row;
+  for (const char* hex : {"000001", "000002", "000003"}) {
+    row.push_back(rendertest::MakeSprite(hex, {0, 0, 0}, *Color::FromHex(hex)));
+  }
+  h.Step();
+  row[1]->gameObject()->SetActive(false);
+  row[1]->gameObject()->SetActive(true);
+  engine::SpriteRenderer* late =
+      rendertest::MakeSprite("000004", {0, 0, 0}, Color::FromBytes(0, 0, 4));
+  late->SetEnabled(false);
+  late->SetEnabled(true);
+  row[0]->SetEnabled(false);
+  row[0]->SetEnabled(true);
+  row[0]->SetEnabled(false);
+  h.Step();
+  EXPECT_EQ(ShapeFills(), (std::vector<std::string>{"000002", "000003", "000004"}));
+  row[0]->SetEnabled(true);
+  h.Step();
+  EXPECT_EQ(ShapeFills(), (std::vector<std::string>{"000001", "000002", "000003", "000004"}));
+}
+
+// The scene goes while renderers wait to join and others have just left: the next frames must
+// not touch them (the sanitizer build tells a freed renderer read from a batch).
+TEST_F(RenderWorldTest, RenderersThatGoWhileTheirChangeWaitsAreNeverTouchedAgain) {
+  rendertest::MakeCamera();
+  GameObject* room = GameObject::Create("Room");
+  for (int i = 0; i < 50; ++i) {
+    rendertest::MakeSprite("Old", {0, 0, 0}, Color::red())
+        ->transform()
+        ->SetParent(room->transform());
+  }
+  h.Step();
+  room->SetActive(false);
+  for (int i = 0; i < 50; ++i) rendertest::MakeSprite("New", {0, 0, 0}, Color::red());
+  h.StartScene("Empty");
+  rendertest::MakeCamera();
+  rendertest::MakeSprite("Next", {0, 0, 0}, Color::blue());
+  h.Step(2);
+  EXPECT_EQ(ShapeFills(), (std::vector<std::string>{"0000ff"}));
+}
+
+// Turns rooms off and on when its own sprite comes into view.
+class SwitchesRooms : public engine::Behaviour {
+  ENGINE_COMPONENT(SwitchesRooms)
+
+ public:
+  engine::Ref<GameObject> off;
+  engine::Ref<GameObject> on;
+  void OnBecameVisible() override {
+    off->SetActive(false);
+    on->SetActive(true);
+  }
+};
+
+TEST_F(RenderWorldTest,
+       WhatAVisibilityCallbackSwitchesOnDrawsThatFrameAndWhatItSwitchesOffDoesNot) {
+  rendertest::MakeCamera();
+  auto room = [](const char* hex, bool active) {
+    GameObject* go = GameObject::Create(hex);
+    for (int i = 0; i < 3; ++i) {
+      rendertest::MakeSprite(hex, {static_cast<float>(i), 0, 0}, *Color::FromHex(hex))
+          ->transform()
+          ->SetParent(go->transform());
+    }
+    go->SetActive(active);
+    return go;
+  };
+  GameObject* left = room("000001", true);
+  GameObject* entered = room("000002", false);
+  engine::SpriteRenderer* door =
+      rendertest::MakeSprite("000003", {30, 0, 0}, Color::FromBytes(0, 0, 3));
+  auto* switcher = door->gameObject()->AddComponent<SwitchesRooms>();
+  switcher->off = left;
+  switcher->on = entered;
+  h.Step();
+  EXPECT_EQ(ShapeFills(), (std::vector<std::string>{"000001", "000001", "000001"}));
+  door->transform()->SetPosition({0, 2, 0});
+  h.Step();
+  EXPECT_EQ(ShapeFills(), (std::vector<std::string>{"000002", "000002", "000002", "000003"}));
 }
 
 TEST_F(RenderWorldTest, UnknownSortingLayerWarnsOnceAndDrawsInDefault) {
