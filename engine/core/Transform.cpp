@@ -56,10 +56,36 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_),
       localShape_(other.localShape_) {}
 
+// A rotation that turns nothing gives back each coordinate of a finite point that is not zero,
+// and a zero coordinate as a zero of one sign or the other. The local position added to it
+// then gives the same sum as after the turn, unless the coordinate is a zero and the
+// position's is -0, where the sum's sign would follow the turn's: kShiftStep rules that out.
+// For a point that is not finite the turn makes NaNs; the walks check their result for that.
+Vector3 Transform::ToParent(Vector3 local) const {
+  const Vector3 scaled = Vector3::Scale(localScale_, local);
+  return ((localShape_ & kShiftStep) ? scaled : localRotation_ * scaled) + localPosition_;
+}
+
+[[gnu::always_inline]] inline Vector3 Transform::WalkToWorld(Vector3 local) const {
+  Vector3 p = local;
+  for (const Transform* t = this; t; t = t->parent_) {
+    p = t->ToParent(p);
+    // A point that lands on t's own origin goes the rest of the way as t's position does, so
+    // a child at its parent's origin takes the position its parent keeps.
+    if (t->parent_ && SameBits(p, t->localPosition_)) {
+      p = t->position();
+      break;
+    }
+  }
+  // A coordinate that is not finite stays so through every later step, so a finite result
+  // shows that every step that left out its turn had a finite point; else it may differ.
+  return IsFinite(p) ? p : TransformPointTurningEveryStep(this, local);
+}
+
 // The cached values are worked out exactly as the uncached ones were, so a pose reads the
 // same to the last bit whether it came from the cache or not.
 void Transform::CachePosition() const {
-  worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  worldPosition_ = parent_ ? parent_->WalkToWorld(localPosition_) : localPosition_;
   valid_ |= kPositionValid;
 }
 
@@ -93,16 +119,6 @@ void Transform::CacheRotation() const {
 void Transform::CacheScale() const {
   worldScale_ = parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
   valid_ |= kScaleValid;
-}
-
-// A rotation that turns nothing gives back each coordinate of a finite point that is not zero,
-// and a zero coordinate as a zero of one sign or the other. The local position added to it
-// then gives the same sum as after the turn, unless the coordinate is a zero and the
-// position's is -0, where the sum's sign would follow the turn's: kShiftStep rules that out.
-// For a point that is not finite the turn makes NaNs; the walks check their result for that.
-Vector3 Transform::ToParent(Vector3 local) const {
-  const Vector3 scaled = Vector3::Scale(localScale_, local);
-  return ((localShape_ & kShiftStep) ? scaled : localRotation_ * scaled) + localPosition_;
 }
 
 uint8_t Transform::ShapeOf(Quaternion q) {
@@ -160,19 +176,7 @@ void Transform::SetLocalScale(Vector3 scale) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 p = local;
-  for (const Transform* t = this; t; t = t->parent_) {
-    p = t->ToParent(p);
-    // A point that lands on t's own origin goes the rest of the way as t's position does, so
-    // a child at its parent's origin takes the position its parent keeps.
-    if (t->parent_ && SameBits(p, t->localPosition_)) {
-      p = t->position();
-      break;
-    }
-  }
-  // A coordinate that is not finite stays so through every later step, so a finite result
-  // shows that every step that left out its turn had a finite point; else it may differ.
-  return IsFinite(p) ? p : TransformPointTurningEveryStep(this, local);
+  return WalkToWorld(local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

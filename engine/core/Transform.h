@@ -107,6 +107,8 @@ class Transform final : public Component {
   // Takes a point from this transform's space into its parent's: one step of a walk up the
   // chain.
   Vector3 ToParent(Vector3 local) const;
+  // TransformPoint's walk, kept in Transform.cpp so that CachePosition takes it without a call.
+  Vector3 WalkToWorld(Vector3 local) const;
   // What a rotation lets a product leave out (kTurnsNothing, kPlainRotation).
   static uint8_t ShapeOf(Quaternion q);
   // Works out localShape_; after every write of the local pose.
