@@ -13,6 +13,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/StateDump.h"
+#include "engine/storage/PersistentFiles.h"
 #include "game/content/Content.h"
 
 int main(int argc, char** argv) {
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
   } else {
     while (!engine->quitRequested()) engine->Frame();
   }
+  // The saves still being written land before the dump shows what they did.
+  engine::Files::FinishPendingWrites();
 
   int status = 0;
   if (!cl->dumpFile.empty() && !engine::WriteDump(*engine, cl->dumpFile)) {

@@ -103,9 +103,10 @@ class Run {
   game::LevelCreator& lc() { return *lc_; }
 
   // Steps the party into the right exit and runs frames until the next room is shown, and then
-  // the first frame in it: that frame starts the room's monsters and runs the first physics step
-  // over it, and belongs to this change, not to the next exit's. Returns false when it never got
-  // there.
+  // the first frame in it: that frame starts the room's own record (which saves the run) and
+  // runs the first physics step after the reveal, and belongs to this change, not to the next
+  // exit's. The frames that switch the rooms off and on in shares are the builder's. Returns
+  // false when it never got there.
   bool TakeRightExit(ChangeTiming* timing = nullptr) {
     engine::GameObject* exit = RightExit(*lc_);
     game::Hero* hero = game::Hero::GetHero();

@@ -4,7 +4,8 @@
 //   BM_RoomFrameFighting the same while the hero walks to and fro and swings the axe;
 //   BM_RoomChange        one room change, from stepping into the exit to the first frame
 //                        after the next room's reveal: the fade, the creation delay, the
-//                        build and the room's first frame, frame by frame.
+//                        build (the room left switched off and the new room switched on in
+//                        shares included) and the room's first frame, frame by frame.
 //
 // Budget: a frame has 16.7 ms at 60 frames a second and must stay well under it. Headless the
 // frame still works out visibility and builds the draw list, but nothing is rasterised or

@@ -1,12 +1,14 @@
 // The real game, headless: going back into a room that is still built. The party takes the
 // right exit room after room, then walks back through the left exit into the room it came
 // from and out through the right exit again, to and fro. Nothing is built on the way: after
-// the fade, one frame switches the room left off and the room entered on
-// (LevelCreator::SwitchLevel) and shows it. That frame is the figure.
+// the fade, the room left is switched off and the room entered on, a share a frame
+// (LevelCreator::SwitchLevel), and the room is shown. Those frames, the one that shows the
+// room and the first frame in it (the first physics step over the last share) are the figure.
 //
-// Goal: no switching frame over 2 ms ("worst_switch_frame_ms"), as any frame of a room change.
-// "worst_frame_ms" is the longest frame of the whole return, the fade included; the argument
-// is how many rooms the party passes through before it turns back (rooms grow with the run).
+// Goal: no switching frame and no first frame over 2 ms ("worst_switch_frame_ms",
+// "worst_arrival_frame_ms"), as any frame of a room change. "worst_frame_ms" is the longest
+// frame of the whole return, the fade included; the argument is how many rooms the party
+// passes through before it turns back (rooms grow with the run).
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorPassage.h"
 #include "game/dungeon/LevelCreatorPassageSide.h"
+#include "game/dungeon/LevelSwitcher.h"
 #include "game/dungeon/PassageFadeToBlack.h"
 
 namespace {
@@ -48,13 +51,30 @@ engine::GameObject* ExitToBuiltRoom(game::LevelCreator& lc, game::LevelCreatorPa
 
 struct ReturnTiming {
   int returns = 0;
+  // Frames in which the rooms were switched or the room was shown, and their time in seconds.
+  int switchFrames = 0;
   double switchSeconds = 0.0;
   double worstSwitchFrame = 0.0;
+  // The first frame in the room entered.
+  double worstArrivalFrame = 0.0;
   double worstFrame = 0.0;
 };
 
-// Steps the party into the exit and runs frames until the room behind it is shown. Returns
-// false when it never got there.
+bool Switching(const game::LevelCreator& lc) {
+  const auto* switcher = lc.GetComponent<game::LevelSwitcher>();
+  return switcher && switcher->busy();
+}
+
+// One frame; returns its time in seconds.
+double TimedStep(Run& run) {
+  const auto start = std::chrono::steady_clock::now();
+  run.harness().Step(1);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  return took.count();
+}
+
+// Steps the party into the exit and runs frames until the room behind it is shown, and then
+// the first frame in it. Returns false when it never got there.
 bool GoBackThrough(Run& run, engine::GameObject* exit, float past, ReturnTiming& timing) {
   game::Hero* hero = game::Hero::GetHero();
   game::LevelCreator& lc = run.lc();
@@ -62,15 +82,22 @@ bool GoBackThrough(Run& run, engine::GameObject* exit, float past, ReturnTiming&
   const engine::GameObject* leaving = lc.currentLevelContainer.get();
   hero->transform()->SetPosition(exit->transform()->position() + engine::Vector3(past, 0.0f, 0.0f));
   for (int i = 0; i < bench::kMaxFramesPerRoomChange; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run.harness().Step(1);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    timing.worstFrame = std::max(timing.worstFrame, took.count());
-    if (lc.currentLevelContainer.get() != leaving) {
+    // The switch starts inside a frame and the room is shown in the frame after its last
+    // share: a frame with the switch under way before or after it belongs to it.
+    const bool switching = Switching(lc);
+    const double took = TimedStep(run);
+    timing.worstFrame = std::max(timing.worstFrame, took);
+    if (switching || Switching(lc)) {
+      ++timing.switchFrames;
+      timing.switchSeconds += took;
+      timing.worstSwitchFrame = std::max(timing.worstSwitchFrame, took);
+    }
+    if (lc.currentLevelContainer.get() != leaving && !Switching(lc) && bench::Idle(lc)) {
       ++timing.returns;
-      timing.switchSeconds += took.count();
-      timing.worstSwitchFrame = std::max(timing.worstSwitchFrame, took.count());
-      return bench::Idle(lc);
+      const double arrival = TimedStep(run);
+      timing.worstFrame = std::max(timing.worstFrame, arrival);
+      timing.worstArrivalFrame = std::max(timing.worstArrivalFrame, arrival);
+      return true;
     }
   }
   return false;
@@ -98,11 +125,15 @@ void BM_RoomReturn(benchmark::State& state) {
     state.ResumeTiming();
   }
   const double returns = std::max(timing.returns, 1);
-  state.counters["switch_frame_ms"] = timing.switchSeconds * 1000.0 / returns;
+  const double switchFrames = std::max(timing.switchFrames, 1);
+  state.counters["switch_frame_ms"] = timing.switchSeconds * 1000.0 / switchFrames;
+  state.counters["switch_frames_per_return"] = timing.switchFrames / returns;
   state.counters["worst_switch_frame_ms"] = timing.worstSwitchFrame * 1000.0;
+  state.counters["worst_arrival_frame_ms"] = timing.worstArrivalFrame * 1000.0;
   state.counters["worst_frame_ms"] = timing.worstFrame * 1000.0;
   state.counters["objects"] = static_cast<double>(run->ObjectCount());
-  state.counters["goal_met"] = timing.returns > 0 && timing.worstSwitchFrame <= kWorstSwitchFrame;
+  state.counters["goal_met"] = timing.returns > 0 && timing.worstSwitchFrame <= kWorstSwitchFrame &&
+                               timing.worstArrivalFrame <= kWorstSwitchFrame;
 }
 // Early in the run, and deep in it where rooms are several times bigger.
 BENCHMARK(BM_RoomReturn)

@@ -50,8 +50,12 @@ Engine::~Engine() {
   for (Behaviour* b : world_.AllBehaviours()) {
     if (b->isActiveAndEnabled()) b->OnApplicationQuit();
   }
+  // No save asked for is lost, and its outcome is told while the game that asked still stands.
+  Files::FinishPendingWrites();
   world_.ClearAll();
   modules_.clear();
+  // And what the objects asked for as they were taken apart.
+  Files::FinishPendingWrites();
   if (PlayerPrefs::Bound() == prefs_.get()) PlayerPrefs::Bind(nullptr);
   gCurrent = previous_;
 }
@@ -65,6 +69,8 @@ void Engine::StartScene(int buildIndex) {
 }
 
 void Engine::LoadSceneNow(int buildIndex) {
+  // The scene that asked for a write hears how it went before it goes.
+  Files::FinishPendingWrites();
   world_.SetClock(time_.time);
   world_.ClearScene();
   time_.levelLoadTime = time_.time;
@@ -128,6 +134,9 @@ void Engine::Frame() {
   world_.ProcessDestroyed(time_.time);
   if (std::optional<int> load = scenes_.TakePendingLoad()) LoadSceneNow(*load);
   for (auto& m : modules_) m->EndFrame();
+
+  // 9. The outcomes of file writes that landed meanwhile.
+  Files::ReportFinishedWrites();
 }
 
 void Engine::RunFrames(long long count) {

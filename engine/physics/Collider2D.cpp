@@ -43,7 +43,10 @@ float Cross(const b2Vec2& a, const b2Vec2& b) {
   return a.x * b.y - a.y * b.x;
 }
 
-float SignedArea(std::span<const b2Vec2> p) {
+// The corner walks below take the points as they come: from a std::array of a box's four
+// corners, every index wraps around by a constant instead of a division.
+template <class Points>
+float SignedArea(const Points& p) {
   float area = 0.0f;
   for (size_t i = 0; i < p.size(); ++i) area += Cross(p[i], p[(i + 1) % p.size()]);
   return 0.5f * area;
@@ -75,7 +78,8 @@ void Simplify(std::vector<b2Vec2>& p) {
   }
 }
 
-bool IsConvex(std::span<const b2Vec2> p) {
+template <class Points>
+bool IsConvex(const Points& p) {
   for (size_t i = 0; i < p.size(); ++i) {
     const b2Vec2& a = p[i];
     const b2Vec2& b = p[(i + 1) % p.size()];
@@ -86,7 +90,7 @@ bool IsConvex(std::span<const b2Vec2> p) {
 }
 
 // Whether Simplify would leave the corners as they are.
-bool NothingToSimplify(std::span<const b2Vec2> p) {
+bool NothingToSimplify(const std::array<b2Vec2, 4>& p) {
   for (size_t i = 0; i < p.size(); ++i) {
     if (Redundant(p[(i + p.size() - 1) % p.size()], p[i], p[(i + 1) % p.size()])) return false;
   }
@@ -370,8 +374,11 @@ void Collider2D::SetExcludeLayers(int layerMask) {
 
 Rigidbody2D* Collider2D::FindBody() const {
   // Every collider of a room asks this of every object above it when the room is switched
-  // on: the exact type is a cheaper test than a cast through the component hierarchy.
+  // on: the world's list of the objects that may carry a body passes over the others without
+  // a look at their components, and among those the exact type is a cheaper test than a cast
+  // through the component hierarchy.
   for (const GameObject* go = gameObject(); go; go = go->parent()) {
+    if (physics_ && !physics_->MayOwnBody(*go)) continue;
     for (const auto& comp : go->components()) {
       const Component& c = *comp;
       if (c.IsBehaviour() || typeid(c) != typeid(Rigidbody2D)) continue;
@@ -403,6 +410,7 @@ void Collider2D::Attach() {
     ownBody_ = body_ = physics_->box2d().CreateBody(&def);
     chain_.Capture(transform(), nullptr);
   }
+  physics_->SetInSimulation(*this, true);
   CreateFixtures();
   if (rigidbody_) rigidbody_->ApplyMass();
   WakeNeighbours();
@@ -424,6 +432,7 @@ void Collider2D::Detach(bool keepContacts) {
   }
   rigidbody_ = nullptr;
   body_ = nullptr;
+  physics_->SetInSimulation(*this, false);
   chain_.Clear();
   // Last, so a callback that turns this collider back on finds it fully out.
   if (!keepContacts) physics_->contacts().DeliverQueued();
@@ -433,6 +442,7 @@ void Collider2D::LoseBody() {
   DestroyFixtures();
   rigidbody_ = nullptr;
   body_ = nullptr;
+  physics_->SetInSimulation(*this, false);
   chain_.Clear();
   physics_->QueueReattach(this);
 }

@@ -66,6 +66,15 @@ class Collider2D : public Behaviour {
 
   void DumpFields(Fields& f) const override;
 
+  // A collider hears nothing of its own contacts: the behaviours beside it do. Final, so that
+  // the delivery can pass over a pair's own collider without calling it.
+  void OnCollisionEnter2D(const Collision2D&) final {}
+  void OnCollisionStay2D(const Collision2D&) final {}
+  void OnCollisionExit2D(const Collision2D&) final {}
+  void OnTriggerEnter2D(Collider2D&) final {}
+  void OnTriggerStay2D(Collider2D&) final {}
+  void OnTriggerExit2D(Collider2D&) final {}
+
  protected:
   // Receives a collider's geometry in its object's local space (before scale).
   class ShapeSink {

@@ -53,8 +53,10 @@ void ContactTracker::OnBegin(b2Contact* contact) {
 
   Pair& pair = Open(ca, cb);
   pair.contacts.push_back(contact);
-  pair.bodyA = contact->GetFixtureA()->GetBody();
-  pair.bodyB = contact->GetFixtureB()->GetBody();
+  const b2Body* bodyOfFixtureA = contact->GetFixtureA()->GetBody();
+  const b2Body* bodyOfFixtureB = contact->GetFixtureB()->GetBody();
+  pair.bodyOfA = aIsFixtureA ? bodyOfFixtureA : bodyOfFixtureB;
+  pair.bodyOfB = aIsFixtureA ? bodyOfFixtureB : bodyOfFixtureA;
   if (!pair.announced && !pair.began) {
     pair.began = true;
     // Taken before the solver runs, so Enter reports how hard the two met.
@@ -195,11 +197,10 @@ void ContactTracker::AfterStep(bool anyBodyAwake) {
     } else if (!touching) {
       Queue(Kind::Exit, i, {});
       Release(i);
-    } else if (pair.bodyA->IsAwake() || pair.bodyB->IsAwake()) {
+    } else if (pair.bodyOfA->IsAwake() || pair.bodyOfB->IsAwake()) {
       // Sleeping bodies get no stay callbacks until something wakes them.
-      const b2Contact* c = pair.contacts.front();
-      bool aIsFixtureA = ColliderOf(c->GetFixtureA()) == pair.a;
-      Vector2 relative = LinearVelocityOf(c, !aIsFixtureA) - LinearVelocityOf(c, aIsFixtureA);
+      const Vector2 relative = ToVector2(pair.bodyOfB->GetLinearVelocity()) -
+                               ToVector2(pair.bodyOfA->GetLinearVelocity());
       Queue(Kind::Stay, i, relative);
     }
   }
@@ -255,7 +256,7 @@ void ContactTracker::Deliver() {
     sideA.source_ = source;
     sideA.pair_ = e.pair;
     sideA.serial_ = e.serial;
-    DeliverSide(e.a->gameObject(), e, *e.b, sideA);
+    DeliverSide(e.a->gameObject(), e, *e.a, *e.b, sideA);
     Collision2D sideB;
     sideB.collider_ = e.a;
     sideB.otherCollider_ = e.b;
@@ -263,20 +264,26 @@ void ContactTracker::Deliver() {
     sideB.source_ = source;
     sideB.pair_ = e.pair;
     sideB.serial_ = e.serial;
-    DeliverSide(e.b->gameObject(), e, *e.a, sideB);
+    DeliverSide(e.b->gameObject(), e, *e.b, *e.a, sideB);
   }
   events_.clear();
   delivering_ = false;
 }
 
-void ContactTracker::DeliverSide(GameObject* receiver, const Event& e, Collider2D& other,
-                                 const Collision2D& collision) {
+void ContactTracker::DeliverSide(GameObject* receiver, const Event& e, const Collider2D& own,
+                                 Collider2D& other, const Collision2D& collision) {
+  // Skips objects destroyed or switched off meanwhile, also by an earlier callback here: only a
+  // callback can do that, so the object is looked at again after each one.
+  auto gone = [receiver] { return receiver->IsDestroying() || !receiver->activeInHierarchy(); };
+  if (gone()) return;
   // Index loop: a callback may add components (the list may grow and move).
   const auto& components = receiver->components();
+  // Neither the transform nor the pair's own collider, whose hooks do nothing (they are final
+  // in Collider2D), can answer: passed over by address, without a look at either.
+  const Component* transform = receiver->transform();
   for (size_t i = 0; i < components.size(); ++i) {
-    // Skips objects destroyed or switched off meanwhile, also by an earlier callback here.
-    if (receiver->IsDestroying() || !receiver->activeInHierarchy()) return;
     Component* c = components[i].get();
+    if (c == transform || c == &own) continue;
     if (!c->IsBehaviour() || c->IsDestroying()) continue;
     auto* b = static_cast<Behaviour*>(c);
     if (e.trigger) {
@@ -304,6 +311,7 @@ void ContactTracker::DeliverSide(GameObject* receiver, const Event& e, Collider2
           break;
       }
     }
+    if (gone()) return;
   }
 }
 

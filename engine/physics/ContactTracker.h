@@ -62,11 +62,11 @@ class ContactTracker {
     Collider2D* a = nullptr;  // the lower id
     Collider2D* b = nullptr;
     std::vector<b2Contact*> contacts;  // touching Box2D contacts between the two
-    // The bodies of the latest contact: those of every contact the pair holds, since each
-    // collider is on one body at a time. Read to tell a resting pair without a trip through
-    // its contacts.
-    const b2Body* bodyA = nullptr;
-    const b2Body* bodyB = nullptr;
+    // The bodies of a and of b in the latest contact: those of every contact the pair holds,
+    // since each collider is on one body at a time. Read to tell a resting pair and the speed
+    // of a stay without a trip through its contacts.
+    const b2Body* bodyOfA = nullptr;
+    const b2Body* bodyOfB = nullptr;
     Vector2 impactVelocity;  // b relative to a, when the pair began touching
     bool trigger = false;
     bool announced = false;  // enter delivered (or queued)
@@ -93,7 +93,7 @@ class ContactTracker {
   void Release(uint32_t index);
   void Queue(Kind kind, uint32_t index, Vector2 relativeVelocity);
   void Deliver();
-  void DeliverSide(GameObject* receiver, const Event& e, Collider2D& other,
+  void DeliverSide(GameObject* receiver, const Event& e, const Collider2D& own, Collider2D& other,
                    const Collision2D& collision);
 
   std::vector<Pair> pairs_;

@@ -32,6 +32,12 @@ using physics_detail::ColliderOf;
 using physics_detail::ToB2;
 using physics_detail::ToVector2;
 
+// The write-back after a step waits on memory more than it computes: while it works on one
+// body it asks for the objects of the body this many places further on (chosen: measured
+// against 0, 4 and 16 on a loaded machine, enough to cover a fetch from memory, few enough
+// that the lines are still cached when their turn comes).
+constexpr size_t kPrefetchAhead = 8;
+
 bool ValidLayer(int layer) {
   if (layer >= 0 && layer < PhysicsWorld::kLayerCount) return true;
   LogError("Layer numbers must be between 0 and 31, got " + std::to_string(layer) + ".");
@@ -93,6 +99,7 @@ PhysicsWorld::~PhysicsWorld() {
   for (Rigidbody2D* rb : bodies_) rb->Orphan();
   joints_.clear();
   colliders_.clear();
+  colliderInSimulation_.clear();
   bodies_.clear();
   bodySlots_.clear();
   movers_.clear();
@@ -124,9 +131,7 @@ void PhysicsWorld::FixedStep(float dt) {
   } else {
     for (Rigidbody2D* rb : queued_) rb->BeforeStep(dt, false, false);
   }
-  if (moved) {
-    for (Collider2D* c : colliders_) c->BeforeStep();
-  }
+  if (moved) FollowColliders();
   for (Joint2D* j : joints_) j->BeforeStep();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   ++stepCount_;
@@ -142,11 +147,15 @@ void PhysicsWorld::FixedStep(float dt) {
   poseChangesSeen_ = Transform::poseChanges();
   bool anyAwake = false;
   bool movedChildren = false;
-  for (size_t i = 0; i < bodySlots_.size(); ++i) {
+  const size_t slots = bodySlots_.size();
+  for (size_t i = 0; i < slots; ++i) {
+    if (i + kPrefetchAhead < slots) Prefetch(bodySlots_[i + kPrefetchAhead]);
     BodySlot& slot = bodySlots_[i];
-    // Asleep now and at the end of the last step: it did not move.
-    if (!slot.wasAwake && !(slot.body && slot.body->IsAwake())) continue;
-    anyAwake = bodies_[i]->AfterStep(*slot.transform, slot.wasAwake, movedChildren) || anyAwake;
+    assert(slot.enabled == (slot.rigidbody->body_ && slot.rigidbody->bodyEnabled_));
+    // Out of the simulation (a room switched off, a hidden copy), or asleep now and at the end
+    // of the last step: it did not move.
+    if (!slot.enabled || (!slot.wasAwake && !slot.body->IsAwake())) continue;
+    anyAwake = slot.rigidbody->AfterStep(*slot.transform, slot.wasAwake, movedChildren) || anyAwake;
   }
   // A body's own transform, written back, is followed by its chain already; only objects below
   // a written transform (another body, a shape further down) need looking at in the next step.
@@ -154,6 +163,22 @@ void PhysicsWorld::FixedStep(float dt) {
   stepping_ = false;
   // Last: the callbacks run game code, which may add and remove anything.
   contacts_.AfterStep(anyAwake);
+}
+
+void PhysicsWorld::Prefetch(const BodySlot& slot) {
+  // Only for a body that was awake, the most likely to be written again: the step itself has
+  // just gone over every Box2D body, whose flags are read for all, but not over transforms and
+  // components.
+  auto lines = [](const void* from, size_t bytes) {
+    const char* start = static_cast<const char*>(from);
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(start + at);
+    __builtin_prefetch(start + bytes - 1);
+  };
+  if (!slot.enabled || !slot.wasAwake) return;
+  lines(slot.transform, sizeof(Transform));
+  const Rigidbody2D& rb = *slot.rigidbody;
+  lines(&rb.body_, static_cast<size_t>(reinterpret_cast<const char*>(&rb.chain_ + 1) -
+                                       reinterpret_cast<const char*>(&rb.body_)));
 }
 
 void PhysicsWorld::ReportSweptTriggers(Rigidbody2D& rb) {
@@ -229,7 +254,25 @@ void PhysicsWorld::EndFrame() {
 
 void PhysicsWorld::SyncTransforms() {
   for (Rigidbody2D* rb : bodies_) rb->SyncPose();
-  for (Collider2D* c : colliders_) c->BeforeStep();
+  FollowColliders();
+}
+
+void PhysicsWorld::FollowColliders() {
+  // Most colliders registered belong to rooms switched off and to templates: the flags beside
+  // the list pass over them without a call.
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    if (colliderInSimulation_[i]) colliders_[i]->BeforeStep();
+  }
+}
+
+void PhysicsWorld::SetBodyEnabled(const Rigidbody2D& rb, bool enabled) {
+  const size_t index = rb.registryIndex_;
+  if (index < bodies_.size() && bodies_[index] == &rb) bodySlots_[index].enabled = enabled;
+}
+
+void PhysicsWorld::SetInSimulation(const Collider2D& c, bool in) {
+  const size_t index = c.registryIndex_;
+  if (index < colliders_.size() && colliders_[index] == &c) colliderInSimulation_[index] = in;
 }
 
 Vector2 PhysicsWorld::gravity() const {
@@ -432,11 +475,18 @@ void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T* item) {
 
 void PhysicsWorld::Register(Rigidbody2D* rb) {
   AddTo(bodies_, rb);
-  bodySlots_.push_back({rb->body_, rb->transform(), true});
+  bodySlots_.push_back({rb->body_, rb->transform(), rb, true, rb->body_ && rb->bodyEnabled_});
   // Its first step looks at it whatever else happened.
   QueueForStep(rb);
 }
+void PhysicsWorld::AddBodyOwner(const GameObject& go) {
+  ++bodyOwners_[&go];
+}
+
 void PhysicsWorld::Unregister(Rigidbody2D* rb) {
+  if (auto owner = bodyOwners_.find(rb->gameObject()); owner != bodyOwners_.end()) {
+    if (--owner->second == 0) bodyOwners_.erase(owner);
+  }
   const size_t index = rb->registryIndex_;
   if (index < bodies_.size() && bodies_[index] == rb) {
     bodySlots_[index] = bodySlots_.back();
@@ -456,8 +506,14 @@ void PhysicsWorld::QueueForStep(Rigidbody2D* rb) {
 void PhysicsWorld::Register(Collider2D* c) {
   c->id_ = nextColliderId_++;
   AddTo(colliders_, c);
+  colliderInSimulation_.push_back(c->inSimulation());
 }
 void PhysicsWorld::Unregister(Collider2D* c) {
+  const size_t index = c->registryIndex_;
+  if (index < colliders_.size() && colliders_[index] == c) {
+    colliderInSimulation_[index] = colliderInSimulation_.back();
+    colliderInSimulation_.pop_back();
+  }
   RemoveFrom(colliders_, c);
 }
 void PhysicsWorld::Register(Joint2D* j) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -24,6 +25,7 @@ namespace engine {
 
 class Collider2D;
 class Engine;
+class GameObject;
 class Joint2D;
 class Rigidbody2D;
 class Transform;
@@ -99,6 +101,10 @@ class PhysicsWorld final : public EngineModule {
 
   void Register(Rigidbody2D* rb);
   void Unregister(Rigidbody2D* rb);
+  // The objects that carry a Rigidbody2D of this world, counted from its attachment to its
+  // destruction: a superset of those with a live body, which is all Collider2D::FindBody needs.
+  void AddBodyOwner(const GameObject& go);
+  bool MayOwnBody(const GameObject& go) const { return bodyOwners_.count(&go) > 0; }
   void Register(Collider2D* c);
   void Unregister(Collider2D* c);
   void Register(Joint2D* j);
@@ -112,6 +118,11 @@ class PhysicsWorld final : public EngineModule {
   // find nothing to wake.
   bool MayReachAMover(const b2AABB& box) const;
   // A collider whose body went away is re-attached once the frame's destruction is over.
+  // Kept up by the body and the collider as they enter and leave the simulation.
+  void SetBodyEnabled(const Rigidbody2D& rb, bool enabled);
+  void SetInSimulation(const Collider2D& c, bool in);
+  // Moves the colliders in the simulation whose transforms were moved by code, in registry order.
+  void FollowColliders();
   void QueueReattach(Collider2D* c);
   void ProcessReattach();
   void RefilterAll();
@@ -138,13 +149,20 @@ class PhysicsWorld final : public EngineModule {
   struct BodySlot {
     b2Body* body = nullptr;
     Transform* transform = nullptr;
+    Rigidbody2D* rigidbody = nullptr;
     // Awake at the end of the last step (a new body counts as awake).
     bool wasAwake = true;
+    // The Box2D body exists and is enabled (Rigidbody2D::bodyEnabled_).
+    bool enabled = false;
   };
   std::vector<BodySlot> bodySlots_;
+  // Asks for what the write-back will read of the slot's body (kPrefetchAhead).
+  static void Prefetch(const BodySlot& slot);
   // The bodies queued for the next step, in no particular order until the step sorts them.
   std::vector<Rigidbody2D*> queued_;
   std::vector<Collider2D*> colliders_;
+  // Beside each entry of colliders_: whether it is in the simulation (has shapes in Box2D).
+  std::vector<uint8_t> colliderInSimulation_;
   // The bodies in the simulation that are not static, in no particular order: all that a
   // wake-up can reach. A room is switched on with only the party among them, so most of its
   // shapes need not search the world for bodies to wake.
@@ -157,6 +175,7 @@ class PhysicsWorld final : public EngineModule {
   std::array<uint32_t, kLayerCount> layerMasks_;
   std::array<std::string, kLayerCount> layerNames_;
   std::unordered_set<uint64_t> ignoredPairs_;
+  std::unordered_map<const GameObject*, uint32_t> bodyOwners_;
   bool queriesHitTriggers_ = true;
   bool queriesStartInColliders_ = true;
   uint32_t nextColliderId_ = 1;

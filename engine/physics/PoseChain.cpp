@@ -1,6 +1,8 @@
 #include "engine/physics/PoseChain.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,10 +23,13 @@ bool Same(Quaternion a, Quaternion b) {
 void PoseChain::Capture(const Transform* from, const Transform* stopAt) {
   Clear();
   // Every shape of a room is captured up to the root when the room is switched on: one
-  // allocation for the links above the first, not one per doubling.
-  size_t links = 0;
-  for (const Transform* t = from; t && t != stopAt; t = t->parent()) ++links;
-  if (links > 1) parents_.reserve(links - 1);
+  // allocation for the links above the first, not one per doubling. A chain captured before
+  // keeps its room (a room switched on again), and then the walk to count is left out.
+  if (parents_.capacity() == 0) {
+    size_t links = 0;
+    for (const Transform* t = from; t && t != stopAt; t = t->parent()) ++links;
+    if (links > 1) parents_.reserve(links - 1);
+  }
   for (const Transform* t = from; t && t != stopAt; t = t->parent()) {
     Link link{t, t->localPosition(), t->localRotation()};
     if (count_++ == 0) {
@@ -36,13 +41,10 @@ void PoseChain::Capture(const Transform* from, const Transform* stopAt) {
   if (count_ > 0) version_ = first_.transform->poseVersion();
 }
 
-void PoseChain::RecaptureFirst() {
-  if (count_ == 0) return;
-  first_.position = first_.transform->localPosition();
-  first_.rotation = first_.transform->localRotation();
-  bool parentsSame = true;
-  for (const Link& link : parents_) parentsSame = parentsSame && !Moved(link);
-  if (parentsSame) version_ = first_.transform->poseVersion();
+bool PoseChain::ParentsUnmoved() const {
+  bool same = true;
+  for (const Link& link : parents_) same = same && !Moved(link);
+  return same;
 }
 
 bool PoseChain::Moved(const Link& link) {
@@ -65,7 +67,19 @@ Pose2D PoseChain::WorldPose(const Transform& t) {
   return {{p.x, p.y}, Angle2D(t.rotation())};
 }
 
+namespace {
+
+// Exactly (+0, +0, +0, 1): the rotation of every unturned cell of a room.
+bool IsPlainIdentity(Quaternion q) {
+  return std::bit_cast<uint32_t>(q.x) == 0 && std::bit_cast<uint32_t>(q.y) == 0 &&
+         std::bit_cast<uint32_t>(q.z) == 0 && q.w == 1.0f;
+}
+
+}  // namespace
+
 float PoseChain::Angle2D(Quaternion q) {
+  // The general path turns the x axis to exactly (1, +0, +0) there, whose angle is +0.
+  if (IsPlainIdentity(q)) return 0.0f;
   Vector3 right = q * Vector3::right();
   return std::atan2(right.y, right.x);
 }

@@ -3,13 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
-
-class Transform;
 
 // A 2D pose in world space: position and a counter-clockwise angle in radians.
 struct Pose2D {
@@ -26,8 +25,14 @@ class PoseChain {
  public:
   // Links from `from` up to, not including, `stopAt` (null: up to the root).
   void Capture(const Transform* from, const Transform* stopAt);
-  // Refreshes the first link only, after the physics wrote the object's own pose.
-  void RecaptureFirst();
+  // Refreshes the first link only, after the physics wrote the object's own pose. Every awake
+  // body does this after every step, so the one-link chain of a body at the root stays inline.
+  void RecaptureFirst() {
+    if (count_ == 0) return;
+    first_.position = first_.transform->localPosition();
+    first_.rotation = first_.transform->localRotation();
+    if (count_ == 1 || ParentsUnmoved()) version_ = first_.transform->poseVersion();
+  }
   bool Changed() const;
   void Clear() {
     count_ = 0;
@@ -45,14 +50,16 @@ class PoseChain {
     Quaternion rotation;
   };
   static bool Moved(const Link& link);
+  bool ParentsUnmoved() const;
 
-  // Most chains are one link (an object at the root, or a shape on its body's object), kept
-  // inline so the check per step touches only the transform.
-  Link first_;
-  std::vector<Link> parents_;
-  size_t count_ = 0;
+  // What the checks and the write-back after a step read comes first, together: the count, the
+  // version and the first link. Most chains are one link (an object at the root, or a shape on
+  // its body's object), kept inline so the check per step touches only the transform.
+  uint32_t count_ = 0;
   // The first transform's pose version when the links were last known to match.
   uint32_t version_ = 0;
+  Link first_;
+  std::vector<Link> parents_;
 };
 
 }  // namespace engine

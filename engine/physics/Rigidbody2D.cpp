@@ -57,6 +57,14 @@ float Cross(Vector2 a, Vector2 b) {
 
 }  // namespace
 
+Quaternion TurnAboutDepthAxis(float degrees) {
+  // AngleAxis normalises the axis first, which leaves (0, 0, 1) as it is, and multiplies each
+  // of its components by the sine: the two zeros take the sine's sign.
+  const float half = degrees * Mathf::Deg2Rad * 0.5f;
+  const float s = std::sin(half);
+  return {0.0f * s, 0.0f * s, s, std::cos(half)};
+}
+
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
     : Component(other),
       bodyType_(other.bodyType_),
@@ -91,6 +99,9 @@ void Rigidbody2D::OnAttached() {
   Engine* engine = Engine::Current();
   if (!engine) return;
   physics_ = &engine->physics();
+  // Before the body exists, so that the world's list of owners always holds every object
+  // with a live body.
+  physics_->AddBodyOwner(*gameObject());
   CreateBody();
   physics_->Register(this);
   // Colliders below that were static, or on a body further up, belong to this body now. Below
@@ -169,6 +180,7 @@ void Rigidbody2D::SyncEnabled() {
   bool want = simulated_ && gameObject()->activeInHierarchy();
   if (want == bodyEnabled_) return;
   bodyEnabled_ = want;
+  physics_->SetBodyEnabled(*this, want);
   // The transform may have moved while the body was out.
   if (want) TeleportToTransform();
   body_->SetEnabled(want);
@@ -263,17 +275,23 @@ bool Rigidbody2D::AfterStep(Transform& t, bool& wasAwake, bool& movedChildren) {
   const bool awakeBefore = wasAwake;
   wasAwake = awake;
   if (body_->GetType() == b2_staticBody || (!awakeBefore && !awake)) return awake;
-  // At the root the world pose is the local one: read without working out a world pose that
-  // the write is about to replace.
-  const bool root = t.parent() == nullptr;
-  b2Vec2 p = body_->GetPosition();
-  t.SetPosition({p.x, p.y, root ? t.localPosition().z : t.position().z});
-  float angle = body_->GetAngle();
-  if (angle != syncedAngle_) {
-    float delta = (angle - syncedAngle_) * Mathf::Rad2Deg;
-    t.SetRotation(Quaternion::AngleAxis(delta, Vector3::forward()) *
-                  (root ? t.localRotation() : t.rotation()));
-    syncedAngle_ = angle;
+  // At the root the world pose is the local one: read and written without working out a world
+  // pose that the write is about to replace.
+  const b2Vec2 p = body_->GetPosition();
+  const float angle = body_->GetAngle();
+  if (!t.parent()) {
+    t.SetLocalPosition({p.x, p.y, t.localPosition().z});
+    if (angle != syncedAngle_) {
+      t.SetLocalRotation(TurnAboutDepthAxis((angle - syncedAngle_) * Mathf::Rad2Deg) *
+                         t.localRotation());
+      syncedAngle_ = angle;
+    }
+  } else {
+    t.SetPosition({p.x, p.y, t.position().z});
+    if (angle != syncedAngle_) {
+      t.SetRotation(TurnAboutDepthAxis((angle - syncedAngle_) * Mathf::Rad2Deg) * t.rotation());
+      syncedAngle_ = angle;
+    }
   }
   chain_.RecaptureFirst();
   movedChildren = movedChildren || t.childCount() > 0;

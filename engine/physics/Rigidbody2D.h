@@ -15,6 +15,10 @@ namespace engine {
 class Collider2D;
 class PhysicsWorld;
 
+// Quaternion::AngleAxis(degrees, Vector3::forward()) to the last bit, in fewer steps: the turn
+// every turning body writes back to its transform after every physics step.
+Quaternion TurnAboutDepthAxis(float degrees);
+
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
 // Force: accumulates until the next fixed step and acts over that step (dv = F * dt / m).
@@ -174,7 +178,8 @@ class Rigidbody2D final : public Component {
   Vector2 velocity_;
   float angularVelocity_ = 0.0f;
 
-  // Live state. What the write-back after every step reads comes first, together.
+  // Live state. What the write-back after every step reads comes first, together: from body_
+  // to the end of chain_ (PhysicsWorld fetches that ahead).
   b2Body* body_ = nullptr;
   // The angle the transform was last given, to tell a body's turn from the transform's.
   float syncedAngle_ = 0.0f;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/WriteQueue.h"
 
 namespace engine {
 namespace {
@@ -23,12 +24,23 @@ constexpr const char* kAppFolderName = "ashcrondel";
 constexpr std::string_view kTemporaryMarker = ".tmp-";
 constexpr size_t kTemporaryRandomLength = 6;
 
+// strerror_r comes in two forms: the GNU one answers the text, which may or may not be in the
+// buffer, and the POSIX one fills the buffer.
+[[maybe_unused]] const char* ErrorText(const char* text, const char*) {
+  return text;
+}
+[[maybe_unused]] const char* ErrorText(int, const char* buffer) {
+  return buffer;
+}
+
+// strerror_r, not strerror: writes fail on the writer thread too.
 std::string SystemError(std::string_view what, const std::string& path, int error) {
+  char buffer[256] = {};  // chosen: longer than any system's error text
   std::string text(what);
   text += " ";
   text += path;
   text += ": ";
-  text += std::strerror(error);
+  text += ErrorText(::strerror_r(error, buffer, sizeof buffer), buffer);
   return text;
 }
 
@@ -102,7 +114,11 @@ std::string ResolvePersistentDataPath(const std::string& overrideDir) {
   return path;
 }
 
-StorageResult<void> Files::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {
+namespace {
+
+// The write itself; it runs on the main thread or the writer's, so it touches nothing but its
+// arguments and the file system, and logs nothing.
+StorageResult<void> WriteNow(const std::string& path, std::span<const uint8_t> bytes) {
   // The temporary name starts with a dot and carries a random suffix, so it never collides
   // with a real file and readers, which only open exact names, never see it.
   std::string temp = FolderOf(path) + "/." + NameOf(path) + std::string(kTemporaryMarker) +
@@ -125,8 +141,47 @@ StorageResult<void> Files::WriteAllBytes(const std::string& path, std::span<cons
   return {};
 }
 
+// The one writer thread of the process: every file the game writes later goes through it, so
+// one path's writes land in the order asked.
+WriteQueue& Writer() {
+  static WriteQueue writer(&WriteNow);
+  return writer;
+}
+
+// Whatever touches a path waits first for the writes of it still pending.
+void Settle(const std::string& path) {
+  Writer().WaitFor(path);
+}
+
+}  // namespace
+
+StorageResult<void> Files::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {
+  Settle(path);
+  return WriteNow(path, bytes);
+}
+
+void Files::WriteAllBytesLater(std::string path, std::vector<uint8_t> bytes,
+                               std::function<void(const StorageResult<void>&)> done) {
+  Writer().Write(std::move(path), std::move(bytes), std::move(done));
+}
+
+void Files::ReportFinishedWrites() {
+  Writer().ReportFinished();
+}
+
+void Files::FinishPendingWrites(const std::string& path) {
+  Writer().WaitFor(path);
+  Writer().ReportFinished();
+}
+
+void Files::FinishPendingWrites() {
+  Writer().WaitForAll();
+  Writer().ReportFinished();
+}
+
 StorageResult<std::vector<uint8_t>> Files::ReadAllBytes(const std::string& path) {
   using Result = StorageResult<std::vector<uint8_t>>;
+  Settle(path);
   // Non-blocking so that a pipe or device at the path is refused instead of waited on.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return Result::Failure(SystemError("Could not read", path, errno));
@@ -166,16 +221,19 @@ StorageResult<std::string> Files::ReadAllText(const std::string& path) {
 }
 
 bool Files::Exists(const std::string& path) {
+  Settle(path);
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool Files::AnythingAt(const std::string& path) {
+  Settle(path);
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0;
 }
 
 StorageResult<bool> Files::Delete(const std::string& path) {
+  Settle(path);
   if (::unlink(path.c_str()) == 0) return true;
   if (errno == ENOENT) return false;
   return StorageResult<bool>::Failure(SystemError("Could not delete", path, errno));
@@ -215,6 +273,7 @@ StorageResult<std::string> Files::KeepDamagedCopy(const std::string& path,
 }
 
 StorageResult<std::string> Files::MoveAsideAsDamaged(const std::string& path) {
+  Settle(path);
   AgeDamagedCopies(path);
   const std::string copy = DamagedCopyPath(path, 0);
   if (::rename(path.c_str(), copy.c_str()) != 0) {
@@ -224,6 +283,8 @@ StorageResult<std::string> Files::MoveAsideAsDamaged(const std::string& path) {
 }
 
 void Files::RemoveLeftoverTemporaryFiles(const std::string& folder) {
+  // A write under way has its temporary file in the folder: let it land first.
+  Writer().WaitForAll();
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   std::vector<std::string> leftovers;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,9 +22,26 @@ std::string ResolvePersistentDataPath(const std::string& overrideDir);
 // flushed and synced, then renamed over the target, so a crash or a full disk leaves either
 // the old file or the new one, never half of either. Errors come back with the system's
 // description.
+//
+// A write may also be left to the writer thread (WriteAllBytesLater), so that the sync does
+// not hold up a frame. Every other call here that names a path (a read, a check, a delete, a
+// write) first waits for that path's writes still pending, so nothing ever sees an older file
+// than the last one asked for. Paths are compared as given: the game names each file one way.
 class Files {
  public:
   static StorageResult<void> WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);
+  // Takes the bytes now and writes them as WriteAllBytes does, on the writer thread, after
+  // every write asked before. `done` hears the outcome on the main thread, from a later
+  // ReportFinishedWrites or FinishPendingWrites; it is never called from inside this call.
+  static void WriteAllBytesLater(std::string path, std::vector<uint8_t> bytes,
+                                 std::function<void(const StorageResult<void>&)> done);
+  // Tells every write finished so far its outcome, in the order asked, without waiting. The
+  // engine does it at the end of every frame.
+  static void ReportFinishedWrites();
+  // Waits until the path's writes (or every write) have landed, then reports as above. The
+  // engine waits for every write before a scene is loaded and when it shuts down.
+  static void FinishPendingWrites(const std::string& path);
+  static void FinishPendingWrites();
   static StorageResult<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
   static StorageResult<void> WriteAllText(const std::string& path, std::string_view text);
   static StorageResult<std::string> ReadAllText(const std::string& path);

@@ -293,6 +293,7 @@ R LoadCurrentFile(const std::string& path, const RecordKind& kind) {
 template <class R, class ImportFn>
 R ReadRecord(const RecordKind& kind, std::string_view recordPart, ImportFn importLegacy) {
   const std::string current = FileLoader::CurrentPath(recordPart);
+  SaveLoad::FinishSaves(current);
   // Something else in the file's place (a folder) is read as a damaged file, and moved aside.
   if (engine::Files::AnythingAt(current)) {
     LogFileText(kind.currentFileText, current, kind);

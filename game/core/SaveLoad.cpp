@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -39,6 +40,11 @@ void Tell(const std::string& line) {
 std::string NameOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void LogWriteFailure(const std::string& path, std::string_view reason) {
+  engine::LogWarning("SaveLoad.SaveFile(): Failed to serialize object to a file " + path +
+                     " (Reason: " + std::string(reason) + ")");
 }
 
 void LogReadFailure(const std::string& path, std::string_view reason) {
@@ -84,19 +90,40 @@ bool IsSomethingElse(const std::string& path) {
 
 bool SaveLoad::SaveFile(const std::string& path, const engine::nrbf::Value& record) {
   if (IsHeld(path)) return false;
+  FinishSaves(path);
   const engine::StorageResult<std::vector<uint8_t>> bytes = engine::nrbf::Writer::Write(record);
   const engine::StorageResult<void> written =
       bytes ? engine::Files::WriteAllBytes(path, *bytes)
             : engine::StorageResult<void>::Failure(bytes.error());
   if (!written) {
-    engine::LogWarning("SaveLoad.SaveFile(): Failed to serialize object to a file " + path +
-                       " (Reason: " + written.error() + ")");
+    LogWriteFailure(path, written.error());
     return false;
   }
   return true;
 }
 
+void SaveLoad::SaveFileLater(const std::string& path, const engine::nrbf::Value& record,
+                             std::function<void(bool written)> done) {
+  if (IsHeld(path)) {
+    done(false);
+    return;
+  }
+  engine::StorageResult<std::vector<uint8_t>> bytes = engine::nrbf::Writer::Write(record);
+  if (!bytes) {
+    LogWriteFailure(path, bytes.error());
+    done(false);
+    return;
+  }
+  engine::Files::WriteAllBytesLater(
+      path, std::move(bytes).value(),
+      [path, done = std::move(done)](const engine::StorageResult<void>& written) {
+        if (!written) LogWriteFailure(path, written.error());
+        done(written.ok());
+      });
+}
+
 std::optional<engine::nrbf::Value> SaveLoad::LoadFile(const std::string& path) {
+  FinishSaves(path);
   engine::Log("SaveLoad is attempting to load file " + path);
   if (IsSomethingElse(path)) {
     MoveAside(path, "not a file");
@@ -120,6 +147,7 @@ std::optional<engine::nrbf::Value> SaveLoad::LoadFile(const std::string& path) {
 }
 
 bool SaveLoad::DeleteFile(const std::string& path) {
+  FinishSaves(path);
   if (!engine::Files::Exists(path)) return false;
   const engine::StorageResult<bool> deleted = engine::Files::Delete(path);
   if (!deleted) {
@@ -132,7 +160,12 @@ bool SaveLoad::DeleteFile(const std::string& path) {
   return *deleted;
 }
 
+void SaveLoad::FinishSaves(const std::string& path) {
+  engine::Files::FinishPendingWrites(path);
+}
+
 void SaveLoad::ReportDamagedFile(const std::string& path, std::string_view reason) {
+  FinishSaves(path);
   LogReadFailure(path, reason);
   const engine::StorageResult<std::vector<uint8_t>> bytes = engine::Files::ReadAllBytes(path);
   if (!bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,11 +28,22 @@ class SaveLoad {
   // Creates the file or replaces its content with the record, all at once: a failed write
   // leaves the old file as it was. A held file is not written. True on success.
   static bool SaveFile(const std::string& path, const engine::nrbf::Value& record);
+  // The same, but only the bytes are made now and the file is written on the writer thread,
+  // so that its sync never holds up a frame. `done` hears once whether the file was written:
+  // at once when it is held or the record cannot be turned into bytes, else on the main
+  // thread once the write is done (at the end of a frame, or when something waits for the
+  // file). A failure is logged first, as SaveFile logs it.
+  static void SaveFileLater(const std::string& path, const engine::nrbf::Value& record,
+                            std::function<void(bool written)> done);
   // The record in the file; none when there is no file or it cannot be read. Something that
   // is no file (a folder) is moved aside as damaged; a file that cannot be read is held.
   static std::optional<engine::nrbf::Value> LoadFile(const std::string& path);
   // True when a file was deleted.
   static bool DeleteFile(const std::string& path);
+  // Waits for the saves of the path still being written and tells every save finished so
+  // far how it went. Whatever reads, checks or deletes a save file does this first, so that
+  // it sees the last save asked for and the log tells the saves in the order they happened.
+  static void FinishSaves(const std::string& path);
 
   // For a file that was read but does not hold what it should: logs the failure and keeps a
   // copy beside it as <path>.damaged, so that the owner's next write does not lose it. When

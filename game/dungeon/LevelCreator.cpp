@@ -42,6 +42,7 @@
 #include "game/dungeon/LevelCreatorPassage.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomSequence.h"
+#include "game/dungeon/LevelSwitcher.h"
 #include "game/dungeon/LockedBlockTrigger.h"
 #include "game/dungeon/PassageFadeToBlack.h"
 #include "game/dungeon/Pinwheel.h"
@@ -371,14 +372,20 @@ void LevelCreator::PlayIntroSpeechClips() {
 }
 
 void LevelCreator::SwitchLevel() {
-  const std::vector<Hero*> heroes = Heroes();
-  for (Hero* h : heroes) SetHeroLayer(h, layers::kDebris);
-  if (currentLevelContainer) currentLevelContainer->SetActive(false);
+  HoldParty();
+  auto* switcher = GetComponent<LevelSwitcher>();
+  if (!switcher) switcher = gameObject()->AddComponent<LevelSwitcher>();
+  switcher->Switch(currentLevelContainer.get(), containerToEnable.get());
+}
+
+void LevelCreator::EnterSwitchedLevel() {
   currentLevelContainer = containerToEnable;
   containerToEnable = nullptr;
   UpdateRoomNameGUI();
-  if (currentLevelContainer) currentLevelContainer->SetActive(true);
+}
 
+void LevelCreator::FinishSwitchLevel() {
+  const std::vector<Hero*> heroes = Heroes();
   if (passageHeroIsEntering) {
     PositionHeroOnPassage();
     if (passageHeroIsEntering->fadeToBlack) {
@@ -398,6 +405,7 @@ void LevelCreator::SwitchLevel() {
     }
   } else {
     engine::LogError("Hero is not set to enter a passage nor waypoint!");
+    LetGoOfParty();
     return;
   }
 
@@ -413,7 +421,19 @@ void LevelCreator::SwitchLevel() {
     log.AddEntryWithTextures(line, log.wallTexture, log.wallTexture, log.wallTexture);
   }
   RevealRoom();
-  for (Hero* h : heroes) SetHeroLayer(h, layers::kHeroes);
+  LetGoOfParty();
+}
+
+void LevelCreator::HoldParty() {
+  for (Hero* h : Heroes()) {
+    SetHeroLayer(h, layers::kDebris);
+    if (h->thisRigidbody2D) h->thisRigidbody2D->SetIsKinematic(true);
+    SetVelocity(h, engine::Vector2());
+  }
+}
+
+void LevelCreator::LetGoOfParty() {
+  for (Hero* h : Heroes()) SetHeroLayer(h, layers::kHeroes);
 }
 
 void LevelCreator::PositionHeroOnPassage() {

@@ -37,6 +37,10 @@ class LevelCreator : public engine::Behaviour {
   // share of walls, tiles or monsters costs well under a millisecond); a frame's last copy may
   // go over it.
   static constexpr int kBuildComponentsPerFrame = 600;
+  // Components a frame may switch on or off while a room is switched in shares behind the black
+  // screen (chosen: deep in the run a share costs about a millisecond, its first physics step
+  // and draw included); a frame's last piece may go over it.
+  static constexpr int kSwitchComponentsPerFrame = 1000;
 
   static engine::Ref<LevelCreator> Global;
 
@@ -48,6 +52,8 @@ class LevelCreator : public engine::Behaviour {
   int numberOfTimesEnemiesHaveLevelledUp = 0;
   // The room builder's share of copies a frame; a seed gives the same rooms whatever it is.
   int buildComponentsPerFrame = kBuildComponentsPerFrame;
+  // The share of a room switched on or off a frame; the room is the same whatever it is.
+  int switchComponentsPerFrame = kSwitchComponentsPerFrame;
   engine::Ref<engine::GameObject> wallPrefab;
   engine::Ref<engine::GameObject> backgroundRoomTilePrefab;
   engine::Ref<engine::GameObject> doorPrefab;
@@ -146,6 +152,8 @@ class LevelCreator : public engine::Behaviour {
 
   // Called by name.
   void CreateNewLevel();
+  // Starts taking the party into the built room behind the exit or pad used: the room left is
+  // switched off and the other on in shares (LevelSwitcher), then FinishSwitchLevel shows it.
   void SwitchLevel();
   void LoadNewLevel();
   void RevealRoom();
@@ -154,6 +162,15 @@ class LevelCreator : public engine::Behaviour {
   void SetUpcomingRoomsFromRandomSequence();
   // The room builder's last step.
   void FinishCreatingRoomAndReveal();
+  // The switch's steps: the room entered becomes the current one once the room left is off;
+  // once it is whole, the party is placed in it and it is shown.
+  void EnterSwitchedLevel();
+  void FinishSwitchLevel();
+  // While rooms are switched in shares the heroes wait held still, on the layer that touches
+  // nothing of the rooms; letting go puts them back on their own layer (the reveal lets their
+  // bodies move again).
+  void HoldParty();
+  void LetGoOfParty();
   void EmptyAnOldRoomIfNeeded();
   void UpdateRoomNameGUI();
   void PositionHeroOnPassage();

@@ -255,6 +255,7 @@ void RoomCreator::Update() {
       step = 0;
       return;
     case 0:
+      if (!SwitchOffRoomLeft()) return;
       CreateGround();
       break;
     case 1:
@@ -285,6 +286,7 @@ void RoomCreator::Update() {
       done = SpawnTrapsAndZaeries();
       break;
     case 10:
+      if (!SwitchOnNewRoom()) return;
       FinishRoom();
       return;
     default:
@@ -294,6 +296,49 @@ void RoomCreator::Update() {
   ++step;
   resumeAt_ = 0;
   stepStarted_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Switching rooms in shares: the room left at the start of step 0, the new room in step 10.
+//
+// The shares are switched inside the build's frames, so the Awake and OnEnable of the new
+// room's pieces draw from the build's stream, in the order and with the numbers they drew when
+// the room was switched on at once: a seed gives the same rooms, whatever the share.
+
+bool RoomCreator::SwitchOffRoomLeft() {
+  if (!stepStarted_) {
+    stepStarted_ = true;
+    engine::GameObject* left = lc->currentLevelContainer.get();
+    // A room built in sight switches the room left off at once, with the ground.
+    const LevelCreatorRoom* next = lc->roomToCreate.get();
+    const bool hidden = next && !next->gameObject()->activeInHierarchy();
+    if (!hidden || !left || !left->activeInHierarchy()) return true;
+    lc->HoldParty();
+    pieces_.BeginOff(*left);
+  }
+  if (pieces_.busy()) {
+    pieces_.Continue(lc->switchComponentsPerFrame);
+    return false;
+  }
+  lc->LetGoOfParty();
+  return true;
+}
+
+bool RoomCreator::SwitchOnNewRoom() {
+  if (!stepStarted_) {
+    stepStarted_ = true;
+    if (!levelContainer || levelContainer->activeSelf()) return true;
+    // The room's record saves the run when it starts, which must wait until FinishRoom has
+    // registered the room; it wakes now and starts in the frame after the reveal, as before.
+    if (auto* room = levelContainer->GetComponent<LevelCreatorRoom>()) room->SetEnabled(false);
+    lc->HoldParty();
+    pieces_.BeginOn(*levelContainer);
+  }
+  if (pieces_.busy()) {
+    pieces_.Continue(lc->switchComponentsPerFrame);
+    return false;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1221,6 +1266,7 @@ void RoomCreator::FinishRoom() {
   if (levelContainer) {
     if (LevelCreatorRoom* room = levelContainer->GetComponent<LevelCreatorRoom>()) {
       lc->roomsCreated.emplace_back(room);
+      room->SetEnabled(true);
     }
     levelContainer->transform()->SetParent(transform());
   }
@@ -1246,6 +1292,7 @@ void RoomCreator::FinishRoom() {
       if (h && h->thisRigidbody2D) h->thisRigidbody2D->SetIsKinematic(false);
     }
   }
+  lc->LetGoOfParty();
   if (hero && hero->ui) {
     if (hero->ui->loadingBar) hero->ui->loadingBar->Invoke("Hide", kLoadingBarHideDelay);
     if (hero->ui->cameraContainer) hero->ui->cameraContainer->SetEnabled(true);
@@ -1362,6 +1409,8 @@ void RoomCreator::DumpFields(engine::Fields& fields) const {
   fields.Add("totalSteps", totalSteps);
   // How far the step under way has gone through the list it walks.
   fields.Add("resumeAt", static_cast<int>(resumeAt_));
+  // Pieces of the room left or of the new room still to be switched.
+  fields.Add("piecesLeft", static_cast<int>(pieces_.piecesLeft()));
   fields.Add("totalMonsters", totalMonsters);
   fields.Add("heroVector", heroVector);
 }

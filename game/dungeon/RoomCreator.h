@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "game/dungeon/CellSet.h"
 #include "game/dungeon/LevelCreatorPassageSide.h"
+#include "game/dungeon/PieceSwitch.h"
 
 namespace game {
 
@@ -38,6 +39,11 @@ class WaypointManager;
 // moves and no frame carries the whole build, then removes itself. A step that makes more than
 // a frame's share of copies carries on where it stopped in the next frame. Everything it makes
 // is parented to the new room's container.
+//
+// A room built hidden (every room but the home town, which is built in sight) is switched in
+// shares behind the black screen: the room left goes off a share a frame before the ground is
+// laid, and the finished room comes on a share a frame before it is shown, so that what the
+// player sees first is the whole room.
 //
 // The build draws from a random stream of its own, seeded from the game's stream when the build
 // starts: the room the seed gives does not depend on how many frames the build takes, nor on
@@ -140,6 +146,10 @@ class RoomCreator : public engine::Behaviour {
  private:
   // The steps that make copies return false when the frame's share ran out before they were
   // done; they carry on from resumeAt_ in the next frame.
+  // Step 0 first switches the room left off, and the last step the new room on, a share a
+  // frame; both return false while shares are left, and for the frame after the last share.
+  bool SwitchOffRoomLeft();
+  bool SwitchOnNewRoom();
   void CreateGround();
   void SetStandingCells();
   void PlaceParty();
@@ -195,6 +205,8 @@ class RoomCreator : public engine::Behaviour {
   size_t resumeAt_ = 0;
   bool stepStarted_ = false;
   int pinwheelsInARow_ = 0;
+  // The room being switched on or off in shares.
+  PieceSwitch pieces_;
   // The zaerie room's swarm, one of which carries the key.
   std::vector<engine::Ref<Monster>> swarm_;
 };

@@ -186,11 +186,14 @@ void ChallengeManager::SaveToDisk(Hero* hero) {
     saved.savedChallenges.push_back(entry);
   }
   const std::string path = FileLoader::CurrentPath(FileLoader::ChallengesRecordPart);
-  if (SaveLoad::SaveFile(path, ToValue(saved))) {
-    engine::Log("SavedChallenges written to: " + path);
-  } else {
-    engine::LogWarning("Failed to write SavedChallenges");
-  }
+  // Written off the main thread: a challenge run saves as each new room is reached.
+  SaveLoad::SaveFileLater(path, ToValue(saved), [path](bool written) {
+    if (written) {
+      engine::Log("SavedChallenges written to: " + path);
+    } else {
+      engine::LogWarning("Failed to write SavedChallenges");
+    }
+  });
 }
 
 void ChallengeManager::RecordRoomReached(int roomReached, Hero* hero) {

@@ -56,11 +56,14 @@ void LocalAchievementManager::WriteFile() const {
     if (a.IsEarned()) saved.earnedAchievements.push_back({a.title, a.timeAchieved});
   }
   const std::string path = FileLoader::CurrentPath(FileLoader::LocalAchievementsRecordPart);
-  if (SaveLoad::SaveFile(path, ToValue(saved))) {
-    engine::Log("Local achievements written to: " + path);
-  } else {
-    engine::LogWarning("Failed to write local achievements to file");
-  }
+  // Written off the main thread: achievements are earned in the middle of play.
+  SaveLoad::SaveFileLater(path, ToValue(saved), [path](bool written) {
+    if (written) {
+      engine::Log("Local achievements written to: " + path);
+    } else {
+      engine::LogWarning("Failed to write local achievements to file");
+    }
+  });
 }
 
 void LocalAchievementManager::EarnAchievementWithTitle(std::string title) {

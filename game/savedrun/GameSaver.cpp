@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -570,12 +571,19 @@ void GameSaver::SaveGame() {
 
   const int heroes = static_cast<int>(record.savedHeroes.size());
   const std::string path = FileLoader::CurrentPath(FileLoader::SavedGameRecordPart(heroes));
-  if (SaveLoad::SaveFile(path, ToValue(record))) {
-    engine::Log("SavedGame written to: " + path);
-    savedSavedGame = std::move(record);
-  } else {
-    engine::LogWarning("Failed to write SavedGame");
-  }
+  // The record is made now, the file written off the main thread: its sync can take
+  // milliseconds, in the first frame of a room.
+  const engine::nrbf::Value value = ToValue(record);
+  SaveLoad::SaveFileLater(path, value,
+                          [saver = engine::Ref<GameSaver>(this), path,
+                           saved = std::move(record)](bool written) mutable {
+                            if (!written) {
+                              engine::LogWarning("Failed to write SavedGame");
+                              return;
+                            }
+                            engine::Log("SavedGame written to: " + path);
+                            if (saver) saver->savedSavedGame = std::move(saved);
+                          });
 }
 
 void GameSaver::LoadGame() {

@@ -20,7 +20,7 @@ class GameSaver : public engine::Behaviour {
 
   // The first hero, cached at the first frame; the scene's services are reached through it.
   engine::Ref<Hero> hero;
-  // The record of the last successful restore, and of the last successful save.
+  // The record of the last successful restore, and of the last save known to be on disk.
   SavedGame loadedSavedGame;
   SavedGame savedSavedGame;
 
@@ -33,7 +33,9 @@ class GameSaver : public engine::Behaviour {
   void Awake() override;
   void Start() override;
 
-  // Writes the run so far, unless cheats were used.
+  // Writes the run so far, unless cheats were used. The record is taken now and the file
+  // written off the main thread; "SavedGame written to" (or the failure) is logged when the
+  // write is done.
   void SaveGame();
   // Restores the saved run of this player count into the new game, when there is one.
   void LoadGame();

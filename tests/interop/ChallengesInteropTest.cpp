@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/storage/PersistentFiles.h"
 #include "engine/testing/Harness.h"
 #include "game/progression/ChallengeManager.h"
 #include "tests/interop/MonoPeerTest.h"
@@ -54,6 +55,8 @@ TEST_F(ChallengesInterop, MonoReadsTheChallengesFileWeWrite) {
   manager->RecordRoomReached(20, nullptr);
   Find(*manager, game::ChallengeType::BloatChallenge)->highestRoomReached = 3;
   manager->SaveToDisk(nullptr);
+  // Mono reads the file behind the game's back: the write must have landed.
+  engine::Files::FinishPendingWrites();
 
   ASSERT_EQ(Run("mono " + Peer() + " list " + ChallengesFile(harness)), 0) << output_;
   // List order, played challenges only: the bloat comes before the katana.

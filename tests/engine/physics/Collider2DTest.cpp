@@ -500,3 +500,110 @@ TEST_F(BoxShapeTest, RandomBoxesMatchBox2DsHullOfTheirCorners) {
                      {uniform(-20.0f, 20.0f), uniform(-20.0f, 20.0f)});
   }
 }
+
+namespace {
+
+// Which body a collider belongs to, looked up the slow way: the nearest Rigidbody2D on its
+// object or above it that is not on its way out.
+Rigidbody2D* NearestBody(const GameObject* go) {
+  for (; go; go = go->parent()) {
+    for (const auto& c : go->components()) {
+      auto* rb = dynamic_cast<Rigidbody2D*>(c.get());
+      if (rb && !rb->IsDestroying()) return rb;
+    }
+  }
+  return nullptr;
+}
+
+class BodyLookupTest : public physicstest::PhysicsTest {
+ protected:
+  // Colliders in the simulation keep a destroyed body until the end of the frame; with
+  // `onlySwitchedOff` only the others, which look their body up when asked, are checked.
+  void ExpectEveryColliderOnItsNearestBody(const char* when, bool onlySwitchedOff = false) {
+    for (engine::Collider2D* c : colliders) {
+      if (onlySwitchedOff && c->enabled()) continue;
+      EXPECT_EQ(c->attachedRigidbody(), NearestBody(c->gameObject()))
+          << when << ": " << c->gameObject()->name() << (c->enabled() ? "" : " (disabled)");
+    }
+  }
+  std::vector<engine::Collider2D*> colliders;
+};
+
+// The world's list of objects that may carry a body lets the lookup pass over the others: in
+// random trees whose bodies come, go and move, it finds what the slow walk finds, for
+// colliders in the simulation and for switched-off ones.
+TEST_F(BodyLookupTest, TheNearestBodyIsFoundAsBodiesComeGoAndMove) {
+  std::mt19937 random(7);
+  auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+  for (int round = 0; round < 5; ++round) {
+    colliders.clear();
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 40; ++i) {
+      GameObject* parent =
+          objects.empty() || chance(15) ? nullptr : objects[random() % objects.size()];
+      GameObject* go = Make("O" + std::to_string(round) + "_" + std::to_string(i),
+                            {static_cast<float>(i) * 3.0f, 0.0f}, parent);
+      objects.push_back(go);
+      if (chance(30)) Body(go)->SetGravityScale(0.0f);
+      if (chance(60)) colliders.push_back(Box(go, {1.0f, 1.0f}));
+    }
+    for (engine::Collider2D* c : colliders) {
+      if (chance(25)) c->SetEnabled(false);
+    }
+    StepFixed();
+    ExpectEveryColliderOnItsNearestBody("built");
+
+    // Bodies leave (their colliders wait for the end of the frame), others arrive.
+    for (GameObject* go : objects) {
+      if (auto* rb = go->GetComponent<Rigidbody2D>(); rb && chance(40)) {
+        engine::Object::Destroy(rb);
+      } else if (!rb && chance(20)) {
+        Body(go)->SetGravityScale(0.0f);
+      }
+    }
+    ExpectEveryColliderOnItsNearestBody("bodies changed", true);
+    StepFixed();
+    ExpectEveryColliderOnItsNearestBody("after the frame");
+
+    // Whole branches move under other objects, or to the root.
+    for (int i = 0; i < 10; ++i) {
+      GameObject* go = objects[random() % objects.size()];
+      GameObject* to = chance(20) ? nullptr : objects[random() % objects.size()];
+      if (to && (to == go || to->transform()->IsChildOf(go->transform()))) continue;
+      go->transform()->SetParent(to ? to->transform() : nullptr);
+    }
+    for (engine::Collider2D* c : colliders) {
+      if (chance(30)) c->SetEnabled(!c->enabled());
+    }
+    StepFixed();
+    ExpectEveryColliderOnItsNearestBody("moved");
+    for (GameObject* go : objects) engine::Object::Destroy(go);
+    StepFixed();
+  }
+}
+
+// Static colliders moved by code follow at the next step, while the registry around them
+// changes: one destroyed (the last takes its place), one switched off and on again.
+TEST_F(BodyLookupTest, StaticCollidersMovedByCodeFollowAsOthersComeAndGo) {
+  std::vector<GameObject*> walls;
+  for (int i = 0; i < 4; ++i) {
+    walls.push_back(Make("W" + std::to_string(i), {static_cast<float>(i) * 10.0f, 0.0f}));
+    Box(walls.back(), {2.0f, 2.0f});
+  }
+  StepFixed();
+  engine::Object::Destroy(walls[0]);
+  walls[1]->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+  StepFixed();
+  walls[1]->GetComponent<engine::BoxCollider2D>()->SetEnabled(true);
+  StepFixed();
+  for (int i = 1; i < 4; ++i)
+    walls[static_cast<size_t>(i)]->transform()->SetPosition({0.0f, 20.0f * i});
+  StepFixed();
+  for (int i = 1; i < 4; ++i) {
+    auto* box = walls[static_cast<size_t>(i)]->GetComponent<engine::BoxCollider2D>();
+    EXPECT_TRUE(box->OverlapPoint({0.0f, 20.0f * static_cast<float>(i)})) << i;
+    EXPECT_FALSE(box->OverlapPoint({static_cast<float>(i) * 10.0f, 0.0f})) << i;
+  }
+}
+
+}  // namespace

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PoseChain.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 using engine::ForceMode2D;
@@ -363,6 +369,61 @@ TEST_F(Rigidbody2DTest, BadNumbersAreLoggedAndIgnored) {
   EXPECT_TRUE(h.LogContains("velocity must be finite"));
   EXPECT_TRUE(h.LogContains("mass 0.000000 is too small"));
   EXPECT_TRUE(h.LogContains("drag must be finite and not negative"));
+}
+
+}  // namespace
+
+namespace {
+
+// The write-back after a step turns a transform by TurnAboutDepthAxis in place of
+// Quaternion::AngleAxis about the depth axis: the two agree to the bit, signs of zero included.
+TEST(TurnAboutDepthAxisTest, IsAngleAxisAboutTheDepthAxisToTheBit) {
+  auto bits = [](engine::Quaternion q) {
+    return std::array<uint32_t, 4>{std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y),
+                                   std::bit_cast<uint32_t>(q.z), std::bit_cast<uint32_t>(q.w)};
+  };
+  std::vector<float> angles = {
+      0.0f,   -0.0f,  1e-30f, -1e-30f, 90.0f, -90.0f, 180.0f,  -180.0f,
+      360.0f, 720.5f, -1e6f,  1e-3f,   45.0f, 0.5f,   -359.9f, std::numeric_limits<float>::min()};
+  std::mt19937 random(3);
+  for (int i = 0; i < 20000; ++i) {
+    // Mostly the small turns of one step, and some of any size.
+    const float range = i % 4 == 0 ? 4000.0f : 5.0f;
+    angles.push_back(std::uniform_real_distribution<float>(-range, range)(random));
+  }
+  for (float degrees : angles) {
+    EXPECT_EQ(bits(engine::TurnAboutDepthAxis(degrees)),
+              bits(engine::Quaternion::AngleAxis(degrees, engine::Vector3::forward())))
+        << degrees;
+  }
+}
+
+// The angle of an unturned transform is answered without the turn of the x axis and its
+// arctangent: the same bits as the general path, for the plain identity and for rotations
+// that differ from it only in the sign of a zero or in w.
+TEST(PoseAngleTest, TheUnturnedShortcutGivesWhatTheTurnGives) {
+  auto general = [](engine::Quaternion q) {
+    const engine::Vector3 right = q * engine::Vector3::right();
+    return std::atan2(right.y, right.x);
+  };
+  const float z = 0.0f;
+  const engine::Quaternion cases[] = {
+      {z, z, z, 1.0f},
+      {-z, z, z, 1.0f},
+      {z, -z, z, 1.0f},
+      {z, z, -z, 1.0f},
+      {z, z, z, -1.0f},
+      {-z, -z, -z, -1.0f},
+      {z, z, 1e-30f, 1.0f},
+      engine::Quaternion::AngleAxis(0.0f, engine::Vector3::forward()),
+      engine::Quaternion::AngleAxis(-0.0f, engine::Vector3::forward()),
+      engine::Quaternion::AngleAxis(360.0f, engine::Vector3::forward()),
+      engine::Quaternion::AngleAxis(30.0f, engine::Vector3::forward())};
+  for (const engine::Quaternion& q : cases) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(engine::PoseChain::Angle2D(q)),
+              std::bit_cast<uint32_t>(general(q)))
+        << q.x << " " << q.y << " " << q.z << " " << q.w;
+  }
 }
 
 }  // namespace

@@ -9,15 +9,22 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Harness.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace engine {
 namespace {
 
+using testing::Harness;
+using testing::HarnessOptions;
 using testing_storage::TempFolder;
 
 std::vector<uint8_t> Bytes(const std::string& text) {
@@ -159,6 +166,124 @@ TEST_F(FilesTest, DeleteSaysWhetherThereWasAFile) {
 
 // The data folder depends on the environment; each case sets the variables it names and
 // clears the others.
+// The real writer under load: many writes of a few files, with reads, checks and a delete
+// between them, each of which must see the last write asked for its file.
+TEST_F(FilesTest, ReadsBetweenManyLaterWritesSeeTheLastWriteAsked) {
+  constexpr int kFiles = 4;
+  constexpr int kWrites = 150;
+  std::vector<std::string> last(kFiles);
+  std::vector<int> told;
+  for (int i = 0; i < kWrites; ++i) {
+    const int file = (i * 7) % kFiles;
+    const std::string path = folder_.File("record" + std::to_string(file));
+    // Every fifth write is large, so that some are still under way when the reads come.
+    last[static_cast<size_t>(file)] =
+        std::to_string(i) + std::string(i % 5 == 0 ? 200000 : 10, 'x');
+    Files::WriteAllBytesLater(path, Bytes(last[static_cast<size_t>(file)]),
+                              [&told, i](const StorageResult<void>& outcome) {
+                                EXPECT_TRUE(outcome.ok()) << outcome.error();
+                                told.push_back(i);
+                              });
+    if (i % 3 == 0) Files::ReportFinishedWrites();
+    const std::string& expected = last[static_cast<size_t>((i / 11) % kFiles)];
+    if (i % 11 == 0 && !expected.empty()) {
+      const StorageResult<std::string> read =
+          Files::ReadAllText(folder_.File("record" + std::to_string((i / 11) % kFiles)));
+      ASSERT_TRUE(read.ok()) << read.error();
+      ASSERT_EQ(*read, expected) << "write " << i;
+    }
+    if (i == kWrites / 2) {
+      ASSERT_EQ(*Files::Delete(path), true) << "the write landed before the delete";
+      ASSERT_FALSE(Files::Exists(path));
+      last[static_cast<size_t>(file)].clear();
+    }
+  }
+  Files::FinishPendingWrites();
+  ASSERT_EQ(told.size(), static_cast<size_t>(kWrites));
+  for (int i = 0; i < kWrites; ++i) ASSERT_EQ(told[static_cast<size_t>(i)], i);
+  for (int file = 0; file < kFiles; ++file) {
+    const std::string path = folder_.File("record" + std::to_string(file));
+    EXPECT_EQ(*Files::ReadAllText(path), last[static_cast<size_t>(file)]);
+  }
+  // Only the files themselves: every temporary file was renamed or removed.
+  EXPECT_EQ(folder_.Names().size(), static_cast<size_t>(kFiles));
+}
+
+TEST_F(FilesTest, AFailedLaterWriteIsToldAsAFailureWithTheReason) {
+  const std::string path = folder_.File("missing-folder/record");
+  std::optional<StorageResult<void>> outcome;
+  Files::WriteAllBytesLater(path, Bytes("x"),
+                            [&outcome](const StorageResult<void>& o) { outcome = o; });
+  EXPECT_FALSE(outcome) << "never told from inside the call";
+  Files::FinishPendingWrites(path);
+  ASSERT_TRUE(outcome);
+  EXPECT_FALSE(outcome->ok());
+  EXPECT_NE(outcome->error().find("Could not write " + path + ": No such file or directory"),
+            std::string::npos)
+      << outcome->error();
+}
+
+// A scene whose object lives until the scene goes, and a later write that asks, when it is
+// told, whether that object still stands.
+class LaterWriteLifecycleTest : public ::testing::Test {
+ protected:
+  static void Build(Harness& harness) {
+    harness.engine().scenes().Register("Saving", [] { GameObject::Create("Saver"); });
+    harness.engine().scenes().Register("Other", [] {});
+    harness.StartScene("Saving");
+  }
+  // Queues a write to the harness's data folder; `told` says whether the scene's object was
+  // still there when the outcome came.
+  static void WriteLater(Harness& harness, std::optional<bool>& told) {
+    Ref<GameObject> saver = GameObject::Find("/Saver");
+    ASSERT_TRUE(saver);
+    Files::WriteAllBytesLater(harness.dataDir() + "/record", Bytes("x"),
+                              [saver, &told](const StorageResult<void>& outcome) {
+                                EXPECT_TRUE(outcome.ok()) << outcome.error();
+                                told = static_cast<bool>(saver);
+                              });
+  }
+};
+
+TEST_F(LaterWriteLifecycleTest, AWriteIsToldBeforeTheSceneThatAskedGoes) {
+  Harness harness;
+  Build(harness);
+  std::optional<bool> told;
+  WriteLater(harness, told);
+  SceneManager::LoadScene("Other");
+  harness.Step(1);
+  ASSERT_TRUE(told);
+  EXPECT_TRUE(*told);
+}
+
+TEST_F(LaterWriteLifecycleTest, TheEndOfTheGameWaitsForEveryWriteAndTellsIt) {
+  TempFolder data;
+  HarnessOptions options;
+  options.dataDir = data.path();
+  auto harness = std::make_unique<Harness>(options);
+  Build(*harness);
+  std::optional<bool> told;
+  WriteLater(*harness, told);
+  harness.reset();
+  ASSERT_TRUE(told);
+  EXPECT_TRUE(*told);
+  // Looked at without the waiting of Files.
+  EXPECT_TRUE(std::filesystem::is_regular_file(data.File("record")));
+}
+
+TEST_F(LaterWriteLifecycleTest, AFrameTellsTheWritesThatLandedBeforeItsEnd) {
+  Harness harness;
+  Build(harness);
+  std::optional<bool> told;
+  WriteLater(harness, told);
+  // A check waits for the write to land, but tells nothing: that is for the frame's end.
+  EXPECT_TRUE(Files::Exists(harness.dataDir() + "/record"));
+  EXPECT_FALSE(told);
+  harness.Step(1);
+  ASSERT_TRUE(told);
+  EXPECT_TRUE(*told);
+}
+
 class DataPathTest : public ::testing::Test {
  protected:
   void SetUp() override {

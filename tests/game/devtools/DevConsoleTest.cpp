@@ -372,6 +372,7 @@ TEST_F(DevConsoleSwitchTest, LinesRunOnceTheTownShowsOrAtTheirFrame) {
 TEST_F(DevConsoleTest, AfterACheatRoomChangesSaveNothingAndDeathKeepsTheSavedRunAndScores) {
   game::LevelCreator& lc = StartInTown();
   game::GameSaver::global->SaveGame();
+  engine::Files::FinishPendingWrites();
   const std::string saved = game::FileLoader::CurrentPath(game::FileLoader::SavedGameRecordPart(1));
   ASSERT_TRUE(engine::Files::Exists(saved));
   const size_t writes = harness().LogCount("SavedGame written to: ");
@@ -384,6 +385,7 @@ TEST_F(DevConsoleTest, AfterACheatRoomChangesSaveNothingAndDeathKeepsTheSavedRun
     harness().Step(5);  // the new room's first frame, where it saves
   }
   EXPECT_TRUE(harness().LogContains("Not saving game because cheats have been used."));
+  engine::Files::FinishPendingWrites();
   EXPECT_EQ(harness().LogCount("SavedGame written to: "), writes);
 
   // The run saved before the cheat survives the death, and no score is written.

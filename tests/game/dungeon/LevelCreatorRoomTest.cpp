@@ -196,6 +196,8 @@ class SaveRuleTest : public gametest::GameSceneTest {
 TEST_F(SaveRuleTest, LeavingAForestRoomSavesWithoutASequenceName) {
   EnterRoomAfter(game::LevelCreatorRoomPrefab::Forest);
   EXPECT_TRUE(SaveFileExists());
+  // The check waited for the file; the outcome is told once the write is reported.
+  engine::Files::FinishPendingWrites();
   EXPECT_TRUE(harness().LogContains("SavedGame written to: "));
   EXPECT_TRUE(SceneRecord().roomSequencesCompleted.empty());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,14 +11,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/device/PlatformServices.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ScreenText.h"
+#include "engine/storage/PersistentFiles.h"
+#include "game/core/Hero.h"
+#include "game/core/Layers.h"
 #include "game/core/PrefabEnabler.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/LevelCreatorPassage.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomSequence.h"
+#include "game/dungeon/LevelSwitcher.h"
+#include "game/dungeon/PassageFadeToBlack.h"
 #include "game/dungeon/RoomCreator.h"
+#include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/MyUI.h"
 #include "game/progression/LeaderboardSubmissionHelper.h"
 #include "game/progression/QuickRestart.h"
 #include "tests/game/core/GameSceneFixture.h"
@@ -339,6 +348,11 @@ TEST_F(LevelCreatorTest, SwitchWithoutAnArrivalLogsAndStops) {
   lc().waypointHeroIsEntering = nullptr;
   lc().state = game::LevelCreatorState::CreatingLevel;
   lc().SwitchLevel();
+  // The rooms are switched a share a frame; the arrival is looked for once the room is whole.
+  auto* switcher = lc().GetComponent<game::LevelSwitcher>();
+  ASSERT_NE(switcher, nullptr);
+  for (int frame = 0; frame < 60 && switcher->busy(); ++frame) harness().Step(1);
+  EXPECT_FALSE(switcher->busy());
   EXPECT_TRUE(harness().LogContains("Hero is not set to enter a passage nor waypoint!"));
   EXPECT_EQ(lc().currentLevelContainer.get(), room->gameObject());
   EXPECT_EQ(lc().state, game::LevelCreatorState::CreatingLevel) << "the reveal must not run";
@@ -385,6 +399,7 @@ TEST_F(LevelCreatorRunTest, SixRoomChangesKeepTheTownAndTheFourNewestRooms) {
   }
   EXPECT_TRUE(harness().LogContains("Room index to empty: 2"));
   // Leaving each forest room saved the run.
+  engine::Files::FinishPendingWrites();
   EXPECT_TRUE(harness().LogContains("SavedGame written to: "));
 
   // The way back leads into the room before, still built: it is switched in, not built again.
@@ -400,6 +415,105 @@ TEST_F(LevelCreatorRunTest, SixRoomChangesKeepTheTownAndTheFourNewestRooms) {
   const std::optional<std::string> line = UI()->combatLog->GetLastEntry();
   ASSERT_TRUE(line.has_value());
   EXPECT_NE(line->find("Room 5"), std::string::npos) << *line;
+}
+
+// What each piece of a room is switched to.
+using Switches = std::map<const engine::GameObject*, bool>;
+Switches PieceSwitches(const engine::GameObject& room) {
+  Switches switches;
+  for (const engine::GameObject* piece : room.childObjects()) {
+    switches[piece] = piece->activeSelf();
+  }
+  return switches;
+}
+
+// The pieces of `before` still in the room whose switch is not what it was; pieces the game
+// took away or added meanwhile (a key handed over, a chest opened) do not count.
+int Changed(const Switches& before, const engine::GameObject& room) {
+  int changed = 0;
+  for (const auto& [piece, on] : PieceSwitches(room)) {
+    const auto was = before.find(piece);
+    if (was != before.end() && was->second != on) ++changed;
+  }
+  return changed;
+}
+
+// Takes the exit and runs the room change frame by frame until the room entered is shown. While
+// the rooms are switched in shares the screen stays black and the party waits held still, on
+// the layer that touches nothing of the rooms, and unharmed. Returns how many frames had the
+// room entered switched on but not yet whole.
+int ChangeRoomWatchingTheBlackScreen(engine::testing::Harness& harness, game::LevelCreator& lc,
+                                     bool right) {
+  engine::GameObject* exit = gametest::ExitOfCurrentRoom(lc, right);
+  EXPECT_NE(exit, nullptr);
+  if (!exit) return 0;
+  game::Hero* hero = game::Hero::GetHero();
+  const int health = hero->health;
+  // Small shares, so that even the first rooms take several frames.
+  lc.switchComponentsPerFrame = 50;
+  hero->transform()->SetPosition(exit->transform()->position() +
+                                 engine::Vector3(right ? 1.5f : -1.5f, 0, 0));
+  const engine::GameObject* leaving = lc.currentLevelContainer.get();
+  const game::BigBlackScreenOverlay& overlay = *game::MyUI::GetUI()->bigBlackScreenOverlay;
+  // A room still built behind the exit is entered as it was left; the pieces of a room being
+  // built are as the build made them until it is switched on.
+  const game::LevelCreatorPassage* passage =
+      exit->GetComponent<game::PassageFadeToBlack>()->passage.get();
+  engine::GameObject* entering = passage->nextLevelContainer.get();
+  Switches built = entering ? PieceSwitches(*entering) : Switches{};
+  int partlyOn = 0;
+  for (int frame = 0; frame < 900; ++frame) {
+    harness.Step(1);
+    if (const auto* builder = lc.GetComponent<game::RoomCreator>();
+        builder && builder->step == 10 && !entering) {
+      entering = builder->levelContainer.get();
+      built = PieceSwitches(*entering);
+    }
+    if (lc.currentLevelContainer.get() != leaving && lc.state == game::LevelCreatorState::Idle &&
+        !lc.GetComponent<game::RoomCreator>()) {
+      break;
+    }
+    const bool switching =
+        (entering && entering->activeSelf()) ||
+        (lc.GetComponent<game::LevelSwitcher>() && lc.GetComponent<game::LevelSwitcher>()->busy());
+    if (!switching) continue;
+    EXPECT_FLOAT_EQ(overlay.alpha(), 1.0f) << "frame " << frame;
+    EXPECT_TRUE(hero->thisRigidbody2D->isKinematic()) << "frame " << frame;
+    EXPECT_EQ(hero->gameObject()->layer(), game::layers::kDebris) << "frame " << frame;
+    EXPECT_EQ(hero->health, health) << "frame " << frame;
+    if (entering && entering->activeSelf() && Changed(built, *entering) > 0) ++partlyOn;
+  }
+  EXPECT_EQ(lc.state, game::LevelCreatorState::Idle);
+  EXPECT_NE(lc.currentLevelContainer.get(), leaving);
+  EXPECT_EQ(lc.currentLevelContainer.get(), entering);
+  if (!entering) return partlyOn;
+  // Shown whole: every piece as it was built or left, those switched off on purpose still off.
+  EXPECT_TRUE(entering->activeInHierarchy());
+  EXPECT_EQ(Changed(built, *entering), 0);
+  EXPECT_EQ(hero->gameObject()->layer(), game::layers::kHeroes);
+  EXPECT_FALSE(hero->thisRigidbody2D->isKinematic());
+  return partlyOn;
+}
+
+TEST_F(LevelCreatorRunTest, RoomsAreSwitchedInSharesBehindTheBlackScreenAndShownWhole) {
+  StartGameScene();
+  game::LevelCreator& lc = RevealTheTown();
+  const engine::GameObject* town = lc.currentLevelContainer.get();
+  const Switches townPieces = PieceSwitches(*town);
+  EXPECT_GE(ChangeRoomWatchingTheBlackScreen(harness(), lc, true), 2) << "room 1 is built";
+  // The town was switched off in shares too, and keeps every piece's switch for the way back.
+  EXPECT_FALSE(town->activeInHierarchy());
+  EXPECT_EQ(Changed(townPieces, *town), 0);
+  const engine::GameObject* first = lc.currentLevelContainer.get();
+  const Switches firstPieces = PieceSwitches(*first);
+  EXPECT_GE(ChangeRoomWatchingTheBlackScreen(harness(), lc, true), 2) << "room 2 is built";
+  // Back into room 1, still built, and on into room 2 again: switched, not built.
+  EXPECT_GE(ChangeRoomWatchingTheBlackScreen(harness(), lc, false), 2) << "back into room 1";
+  EXPECT_EQ(lc.currentLevelContainer.get(), first);
+  EXPECT_EQ(Changed(firstPieces, *first), 0);
+  EXPECT_EQ(lc.roomsCreated.size(), 3u);
+  EXPECT_GE(ChangeRoomWatchingTheBlackScreen(harness(), lc, true), 2) << "on into room 2";
+  EXPECT_TRUE(harness().LogContains("Entered Room 2."));
 }
 
 // A quick restart carries the kittens of the last run into the first room of the next.

@@ -53,6 +53,9 @@ using engine::Vector3;
 constexpr int kFramesToFirstBuild = 40;
 // One call arms the build, ten run steps 0 to 9, the last finishes it.
 constexpr int kBuilderCalls = 12;
+// A hidden room also switches the room left off and itself on in shares (chosen: far more
+// frames than a test room takes).
+constexpr int kMaxBuildFrames = 120;
 constexpr float kCell = 3.0f;
 
 bool Contains(const std::vector<Vector2>& cells, Vector2 cell) {
@@ -288,8 +291,13 @@ TEST_F(RoomCreatorTest, AHiddenRoomsWallsBlockNothingUntilItIsShownAndThenBlockW
   game::LevelCreatorRoom* room = MakeShapedRoom({{0, 0}, {1, 0}});
   // As the game's room templates are.
   room->gameObject()->SetActive(false);
-  BuildRoom(room, kBuilderCalls - 1);
+  BuildRoom(room, 1);
+  // Through step 9: the town switched off and every copy made, the room still off.
+  for (int frame = 0; frame < kMaxBuildFrames && Builder() && Builder()->step < 10; ++frame) {
+    harness().Step();
+  }
   ASSERT_NE(Builder(), nullptr);
+  ASSERT_FALSE(room->gameObject()->activeInHierarchy());
   const Vector3 at{-kCell, 0.0f, 0.0f};
   std::vector<engine::GameObject*> walls = Walls(room);
   auto found = std::find_if(walls.begin(), walls.end(), [&](engine::GameObject* b) {
@@ -311,7 +319,7 @@ TEST_F(RoomCreatorTest, AHiddenRoomsWallsBlockNothingUntilItIsShownAndThenBlockW
   };
   for (size_t i = 0; i < centres.size(); ++i) EXPECT_FALSE(blocking(i)) << "collider " << i;
 
-  harness().Step();
+  for (int frame = 0; frame < kMaxBuildFrames && Builder(); ++frame) harness().Step();
   ASSERT_EQ(Builder(), nullptr);
   ASSERT_TRUE(room->gameObject()->activeInHierarchy());
   for (size_t i = 0; i < centres.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/storage/PersistentFiles.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
 #include "game/devtools/DevConsole.h"
@@ -87,6 +88,7 @@ TEST_F(ChallengeManagerTest, RoomTwentyCompletesAChallengeOnceAndTheBestIsWritte
   manager_->RecordRoomReached(19, Hero1());
   EXPECT_EQ(manager_->currentChallenge.highestRoomReached, 19);
   EXPECT_LT(manager_->currentChallenge.timeAchieved, 1.0);
+  engine::Files::FinishPendingWrites();
   EXPECT_TRUE(harness().LogContains("SavedChallenges written to: " + File()));
 
   manager_->RecordRoomReached(20, Hero1());
@@ -102,8 +104,10 @@ TEST_F(ChallengeManagerTest, RoomTwentyCompletesAChallengeOnceAndTheBestIsWritte
   EXPECT_EQ(Find(ChallengeType::KatanaChallenge).highestRoomReached, 20);
 
   // A room below the best writes nothing.
+  engine::Files::FinishPendingWrites();
   const size_t writes = harness().LogCount("SavedChallenges written to: ");
   manager_->RecordRoomReached(5, Hero1());
+  engine::Files::FinishPendingWrites();
   EXPECT_EQ(harness().LogCount("SavedChallenges written to: "), writes);
 }
 
@@ -179,11 +183,13 @@ TEST_F(ChallengeManagerTest, ARunWithCheatsWritesNoProgress) {
   Play(ChallengeType::AxeChallenge);
   manager_->RecordRoomReached(4, Hero1());
   EXPECT_TRUE(harness().LogContains("Not saving challenges because cheats have been used."));
+  engine::Files::FinishPendingWrites();
   EXPECT_FALSE(std::filesystem::exists(File()));
   EXPECT_EQ(manager_->currentChallenge.highestRoomReached, 4) << "the progress stays in memory";
 
   dev->cheatLines->SetActive(false);
   manager_->SaveToDisk(Hero1());
+  engine::Files::FinishPendingWrites();
   EXPECT_TRUE(std::filesystem::exists(File()));
 }
 

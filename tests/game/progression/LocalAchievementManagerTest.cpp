@@ -113,6 +113,7 @@ TEST_F(LocalAchievementManagerTest, EarnedOnceThoughSentTwiceAndQueuedBannersHol
   Receiver().SendMessage("LegendaryWeaponry");
   Receiver().SendMessage("MmmTasty");
   Receiver().SendMessage("HealPlease");
+  engine::Files::FinishPendingWrites();
   EXPECT_EQ(harness().LogCount("Local achievements written to: "), 3u);
   EXPECT_EQ(harness().LogCount("Local achievement earned: Legendary Weaponry"), 1u);
   EXPECT_EQ(Manager().GetNumberOfAchievementsEarned(), 3);

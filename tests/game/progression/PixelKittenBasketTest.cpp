@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/storage/PersistentFiles.h"
 #include "game/progression/ChallengeType.h"
 #include "game/progression/PixelKitten.h"
 #include "game/progression/Punisher.h"
@@ -155,6 +156,7 @@ TEST_F(PixelKittenBasketTest, ARestoredSavedRunStartsWithTheSacrificedKittensGon
   for (int i = 0; i < 5; ++i) Sacrifice(Hero1());
   ASSERT_EQ(Hero1()->kittensSacrificed, 5);
   game::GameSaver::global->SaveGame();
+  engine::Files::FinishPendingWrites();
   ASSERT_TRUE(harness().LogContains("SavedGame written to: "));
 
   engine::testing::HarnessOptions options = Options();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,7 @@ TEST_F(GameSaverTest, TheNextGameResumesWhereTheSavedRunStopped) {
   first.roomNumbersToLevelUpEnemyStats = {8, 11};
   SceneRecord().roomSequencesCompleted = {"SSSRoomSequence"};
   game::GameSaver::global->SaveGame();
+  engine::Files::FinishPendingWrites();
   ASSERT_TRUE(harness().LogContains("SavedGame written to: "));
 
   engine::testing::HarnessOptions options = Options();
@@ -157,8 +161,9 @@ TEST_F(GameSaverTest, AResumedRunGivesBackEveryHeroFieldAndItem) {
   for (int room = 1; room <= 3; ++room) {
     ASSERT_TRUE(gametest::TakeExit(harness(), first, true)) << "to room " << room;
   }
-  // The room starts on its first frame in play.
+  // The room starts on its first frame in play; its save is told once the file is written.
   harness().Step(1);
+  engine::Files::FinishPendingWrites();
   ASSERT_EQ(first.GetCurrentRoomNumber(), 3);
   ASSERT_EQ(game::GameSaver::global->savedSavedGame.roomsCleared, 2);
   json before = Snapshot(hero);
@@ -277,6 +282,53 @@ TEST_F(GameSaverTest, DeletingTheRunRemovesBothGenerationsAndSaysSo) {
   game::GameSaver::DeleteSavedGameFile(2);
   EXPECT_EQ(engine::LogSink::Get().Count("Deleted file "), lines)
       << "nothing to delete, nothing said";
+}
+
+// The file is written off the main thread: what the save says comes once the write is done,
+// and a failure is said as a failure.
+TEST_F(GameSaverTest, ASaveIsToldOnlyOnceItsFileIsWrittenOrFailed) {
+  for (const bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "a folder in the file's place" : "a good write");
+    engine::testing::Harness run(Options());
+    run.StartScene("Dungeon-Day14");
+    RevealTheTown(run);
+    const std::string path = game::FileLoader::CurrentPath("/SavedGame_1Player");
+    // A file cannot be renamed over a folder, whoever runs the test.
+    if (blocked) std::filesystem::create_directories(path + "/inside");
+    game::GameSaver& saver = *game::GameSaver::global;
+    saver.SaveGame();
+    EXPECT_FALSE(run.LogContains("SavedGame written to: "));
+    EXPECT_FALSE(run.LogContains("Failed to write SavedGame"));
+    EXPECT_TRUE(saver.savedSavedGame.savedHeroes.empty());
+
+    engine::Files::FinishPendingWrites();
+    EXPECT_EQ(run.LogContains("SavedGame written to: " + path), !blocked);
+    EXPECT_EQ(run.LogContains("Failed to write SavedGame"), blocked);
+    EXPECT_EQ(run.LogContains("SaveLoad.SaveFile(): Failed to serialize object to a file " + path),
+              blocked);
+    EXPECT_EQ(saver.savedSavedGame.savedHeroes.size(), blocked ? 0u : 1u);
+  }
+}
+
+// Death and the new-game menu delete the run at once after a save may have been asked: the
+// write lands first and the run stays deleted, and the log tells it in that order.
+TEST_F(GameSaverTest, ARunDeletedRightAfterItsSaveStaysDeleted) {
+  StartRun();
+  const std::string path = game::FileLoader::CurrentPath("/SavedGame_1Player");
+  game::GameSaver::global->SaveGame();
+  game::GameSaver::DeleteSavedGameFile(1);
+  engine::Files::FinishPendingWrites();
+  EXPECT_FALSE(std::filesystem::exists(path));
+  const std::vector<engine::LogLine>& lines = engine::LogSink::Get().Lines();
+  auto lineOf = [&lines](const std::string& text) {
+    return std::find_if(lines.begin(), lines.end(),
+                        [&text](const engine::LogLine& line) { return line.text == text; }) -
+           lines.begin();
+  };
+  const auto written = lineOf("SavedGame written to: " + path);
+  const auto deleted = lineOf("Deleted file " + path);
+  ASSERT_LT(deleted, static_cast<std::ptrdiff_t>(lines.size()));
+  EXPECT_LT(written, deleted);
 }
 
 TEST_F(GameSaverTest, CheatsKeepTheRunFromBeingSaved) {
