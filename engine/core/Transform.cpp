@@ -1,7 +1,9 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Engine.h"
 #include "engine/core/Fields.h"
@@ -17,29 +19,122 @@ Vector3 SafeDivide(Vector3 v, Vector3 by) {
   return {div(v.x, by.x), div(v.y, by.y), div(v.z, by.z)};
 }
 
+// Equal to the last bit, down to the sign of a zero.
+bool SameBits(Vector3 a, Vector3 b) {
+  return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+         std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+         std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+
+bool IsNegativeZero(float f) {
+  return std::bit_cast<uint32_t>(f) == 0x80000000u;
+}
+
+bool IsFinite(float f) {
+  constexpr uint32_t kExponent = 0x7f800000u;
+  return (std::bit_cast<uint32_t>(f) & kExponent) != kExponent;
+}
+
+bool IsFinite(Vector3 v) {
+  return IsFinite(v.x) && IsFinite(v.y) && IsFinite(v.z);
+}
+
+// The walk up the chain by the formula alone, with the turn taken at every step.
+Vector3 TransformPointTurningEveryStep(const Transform* t, Vector3 p) {
+  for (; t; t = t->parent()) {
+    p = t->localRotation() * Vector3::Scale(t->localScale(), p) + t->localPosition();
+  }
+  return p;
+}
+
 }  // namespace
 
 Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
-      localScale_(other.localScale_) {}
+      localScale_(other.localScale_),
+      localShape_(other.localShape_) {}
+
+// A rotation that turns nothing gives back each coordinate of a finite point that is not zero,
+// and a zero coordinate as a zero of one sign or the other. The local position added to it
+// then gives the same sum as after the turn, unless the coordinate is a zero and the
+// position's is -0, where the sum's sign would follow the turn's: kShiftStep rules that out.
+// For a point that is not finite the turn makes NaNs; the walks check their result for that.
+Vector3 Transform::ToParent(Vector3 local) const {
+  const Vector3 scaled = Vector3::Scale(localScale_, local);
+  return ((localShape_ & kShiftStep) ? scaled : localRotation_ * scaled) + localPosition_;
+}
+
+[[gnu::always_inline]] inline Vector3 Transform::WalkToWorld(Vector3 local) const {
+  Vector3 p = local;
+  for (const Transform* t = this; t; t = t->parent_) {
+    p = t->ToParent(p);
+    // A point that lands on t's own origin goes the rest of the way as t's position does, so
+    // a child at its parent's origin takes the position its parent keeps.
+    if (t->parent_ && SameBits(p, t->localPosition_)) {
+      p = t->position();
+      break;
+    }
+  }
+  // A coordinate that is not finite stays so through every later step, so a finite result
+  // shows that every step that left out its turn had a finite point; else it may differ.
+  return IsFinite(p) ? p : TransformPointTurningEveryStep(this, local);
+}
 
 // The cached values are worked out exactly as the uncached ones were, so a pose reads the
 // same to the last bit whether it came from the cache or not.
 void Transform::CachePosition() const {
-  worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  worldPosition_ = parent_ ? parent_->WalkToWorld(localPosition_) : localPosition_;
   valid_ |= kPositionValid;
 }
 
+// parent * local leaves out the product where it gives one factor back to the last bit. When
+// one factor turns nothing, each part of the product is a part of the other factor times 1,
+// with zeros added and taken away (its other parts times the zero parts). A finite number that
+// is not zero comes out of that unchanged, and +0 stays +0; but a -0 could turn into +0, and a
+// part that is not finite would meet a zero and become NaN, so those take the product.
 void Transform::CacheRotation() const {
-  worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  constexpr uint8_t kRotationShape = kTurnsNothing | kPlainRotation;
+  if (!parent_) {
+    worldRotation_ = localRotation_;
+    worldShape_ = localShape_ & kRotationShape;
+  } else {
+    const Quaternion above = parent_->rotation();
+    const uint8_t aboveShape = parent_->worldShape_;
+    if ((localShape_ & kTurnsNothing) && (aboveShape & kPlainRotation)) {
+      worldRotation_ = above;
+      worldShape_ = aboveShape;
+    } else if ((aboveShape & kTurnsNothing) && (localShape_ & kPlainRotation)) {
+      worldRotation_ = localRotation_;
+      worldShape_ = localShape_ & kRotationShape;
+    } else {
+      worldRotation_ = above * localRotation_;
+      worldShape_ = ShapeOf(worldRotation_);
+    }
+  }
   valid_ |= kRotationValid;
 }
 
 void Transform::CacheScale() const {
   worldScale_ = parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
   valid_ |= kScaleValid;
+}
+
+uint8_t Transform::ShapeOf(Quaternion q) {
+  auto plain = [](float f) { return IsFinite(f) && !IsNegativeZero(f); };
+  const bool turnsNothing = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
+  return static_cast<uint8_t>(
+      (turnsNothing ? kTurnsNothing : 0) |
+      (plain(q.x) && plain(q.y) && plain(q.z) && plain(q.w) ? kPlainRotation : 0));
+}
+
+void Transform::UpdateLocalShape() {
+  localShape_ = ShapeOf(localRotation_);
+  if ((localShape_ & kTurnsNothing) && !IsNegativeZero(localPosition_.x) &&
+      !IsNegativeZero(localPosition_.y) && !IsNegativeZero(localPosition_.z)) {
+    localShape_ |= kShiftStep;
+  }
 }
 
 void Transform::InvalidateWorldPose() {
@@ -59,6 +154,7 @@ void Transform::SetLocalPosition(Vector3 local) {
     return;
   }
   localPosition_ = local;
+  UpdateLocalShape();
   InvalidateWorldPose();
 }
 
@@ -68,6 +164,7 @@ void Transform::SetRotation(Quaternion world) {
 
 void Transform::SetLocalRotation(Quaternion local) {
   localRotation_ = local.normalized();
+  UpdateLocalShape();
   InvalidateWorldPose();
 }
 
@@ -79,8 +176,7 @@ void Transform::SetLocalScale(Vector3 scale) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
-  return parent_ ? parent_->TransformPoint(p) : p;
+  return WalkToWorld(local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -114,6 +210,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localRotation_ =
         parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRot).normalized() : worldRot;
     localScale_ = parent_ ? SafeDivide(worldScale, parent_->lossyScale()) : worldScale;
+    UpdateLocalShape();
   }
   InvalidateWorldPose();
   if (Engine* e = Engine::Current()) e->world().OnParentChanged(gameObject());

@@ -104,12 +104,29 @@ class Transform final : public Component {
   void CachePosition() const;
   void CacheRotation() const;
   void CacheScale() const;
+  // Takes a point from this transform's space into its parent's: one step of a walk up the
+  // chain.
+  Vector3 ToParent(Vector3 local) const;
+  // TransformPoint's walk, kept in Transform.cpp so that CachePosition takes it without a call.
+  Vector3 WalkToWorld(Vector3 local) const;
+  // What a rotation lets a product leave out (kTurnsNothing, kPlainRotation).
+  static uint8_t ShapeOf(Quaternion q);
+  // Works out localShape_; after every write of the local pose.
+  void UpdateLocalShape();
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+
+  // What the local pose lets a world pose leave out, to the last bit (see Transform.cpp): the
+  // rotation turns nothing; it is finite with no part -0; it turns nothing and no coordinate
+  // of the position is -0, so a step up the chain is a scale and a shift.
+  static constexpr uint8_t kTurnsNothing = 1;
+  static constexpr uint8_t kPlainRotation = 2;
+  static constexpr uint8_t kShiftStep = 4;
+  uint8_t localShape_ = kTurnsNothing | kPlainRotation | kShiftStep;
 
   // The world pose as last worked out, and which parts of it still hold.
   static constexpr uint8_t kPositionValid = 1;
@@ -119,6 +136,8 @@ class Transform final : public Component {
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
   mutable uint8_t valid_ = 0;
+  // kTurnsNothing and kPlainRotation of worldRotation_, while it is valid.
+  mutable uint8_t worldShape_ = 0;
   uint32_t poseVersion_ = 0;
   static inline uint64_t poseChanges_ = 0;
 };

@@ -31,11 +31,30 @@ Bounds SpriteRenderer::bounds() const {
   const bool turned = !(rot.x == 0.0f && rot.y == 0.0f && rot.z == 0.0f && rot.w == 1.0f);
   Vector3 lo{1e30f, 1e30f, 1e30f};
   Vector3 hi{-1e30f, -1e30f, -1e30f};
-  for (int i = 0; i < 4; ++i) {
-    Vector3 local = Vector3::Scale(scale, {(i & 1) ? x1 : x0, (i & 2) ? y1 : y0, 0.0f});
-    Vector3 p = pos + (turned ? rot * local : local);
+  auto take = [&lo, &hi](Vector3 p) {
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  };
+  if (turned) {
+    // Each corner is turned as on its own; kept a coordinate to an array, the four corners
+    // are turned side by side by the compiler.
+    float xs[4];
+    float ys[4];
+    float zs[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vector3 p =
+          pos + rot * Vector3::Scale(scale, {(i & 1) ? x1 : x0, (i & 2) ? y1 : y0, 0.0f});
+      xs[i] = p.x;
+      ys[i] = p.y;
+      zs[i] = p.z;
+    }
+    for (int i = 0; i < 4; ++i) take({xs[i], ys[i], zs[i]});
+  } else {
+    // Unturned, the four corners are made of two x sums, two y sums and one z, and taking a
+    // value a second time leaves a min or max as it was: the corners (x0, y0) and (x1, y1)
+    // give the box of all four, to the last bit.
+    take(pos + Vector3::Scale(scale, {x0, y0, 0.0f}));
+    take(pos + Vector3::Scale(scale, {x1, y1, 0.0f}));
   }
   return Bounds((lo + hi) * 0.5f, hi - lo);
 }

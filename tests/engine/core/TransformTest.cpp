@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -44,6 +49,51 @@ void ExpectSamePose(const Transform& got, const Transform& want, const std::stri
   EXPECT_TRUE(got.rotation() == want.rotation()) << what;
   EXPECT_EQ(got.lossyScale(), want.lossyScale()) << what;
 }
+
+// The world pose by its formula, step by step from the local poses, with nothing kept: what a
+// kept or shortened pose must equal to the last bit.
+Vector3 FormulaPoint(const Transform* t, Vector3 p) {
+  for (; t; t = t->parent()) {
+    p = t->localRotation() * Vector3::Scale(t->localScale(), p) + t->localPosition();
+  }
+  return p;
+}
+Vector3 FormulaPosition(const Transform& t) {
+  return FormulaPoint(t.parent(), t.localPosition());
+}
+Quaternion FormulaRotation(const Transform& t) {
+  return t.parent() ? FormulaRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+Vector3 FormulaScale(const Transform& t) {
+  return t.parent() ? Vector3::Scale(FormulaScale(*t.parent()), t.localScale()) : t.localScale();
+}
+Vector3 FormulaInversePoint(const Transform& t, Vector3 world) {
+  const Vector3 p = t.parent() ? FormulaInversePoint(*t.parent(), world) : world;
+  auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+  const Vector3 q = Quaternion::Inverse(t.localRotation()) * (p - t.localPosition());
+  const Vector3 s = t.localScale();
+  return {div(q.x, s.x), div(q.y, s.y), div(q.z, s.z)};
+}
+
+std::array<uint32_t, 3> Bits(Vector3 v) {
+  return {std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+}
+std::array<uint32_t, 4> Bits(Quaternion q) {
+  return {std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y), std::bit_cast<uint32_t>(q.z),
+          std::bit_cast<uint32_t>(q.w)};
+}
+
+// Every world value of t, read now, against its formula.
+void ExpectFormulaPose(const Transform& t, Vector3 probe, const std::string& what) {
+  EXPECT_EQ(Bits(t.position()), Bits(FormulaPosition(t))) << what << ": position";
+  EXPECT_EQ(Bits(t.rotation()), Bits(FormulaRotation(t))) << what << ": rotation";
+  EXPECT_EQ(Bits(t.lossyScale()), Bits(FormulaScale(t))) << what << ": scale";
+  EXPECT_EQ(Bits(t.TransformPoint(probe)), Bits(FormulaPoint(&t, probe))) << what << ": point";
+  EXPECT_EQ(Bits(t.InverseTransformPoint(probe)), Bits(FormulaInversePoint(t, probe)))
+      << what << ": inverse point";
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
 
 class TransformTest : public ::testing::Test {
  protected:
@@ -115,6 +165,216 @@ TEST_F(TransformTest, ASpritesBoxFollowsAMovedParentAndAChangedLook) {
   sprite->SetSprite(engine::Sprite::Rectangle({6.0f, 1.0f}, engine::Color::white()));
   EXPECT_EQ(sprite->cachedBounds().size(), sprite->bounds().size());
   EXPECT_FLOAT_EQ(sprite->cachedBounds().size().x, 6.0f);
+}
+
+// A level of a chain: its local pose, the rotation as given (it is stored normalised).
+struct Level {
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale = Vector3::one();
+};
+
+std::vector<GameObject*> MakeChainOf(const std::vector<Level>& levels) {
+  std::vector<GameObject*> chain;
+  for (const Level& level : levels) {
+    GameObject* go = GameObject::Create("Level", chain.empty() ? nullptr : chain.back());
+    go->transform()->SetLocalPosition(level.position);
+    go->transform()->SetLocalRotation(level.rotation);
+    go->transform()->SetLocalScale(level.scale);
+    chain.push_back(go);
+  }
+  return chain;
+}
+
+// World poses are worked out with shortcuts (a step that turns nothing, a child at its
+// parent's origin, a parent's rotation or a child's taken whole): each must read as the formula
+// gives it, to the sign of every zero, however the chain is read and moved.
+TEST_F(TransformTest, WorldPosesReadAsTheirFormulaToTheLastBit) {
+  const Quaternion none = Quaternion::identity();
+  const Quaternion turned = Quaternion::Euler(0, 0, 30);
+  const Quaternion negativeZeros(-0.0f, 0.0f, -0.0f, 1.0f);
+  struct Case {
+    const char* name;
+    std::vector<Level> levels;
+  };
+  std::vector<Level> deep;
+  for (int i = 0; i < 12; ++i) {
+    deep.push_back({{0.1f * static_cast<float>(i), -0.3f, 0.0f}, none, Vector3::one()});
+  }
+  const std::vector<Case> cases = {
+      {"at the origins", {{{}, none}, {{}, none}, {{}, none}}},
+      {"children at their parents' origins under a moved top",
+       {{{7.25f, -3.0f, 0.0f}, none}, {{}, none}, {{}, none}}},
+      {"negative zeros in the positions",
+       {{{-0.0f, 2.0f, 0.0f}, none}, {{1.5f, -0.0f, -0.0f}, none}, {{-0.0f, -0.0f, 0.0f}, none}}},
+      {"a mirrored middle",
+       {{{1.0f, 2.0f, 0.0f}, none},
+        {{0.5f, 0.0f, 0.0f}, none, {-1, 1, 1}},
+        {{0.25f, 1.0f, 0}, none}}},
+      {"a turned top", {{{1.0f, 2.0f, 0.0f}, turned}, {{0.5f, 0.0f, 0.0f}, none}, {{}, none}}},
+      {"a turned leaf", {{{1.0f, 2.0f, 0.0f}, none}, {{}, none}, {{0.3f, 0.1f, 0.0f}, turned}}},
+      {"a half turn",
+       {{{1.0f, 2.0f, 0.0f}, Quaternion::Euler(0, 0, 180)}, {{0.5f, 0.5f, 0}, none}}},
+      {"a turn in three axes",
+       {{{1.0f, 2.0f, 3.0f}, Quaternion::Euler(10, 20, 30)}, {{0.5f, 0.5f, 0.5f}, turned}}},
+      {"a rotation of negative zeros", {{{1.0f, 2.0f, 0.0f}, negativeZeros}, {{0, 1, 0}, none}}},
+      {"a leaf with a rotation of negative zeros",
+       {{{1.0f, 2.0f, 0.0f}, turned}, {{0, 1, 0}, negativeZeros}}},
+      {"a real part of -1", {{{1.0f, 2.0f, 0.0f}, {0, 0, 0, -1}}, {{0.5f, 0, 0}, none}}},
+      {"a squashed middle",
+       {{{1.0f, 2.0f, 0.0f}, none}, {{0.5f, 0.0f, 0.0f}, none, {0, 1, 1}}, {{1, 1, 0}, none}}},
+      {"a deep chain of fractions", deep},
+      {"an infinite position at the top", {{{kInf, 0.0f, 0.0f}, none}, {{1, 0, 0}, none}}},
+      {"an infinite position under a turn", {{{}, turned}, {{kInf, 1, 0}, none}, {{}, none}}},
+      {"an infinite scale", {{{1.0f, 0, 0}, none, {kInf, 1, 1}}, {{0, 1, 0}, none}}},
+      {"a sum that overflows", {{{3e38f, 0, 0}, none}, {{3e38f, 0, 0}, none}, {{}, none}}},
+  };
+  const Vector3 probe(0.75f, -0.0f, 0.0f);
+  for (const Case& tc : cases) {
+    // Read from the leaf up (nothing kept yet), and from the top down (parents kept first).
+    for (bool leafFirst : {true, false}) {
+      const std::vector<GameObject*> chain = MakeChainOf(tc.levels);
+      const std::string what = std::string(tc.name) + (leafFirst ? ", leaf first" : ", top first");
+      for (size_t i = 0; i < chain.size(); ++i) {
+        const Transform& t = *chain[leafFirst ? chain.size() - 1 - i : i]->transform();
+        ExpectFormulaPose(t, probe, what);
+      }
+      // Moved between reads: the middle, then the top.
+      chain[chain.size() / 2]->transform()->SetLocalPosition({0.0f, -0.0f, 0.0f});
+      for (GameObject* go : chain) ExpectFormulaPose(*go->transform(), probe, what + ", moved");
+      chain.front()->transform()->SetLocalEulerAngles({0, 0, 90});
+      for (GameObject* go : chain) ExpectFormulaPose(*go->transform(), probe, what + ", turned");
+    }
+  }
+}
+
+// Every mix of signed zeros, ones and halves in the parts of a parent's rotation and of its
+// child's: where one of the two turns nothing, the product is left out only where it would
+// give the other back to the bit.
+TEST_F(TransformTest, ARotationUnderAParentReadsAsTheirProductForEverySignOfZero) {
+  std::vector<Quaternion> rotations;
+  const float axisParts[] = {0.0f, -0.0f, 0.5f, -1.0f};
+  const float realParts[] = {1.0f, -1.0f, 0.0f, -0.0f, 0.5f};
+  for (float x : axisParts) {
+    for (float y : axisParts) {
+      for (float z : axisParts) {
+        for (float w : realParts) rotations.emplace_back(x, y, z, w);
+      }
+    }
+  }
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child", parent);
+  for (Quaternion p : rotations) {
+    parent->transform()->SetLocalRotation(p);
+    for (Quaternion c : rotations) {
+      child->transform()->SetLocalRotation(c);
+      const Quaternion want =
+          parent->transform()->localRotation() * child->transform()->localRotation();
+      ASSERT_EQ(Bits(child->transform()->rotation()), Bits(want))
+          << "parent (" << p.x << ", " << p.y << ", " << p.z << ", " << p.w << "), child (" << c.x
+          << ", " << c.y << ", " << c.z << ", " << c.w << ")";
+    }
+  }
+}
+
+// Random forests of transforms read in random order and changed between reads, from tricky
+// values: signed zeros, mirrored and squashed scales, turns in one and three axes.
+TEST_F(TransformTest, RandomHierarchiesReadAsTheirFormulaToTheLastBit) {
+  std::mt19937 random(25);
+  auto pick = [&random](const auto& pool) {
+    return pool[std::uniform_int_distribution<size_t>(0, std::size(pool) - 1)(random)];
+  };
+  auto anyFloat = [&random] {
+    return std::uniform_real_distribution<float>(-40.0f, 40.0f)(random);
+  };
+  // Zeros of both signs are most of the pool: where they meet decides the sign of a zero.
+  const float coordinates[] = {0.0f, -0.0f, 0.0f, -0.0f, 1.0f, -2.5f, 0.1f, 1e-30f, 3.0f};
+  const float scales[] = {1.0f, 1.0f, 1.0f, -1.0f, -1.0f, 2.0f, 0.5f, 0.0f, -0.0f};
+  auto position = [&] {
+    auto one = [&] { return random() % 3 == 0 ? anyFloat() : pick(coordinates); };
+    return Vector3(one(), one(), random() % 4 == 0 ? pick(coordinates) : 0.0f);
+  };
+  auto rotation = [&] {
+    switch (random() % 5) {
+      case 0:
+        return Quaternion::Euler(0, 0, anyFloat() * 9.0f);
+      case 1:
+        return Quaternion::Euler(anyFloat() * 9.0f, anyFloat() * 9.0f, anyFloat() * 9.0f);
+      case 2:
+        return Quaternion(-0.0f, random() % 2 ? 0.0f : -0.0f, -0.0f, 1.0f);
+      default:
+        return Quaternion::identity();
+    }
+  };
+  auto scale = [&] {
+    return Vector3(pick(scales), pick(scales), random() % 6 ? 1.0f : pick(scales));
+  };
+
+  constexpr int kForests = 400;
+  constexpr int kTransforms = 14;
+  constexpr int kSteps = 60;
+  for (int forest = 0; forest < kForests; ++forest) {
+    std::vector<Transform*> all;
+    for (int i = 0; i < kTransforms; ++i) {
+      // Mostly under an earlier one, so chains grow deep.
+      GameObject* parent =
+          all.empty() || random() % 5 == 0 ? nullptr : all[random() % all.size()]->gameObject();
+      Transform* t = GameObject::Create("Random", parent)->transform();
+      t->SetLocalPosition(position());
+      t->SetLocalRotation(rotation());
+      t->SetLocalScale(scale());
+      all.push_back(t);
+    }
+    for (int step = 0; step < kSteps; ++step) {
+      Transform* t = all[random() % all.size()];
+      const std::string what =
+          "forest " + std::to_string(forest) + ", step " + std::to_string(step);
+      switch (random() % 8) {
+        case 0:
+          t->SetLocalPosition(position());
+          break;
+        case 1:
+          t->SetLocalRotation(rotation());
+          break;
+        case 2:
+          t->SetLocalScale(scale());
+          break;
+        case 3: {
+          Transform* to = all[random() % all.size()];
+          // Re-parenting keeps the world pose through the same formulas.
+          if (to != t && !to->IsChildOf(t)) t->SetParent(to, random() % 2 == 0);
+          break;
+        }
+        default:
+          ExpectFormulaPose(*t, position(), what);
+      }
+    }
+    for (Transform* t : all) ExpectFormulaPose(*t, position(), "forest " + std::to_string(forest));
+  }
+
+  // Short chains of little but zeros, ones and mirrors, where a zero's sign is easiest to lose.
+  const float signs[] = {0.0f, -0.0f, 1.0f};
+  const float mirrors[] = {1.0f, -1.0f};
+  const Quaternion turns[] = {Quaternion::identity(), Quaternion(-0.0f, -0.0f, -0.0f, 1.0f),
+                              Quaternion::Euler(0, 0, 90), Quaternion::Euler(0, 180, 0)};
+  std::vector<Transform*> chain;
+  for (int i = 0; i < 4; ++i) {
+    chain.push_back(
+        GameObject::Create("Zeros", chain.empty() ? nullptr : chain.back()->gameObject())
+            ->transform());
+  }
+  constexpr int kZeroChains = 20000;
+  for (int i = 0; i < kZeroChains; ++i) {
+    for (Transform* t : chain) {
+      t->SetLocalPosition({pick(signs), pick(signs), pick(signs)});
+      t->SetLocalRotation(random() % 3 == 0 ? pick(turns) : Quaternion::identity());
+      t->SetLocalScale({pick(mirrors), pick(mirrors), pick(mirrors)});
+    }
+    // The middle first, sometimes, so that the leaf's walk can stop at a kept position.
+    if (random() % 2 == 0) (void)chain[1 + random() % 2]->position();
+    ASSERT_EQ(Bits(chain.back()->position()), Bits(FormulaPosition(*chain.back())))
+        << "zero chain " << i;
+  }
 }
 
 }  // namespace
