@@ -61,9 +61,16 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
 }
 
 Quaternion Quaternion::AngleAxis(float angleDeg, Vector3 axis) {
+  float h = angleDeg * Mathf::Deg2Rad * 0.5f;
+  // The depth axis, the turn every turning body writes back after every physics step, is its
+  // own normal: the same bits without the square root and divisions. Its zeros take the sine's
+  // sign, as they do below.
+  if (axis.x == 0.0f && axis.y == 0.0f && axis.z == 1.0f) {
+    const float s = std::sin(h);
+    return {0.0f * s, 0.0f * s, s, std::cos(h)};
+  }
   Vector3 n = axis.normalized();
   if (n.sqrMagnitude() == 0.0f) return identity();
-  float h = angleDeg * Mathf::Deg2Rad * 0.5f;
   float s = std::sin(h);
   return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }

@@ -59,14 +59,6 @@ float Cross(Vector2 a, Vector2 b) {
 
 }  // namespace
 
-Quaternion TurnAboutDepthAxis(float degrees) {
-  // AngleAxis normalises the axis first, which leaves (0, 0, 1) as it is, and multiplies each
-  // of its components by the sine: the two zeros take the sine's sign.
-  const float half = degrees * Mathf::Deg2Rad * 0.5f;
-  const float s = std::sin(half);
-  return {0.0f * s, 0.0f * s, s, std::cos(half)};
-}
-
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
     : Component(other),
       bodyType_(other.bodyType_),
@@ -286,19 +278,21 @@ bool Rigidbody2D::AfterStep(Transform& t, bool& wasAwake, bool& movedChildren) {
   // pose that the write is about to replace.
   const b2Vec2 p = body_->GetPosition();
   const float angle = body_->GetAngle();
-  if (!t.parent()) {
+  const bool root = !t.parent();
+  if (root) {
     t.SetLocalPosition({p.x, p.y, t.localPosition().z});
-    if (angle != syncedAngle_) {
-      t.SetLocalRotation(TurnAboutDepthAxis((angle - syncedAngle_) * Mathf::Rad2Deg) *
-                         t.localRotation());
-      syncedAngle_ = angle;
-    }
   } else {
     t.SetPosition({p.x, p.y, t.position().z});
-    if (angle != syncedAngle_) {
-      t.SetRotation(TurnAboutDepthAxis((angle - syncedAngle_) * Mathf::Rad2Deg) * t.rotation());
-      syncedAngle_ = angle;
+  }
+  if (angle != syncedAngle_) {
+    const Quaternion turn =
+        Quaternion::AngleAxis((angle - syncedAngle_) * Mathf::Rad2Deg, Vector3::forward());
+    if (root) {
+      t.SetLocalRotation(turn * t.localRotation());
+    } else {
+      t.SetRotation(turn * t.rotation());
     }
+    syncedAngle_ = angle;
   }
   chain_.RecaptureFirst();
   movedChildren = movedChildren || t.childCount() > 0;

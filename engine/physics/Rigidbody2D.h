@@ -15,10 +15,6 @@ namespace engine {
 class Collider2D;
 class PhysicsWorld;
 
-// Quaternion::AngleAxis(degrees, Vector3::forward()) to the last bit, in fewer steps: the turn
-// every turning body writes back to its transform after every physics step.
-Quaternion TurnAboutDepthAxis(float degrees);
-
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
 // Force: accumulates until the next fixed step and acts over that step (dv = F * dt / m).

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <vector>
 
 #include "engine/core/Instantiate.h"
@@ -402,29 +400,6 @@ TEST_F(Rigidbody2DTest, BadNumbersAreLoggedAndIgnored) {
 }  // namespace
 
 namespace {
-
-// The write-back after a step turns a transform by TurnAboutDepthAxis in place of
-// Quaternion::AngleAxis about the depth axis: the two agree to the bit, signs of zero included.
-TEST(TurnAboutDepthAxisTest, IsAngleAxisAboutTheDepthAxisToTheBit) {
-  auto bits = [](engine::Quaternion q) {
-    return std::array<uint32_t, 4>{std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y),
-                                   std::bit_cast<uint32_t>(q.z), std::bit_cast<uint32_t>(q.w)};
-  };
-  std::vector<float> angles = {
-      0.0f,   -0.0f,  1e-30f, -1e-30f, 90.0f, -90.0f, 180.0f,  -180.0f,
-      360.0f, 720.5f, -1e6f,  1e-3f,   45.0f, 0.5f,   -359.9f, std::numeric_limits<float>::min()};
-  std::mt19937 random(3);
-  for (int i = 0; i < 20000; ++i) {
-    // Mostly the small turns of one step, and some of any size.
-    const float range = i % 4 == 0 ? 4000.0f : 5.0f;
-    angles.push_back(std::uniform_real_distribution<float>(-range, range)(random));
-  }
-  for (float degrees : angles) {
-    EXPECT_EQ(bits(engine::TurnAboutDepthAxis(degrees)),
-              bits(engine::Quaternion::AngleAxis(degrees, engine::Vector3::forward())))
-        << degrees;
-  }
-}
 
 // The angle of an unturned transform is answered without the turn of the x axis and its
 // arctangent: the same bits as the general path, for the plain identity and for rotations
