@@ -147,23 +147,29 @@ class Run {
 
   size_t ObjectCount() { return harness_->engine().world().objects().size(); }
 
+  // One frame; returns its time in seconds.
+  double StepTimed() {
+    const auto start = std::chrono::steady_clock::now();
+    harness_->Step(1);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return took.count();
+  }
+
  private:
   // One frame, added to `timing`; returns its time in seconds.
   double TimedStep(ChangeTiming* timing) {
     const bool building = lc_->GetComponent<game::RoomCreator>() != nullptr;
-    const auto start = std::chrono::steady_clock::now();
-    harness_->Step(1);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double took = StepTimed();
     if (timing) {
       ++timing->frames;
-      timing->worstFrame = std::max(timing->worstFrame, took.count());
+      timing->worstFrame = std::max(timing->worstFrame, took);
       if (building || lc_->GetComponent<game::RoomCreator>()) {
         ++timing->buildFrames;
-        timing->buildSeconds += took.count();
-        timing->worstBuildFrame = std::max(timing->worstBuildFrame, took.count());
+        timing->buildSeconds += took;
+        timing->worstBuildFrame = std::max(timing->worstBuildFrame, took);
       }
     }
-    return took.count();
+    return took;
   }
 
   std::unique_ptr<engine::testing::Harness> harness_;

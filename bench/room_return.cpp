@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -65,14 +64,6 @@ bool Switching(const game::LevelCreator& lc) {
   return switcher && switcher->busy();
 }
 
-// One frame; returns its time in seconds.
-double TimedStep(Run& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run.harness().Step(1);
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return took.count();
-}
-
 // Steps the party into the exit and runs frames until the room behind it is shown, and then
 // the first frame in it. Returns false when it never got there.
 bool GoBackThrough(Run& run, engine::GameObject* exit, float past, ReturnTiming& timing) {
@@ -85,7 +76,7 @@ bool GoBackThrough(Run& run, engine::GameObject* exit, float past, ReturnTiming&
     // The switch starts inside a frame and the room is shown in the frame after its last
     // share: a frame with the switch under way before or after it belongs to it.
     const bool switching = Switching(lc);
-    const double took = TimedStep(run);
+    const double took = run.StepTimed();
     timing.worstFrame = std::max(timing.worstFrame, took);
     if (switching || Switching(lc)) {
       ++timing.switchFrames;
@@ -94,7 +85,7 @@ bool GoBackThrough(Run& run, engine::GameObject* exit, float past, ReturnTiming&
     }
     if (lc.currentLevelContainer.get() != leaving && !Switching(lc) && bench::Idle(lc)) {
       ++timing.returns;
-      const double arrival = TimedStep(run);
+      const double arrival = run.StepTimed();
       timing.worstFrame = std::max(timing.worstFrame, arrival);
       timing.worstArrivalFrame = std::max(timing.worstArrivalFrame, arrival);
       return true;
