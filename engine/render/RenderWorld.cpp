@@ -391,12 +391,24 @@ void RenderWorld::AppendCameras() {
       if (!renderers_[i]->IsDestroying()) seen_[i] = CamerasSeeing(renderers_[i]);
     }
   }
+  // Those some camera sees, in list order: most of a big room is out of every view, and each
+  // camera walks only these.
+  seenAt_.resize(seen_.size());
+  size_t seenCount = 0;
+  for (size_t i = 0; i < seen_.size(); ++i) {
+    seenAt_[seenCount] = static_cast<uint32_t>(i);
+    seenCount += seen_[i] != 0 ? 1 : 0;
+  }
+  seenAt_.resize(seenCount);
   // Depth order, creation order among equals; each keeps its place in cameras_.
-  std::vector<size_t> order(cameras_.size());
+  std::vector<size_t>& order = cameraOrder_;
+  order.resize(cameras_.size());
   for (size_t c = 0; c < order.size(); ++c) order[c] = c;
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return cameras_[a]->depth() < cameras_[b]->depth(); });
-  for (DrawOrder& d : drawOrders_) d.used = false;
+  if (!afresh_) {
+    for (DrawOrder& d : drawOrders_) d.used = false;
+  }
   std::vector<DrawEntry>& entries = entries_;
   for (size_t c : order) {
     const Camera* cam = cameras_[c];
@@ -418,22 +430,38 @@ void RenderWorld::AppendCameras() {
     const uint64_t bit = uint64_t{1} << std::min(c, size_t{63});
     const bool sharedBit = c >= 63;
     entries.clear();
-    for (size_t i = 0; i < renderers_.size(); ++i) {
+    auto gather = [&](size_t i) {
+      if (!(seen_[i] & bit)) return;
       const Renderer* r = renderers_[i];
-      if (!(seen_[i] & bit)) continue;
       if (sharedBit &&
           !(view.SeesLayer(r->gameObject()->layer()) && cullers_[c].Sees(r->cachedBounds()))) {
-        continue;
+        return;
       }
       entries.push_back({LayerIndexOf(r), r->sortingOrder(),
                          view.ToLocal(r->transform()->position()).z, r->sequence(), r,
                          static_cast<uint32_t>(entries.size())});
+    };
+    if (afresh_) {
+      for (size_t i = 0; i < renderers_.size(); ++i) gather(i);
+      std::sort(entries.begin(), entries.end(), DrawsBefore);
+      for (const DrawEntry& e : entries) e.renderer->AppendDrawAfresh(view, drawList_);
+    } else {
+      for (const uint32_t i : seenAt_) gather(i);
+      SortBackToFront(entries, DrawOrderOf(cam));
+      for (const DrawEntry& e : entries) e.renderer->AppendDraw(view, drawList_);
     }
-    SortBackToFront(entries, DrawOrderOf(cam));
-    for (const DrawEntry& e : entries) e.renderer->AppendDraw(view, drawList_);
   }
   drawList_.items.emplace_back(DrawClip{});
-  std::erase_if(drawOrders_, [](const DrawOrder& d) { return !d.used; });
+  if (!afresh_) {
+    std::erase_if(drawOrders_, [](const DrawOrder& d) { return !d.used; });
+  }
+}
+
+bool RenderWorld::DrawsBefore(const DrawEntry& a, const DrawEntry& b) {
+  // Back to front: layer, order, then farther from the camera first, then creation. Creation
+  // numbers are unique, so this is a total order and every way of sorting ends alike.
+  return std::tie(a.layer, a.order, b.depth, a.sequence) <
+         std::tie(b.layer, b.order, a.depth, b.sequence);
 }
 
 RenderWorld::DrawOrder& RenderWorld::DrawOrderOf(const Camera* camera) {
@@ -450,12 +478,7 @@ RenderWorld::DrawOrder& RenderWorld::DrawOrderOf(const Camera* camera) {
 }
 
 void RenderWorld::SortBackToFront(std::vector<DrawEntry>& entries, DrawOrder& last) {
-  // Back to front: layer, order, then farther from the camera first, then creation. Creation
-  // numbers are unique, so this is a total order and every way of sorting ends alike.
-  auto drawsBefore = [](const DrawEntry& a, const DrawEntry& b) {
-    return std::tie(a.layer, a.order, b.depth, a.sequence) <
-           std::tie(b.layer, b.order, a.depth, b.sequence);
-  };
+  const auto drawsBefore = DrawsBefore;
   // Last frame's places of what is still drawn, by a walk along both lists in creation order;
   // what is new this frame is sorted on its own and merged in.
   constexpr uint32_t kEmpty = std::numeric_limits<uint32_t>::max();
@@ -474,6 +497,14 @@ void RenderWorld::SortBackToFront(std::vector<DrawEntry>& entries, DrawOrder& la
   for (uint32_t gathered : byPlace_) {
     if (gathered != kEmpty) sorted_.push_back(entries[gathered]);
   }
+  // The same renderers as last frame, still in last frame's order: each keeps its place, and
+  // what is remembered holds as it is.
+  if (fresh_.empty() && entries.size() == last.sequences.size() &&
+      sorted_.size() == entries.size() &&
+      std::is_sorted(sorted_.begin(), sorted_.end(), drawsBefore)) {
+    entries.swap(sorted_);
+    return;
+  }
   if (!SortNearlySorted(sorted_, drawsBefore)) {
     std::sort(sorted_.begin(), sorted_.end(), drawsBefore);
   }
@@ -491,11 +522,16 @@ void RenderWorld::SortBackToFront(std::vector<DrawEntry>& entries, DrawOrder& la
 }
 
 void RenderWorld::AppendScreenElements() {
-  std::vector<const ScreenElement*> order(screenElements_.begin(), screenElements_.end());
+  std::vector<const ScreenElement*>& order = screenOrder_;
+  order.assign(screenElements_.begin(), screenElements_.end());
   std::erase_if(order, [](const ScreenElement* e) { return e->IsDestroying(); });
-  std::stable_sort(order.begin(), order.end(), [](const ScreenElement* a, const ScreenElement* b) {
+  auto lower = [](const ScreenElement* a, const ScreenElement* b) {
     return a->transform()->position().z < b->transform()->position().z;
-  });
+  };
+  // Most screens keep their elements at one depth, in creation order already.
+  if (afresh_ || !std::is_sorted(order.begin(), order.end(), lower)) {
+    std::stable_sort(order.begin(), order.end(), lower);
+  }
   for (const ScreenElement* e : order) e->AppendDraw(drawList_);
 }
 
@@ -523,6 +559,18 @@ void RenderWorld::AppendUiTree(const GameObject* go, float alpha, bool root) {
   for (const Transform* child : go->transform()->children()) {
     AppendUiTree(child->gameObject(), alpha, false);
   }
+}
+
+DrawList RenderWorld::DrawListAfresh() {
+  // Nothing has run since the frame's list was built, so what the cameras saw then holds.
+  if (drawnOnce_) seenValid_ = true;
+  DrawList kept = std::move(drawList_);
+  drawList_ = DrawList{};
+  afresh_ = true;
+  BuildDrawList();
+  afresh_ = false;
+  std::swap(kept, drawList_);
+  return kept;
 }
 
 PixelImage RenderWorld::RenderLastFrame() {

@@ -66,6 +66,10 @@ class RenderWorld final : public EngineModule {
   TextLayouter& text();
 
   const DrawList& drawList() const { return drawList_; }
+  // The last frame's draw list built again the slow way, from nothing: every listed renderer
+  // walked, sorted without the last frame's order, every shape worked out afresh. Kept so tests
+  // can hold the list each frame builds from the last to it; call it right after a frame.
+  DrawList DrawListAfresh();
   // Draws the last frame (or, before the first, the scene as it is) with the software
   // renderer and writes it as a PNG. Logs why and answers false when it can't.
   bool WriteScreenshot(const std::string& path);
@@ -131,6 +135,7 @@ class RenderWorld final : public EngineModule {
   // creation), starting from the camera's last order: a frame like the one before costs a
   // walk, not a sort.
   void SortBackToFront(std::vector<DrawEntry>& entries, DrawOrder& last);
+  static bool DrawsBefore(const DrawEntry& a, const DrawEntry& b);
   DrawOrder& DrawOrderOf(const Camera* camera);
   void AppendScreenElements();
   void AppendCanvases();
@@ -176,6 +181,13 @@ class RenderWorld final : public EngineModule {
   // Scratch lists of the draw-list sort, kept for their room.
   std::vector<DrawEntry> entries_, sorted_, fresh_;
   std::vector<uint32_t> byPlace_;
+  // The places in renderers_ of those some camera sees, and the screen elements in drawing
+  // order: scratch lists of the draw list, kept for their room.
+  std::vector<uint32_t> seenAt_;
+  std::vector<const ScreenElement*> screenOrder_;
+  std::vector<size_t> cameraOrder_;
+  // Set while DrawListAfresh builds: nothing kept from the last frame is read or written.
+  bool afresh_ = false;
   // Scratch lists of SettleRenderers, kept for their room.
   struct Joining {
     uint64_t sequence;

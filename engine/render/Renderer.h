@@ -51,6 +51,10 @@ class Renderer : public Behaviour {
   virtual void Simulate(float /*dt*/) {}
   // Adds this renderer's drawing as one camera sees it.
   virtual void AppendDraw(const CameraView& view, DrawList& out) const = 0;
+  // The same worked out from nothing, for renderers that keep what they drew last.
+  virtual void AppendDrawAfresh(const CameraView& view, DrawList& out) const {
+    AppendDraw(view, out);
+  }
   // Whether the box depends on nothing but the transform and what the renderer was last told
   // (a renderer that says so calls ShapeChanged whenever its own box may change).
   virtual bool boundsFollowTransform() const { return false; }

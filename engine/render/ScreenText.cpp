@@ -66,10 +66,13 @@ std::shared_ptr<const TextLayout> ScreenText::LayOut(Engine& e, float scale) con
 }
 
 Rect ScreenText::GetScreenRect() const {
-  std::shared_ptr<const TextLayout> l = layout();
+  return ScreenRectOf(*layout());
+}
+
+Rect ScreenText::ScreenRectOf(const TextLayout& laidOut) const {
   const float scale = PixelScale();
-  const float width = l->width / scale;
-  const float height = l->height / scale;
+  const float width = laidOut.width / scale;
+  const float height = laidOut.height / scale;
   Vector2 at = AnchorPixels() + pixelOffset_;
   Vector2 f = AnchorFraction(anchor_);
   return {at.x - width * f.x, at.y - height * f.y, width, height};
@@ -78,7 +81,7 @@ Rect ScreenText::GetScreenRect() const {
 void ScreenText::AppendDraw(DrawList& out) const {
   if (text_.empty()) return;
   std::shared_ptr<const TextLayout> l = layout();
-  Rect r = GetPixelRect();
+  Rect r = LayoutToPixels(ScreenRectOf(*l));
   const float scale = PixelScale();
   DrawText t;
   t.layout = l;

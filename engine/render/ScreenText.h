@@ -64,6 +64,8 @@ class ScreenText : public ScreenElement {
 
  private:
   std::shared_ptr<const TextLayout> LayOut(Engine& e, float scale) const;
+  // GetScreenRect for a layout already in hand.
+  Rect ScreenRectOf(const TextLayout& laidOut) const;
 
   std::string text_;
   TextSettings settings_;

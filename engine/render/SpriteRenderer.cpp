@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Fields.h"
@@ -59,43 +60,66 @@ Bounds SpriteRenderer::bounds() const {
   return Bounds((lo + hi) * 0.5f, hi - lo);
 }
 
-void SpriteRenderer::AppendDraw(const CameraView& view, DrawList& out) const {
-  const Transform* t = transform();
-  Quaternion rot = view.inverseRotation * t->rotation();
-  Vector3 scale = t->lossyScale();
-  Vector3 ax = rot * Vector3(scale.x, 0.0f, 0.0f);
-  Vector3 ay = rot * Vector3(0.0f, scale.y, 0.0f);
+bool SpriteRenderer::ShapeFrom(const DrawnFrom& from, DrawShape& s) const {
+  Quaternion rot = from.viewTurn * from.turn;
+  Vector3 ax = rot * Vector3(from.scale.x, 0.0f, 0.0f);
+  Vector3 ay = rot * Vector3(0.0f, from.scale.y, 0.0f);
   float lenX = Vector2(ax.x, ax.y).magnitude();
   float lenY = Vector2(ay.x, ay.y).magnitude();
-  if (lenX < 1e-6f || lenY < 1e-6f) return;
+  if (lenX < 1e-6f || lenY < 1e-6f) return false;
   // The angle is read from the up axis, so a mirrored transform (negative x scale) becomes a
   // horizontal flip rather than a half turn.
   float angle = std::atan2(ay.y, ay.x) * Mathf::Rad2Deg - 90.0f;
   bool mirrored = ax.x * ay.y - ax.y * ay.x < 0.0f;
 
-  DrawShape s;
   s.shape = sprite_.shape;
   s.flipX = flipX_ != mirrored;
   s.flipY = flipY_;
-  float ppu = view.pixelsPerUnit();
+  float ppu = from.pixelsPerUnit;
   s.w = sprite_.size.x * lenX * ppu;
   s.h = sprite_.size.y * lenY * ppu;
   float fromLeft = s.flipX ? 1.0f - sprite_.pivot.x : sprite_.pivot.x;
   float fromTop = s.flipY ? sprite_.pivot.y : 1.0f - sprite_.pivot.y;
-  Vector2 origin = view.ToPixel(t->position());
   s.centerX = fromLeft * s.w;
   s.centerY = fromTop * s.h;
-  s.x = origin.x - s.centerX;
-  s.y = origin.y - s.centerY;
   s.angle = -angle;
-  s.fill = sprite_.fill * color_;
-  s.outline = sprite_.outline * color_;
+  s.fill = sprite_.fill * from.tint;
+  s.outline = sprite_.outline * from.tint;
   float lengthScale = std::min(lenX, lenY) * ppu;
   s.outlinePx =
       sprite_.outlineWidth > 0.0f ? std::max(1.0f, sprite_.outlineWidth * lengthScale) : 0.0f;
   s.radiusPx = sprite_.cornerRadius * lengthScale;
   s.points = sprite_.points;
-  out.items.emplace_back(std::move(s));
+  return true;
+}
+
+SpriteRenderer::DrawnFrom SpriteRenderer::DrawnFromNow(const CameraView& view) const {
+  const Transform* t = transform();
+  return {view.inverseRotation, t->rotation(), t->lossyScale(), color_, view.pixelsPerUnit()};
+}
+
+void SpriteRenderer::Place(const CameraView& view, const DrawShape& shape, DrawList& out) const {
+  const Vector2 origin = view.ToPixel(transform()->position());
+  auto& s = std::get<DrawShape>(out.items.emplace_back(std::in_place_type<DrawShape>, shape));
+  s.x = origin.x - s.centerX;
+  s.y = origin.y - s.centerY;
+}
+
+void SpriteRenderer::AppendDraw(const CameraView& view, DrawList& out) const {
+  const DrawnFrom from = DrawnFromNow(view);
+  // Compared as bits: a zero's sign or a NaN may change the shape where == could not tell.
+  static_assert(sizeof(DrawnFrom) == 16 * sizeof(float), "compared as bits, without padding");
+  if (!drawnValid_ || std::memcmp(&from, &drawnFrom_, sizeof from) != 0) {
+    drawnNothing_ = !ShapeFrom(from, drawn_);
+    drawnFrom_ = from;
+    drawnValid_ = true;
+  }
+  if (!drawnNothing_) Place(view, drawn_, out);
+}
+
+void SpriteRenderer::AppendDrawAfresh(const CameraView& view, DrawList& out) const {
+  DrawShape shape;
+  if (ShapeFrom(DrawnFromNow(view), shape)) Place(view, shape, out);
 }
 
 void SpriteRenderer::DumpFields(Fields& f) const {

@@ -32,6 +32,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
+#include "engine/testing/DrawListRecord.h"
 #include "tests/engine/render/RenderTestScene.h"
 
 using engine::Color;
@@ -157,6 +158,134 @@ TEST_F(RenderWorldTest, ADrawOrderKeptFromFrameToFrameIsTheOrderAFreshSortGives)
       if (d.sprite->isVisible()) seen.push_back(d);
     }
     ASSERT_EQ(ShapeFills(), FreshSortFills(seen)) << "frame " << frame;
+  }
+}
+
+// Each frame's list is built from the last frame's (its order, the shapes of sprites that only
+// moved, the renderers some camera sees): whatever changes between frames, it must be, to the
+// last bit, the list built from nothing. Two cameras, one turned and zoomed, see a field of
+// sprites of every shape that move, turn, shrink to nothing, mirror, flip, fade, change look,
+// layer and order, come, go and switch off and on; the cameras travel and zoom; screen texts
+// change depth.
+TEST_F(RenderWorldTest, EveryFrameDrawsTheListBuiltFromNothing) {
+  engine::SortingLayers::Set({"Background", "Default", "Characters"});
+  const char* layers[] = {"Background", "Default", "Characters"};
+  engine::Camera* main = rendertest::MakeCamera();
+  engine::Camera* corner = rendertest::MakeCamera({2.0f, 1.0f, -10.0f}, 3.0f, "Untagged");
+  corner->SetRect({0.7f, 0.7f, 0.3f, 0.3f});
+  corner->SetDepth(1.0f);
+  corner->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 30.0f));
+  uint32_t noise = 777;
+  auto next = [&noise](uint32_t below) {
+    noise = noise * 1664525u + 1013904223u;
+    return (noise >> 8) % below;
+  };
+  auto look = [&next]() {
+    const Color fill = Color::FromBytes(static_cast<uint8_t>(next(256)), 90, 200);
+    switch (next(5)) {
+      case 0:
+        return engine::Sprite::Rectangle({0.6f, 0.4f}, fill).WithOutline(Color::black(), 0.05f);
+      case 1:
+        return engine::Sprite::RoundedRectangle({0.5f, 0.5f}, 0.1f, fill);
+      case 2:
+        return engine::Sprite::Ellipse({0.4f, 0.7f}, fill).WithPivot({0.2f, 0.9f});
+      case 3:
+        return engine::Sprite::Triangle({0.5f, 0.5f}, fill);
+      default:
+        return engine::Sprite::Polygon({0.8f, 0.8f}, {{0, 0}, {1, 0}, {0.5f, 1}, {0.2f, 0.6f}},
+                                       fill);
+    }
+  };
+  std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
+  auto make = [&] {
+    auto* sr = rendertest::MakeSprite("Piece",
+                                      {static_cast<float>(next(200)) * 0.1f - 10.0f,
+                                       static_cast<float>(next(100)) * 0.1f - 5.0f, 0.0f},
+                                      Color::white());
+    sr->SetSprite(look());
+    sprites.emplace_back(sr);
+  };
+  for (int i = 0; i < 250; ++i) make();
+  // Some ride on a parent that turns and travels.
+  GameObject* cart = GameObject::Create("Cart");
+  for (int i = 0; i < 20; ++i)
+    sprites[static_cast<size_t>(i)]->transform()->SetParent(cart->transform());
+  std::vector<engine::ScreenText*> texts;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* go = GameObject::Create("Label");
+    go->transform()->SetPosition({0.1f + 0.2f * static_cast<float>(i), 0.9f, 0.0f});
+    texts.push_back(go->AddComponent<engine::ScreenText>());
+    texts.back()->SetText("Label " + std::to_string(i));
+  }
+
+  for (int frame = 0; frame < 200; ++frame) {
+    // Quiet frames, where only the cameras travel, alternate with busy ones.
+    const int changes = frame % 5 == 0 ? 0 : 1 + frame % 25;
+    for (int change = 0; change < changes; ++change) {
+      engine::SpriteRenderer* sr = sprites[next(static_cast<uint32_t>(sprites.size()))].get();
+      if (!sr) continue;
+      engine::Transform* t = sr->transform();
+      const engine::Vector3 at = t->position();
+      switch (next(11)) {
+        case 0:
+          t->SetPosition({at.x + 0.1f, at.y, static_cast<float>(next(3))});
+          break;
+        case 1:
+          t->SetRotation(engine::Quaternion::Euler(0, 0, static_cast<float>(next(360))));
+          break;
+        case 2: {
+          // Mirrored, squashed, or too thin to draw.
+          const float sizes[] = {-1.0f, 0.5f, 0.0f, 2.0f};
+          t->SetLocalScale({sizes[next(4)], next(2) == 0 ? 1.0f : 1.5f, 1.0f});
+          break;
+        }
+        case 3:
+          sr->SetFlipX(!sr->flipX());
+          break;
+        case 4:
+          sr->SetFlipY(!sr->flipY());
+          break;
+        case 5:
+          sr->SetColor(Color::white().WithAlpha(static_cast<float>(next(10)) * 0.1f));
+          break;
+        case 6:
+          sr->SetSprite(look());
+          break;
+        case 7:
+          sr->SetSortingOrder(static_cast<int>(next(4)));
+          break;
+        case 8:
+          sr->SetSortingLayerName(layers[next(3)]);
+          break;
+        case 9:
+          sr->SetEnabled(!sr->enabled());
+          break;
+        default:
+          GameObject::Destroy(sr->gameObject());
+          break;
+      }
+    }
+    for (int i = 0; i < (frame % 20 == 0 ? 30 : frame % 2); ++i) make();
+    const float f = static_cast<float>(frame);
+    cart->transform()->SetPosition({3.0f * std::sin(f * 0.1f), 0.0f, 0.0f});
+    cart->transform()->SetRotation(engine::Quaternion::Euler(0, 0, f * 3.0f));
+    main->transform()->SetPosition({6.0f * std::sin(f * 0.04f), std::cos(f * 0.05f), -10.0f});
+    if (frame % 50 == 25) main->SetOrthographicSize(frame % 100 == 25 ? 6.0f : 5.0f);
+    if (frame % 30 == 0) corner->transform()->SetRotation(engine::Quaternion::Euler(0, 0, f));
+    if (frame % 9 == 0) {
+      engine::Transform* t = texts[next(4)]->transform();
+      const engine::Vector3 at = t->position();
+      t->SetPosition({at.x, at.y, static_cast<float>(next(3))});
+    }
+    h.Step();
+
+    const std::vector<std::string> kept = engine::testing::RecordDrawList(render().drawList());
+    ASSERT_EQ(engine::testing::FirstDifference(
+                  kept, engine::testing::RecordDrawList(render().DrawListAfresh())),
+              "")
+        << "frame " << frame;
+    // Built again, the kept list still stands as the frame's.
+    ASSERT_EQ(engine::testing::RecordDrawList(render().drawList()), kept) << "frame " << frame;
   }
 }
 
