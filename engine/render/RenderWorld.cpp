@@ -392,13 +392,24 @@ void RenderWorld::AppendCameras() {
     }
   }
   // Those some camera sees, in list order: most of a big room is out of every view, and each
-  // camera walks only these.
+  // camera walks only these. What a room holds sits together in the list, so the unseen come
+  // in runs, skipped a block at a time.
   seenAt_.resize(seen_.size());
   size_t seenCount = 0;
-  for (size_t i = 0; i < seen_.size(); ++i) {
-    seenAt_[seenCount] = static_cast<uint32_t>(i);
-    seenCount += seen_[i] != 0 ? 1 : 0;
+  auto take = [this, &seenCount](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      seenAt_[seenCount] = static_cast<uint32_t>(i);
+      seenCount += seen_[i] != 0 ? 1 : 0;
+    }
+  };
+  constexpr size_t kBlock = 8;
+  size_t block = 0;
+  for (; block + kBlock <= seen_.size(); block += kBlock) {
+    uint64_t any = 0;
+    for (size_t i = block; i < block + kBlock; ++i) any |= seen_[i];
+    if (any != 0) take(block, block + kBlock);
   }
+  take(block, seen_.size());
   seenAt_.resize(seenCount);
   // Depth order, creation order among equals; each keeps its place in cameras_.
   std::vector<size_t>& order = cameraOrder_;

@@ -1,6 +1,8 @@
 #include "engine/render/ScreenScaler.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Engine.h"
 #include "engine/core/Fields.h"
@@ -13,6 +15,7 @@ namespace engine {
 void ScreenScaler::SetReferenceResolution(Vector2 resolution, float matchWidthOrHeight) {
   referenceResolution_ = resolution;
   match_ = Mathf::Clamp01(matchWidthOrHeight);
+  scaledValid_ = false;
 }
 
 float ScreenScaler::ScaleFor(Vector2 screen, Vector2 reference, float matchWidthOrHeight) {
@@ -26,7 +29,13 @@ float ScreenScaler::ScaleFor(Vector2 screen, Vector2 reference, float matchWidth
 }
 
 float ScreenScaler::ScaleFactorFor(Vector2 screen) const {
-  return ScaleFor(screen, referenceResolution_, match_);
+  // The same screen to the bit gives the same factor.
+  if (!scaledValid_ || std::bit_cast<uint64_t>(screen) != std::bit_cast<uint64_t>(scaledFor_)) {
+    scaled_ = ScaleFor(screen, referenceResolution_, match_);
+    scaledFor_ = screen;
+    scaledValid_ = true;
+  }
+  return scaled_;
 }
 
 void ScreenScaler::OnAttached() {

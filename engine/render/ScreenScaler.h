@@ -37,6 +37,11 @@ class ScreenScaler : public Behaviour {
   // The size the game's HUD is drawn for (chosen default).
   Vector2 referenceResolution_{1280.0f, 720.0f};
   float match_ = 1.0f;
+  // The last factor worked out and the screen it was for: every screen text and texture asks
+  // it several times a frame, and the screen seldom changes.
+  mutable Vector2 scaledFor_;
+  mutable float scaled_ = 0.0f;
+  mutable bool scaledValid_ = false;
 };
 
 }  // namespace engine

@@ -24,11 +24,14 @@ std::shared_ptr<const TextLayout> UIText::Layout(bool wrapped) const {
 }
 
 Rect UIText::GetTextRect() const {
-  std::shared_ptr<const TextLayout> l = Layout(true);
+  return TextRectOf(*Layout(true));
+}
+
+Rect UIText::TextRectOf(const TextLayout& wrapped) const {
   Rect r = GetScreenRect();
   Vector2 f = AnchorFraction(alignment_);
-  return {r.x + (r.width - l->width) * f.x, r.y + (r.height - l->height) * f.y, l->width,
-          l->height};
+  return {r.x + (r.width - wrapped.width) * f.x, r.y + (r.height - wrapped.height) * f.y,
+          wrapped.width, wrapped.height};
 }
 
 float UIText::preferredWidth() const {
@@ -45,7 +48,7 @@ void UIText::AppendDraw(DrawList& out, float alpha) const {
   if (text_.empty()) return;
   DrawText t;
   t.layout = Layout(true);
-  Rect r = GetTextRect();
+  Rect r = TextRectOf(*t.layout);
   t.x = r.x;
   t.y = static_cast<float>(out.height) - (r.y + r.height);
   t.color = color();

@@ -46,6 +46,8 @@ class UIText : public Graphic {
 
  private:
   std::shared_ptr<const TextLayout> Layout(bool wrapped) const;
+  // GetTextRect for the wrapped layout already in hand.
+  Rect TextRectOf(const TextLayout& wrapped) const;
 
   std::string text_;
   std::string font_;
