@@ -533,17 +533,23 @@ void RenderWorld::SortBackToFront(std::vector<DrawEntry>& entries, DrawOrder& la
 }
 
 void RenderWorld::AppendScreenElements() {
-  std::vector<const ScreenElement*>& order = screenOrder_;
-  order.assign(screenElements_.begin(), screenElements_.end());
-  std::erase_if(order, [](const ScreenElement* e) { return e->IsDestroying(); });
-  auto lower = [](const ScreenElement* a, const ScreenElement* b) {
-    return a->transform()->position().z < b->transform()->position().z;
+  std::vector<ScreenPlace>& order = screenOrder_;
+  auto gather = [this, &order] {
+    order.clear();
+    for (const ScreenElement* e : screenElements_) {
+      if (!e->IsDestroying()) order.push_back({e->transform()->position().z, e});
+    }
   };
-  // Most screens keep their elements at one depth, in creation order already.
-  if (afresh_ || !std::is_sorted(order.begin(), order.end(), lower)) {
+  // Higher on top, then creation: a stable sort by depth of the list in creation order. The
+  // depths seldom change, so the list is nearly in order and its sort mostly a walk; one that
+  // gave up starts again from creation order.
+  auto lower = [](const ScreenPlace& a, const ScreenPlace& b) { return a.z < b.z; };
+  gather();
+  if (afresh_ || !SortNearlySorted(order, lower)) {
+    gather();
     std::stable_sort(order.begin(), order.end(), lower);
   }
-  for (const ScreenElement* e : order) e->AppendDraw(drawList_);
+  for (const ScreenPlace& p : order) p.element->AppendDraw(drawList_);
 }
 
 void RenderWorld::AppendCanvases() {

@@ -184,7 +184,11 @@ class RenderWorld final : public EngineModule {
   // The places in renderers_ of those some camera sees, and the screen elements in drawing
   // order: scratch lists of the draw list, kept for their room.
   std::vector<uint32_t> seenAt_;
-  std::vector<const ScreenElement*> screenOrder_;
+  struct ScreenPlace {
+    float z;
+    const ScreenElement* element;
+  };
+  std::vector<ScreenPlace> screenOrder_;
   std::vector<size_t> cameraOrder_;
   // Set while DrawListAfresh builds: nothing kept from the last frame is read or written.
   bool afresh_ = false;
