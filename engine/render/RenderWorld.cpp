@@ -553,10 +553,14 @@ void RenderWorld::AppendScreenElements() {
 }
 
 void RenderWorld::AppendCanvases() {
-  std::vector<const Canvas*> order(canvases_.begin(), canvases_.end());
-  std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+  std::vector<const Canvas*>& order = canvasOrder_;
+  order.assign(canvases_.begin(), canvases_.end());
+  auto lower = [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder() < b->sortingOrder();
-  });
+  };
+  if (afresh_ || !std::is_sorted(order.begin(), order.end(), lower)) {
+    std::stable_sort(order.begin(), order.end(), lower);
+  }
   for (const Canvas* c : order) {
     if (!c->IsDestroying()) AppendUiTree(c->gameObject(), 1.0f, true);
   }

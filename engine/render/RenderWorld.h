@@ -189,6 +189,7 @@ class RenderWorld final : public EngineModule {
     const ScreenElement* element;
   };
   std::vector<ScreenPlace> screenOrder_;
+  std::vector<const Canvas*> canvasOrder_;
   std::vector<size_t> cameraOrder_;
   // Set while DrawListAfresh builds: nothing kept from the last frame is read or written.
   bool afresh_ = false;
