@@ -32,12 +32,13 @@ constexpr Color kBackdrop{0.04f, 0.04f, 0.06f, 1.0f};
 constexpr const char* kDefaultLayer = "Default";
 
 // Insertion sort for a list that is nearly in order; gives up (answering false) once it has
-// moved more entries than a few times the list's length.
+// moved more entries than a few times the list's length. Tells `moved` whether anything moved.
 template <class T, class Before>
-bool SortNearlySorted(std::vector<T>& list, Before before) {
+bool SortNearlySorted(std::vector<T>& list, Before before, bool* moved = nullptr) {
   size_t budget = 4 * list.size() + 64;
   for (size_t i = 1; i < list.size(); ++i) {
     if (!before(list[i], list[i - 1])) continue;
+    if (moved) *moved = true;
     T moving = list[i];
     size_t at = i;
     for (; at > 0 && before(moving, list[at - 1]); --at) {
@@ -508,16 +509,16 @@ void RenderWorld::SortBackToFront(std::vector<DrawEntry>& entries, DrawOrder& la
   for (uint32_t gathered : byPlace_) {
     if (gathered != kEmpty) sorted_.push_back(entries[gathered]);
   }
+  bool moved = false;
+  if (!SortNearlySorted(sorted_, drawsBefore, &moved)) {
+    std::sort(sorted_.begin(), sorted_.end(), drawsBefore);
+  }
   // The same renderers as last frame, still in last frame's order: each keeps its place, and
   // what is remembered holds as it is.
-  if (fresh_.empty() && entries.size() == last.sequences.size() &&
-      sorted_.size() == entries.size() &&
-      std::is_sorted(sorted_.begin(), sorted_.end(), drawsBefore)) {
+  if (!moved && fresh_.empty() && entries.size() == last.sequences.size() &&
+      sorted_.size() == entries.size()) {
     entries.swap(sorted_);
     return;
-  }
-  if (!SortNearlySorted(sorted_, drawsBefore)) {
-    std::sort(sorted_.begin(), sorted_.end(), drawsBefore);
   }
   std::sort(fresh_.begin(), fresh_.end(), drawsBefore);
   entries.clear();
