@@ -70,6 +70,7 @@ int RenderWorld::screenHeight() const {
 }
 
 float RenderWorld::screenLayerScale() const {
+  if (drawingLayerScale_) return layerScale_;
   const ScreenScaler* scaler = screenScaler_.get();
   if (!scaler) return 1.0f;
   return scaler->ScaleFactorFor(
@@ -376,8 +377,13 @@ void RenderWorld::BuildDrawList() {
   drawList_.items.clear();
   AppendCameras();
   seenValid_ = false;
+  // Every screen element asks for the layer's scale several times; no game code runs until
+  // the list is built, so it holds.
+  layerScale_ = screenLayerScale();
+  drawingLayerScale_ = true;
   AppendScreenElements();
   AppendCanvases();
+  drawingLayerScale_ = false;
   drawnOnce_ = true;
 }
 

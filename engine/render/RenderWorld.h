@@ -193,6 +193,9 @@ class RenderWorld final : public EngineModule {
   std::vector<size_t> cameraOrder_;
   // Set while DrawListAfresh builds: nothing kept from the last frame is read or written.
   bool afresh_ = false;
+  // The screen layer's scale, held while the screen elements and canvases are drawn.
+  float layerScale_ = 1.0f;
+  bool drawingLayerScale_ = false;
   // Scratch lists of SettleRenderers, kept for their room.
   struct Joining {
     uint64_t sequence;
