@@ -496,7 +496,8 @@ RenderWorld::DrawOrder& RenderWorld::DrawOrderOf(const Camera* camera) {
 }
 
 void RenderWorld::SortBackToFront(std::vector<DrawEntry>& entries, DrawOrder& last) {
-  const auto drawsBefore = DrawsBefore;
+  // A lambda, so that the sorts take the comparison inline.
+  auto drawsBefore = [](const DrawEntry& a, const DrawEntry& b) { return DrawsBefore(a, b); };
   // Last frame's places of what is still drawn, by a walk along both lists in creation order;
   // what is new this frame is sorted on its own and merged in.
   constexpr uint32_t kEmpty = std::numeric_limits<uint32_t>::max();
