@@ -406,7 +406,7 @@ void RenderWorld::AppendCameras() {
   auto take = [this, &seenCount](size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
       seenAt_[seenCount] = static_cast<uint32_t>(i);
-      seenCount += seen_[i] != 0 ? 1 : 0;
+      seenCount += seen_[i] != 0 ? size_t{1} : size_t{0};
     }
   };
   constexpr size_t kBlock = 8;
