@@ -31,11 +31,10 @@ namespace {
 constexpr Color kBackdrop{0.04f, 0.04f, 0.06f, 1.0f};
 constexpr const char* kDefaultLayer = "Default";
 
-// Insertion sort for a list that is nearly in order; gives up (answering false) once it has
-// moved more entries than a few times the list's length. Tells `moved` whether anything moved.
+// Insertion sort, which keeps equals in their order; gives up (answering false) once it has
+// moved more than `budget` entries. Tells `moved` whether anything moved.
 template <class T, class Before>
-bool SortNearlySorted(std::vector<T>& list, Before before, bool* moved = nullptr) {
-  size_t budget = 4 * list.size() + 64;
+bool SortByInsertion(std::vector<T>& list, Before before, size_t budget, bool* moved) {
   for (size_t i = 1; i < list.size(); ++i) {
     if (!before(list[i], list[i - 1])) continue;
     if (moved) *moved = true;
@@ -51,6 +50,13 @@ bool SortNearlySorted(std::vector<T>& list, Before before, bool* moved = nullptr
     list[at] = moving;
   }
   return true;
+}
+
+// Insertion sort for a list that is nearly in order; gives up (answering false) once it has
+// moved more entries than a few times the list's length.
+template <class T, class Before>
+bool SortNearlySorted(std::vector<T>& list, Before before, bool* moved = nullptr) {
+  return SortByInsertion(list, before, 4 * list.size() + 64, moved);
 }
 
 }  // namespace
@@ -548,12 +554,14 @@ void RenderWorld::AppendScreenElements() {
       if (!e->IsDestroying()) order.push_back({e->transform()->position().z, e});
     }
   };
-  // Higher on top, then creation: a stable sort by depth of the list in creation order. The
-  // depths seldom change, so the list is nearly in order and its sort mostly a walk; one that
-  // gave up starts again from creation order.
+  // Higher on top, then creation: a stable sort by depth of the list in creation order. A
+  // screen holds a few dozen, sorted by insertion whatever their order; a longer list is
+  // sorted so while it is nearly in order, and from creation order again once that gave up.
   auto lower = [](const ScreenPlace& a, const ScreenPlace& b) { return a.z < b.z; };
+  constexpr size_t kFew = 64;
   gather();
-  if (afresh_ || !SortNearlySorted(order, lower)) {
+  const size_t budget = order.size() <= kFew ? order.size() * order.size() : 4 * order.size() + 64;
+  if (afresh_ || !SortByInsertion(order, lower, budget, nullptr)) {
     gather();
     std::stable_sort(order.begin(), order.end(), lower);
   }

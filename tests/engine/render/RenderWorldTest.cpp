@@ -166,7 +166,7 @@ TEST_F(RenderWorldTest, ADrawOrderKeptFromFrameToFrameIsTheOrderAFreshSortGives)
 // last bit, the list built from nothing. Two cameras, one turned and zoomed, see a field of
 // sprites of every shape that move, turn, shrink to nothing, mirror, flip, fade, change look,
 // layer and order, come, go and switch off and on; the cameras travel and zoom; screen texts
-// change depth.
+// change depth, a few or many at once.
 TEST_F(RenderWorldTest, EveryFrameDrawsTheListBuiltFromNothing) {
   engine::SortingLayers::Set({"Background", "Default", "Characters"});
   const char* layers[] = {"Background", "Default", "Characters"};
@@ -210,10 +210,11 @@ TEST_F(RenderWorldTest, EveryFrameDrawsTheListBuiltFromNothing) {
   GameObject* cart = GameObject::Create("Cart");
   for (int i = 0; i < 20; ++i)
     sprites[static_cast<size_t>(i)]->transform()->SetParent(cart->transform());
+  // More than a screen usually holds, so that their sort meets long runs out of order too.
   std::vector<engine::ScreenText*> texts;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 80; ++i) {
     GameObject* go = GameObject::Create("Label");
-    go->transform()->SetPosition({0.1f + 0.2f * static_cast<float>(i), 0.9f, 0.0f});
+    go->transform()->SetPosition({0.01f * static_cast<float>(i), 0.9f, 0.0f});
     texts.push_back(go->AddComponent<engine::ScreenText>());
     texts.back()->SetText("Label " + std::to_string(i));
   }
@@ -272,8 +273,8 @@ TEST_F(RenderWorldTest, EveryFrameDrawsTheListBuiltFromNothing) {
     main->transform()->SetPosition({6.0f * std::sin(f * 0.04f), std::cos(f * 0.05f), -10.0f});
     if (frame % 50 == 25) main->SetOrthographicSize(frame % 100 == 25 ? 6.0f : 5.0f);
     if (frame % 30 == 0) corner->transform()->SetRotation(engine::Quaternion::Euler(0, 0, f));
-    if (frame % 9 == 0) {
-      engine::Transform* t = texts[next(4)]->transform();
+    for (int i = 0; i < (frame % 9 == 0 ? 1 : 0) + (frame % 40 == 0 ? 60 : 0); ++i) {
+      engine::Transform* t = texts[next(static_cast<uint32_t>(texts.size()))]->transform();
       const engine::Vector3 at = t->position();
       t->SetPosition({at.x, at.y, static_cast<float>(next(3))});
     }
