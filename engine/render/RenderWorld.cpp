@@ -548,21 +548,18 @@ void RenderWorld::SortBackToFront(std::vector<DrawEntry>& entries, DrawOrder& la
 
 void RenderWorld::AppendScreenElements() {
   std::vector<ScreenPlace>& order = screenOrder_;
-  auto gather = [this, &order] {
-    order.clear();
-    for (const ScreenElement* e : screenElements_) {
-      if (!e->IsDestroying()) order.push_back({e->transform()->position().z, e});
-    }
-  };
+  order.clear();
+  for (const ScreenElement* e : screenElements_) {
+    if (!e->IsDestroying()) order.push_back({e->transform()->position().z, e});
+  }
   // Higher on top, then creation: a stable sort by depth of the list in creation order. A
   // screen holds a few dozen, sorted by insertion whatever their order; a longer list is
-  // sorted so while it is nearly in order, and from creation order again once that gave up.
+  // sorted so while it is nearly in order. An insertion that gave up has moved nothing past
+  // its equal, so the stable sort goes on from where it stopped.
   auto lower = [](const ScreenPlace& a, const ScreenPlace& b) { return a.z < b.z; };
   constexpr size_t kFew = 64;
-  gather();
   const size_t budget = order.size() <= kFew ? order.size() * order.size() : 4 * order.size() + 64;
   if (afresh_ || !SortByInsertion(order, lower, budget, nullptr)) {
-    gather();
     std::stable_sort(order.begin(), order.end(), lower);
   }
   for (const ScreenPlace& p : order) p.element->AppendDraw(drawList_);
