@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_broad_phase.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact_manager.h>
 #include <box2d/b2_distance.h>
+#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
@@ -250,13 +253,108 @@ std::optional<CastLine> SetUpCast(const char* what, Vector2 origin, float radius
   return CastLine{ToB2(origin), ToB2(dir), len};
 }
 
+// The broad phase's tree nodes. Box2D hands out only a node's box, which is the node's first
+// member: the address of node 0's box is the address of the node array.
+const b2TreeNode* TreeNodes(const b2BroadPhase& broadPhase) {
+  static_assert(std::is_standard_layout_v<b2TreeNode> && offsetof(b2TreeNode, aabb) == 0);
+  return reinterpret_cast<const b2TreeNode*>(&broadPhase.GetFatAABB(0));
+}
+
+// The tree's root, or b2_nullNode when the tree is empty. `cached` holds the last root found: it
+// still is the root while it has no parent and the tree's height (only the root is a node in use
+// without a parent, and a free node has height -1). Else any leaf leads up to the root.
+int32 TreeRoot(const b2BroadPhase& broadPhase, int32& cached) {
+  const b2TreeNode* nodes = TreeNodes(broadPhase);
+  if (cached != b2_nullNode && nodes[cached].parent == b2_nullNode &&
+      nodes[cached].height == broadPhase.GetTreeHeight()) {
+    return cached;
+  }
+  struct AnyLeaf {
+    bool QueryCallback(int32 proxyId) {
+      leaf = proxyId;
+      return false;
+    }
+    int32 leaf = b2_nullNode;
+  } any;
+  b2AABB everywhere;
+  everywhere.lowerBound.Set(-b2_maxFloat, -b2_maxFloat);
+  everywhere.upperBound.Set(b2_maxFloat, b2_maxFloat);
+  broadPhase.Query(&any, everywhere);
+  int32 root = any.leaf;
+  while (root != b2_nullNode && nodes[root].parent != b2_nullNode) root = nodes[root].parent;
+  cached = root;
+  return root;
+}
+
+// Box2D's ray walk of the tree, with its own tests of a node against the ray, but taking the
+// branch whose box lies nearer along the ray first: once a near leaf has shortened the ray, the
+// far branches fail the tests without their leaves being met. Meets every leaf Box2D's walk would
+// meet with the ray as short as it ends up, in another order.
+template <class Visitor>
+void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& input,
+                  std::vector<int32>& stack, Visitor& visitor) {
+  const b2Vec2 p1 = input.p1;
+  const b2Vec2 p2 = input.p2;
+  b2Vec2 r = p2 - p1;
+  r.Normalize();
+  const b2Vec2 v = b2Cross(1.0f, r);
+  const b2Vec2 absV = b2Abs(v);
+  float maxFraction = input.maxFraction;
+  b2AABB segment;
+  auto bound = [&] {
+    const b2Vec2 t = p1 + maxFraction * (p2 - p1);
+    segment.lowerBound = b2Min(p1, t);
+    segment.upperBound = b2Max(p1, t);
+  };
+  bound();
+  stack.clear();
+  stack.push_back(root);
+  while (!stack.empty()) {
+    const b2TreeNode& node = nodes[stack.back()];
+    const int32 id = stack.back();
+    stack.pop_back();
+    if (!b2TestOverlap(node.aabb, segment)) continue;
+    const b2Vec2 c = node.aabb.GetCenter();
+    const b2Vec2 h = node.aabb.GetExtents();
+    if (b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f) continue;
+    if (node.IsLeaf()) {
+      b2RayCastInput sub;
+      sub.p1 = p1;
+      sub.p2 = p2;
+      sub.maxFraction = maxFraction;
+      const float value = visitor.RayCastCallback(sub, id);
+      if (value == 0.0f) return;
+      if (value > 0.0f) {
+        maxFraction = value;
+        bound();
+      }
+      continue;
+    }
+    // The nearer child goes on top of the stack.
+    const float along1 = b2Dot(nodes[node.child1].aabb.GetCenter() - p1, r);
+    const float along2 = b2Dot(nodes[node.child2].aabb.GetCenter() - p1, r);
+    const bool firstNearer = along1 <= along2;
+    stack.push_back(firstNearer ? node.child2 : node.child1);
+    stack.push_back(firstNearer ? node.child1 : node.child2);
+  }
+}
+
+// The walk a ray with a stop test takes: the tree's root and a stack for the walk.
+struct NearFirstWalk {
+  int32 root;
+  std::vector<int32>& stack;
+};
+
 // Every hit of a ray along the line, unsorted, into `hits`. What the visitor answers Box2D is
 // how far the ray still goes: a first-hit ray no further than its nearest hit so far; a ray with
 // a stop test no further than the nearest collider so far that stops it, with a little slack so
 // that every hit as near as that one is still met (Box2D's shape tests compare the hit with that
-// end after rounding); any other ray to its end.
+// end after rounding); any other ray to its end. A ray with a stop test is walked nearer branches
+// first (`walk`): what it answers depends only on the hits up to the nearest stop, which any
+// order meets.
 void GatherRay(const b2BroadPhase& broadPhase, const Filter& filter, const CastLine& line,
-               bool firstOnly, PhysicsQuery::StopTest stops, std::vector<RaycastHit2D>& hits) {
+               bool firstOnly, PhysicsQuery::StopTest stops, std::vector<RaycastHit2D>& hits,
+               const NearFirstWalk* walk) {
   struct Visitor {
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
       auto* fp = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
@@ -293,7 +391,13 @@ void GatherRay(const b2BroadPhase& broadPhase, const Filter& filter, const CastL
   input.p1 = line.o;
   input.p2 = line.o + line.len * line.d;
   input.maxFraction = 1.0f;
-  broadPhase.RayCast(&visitor, input);
+  if (walk) {
+    if (walk->root != b2_nullNode) {
+      RayNearFirst(TreeNodes(broadPhase), walk->root, input, walk->stack, visitor);
+    }
+  } else {
+    broadPhase.RayCast(&visitor, input);
+  }
 }
 
 }  // namespace
@@ -400,7 +504,7 @@ const std::vector<RaycastHit2D>& PhysicsQuery::Cast(const char* what, Vector2 or
   const b2BroadPhase& broadPhase = world_.box2d().GetContactManager().m_broadPhase;
 
   if (radius == 0.0f) {
-    GatherRay(broadPhase, filter, *line, firstOnly, nullptr, hits_);
+    GatherRay(broadPhase, filter, *line, firstOnly, nullptr, hits_, nullptr);
   } else {
     const b2Vec2 o = line->o;
     const b2Vec2 d = line->d;
@@ -460,7 +564,9 @@ RaycastHit2D PhysicsQuery::RayUntil(const char* what, Vector2 origin, Vector2 di
   if (!line || !stops) return {};
   Filter filter{static_cast<uint32_t>(layerMask), HitsTriggers(triggers),
                 world_.queriesStartInColliders()};
-  GatherRay(world_.box2d().GetContactManager().m_broadPhase, filter, *line, false, stops, hits_);
+  const b2BroadPhase& broadPhase = world_.box2d().GetContactManager().m_broadPhase;
+  const NearFirstWalk walk{TreeRoot(broadPhase, treeRoot_), walkStack_};
+  GatherRay(broadPhase, filter, *line, false, stops, hits_, &walk);
 
   // The stop Cast would list first, then where Cast would list it: after each collider with a
   // hit before it, once.

@@ -393,15 +393,42 @@ TEST_F(LinecastUntilTest, FindsTheBlockALineOfSightWouldStopAt) {
   }
 }
 
+// The hit LinecastUntil must answer, whole: the first block among the first `within` hits.
+RaycastHit2D FirstBlockHitOfNonAlloc(Vector2 start, Vector2 end, int within, int mask,
+                                     QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit2D> hits(static_cast<size_t>(within));
+  const int count = Physics2D::LinecastNonAlloc(start, end, hits, mask, triggers);
+  for (int i = 0; i < count; ++i) {
+    if (IsBlock(*hits[static_cast<size_t>(i)].collider)) return hits[static_cast<size_t>(i)];
+  }
+  return {};
+}
+
+void ExpectSameHit(const RaycastHit2D& got, const RaycastHit2D& expected) {
+  EXPECT_EQ(got.collider, expected.collider);
+  if (!got.collider || got.collider != expected.collider) return;
+  // Bit for bit: the same shape test gave both.
+  for (const auto member : {&RaycastHit2D::point, &RaycastHit2D::normal, &RaycastHit2D::centroid}) {
+    EXPECT_EQ((got.*member).x, (expected.*member).x);
+    EXPECT_EQ((got.*member).y, (expected.*member).y);
+  }
+  EXPECT_EQ(got.distance, expected.distance);
+  EXPECT_EQ(got.fraction, expected.fraction);
+  EXPECT_EQ(got.rigidbody, expected.rigidbody);
+  EXPECT_EQ(got.transform, expected.transform);
+}
+
 // A field of crowded, overlapping shapes, some of them blocks and some triggers, crossed by
-// many lines: every answer is the one the full gather gives.
+// many lines: every answer is the one the full gather gives, to the last bit, also while the
+// field changes between the lines (shapes taken out and put in move the broad phase's tree
+// about under the walk).
 TEST_F(LinecastUntilTest, AgreesWithTheFullGatherAcrossACrowdedField) {
   uint32_t seed = 12345u;
   auto next = [&seed](float lo, float hi) {
     seed = seed * 1664525u + 1013904223u;
     return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
   };
-  for (int i = 0; i < 300; ++i) {
+  auto add = [&](int i) {
     const bool block = i % 7 == 0;
     const bool trigger = i % 5 == 1;
     const Vector2 at{std::round(next(0.0f, 40.0f) * 4.0f) / 4.0f,
@@ -412,11 +439,27 @@ TEST_F(LinecastUntilTest, AgreesWithTheFullGatherAcrossACrowdedField) {
     if (i % 17 == 0)
       parts = {{at, {}, {{-1.0f, -1.0f}, {0.0f, 1.0f}, {1.0f, -1.0f}, {2.0f, 1.0f}}}};
     Build({block ? "Wall" : "Crate", block, parts, trigger, i % 13 == 0 ? kLayerSide : 0});
-  }
+  };
+  for (int i = 0; i < 300; ++i) add(i);
   StepFixed();
   int blocked = 0;
   int seen = 0;
-  for (int i = 0; i < 400; ++i) {
+  for (int i = 0; i < 600; ++i) {
+    if (i >= 400 && i % 20 == 0) {
+      // Take out a few of the oldest shapes, the root's first leaves among them, and put in
+      // new ones.
+      int taken = 0;
+      for (const auto& go : h.engine().world().objects()) {
+        if (taken == 15) break;
+        if (go->GetComponent<Collider2D>() && !go->parent()) {
+          engine::Object::Destroy(go.get());
+          ++taken;
+        }
+      }
+      h.Step();
+      for (int k = 0; k < 10; ++k) add(300 + i + k);
+      StepFixed();
+    }
     // Endpoints on the quarter grid too, so that lines run along faces and through corners.
     const Vector2 start{std::round(next(-2.0f, 42.0f) * 4.0f) / 4.0f,
                         std::round(next(-2.0f, 22.0f) * 4.0f) / 4.0f};
@@ -427,14 +470,28 @@ TEST_F(LinecastUntilTest, AgreesWithTheFullGatherAcrossACrowdedField) {
     const QueryTriggerInteraction triggers =
         i % 5 == 0 ? QueryTriggerInteraction::Ignore : QueryTriggerInteraction::UseGlobal;
     SCOPED_TRACE(i);
-    const Collider2D* expected = FirstBlockOfNonAlloc(start, end, within, mask, triggers);
-    EXPECT_EQ(Physics2D::LinecastUntil(start, end, IsBlock, within, mask, triggers).collider,
-              expected);
+    const RaycastHit2D expected = FirstBlockHitOfNonAlloc(start, end, within, mask, triggers);
+    ExpectSameHit(Physics2D::LinecastUntil(start, end, IsBlock, within, mask, triggers), expected);
     (expected ? blocked : seen)++;
   }
   // The field is crowded enough for both answers to be common.
   EXPECT_GT(blocked, 50);
   EXPECT_GT(seen, 50);
+}
+
+// Lines cast into a world emptied of shapes and filled again meet what is there now.
+TEST_F(LinecastUntilTest, FollowsTheWorldEmptiedAndFilledAgain) {
+  for (const Vector2 wallAt : {Vector2{4, 0}, Vector2{2, 0}, Vector2{6, 0}}) {
+    SCOPED_TRACE(wallAt.x);
+    Build({"Wall", true, {{wallAt, {1, 1}}}});
+    StepFixed();
+    const RaycastHit2D hit = Physics2D::LinecastUntil({0, 0}, {8, 0}, IsBlock, 50);
+    ASSERT_TRUE(hit);
+    EXPECT_FLOAT_EQ(hit.point.x, wallAt.x - 0.5f);
+    for (const auto& go : h.engine().world().objects()) engine::Object::Destroy(go.get());
+    h.Step();
+    EXPECT_FALSE(Physics2D::LinecastUntil({0, 0}, {8, 0}, IsBlock, 50));
+  }
 }
 
 }  // namespace
