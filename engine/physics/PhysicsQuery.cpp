@@ -289,7 +289,9 @@ int32 TreeRoot(const b2BroadPhase& broadPhase, int32& cached) {
 // Box2D's ray walk of the tree, with its own tests of a node against the ray, but taking the
 // branch whose box lies nearer along the ray first: once a near leaf has shortened the ray, the
 // far branches fail the tests without their leaves being met. Meets every leaf Box2D's walk would
-// meet with the ray as short as it ends up, in another order.
+// meet with the ray as short as it ends up, in another order. A child is tested before it goes
+// on the stack, and its box again against the ray as short as it is when its turn comes (the
+// ray only ever gets shorter, so a box it missed it misses again).
 template <class Visitor>
 void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& input,
                   std::vector<int32>& stack, Visitor& visitor) {
@@ -306,18 +308,26 @@ void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& inp
     segment.lowerBound = b2Min(p1, t);
     segment.upperBound = b2Max(p1, t);
   };
+  // Whether the box meets the ray as it now is.
+  auto meets = [&](const b2AABB& box) {
+    if (!b2TestOverlap(box, segment)) return false;
+    const b2Vec2 c = box.GetCenter();
+    const b2Vec2 h = box.GetExtents();
+    return b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) <= 0.0f;
+  };
   bound();
-  stack.clear();
-  stack.push_back(root);
-  while (!stack.empty()) {
-    const b2TreeNode& node = nodes[stack.back()];
-    const int32 id = stack.back();
-    stack.pop_back();
-    if (!b2TestOverlap(node.aabb, segment)) continue;
-    const b2Vec2 c = node.aabb.GetCenter();
-    const b2Vec2 h = node.aabb.GetExtents();
-    if (b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f) continue;
+  if (!meets(nodes[root].aabb)) return;
+  // Each node taken off the stack puts at most two back: the stack never holds more than one
+  // node a level and one more.
+  stack.resize(static_cast<size_t>(nodes[root].height) + 2);
+  int32* const bottom = stack.data();
+  int32* top = bottom;
+  *top++ = root;
+  while (top != bottom) {
+    const int32 id = *--top;
+    const b2TreeNode& node = nodes[id];
     if (node.IsLeaf()) {
+      if (!b2TestOverlap(node.aabb, segment)) continue;
       b2RayCastInput sub;
       sub.p1 = p1;
       sub.p2 = p2;
@@ -330,12 +340,43 @@ void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& inp
       }
       continue;
     }
-    // The nearer child goes on top of the stack.
-    const float along1 = b2Dot(nodes[node.child1].aabb.GetCenter() - p1, r);
-    const float along2 = b2Dot(nodes[node.child2].aabb.GetCenter() - p1, r);
-    const bool firstNearer = along1 <= along2;
-    stack.push_back(firstNearer ? node.child2 : node.child1);
-    stack.push_back(firstNearer ? node.child1 : node.child2);
+    if (!b2TestOverlap(node.aabb, segment)) continue;
+    const b2AABB& box1 = nodes[node.child1].aabb;
+    const b2AABB& box2 = nodes[node.child2].aabb;
+    const bool meets1 = meets(box1);
+    const bool meets2 = meets(box2);
+    if (meets1 && meets2) {
+      // The nearer child goes on top of the stack.
+      const bool firstNearer = b2Dot(box1.GetCenter() - p1, r) <= b2Dot(box2.GetCenter() - p1, r);
+      *top++ = firstNearer ? node.child2 : node.child1;
+      *top++ = firstNearer ? node.child1 : node.child2;
+    } else if (meets1) {
+      *top++ = node.child1;
+    } else if (meets2) {
+      *top++ = node.child2;
+    }
+  }
+}
+
+// Box2D's walk of the tree for the leaves whose boxes overlap `box`, in another order: a child is
+// tested before it goes on the stack, so that only the nodes that overlap are ever stacked.
+template <class Visitor>
+void QueryTree(const b2TreeNode* nodes, int32 root, const b2AABB& box, std::vector<int32>& stack,
+               Visitor& visitor) {
+  if (root == b2_nullNode || !b2TestOverlap(nodes[root].aabb, box)) return;
+  stack.resize(static_cast<size_t>(nodes[root].height) + 2);
+  int32* const bottom = stack.data();
+  int32* top = bottom;
+  *top++ = root;
+  while (top != bottom) {
+    const int32 id = *--top;
+    const b2TreeNode& node = nodes[id];
+    if (node.IsLeaf()) {
+      visitor.QueryCallback(id);
+      continue;
+    }
+    if (b2TestOverlap(nodes[node.child1].aabb, box)) *top++ = node.child1;
+    if (b2TestOverlap(nodes[node.child2].aabb, box)) *top++ = node.child2;
   }
 }
 
@@ -474,7 +515,8 @@ const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Sh
     Shape::Kind kind;
     std::vector<Collider2D*>& out;
   } visitor{broadPhase, filter, proxy, c, shape.radius, shape.kind, colliders_};
-  broadPhase.Query(&visitor, box);
+  // The order the leaves are met in is of no matter: the answer is sorted.
+  QueryTree(TreeNodes(broadPhase), TreeRoot(broadPhase, treeRoot_), box, walkStack_, visitor);
 
   std::sort(colliders_.begin(), colliders_.end(),
             [](const Collider2D* a, const Collider2D* b) { return a->id_ < b->id_; });

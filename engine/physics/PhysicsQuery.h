@@ -57,7 +57,7 @@ class PhysicsQuery {
   std::vector<RaycastHit2D> hits_;
   // The colliders a RayUntil met before its stop.
   std::vector<const Collider2D*> ahead_;
-  // The broad phase's tree root as last found, and the stack of a RayUntil's walk of the tree.
+  // The broad phase's tree root as last found, and the stack of a walk of the tree.
   int32_t treeRoot_ = -1;
   std::vector<int32_t> walkStack_;
 };

@@ -298,6 +298,44 @@ class LinecastUntilTest : public physicstest::PhysicsTest {
       }
     }
   }
+
+  // A number drawn evenly from [lo, hi), the same on every run.
+  float Next(float lo, float hi) {
+    seed_ = seed_ * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24);
+  }
+  // A point on the quarter grid, so that lines run along faces and through corners.
+  Vector2 GridPoint(Vector2 lo, Vector2 hi) {
+    return {std::round(Next(lo.x, hi.x) * 4.0f) / 4.0f, std::round(Next(lo.y, hi.y) * 4.0f) / 4.0f};
+  }
+  // The i-th thing of a crowded field of boxes, circles, shapes of two parts and zigzags, some
+  // of them blocks, some triggers, some on a side layer.
+  void AddToField(int i, int sideLayer) {
+    const bool block = i % 7 == 0;
+    const bool trigger = i % 5 == 1;
+    const Vector2 at = GridPoint({0.0f, 0.0f}, {40.0f, 20.0f});
+    std::vector<Part> parts = {{at, i % 3 == 0 ? Vector2{Next(0.2f, 0.8f), 0.0f}
+                                               : Vector2{Next(0.3f, 2.0f), Next(0.3f, 2.0f)}}};
+    if (i % 11 == 0) parts.push_back({at + Vector2{1.0f, 0.5f}, {0.5f, 0.5f}});
+    if (i % 17 == 0)
+      parts = {{at, {}, {{-1.0f, -1.0f}, {0.0f, 1.0f}, {1.0f, -1.0f}, {2.0f, 1.0f}}}};
+    Build({block ? "Wall" : "Crate", block, parts, trigger, i % 13 == 0 ? sideLayer : 0});
+  }
+  // Takes out up to `count` of the oldest things of the field.
+  void TakeOldest(int count) {
+    int taken = 0;
+    for (const auto& go : h.engine().world().objects()) {
+      if (taken == count) break;
+      if (go->GetComponent<Collider2D>() && !go->parent()) {
+        engine::Object::Destroy(go.get());
+        ++taken;
+      }
+    }
+    h.Step();
+  }
+
+ private:
+  uint32_t seed_ = 12345u;
 };
 
 constexpr int kLayerSide = 9;
@@ -423,48 +461,19 @@ void ExpectSameHit(const RaycastHit2D& got, const RaycastHit2D& expected) {
 // field changes between the lines (shapes taken out and put in move the broad phase's tree
 // about under the walk).
 TEST_F(LinecastUntilTest, AgreesWithTheFullGatherAcrossACrowdedField) {
-  uint32_t seed = 12345u;
-  auto next = [&seed](float lo, float hi) {
-    seed = seed * 1664525u + 1013904223u;
-    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-  };
-  auto add = [&](int i) {
-    const bool block = i % 7 == 0;
-    const bool trigger = i % 5 == 1;
-    const Vector2 at{std::round(next(0.0f, 40.0f) * 4.0f) / 4.0f,
-                     std::round(next(0.0f, 20.0f) * 4.0f) / 4.0f};
-    std::vector<Part> parts = {{at, i % 3 == 0 ? Vector2{next(0.2f, 0.8f), 0.0f}
-                                               : Vector2{next(0.3f, 2.0f), next(0.3f, 2.0f)}}};
-    if (i % 11 == 0) parts.push_back({at + Vector2{1.0f, 0.5f}, {0.5f, 0.5f}});
-    if (i % 17 == 0)
-      parts = {{at, {}, {{-1.0f, -1.0f}, {0.0f, 1.0f}, {1.0f, -1.0f}, {2.0f, 1.0f}}}};
-    Build({block ? "Wall" : "Crate", block, parts, trigger, i % 13 == 0 ? kLayerSide : 0});
-  };
-  for (int i = 0; i < 300; ++i) add(i);
+  for (int i = 0; i < 300; ++i) AddToField(i, kLayerSide);
   StepFixed();
   int blocked = 0;
   int seen = 0;
   for (int i = 0; i < 600; ++i) {
     if (i >= 400 && i % 20 == 0) {
-      // Take out a few of the oldest shapes, the root's first leaves among them, and put in
-      // new ones.
-      int taken = 0;
-      for (const auto& go : h.engine().world().objects()) {
-        if (taken == 15) break;
-        if (go->GetComponent<Collider2D>() && !go->parent()) {
-          engine::Object::Destroy(go.get());
-          ++taken;
-        }
-      }
-      h.Step();
-      for (int k = 0; k < 10; ++k) add(300 + i + k);
+      // The root's first leaves go with the oldest things.
+      TakeOldest(15);
+      for (int k = 0; k < 10; ++k) AddToField(300 + i + k, kLayerSide);
       StepFixed();
     }
-    // Endpoints on the quarter grid too, so that lines run along faces and through corners.
-    const Vector2 start{std::round(next(-2.0f, 42.0f) * 4.0f) / 4.0f,
-                        std::round(next(-2.0f, 22.0f) * 4.0f) / 4.0f};
-    const Vector2 end{std::round(next(-2.0f, 42.0f) * 4.0f) / 4.0f,
-                      std::round(next(-2.0f, 22.0f) * 4.0f) / 4.0f};
+    const Vector2 start = GridPoint({-2.0f, -2.0f}, {42.0f, 22.0f});
+    const Vector2 end = GridPoint({-2.0f, -2.0f}, {42.0f, 22.0f});
     const int within = i % 3 == 0 ? 1 : (i % 3 == 1 ? 4 : 50);
     const int mask = i % 4 == 0 ? ~(1 << kLayerSide) : Physics2D::AllLayers;
     const QueryTriggerInteraction triggers =
@@ -477,6 +486,76 @@ TEST_F(LinecastUntilTest, AgreesWithTheFullGatherAcrossACrowdedField) {
   // The field is crowded enough for both answers to be common.
   EXPECT_GT(blocked, 50);
   EXPECT_GT(seen, 50);
+}
+
+// Overlaps across the crowded field, also while it changes: a point finds exactly the colliders
+// that hold it, in creation order; a box or circle finds every collider holding a point of it
+// and none whose bounds miss it.
+TEST_F(LinecastUntilTest, OverlapsAcrossACrowdedFieldFindWhatTheShapesHold) {
+  for (int i = 0; i < 300; ++i) AddToField(i, kLayerSide);
+  StepFixed();
+  std::vector<Collider2D*> all;
+  auto gather = [&] {
+    all.clear();
+    for (const auto& go : h.engine().world().objects()) {
+      for (Collider2D* c : go->GetComponents<Collider2D>()) all.push_back(c);
+    }
+  };
+  gather();
+  int found = 0;
+  for (int i = 0; i < 400; ++i) {
+    if (i % 50 == 49) {
+      TakeOldest(20);
+      for (int k = 0; k < 20; ++k) AddToField(300 + i + k, kLayerSide);
+      StepFixed();
+      gather();
+    }
+    SCOPED_TRACE(i);
+    const int mask = i % 4 == 0 ? ~(1 << kLayerSide) : Physics2D::AllLayers;
+    const QueryTriggerInteraction triggers =
+        i % 3 == 0 ? QueryTriggerInteraction::Ignore : QueryTriggerInteraction::UseGlobal;
+    auto counts = [&](const Collider2D* c) {
+      return ((mask >> c->gameObject()->layer()) & 1) &&
+             !(c->isTrigger() && triggers == QueryTriggerInteraction::Ignore);
+    };
+    const Vector2 p = GridPoint({-1.0f, -1.0f}, {41.0f, 21.0f});
+    std::vector<Collider2D*> holding;
+    for (Collider2D* c : all) {
+      if (counts(c) && c->OverlapPoint(p)) holding.push_back(c);
+    }
+    std::sort(holding.begin(), holding.end(), [](const Collider2D* a, const Collider2D* b) {
+      return a->GetInstanceID() < b->GetInstanceID();
+    });
+    EXPECT_EQ(Physics2D::OverlapPointAll(p, mask, triggers), holding);
+    found += static_cast<int>(holding.size());
+
+    const Vector2 half{Next(0.1f, 3.0f), Next(0.1f, 3.0f)};
+    const float radius = Next(0.1f, 3.0f);
+    const std::vector<Collider2D*> inArea =
+        Physics2D::OverlapAreaAll(p - half, p + half, mask, triggers);
+    const std::vector<Collider2D*> inCircle =
+        Physics2D::OverlapCircleAll(p, radius, mask, triggers);
+    for (Collider2D* c : holding) {
+      EXPECT_NE(std::find(inArea.begin(), inArea.end(), c), inArea.end()) << c->name();
+      EXPECT_NE(std::find(inCircle.begin(), inCircle.end(), c), inCircle.end()) << c->name();
+    }
+    for (const Vector2 corner : {p - half, p + half, Vector2{p.x - half.x, p.y + half.y}}) {
+      for (Collider2D* c : all) {
+        if (!counts(c) || !c->OverlapPoint(corner)) continue;
+        EXPECT_NE(std::find(inArea.begin(), inArea.end(), c), inArea.end()) << c->name();
+      }
+    }
+    for (Collider2D* c : inArea) {
+      const engine::Bounds b = c->bounds();
+      EXPECT_TRUE(counts(c));
+      EXPECT_LE(b.min().x, p.x + half.x + 1e-3f);
+      EXPECT_GE(b.max().x, p.x - half.x - 1e-3f);
+      EXPECT_LE(b.min().y, p.y + half.y + 1e-3f);
+      EXPECT_GE(b.max().y, p.y - half.y - 1e-3f);
+    }
+  }
+  // The points land in shapes often enough for the comparison to mean something.
+  EXPECT_GT(found, 100);
 }
 
 // Lines cast into a world emptied of shapes and filled again meet what is there now.
