@@ -286,6 +286,24 @@ int32 TreeRoot(const b2BroadPhase& broadPhase, int32& cached) {
   return root;
 }
 
+// The stack of a walk of the tree down from `root`, kept in `storage`. Each node taken off puts
+// at most two back, so it never holds more than one node a level and one more.
+class WalkStack {
+ public:
+  WalkStack(std::vector<int32>& storage, const b2TreeNode* nodes, int32 root) {
+    storage.resize(static_cast<size_t>(nodes[root].height) + 2);
+    bottom_ = top_ = storage.data();
+    Push(root);
+  }
+  bool empty() const { return top_ == bottom_; }
+  void Push(int32 id) { *top_++ = id; }
+  int32 Pop() { return *--top_; }
+
+ private:
+  int32* bottom_;
+  int32* top_;
+};
+
 // Box2D's ray walk of the tree, with its own tests of a node against the ray, but taking the
 // branch whose box lies nearer along the ray first: once a near leaf has shortened the ray, the
 // far branches fail the tests without their leaves being met. Meets every leaf Box2D's walk would
@@ -317,17 +335,12 @@ void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& inp
   };
   bound();
   if (!meets(nodes[root].aabb)) return;
-  // Each node taken off the stack puts at most two back: the stack never holds more than one
-  // node a level and one more.
-  stack.resize(static_cast<size_t>(nodes[root].height) + 2);
-  int32* const bottom = stack.data();
-  int32* top = bottom;
-  *top++ = root;
-  while (top != bottom) {
-    const int32 id = *--top;
+  WalkStack walk(stack, nodes, root);
+  while (!walk.empty()) {
+    const int32 id = walk.Pop();
     const b2TreeNode& node = nodes[id];
+    if (!b2TestOverlap(node.aabb, segment)) continue;
     if (node.IsLeaf()) {
-      if (!b2TestOverlap(node.aabb, segment)) continue;
       b2RayCastInput sub;
       sub.p1 = p1;
       sub.p2 = p2;
@@ -340,7 +353,6 @@ void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& inp
       }
       continue;
     }
-    if (!b2TestOverlap(node.aabb, segment)) continue;
     const b2AABB& box1 = nodes[node.child1].aabb;
     const b2AABB& box2 = nodes[node.child2].aabb;
     const bool meets1 = meets(box1);
@@ -348,12 +360,12 @@ void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& inp
     if (meets1 && meets2) {
       // The nearer child goes on top of the stack.
       const bool firstNearer = b2Dot(box1.GetCenter() - p1, r) <= b2Dot(box2.GetCenter() - p1, r);
-      *top++ = firstNearer ? node.child2 : node.child1;
-      *top++ = firstNearer ? node.child1 : node.child2;
+      walk.Push(firstNearer ? node.child2 : node.child1);
+      walk.Push(firstNearer ? node.child1 : node.child2);
     } else if (meets1) {
-      *top++ = node.child1;
+      walk.Push(node.child1);
     } else if (meets2) {
-      *top++ = node.child2;
+      walk.Push(node.child2);
     }
   }
 }
@@ -364,19 +376,16 @@ template <class Visitor>
 void QueryTree(const b2TreeNode* nodes, int32 root, const b2AABB& box, std::vector<int32>& stack,
                Visitor& visitor) {
   if (root == b2_nullNode || !b2TestOverlap(nodes[root].aabb, box)) return;
-  stack.resize(static_cast<size_t>(nodes[root].height) + 2);
-  int32* const bottom = stack.data();
-  int32* top = bottom;
-  *top++ = root;
-  while (top != bottom) {
-    const int32 id = *--top;
+  WalkStack walk(stack, nodes, root);
+  while (!walk.empty()) {
+    const int32 id = walk.Pop();
     const b2TreeNode& node = nodes[id];
     if (node.IsLeaf()) {
       visitor.QueryCallback(id);
       continue;
     }
-    if (b2TestOverlap(nodes[node.child1].aabb, box)) *top++ = node.child1;
-    if (b2TestOverlap(nodes[node.child2].aabb, box)) *top++ = node.child2;
+    if (b2TestOverlap(nodes[node.child1].aabb, box)) walk.Push(node.child1);
+    if (b2TestOverlap(nodes[node.child2].aabb, box)) walk.Push(node.child2);
   }
 }
 
