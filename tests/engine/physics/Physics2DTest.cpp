@@ -482,6 +482,10 @@ TEST_F(LinecastUntilTest, AgreesWithTheFullGatherAcrossACrowdedField) {
     const RaycastHit2D expected = FirstBlockHitOfNonAlloc(start, end, within, mask, triggers);
     ExpectSameHit(Physics2D::LinecastUntil(start, end, IsBlock, within, mask, triggers), expected);
     (expected ? blocked : seen)++;
+    // The first hit alone is the first of all the hits.
+    const std::vector<RaycastHit2D> all = Physics2D::LinecastAll(start, end, mask, triggers);
+    ExpectSameHit(Physics2D::Linecast(start, end, mask, triggers),
+                  all.empty() ? RaycastHit2D() : all.front());
   }
   // The field is crowded enough for both answers to be common.
   EXPECT_GT(blocked, 50);
