@@ -371,8 +371,9 @@ void WalkRay(const b2TreeNode* nodes, int32 root, const b2RayCastInput& input, b
   }
 }
 
-// Box2D's walk of the tree for the leaves whose boxes overlap `box`, in another order: a child is
-// tested before it goes on the stack, so that only the nodes that overlap are ever stacked.
+// Box2D's walk of the tree for the leaves whose boxes overlap `box`, meeting them in Box2D's
+// order, but testing a child before it goes on the stack, so that only the nodes that overlap
+// are ever stacked.
 template <class Visitor>
 void QueryTree(const b2TreeNode* nodes, int32 root, const b2AABB& box, std::vector<int32>& stack,
                Visitor& visitor) {
@@ -522,7 +523,6 @@ const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Sh
     Shape::Kind kind;
     std::vector<Collider2D*>& out;
   } visitor{broadPhase, filter, proxy, c, shape.radius, shape.kind, colliders_};
-  // The order the leaves are met in is of no matter: the answer is sorted.
   QueryTree(TreeNodes(broadPhase), TreeRoot(broadPhase, treeRoot_), box, walkStack_, visitor);
 
   std::sort(colliders_.begin(), colliders_.end(),
@@ -590,7 +590,7 @@ const std::vector<RaycastHit2D>& PhysicsQuery::Cast(const char* what, Vector2 or
       float radius;
       std::vector<RaycastHit2D>& hits;
     } visitor{broadPhase, filter, start, o, d, len, radius, hits_};
-    broadPhase.Query(&visitor, box);
+    QueryTree(TreeNodes(broadPhase), TreeRoot(broadPhase, treeRoot_), box, walkStack_, visitor);
   }
 
   // Nearest first, ties in creation order; one hit per collider (its nearest shape).

@@ -340,6 +340,9 @@ class LinecastUntilTest : public physicstest::PhysicsTest {
 
 constexpr int kLayerSide = 9;
 
+// The other queries across the same crowded field.
+class CrowdedFieldTest : public LinecastUntilTest {};
+
 TEST_F(LinecastUntilTest, FindsTheBlockALineOfSightWouldStopAt) {
   const Vector2 unit{1.0f, 1.0f};
   const Vector2 thin{0.5f, 1.0f};
@@ -495,7 +498,7 @@ TEST_F(LinecastUntilTest, AgreesWithTheFullGatherAcrossACrowdedField) {
 // Overlaps across the crowded field, also while it changes: a point finds exactly the colliders
 // that hold it, in creation order; a box or circle finds every collider holding a point of it
 // and none whose bounds miss it.
-TEST_F(LinecastUntilTest, OverlapsAcrossACrowdedFieldFindWhatTheShapesHold) {
+TEST_F(CrowdedFieldTest, OverlapsFindWhatTheShapesHold) {
   for (int i = 0; i < 300; ++i) AddToField(i, kLayerSide);
   StepFixed();
   std::vector<Collider2D*> all;
@@ -560,6 +563,47 @@ TEST_F(LinecastUntilTest, OverlapsAcrossACrowdedFieldFindWhatTheShapesHold) {
   }
   // The points land in shapes often enough for the comparison to mean something.
   EXPECT_GT(found, 100);
+}
+
+// Circles swept across the crowded field: a collider the circle overlaps somewhere along its
+// way is hit no further on than there, and a circle placed where a hit says touches its collider.
+TEST_F(CrowdedFieldTest, CircleCastsHitWhatTheCircleMeets) {
+  for (int i = 0; i < 300; ++i) AddToField(i, kLayerSide);
+  StepFixed();
+  constexpr float kLength = 4.0f;
+  constexpr int kSamples = 8;
+  int hits = 0;
+  for (int i = 0; i < 200; ++i) {
+    SCOPED_TRACE(i);
+    const int mask = i % 4 == 0 ? ~(1 << kLayerSide) : Physics2D::AllLayers;
+    const QueryTriggerInteraction triggers =
+        i % 3 == 0 ? QueryTriggerInteraction::Ignore : QueryTriggerInteraction::UseGlobal;
+    const Vector2 origin = GridPoint({-1.0f, -1.0f}, {41.0f, 21.0f});
+    const float angle = Next(0.0f, 6.2831853f);
+    const Vector2 direction{std::cos(angle), std::sin(angle)};
+    const float radius = Next(0.05f, 1.0f);
+    const std::vector<RaycastHit2D> swept =
+        Physics2D::CircleCastAll(origin, radius, direction, kLength, mask, triggers);
+    hits += static_cast<int>(swept.size());
+    for (int k = 0; k <= kSamples; ++k) {
+      const float along = kLength * static_cast<float>(k) / kSamples;
+      for (Collider2D* c :
+           Physics2D::OverlapCircleAll(origin + direction * along, radius, mask, triggers)) {
+        const auto hit = std::find_if(swept.begin(), swept.end(),
+                                      [c](const RaycastHit2D& h) { return h.collider == c; });
+        ASSERT_NE(hit, swept.end()) << c->name() << " at " << along;
+        EXPECT_LE(hit->distance, along + 1e-3f) << c->name();
+      }
+    }
+    for (const RaycastHit2D& hit : swept) {
+      if (hit.distance == 0.0f) continue;
+      const std::vector<Collider2D*> touching =
+          Physics2D::OverlapCircleAll(hit.centroid, radius * 1.01f + 1e-3f, mask, triggers);
+      EXPECT_NE(std::find(touching.begin(), touching.end(), hit.collider), touching.end())
+          << hit.collider->name();
+    }
+  }
+  EXPECT_GT(hits, 100);
 }
 
 // Lines cast into a world emptied of shapes and filled again meet what is there now.
