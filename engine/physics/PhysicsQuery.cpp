@@ -304,16 +304,15 @@ class WalkStack {
   int32* top_;
 };
 
-// Box2D's ray walk of the tree, with Box2D's own tests of a node against the ray. A child is
-// tested before it goes on the stack, and its box again against the ray as short as it is when
-// its turn comes: the ray only ever gets shorter, so a box it missed it misses again, and the
-// leaves are met just as Box2D's walk meets them. Taken in Box2D's order, they are met in the
-// same order too. Taken nearer branch first (`nearFirst`), a near leaf that shortens the ray cuts
-// off the far branches before their leaves are met: every leaf Box2D's walk would meet with the
-// ray as short as it ends up is still met, in another order.
+// Box2D's ray walk of the tree, with Box2D's own tests of a node against the ray, but taking the
+// branch whose box lies nearer along the ray first: once a near leaf has shortened the ray, the
+// far branches fail the tests without their leaves being met. A child is tested before it goes
+// on the stack, and its box again against the ray as short as it is when its turn comes (the ray
+// only ever gets shorter, so a box it missed it misses again). Meets every leaf Box2D's walk
+// would meet with the ray as short as it ends up, in another order.
 template <class Visitor>
-void WalkRay(const b2TreeNode* nodes, int32 root, const b2RayCastInput& input, bool nearFirst,
-             std::vector<int32>& stack, Visitor& visitor) {
+void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& input,
+                  std::vector<int32>& stack, Visitor& visitor) {
   const b2Vec2 p1 = input.p1;
   const b2Vec2 p2 = input.p2;
   b2Vec2 r = p2 - p1;
@@ -358,15 +357,15 @@ void WalkRay(const b2TreeNode* nodes, int32 root, const b2RayCastInput& input, b
     const b2AABB& box2 = nodes[node.child2].aabb;
     const bool meets1 = meets(box1);
     const bool meets2 = meets(box2);
-    // Box2D's order puts the second child on top; the nearer order the nearer one.
-    const bool firstOnTop = nearFirst && meets1 && meets2 &&
-                            b2Dot(box1.GetCenter() - p1, r) <= b2Dot(box2.GetCenter() - p1, r);
-    if (firstOnTop) {
-      walk.Push(node.child2);
+    if (meets1 && meets2) {
+      // The nearer child goes on top of the stack.
+      const bool firstNearer = b2Dot(box1.GetCenter() - p1, r) <= b2Dot(box2.GetCenter() - p1, r);
+      walk.Push(firstNearer ? node.child2 : node.child1);
+      walk.Push(firstNearer ? node.child1 : node.child2);
+    } else if (meets1) {
       walk.Push(node.child1);
-    } else {
-      if (meets1) walk.Push(node.child1);
-      if (meets2) walk.Push(node.child2);
+    } else if (meets2) {
+      walk.Push(node.child2);
     }
   }
 }
@@ -391,7 +390,7 @@ void QueryTree(const b2TreeNode* nodes, int32 root, const b2AABB& box, std::vect
   }
 }
 
-// What a walk of the tree starts from: its root and a stack.
+// What a walk of the tree starts from: the tree's root, and a stack for the walk.
 struct TreeWalk {
   int32 root;
   std::vector<int32>& stack;
@@ -402,12 +401,12 @@ struct TreeWalk {
 // a stop test no further than the nearest collider so far that stops it, with a little slack so
 // that every hit as near as that one is still met (Box2D's shape tests compare the hit with that
 // end after rounding); any other ray to its end. A ray with a stop test is walked nearer branches
-// first: what it answers depends only on the hits up to the nearest stop, which any order meets.
-// Any other ray keeps Box2D's order, so that of hits at one distance it keeps the ones Box2D
-// would.
+// first (`nearFirst`): what it answers depends only on the hits up to the nearest stop, which any
+// order meets. Any other ray keeps Box2D's own walk, so that of hits at one distance it keeps
+// the ones it always did.
 void GatherRay(const b2BroadPhase& broadPhase, const Filter& filter, const CastLine& line,
                bool firstOnly, PhysicsQuery::StopTest stops, std::vector<RaycastHit2D>& hits,
-               const TreeWalk& walk) {
+               const TreeWalk* nearFirst) {
   struct Visitor {
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
       auto* fp = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
@@ -444,8 +443,10 @@ void GatherRay(const b2BroadPhase& broadPhase, const Filter& filter, const CastL
   input.p1 = line.o;
   input.p2 = line.o + line.len * line.d;
   input.maxFraction = 1.0f;
-  if (walk.root != b2_nullNode) {
-    WalkRay(TreeNodes(broadPhase), walk.root, input, stops != nullptr, walk.stack, visitor);
+  if (!nearFirst) {
+    broadPhase.RayCast(&visitor, input);
+  } else if (nearFirst->root != b2_nullNode) {
+    RayNearFirst(TreeNodes(broadPhase), nearFirst->root, input, nearFirst->stack, visitor);
   }
 }
 
@@ -553,8 +554,7 @@ const std::vector<RaycastHit2D>& PhysicsQuery::Cast(const char* what, Vector2 or
   const b2BroadPhase& broadPhase = world_.box2d().GetContactManager().m_broadPhase;
 
   if (radius == 0.0f) {
-    GatherRay(broadPhase, filter, *line, firstOnly, nullptr, hits_,
-              {TreeRoot(broadPhase, treeRoot_), walkStack_});
+    GatherRay(broadPhase, filter, *line, firstOnly, nullptr, hits_, nullptr);
   } else {
     const b2Vec2 o = line->o;
     const b2Vec2 d = line->d;
@@ -615,8 +615,8 @@ RaycastHit2D PhysicsQuery::RayUntil(const char* what, Vector2 origin, Vector2 di
   Filter filter{static_cast<uint32_t>(layerMask), HitsTriggers(triggers),
                 world_.queriesStartInColliders()};
   const b2BroadPhase& broadPhase = world_.box2d().GetContactManager().m_broadPhase;
-  GatherRay(broadPhase, filter, *line, false, stops, hits_,
-            {TreeRoot(broadPhase, treeRoot_), walkStack_});
+  const TreeWalk walk{TreeRoot(broadPhase, treeRoot_), walkStack_};
+  GatherRay(broadPhase, filter, *line, false, stops, hits_, &walk);
 
   // The stop Cast would list first, then where Cast would list it: after each collider with a
   // hit before it, once.
