@@ -390,65 +390,54 @@ void QueryTree(const b2TreeNode* nodes, int32 root, const b2AABB& box, std::vect
   }
 }
 
-// What a walk of the tree starts from: the tree's root, and a stack for the walk.
-struct TreeWalk {
-  int32 root;
-  std::vector<int32>& stack;
-};
-
-// Every hit of a ray along the line, unsorted, into `hits`. What the visitor answers Box2D is
-// how far the ray still goes: a first-hit ray no further than its nearest hit so far; a ray with
-// a stop test no further than the nearest collider so far that stops it, with a little slack so
-// that every hit as near as that one is still met (Box2D's shape tests compare the hit with that
-// end after rounding); any other ray to its end. A ray with a stop test is walked nearer branches
-// first (`nearFirst`): what it answers depends only on the hits up to the nearest stop, which any
-// order meets. Any other ray keeps Box2D's own walk, so that of hits at one distance it keeps
-// the ones it always did.
-void GatherRay(const b2BroadPhase& broadPhase, const Filter& filter, const CastLine& line,
-               bool firstOnly, PhysicsQuery::StopTest stops, std::vector<RaycastHit2D>& hits,
-               const TreeWalk* nearFirst) {
-  struct Visitor {
-    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-      auto* fp = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-      Collider2D* collider = Accept(fp->fixture, filter);
-      if (!collider) return input.maxFraction;
-      b2RayCastOutput out;
-      float fraction;
-      if (fp->fixture->RayCast(&out, input, fp->childIndex)) {
-        fraction = out.fraction;
-        hits.push_back(MakeHit(collider, o + (fraction * len) * d, out.normal,
-                               o + (fraction * len) * d, fraction * len, len));
-      } else if (filter.startInColliders && fp->fixture->TestPoint(o)) {
-        fraction = 0.0f;
-        hits.push_back(MakeHit(collider, o, -d, o, 0.0f, len));
-      } else {
-        return input.maxFraction;
-      }
-      if (firstOnly) return std::max(fraction, kStartInClip);
-      if (stops && stops(*collider)) {
-        return std::min(input.maxFraction, fraction * (1.0f + kStopSlack) + kStartInClip);
-      }
+// Gathers the hits of a ray along the line, unsorted, into `hits`; handed every leaf of the
+// broad phase's tree the ray meets. What it answers the walk is how far the ray still goes: a
+// first-hit ray no further than its nearest hit so far; a ray with a stop test no further than
+// the nearest collider so far that stops it, with a little slack so that every hit as near as
+// that one is still met (Box2D's shape tests compare the hit with that end after rounding); any
+// other ray to its end.
+struct RayGather {
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    auto* fp = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+    Collider2D* collider = Accept(fp->fixture, filter);
+    if (!collider) return input.maxFraction;
+    b2RayCastOutput out;
+    float fraction;
+    if (fp->fixture->RayCast(&out, input, fp->childIndex)) {
+      fraction = out.fraction;
+      hits.push_back(MakeHit(collider, o + (fraction * len) * d, out.normal,
+                             o + (fraction * len) * d, fraction * len, len));
+    } else if (filter.startInColliders && fp->fixture->TestPoint(o)) {
+      fraction = 0.0f;
+      hits.push_back(MakeHit(collider, o, -d, o, 0.0f, len));
+    } else {
       return input.maxFraction;
     }
-    const b2BroadPhase& broadPhase;
-    const Filter& filter;
-    b2Vec2 o;
-    b2Vec2 d;
-    float len;
-    bool firstOnly;
-    PhysicsQuery::StopTest stops;
-    std::vector<RaycastHit2D>& hits;
-  } visitor{broadPhase, filter, line.o, line.d, line.len, firstOnly, stops, hits};
-  b2RayCastInput input;
-  input.p1 = line.o;
-  input.p2 = line.o + line.len * line.d;
-  input.maxFraction = 1.0f;
-  if (!nearFirst) {
-    broadPhase.RayCast(&visitor, input);
-  } else if (nearFirst->root != b2_nullNode) {
-    RayNearFirst(TreeNodes(broadPhase), nearFirst->root, input, nearFirst->stack, visitor);
+    if (firstOnly) return std::max(fraction, kStartInClip);
+    if (stops && stops(*collider)) {
+      return std::min(input.maxFraction, fraction * (1.0f + kStopSlack) + kStartInClip);
+    }
+    return input.maxFraction;
   }
-}
+
+  // The whole line, for the walk.
+  b2RayCastInput Input() const {
+    b2RayCastInput input;
+    input.p1 = o;
+    input.p2 = o + len * d;
+    input.maxFraction = 1.0f;
+    return input;
+  }
+
+  const b2BroadPhase& broadPhase;
+  const Filter& filter;
+  b2Vec2 o;
+  b2Vec2 d;
+  float len;
+  bool firstOnly;
+  PhysicsQuery::StopTest stops;
+  std::vector<RaycastHit2D>& hits;
+};
 
 }  // namespace
 
@@ -554,7 +543,9 @@ const std::vector<RaycastHit2D>& PhysicsQuery::Cast(const char* what, Vector2 or
   const b2BroadPhase& broadPhase = world_.box2d().GetContactManager().m_broadPhase;
 
   if (radius == 0.0f) {
-    GatherRay(broadPhase, filter, *line, firstOnly, nullptr, hits_, nullptr);
+    // Box2D's own walk: of hits at one distance it keeps the ones it always did.
+    RayGather gather{broadPhase, filter, line->o, line->d, line->len, firstOnly, nullptr, hits_};
+    broadPhase.RayCast(&gather, gather.Input());
   } else {
     const b2Vec2 o = line->o;
     const b2Vec2 d = line->d;
@@ -615,8 +606,13 @@ RaycastHit2D PhysicsQuery::RayUntil(const char* what, Vector2 origin, Vector2 di
   Filter filter{static_cast<uint32_t>(layerMask), HitsTriggers(triggers),
                 world_.queriesStartInColliders()};
   const b2BroadPhase& broadPhase = world_.box2d().GetContactManager().m_broadPhase;
-  const TreeWalk walk{TreeRoot(broadPhase, treeRoot_), walkStack_};
-  GatherRay(broadPhase, filter, *line, false, stops, hits_, &walk);
+  // Nearer branches first: what a ray with a stop test answers depends only on the hits up to
+  // the nearest stop, which any order meets.
+  RayGather gather{broadPhase, filter, line->o, line->d, line->len, false, stops, hits_};
+  const int32 root = TreeRoot(broadPhase, treeRoot_);
+  if (root != b2_nullNode) {
+    RayNearFirst(TreeNodes(broadPhase), root, gather.Input(), walkStack_, gather);
+  }
 
   // The stop Cast would list first, then where Cast would list it: after each collider with a
   // hit before it, once.
