@@ -232,6 +232,8 @@ void BM_RoomChange(benchmark::State& state) {
   state.counters["worst_build_frame_ms"] = timing.worstBuildFrame * 1000.0;
   state.counters["worst_arrival_frame_ms"] = timing.worstArrivalFrame * 1000.0;
   state.counters["goal_met"] = timing.worstFrame <= kWorstRoomChangeFrame ? 1 : 0;
+  // What the run keeps, once the last room left behind is gone.
+  if (!run->WaitForTheOldRoomToGo()) state.SkipWithError("the room left behind stayed");
   state.counters["objects"] = static_cast<double>(run->ObjectCount());
 }
 // From the town, and deeper in the run where rooms are bigger.
