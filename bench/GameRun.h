@@ -22,7 +22,6 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorState.h"
 #include "game/dungeon/RoomCreator.h"
-#include "game/dungeon/RoomDemolisher.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/Monster.h"
 
@@ -31,9 +30,6 @@ namespace bench {
 // The town's build and the first room change each take a few hundred frames; the cap only
 // stops a broken run from spinning forever (chosen).
 constexpr int kMaxFramesPerRoomChange = 900;
-// A room 200 deep holds some 20,000 objects, taken apart over many frames; the cap
-// only stops a broken run (chosen).
-constexpr int kMaxFramesToTakeApart = 600;
 // Enough health that no monster ends the run while we measure (chosen).
 constexpr int kEndlessHealth = 1000000;
 
@@ -150,17 +146,6 @@ class Run {
   }
 
   size_t ObjectCount() { return harness_->engine().world().objects().size(); }
-
-  // Runs frames until the rooms left behind are taken apart, as the first frames in the new
-  // room do; false when some are still there at the cap. A count of objects or of memory read
-  // before then would count part of a room in whichever figure, by the demolisher's pace.
-  bool WaitForTheOldRoomToGo() {
-    const auto* demolisher = lc_->GetComponent<game::RoomDemolisher>();
-    for (int i = 0; demolisher && demolisher->piecesLeft() > 0 && i < kMaxFramesToTakeApart; ++i) {
-      harness_->Step(1);
-    }
-    return !demolisher || demolisher->piecesLeft() == 0;
-  }
 
   // One frame; returns its time in seconds.
   double StepTimed() {
