@@ -27,7 +27,19 @@ constexpr int kFewRooms = 10;
 constexpr int kManyRooms = 200;
 constexpr double kAllowedGrowth = 0.10;
 // Each figure is read once the room left behind is taken apart, over the first frames in the
-// new one (see Run::WaitForTheOldRoomToGo).
+// new one: read at once, it would count that room in whichever figure. A room 200 deep holds
+// some 20,000 objects, 80 frames' worth at the demolisher's pace; the cap only stops a broken
+// run (chosen).
+constexpr int kMaxFramesToTakeApart = 600;
+
+// Answers false when the room is still there at the cap.
+bool WaitForTheOldRoomToGo(Run& run) {
+  const auto* demolisher = run.lc().GetComponent<game::RoomDemolisher>();
+  for (int i = 0; demolisher && demolisher->piecesLeft() > 0 && i < kMaxFramesToTakeApart; ++i) {
+    run.harness().Step(1);
+  }
+  return !demolisher || demolisher->piecesLeft() == 0;
+}
 
 // Bytes the allocator holds for the program's data right now.
 double HeapInUse() {
@@ -56,7 +68,7 @@ void BM_RoomMemory(benchmark::State& state) {
         return;
       }
       if (room == kFewRooms) {
-        if (!run->WaitForTheOldRoomToGo()) {
+        if (!WaitForTheOldRoomToGo(*run)) {
           state.SkipWithError("the room left behind was never taken apart");
           return;
         }
@@ -64,7 +76,7 @@ void BM_RoomMemory(benchmark::State& state) {
         objectsFew = static_cast<double>(run->ObjectCount());
       }
     }
-    if (!run->WaitForTheOldRoomToGo()) {
+    if (!WaitForTheOldRoomToGo(*run)) {
       state.SkipWithError("the room left behind was never taken apart");
       return;
     }
