@@ -587,11 +587,14 @@ void World::DestroyNow(GameObject* go) {
   deadObjects_.push_back(go);
   for (size_t k = first; k < deadObjects_.size(); ++k) {
     GameObject* o = deadObjects_[k];
+    o->dead_ = true;
+    o->deferredQueued_ = false;
     for (const auto& c : o->components_) {
       if (c->IsBehaviour()) dying_.push_back(static_cast<Behaviour*>(c.get()));
     }
     for (Transform* child : o->transform_->children()) {
-      // One destroyed earlier this frame and put back under this tree is already listed.
+      // One destroyed earlier this frame and put back under this tree is already listed (a
+      // tree lists each of its own once, so its flag still tells).
       if (!child->gameObject()->dead_) deadObjects_.push_back(child->gameObject());
     }
   }
@@ -606,10 +609,6 @@ void World::DestroyNow(GameObject* go) {
     if (siblings.empty() || siblings.size() < siblings.capacity() / 4) siblings.shrink_to_fit();
     go->transform_->parent_ = nullptr;
     go->transform_->InvalidateWorldPose();
-  }
-  for (size_t k = first; k < deadObjects_.size(); ++k) {
-    deadObjects_[k]->dead_ = true;
-    deadObjects_[k]->deferredQueued_ = false;
   }
 }
 
