@@ -668,8 +668,12 @@ void World::SweepDead() {
   sweepOrder_.clear();
   sweepOrder_.reserve(deadObjects_.size());
   for (GameObject* o : deadObjects_) sweepOrder_.emplace_back(o->worldIndex_, o);
-  std::sort(sweepOrder_.begin(), sweepOrder_.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Trees listed top down mostly come in creation order already: a piece and then what it
+  // holds.
+  auto byPlace = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(sweepOrder_.begin(), sweepOrder_.end(), byPlace)) {
+    std::sort(sweepOrder_.begin(), sweepOrder_.end(), byPlace);
+  }
   const std::string* tag = nullptr;
   TagList* list = nullptr;
   // Where the last one of this tag was: the next is further on in its list.
