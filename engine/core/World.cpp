@@ -544,8 +544,16 @@ void World::Forget(const std::vector<Behaviour*>& dying) {
   if (dying.empty()) return;
   // Those not in a pass list yet wait among the new ones; those queued for Start, there.
   bool inQueues = false;
+  // An object's behaviours, and a room's, mostly share an execution order: the bucket found
+  // last is asked first.
+  PassBucket* found = nullptr;
+  int foundOrder = 0;
   for (Behaviour* b : dying) {
-    PassBucket* bucket = BucketOf(b->executionOrder_);
+    if (!found || foundOrder != b->executionOrder_) {
+      found = BucketOf(b->executionOrder_);
+      foundOrder = b->executionOrder_;
+    }
+    PassBucket* bucket = found;
     const size_t i = b->passIndex_;
     const bool listed = bucket && i < bucket->list.size() && bucket->list[i] == b;
     if (!listed || b->startQueued_) {
