@@ -676,8 +676,7 @@ void World::SweepDead() {
   sweepOrder_.clear();
   sweepOrder_.reserve(deadObjects_.size());
   for (GameObject* o : deadObjects_) sweepOrder_.emplace_back(o->worldIndex_, o);
-  // Trees listed top down mostly come in creation order already: a piece and then what it
-  // holds.
+  // Trees listed top down often come in creation order already: a piece, then what it holds.
   auto byPlace = [](const auto& a, const auto& b) { return a.first < b.first; };
   if (!std::is_sorted(sweepOrder_.begin(), sweepOrder_.end(), byPlace)) {
     std::sort(sweepOrder_.begin(), sweepOrder_.end(), byPlace);
