@@ -254,6 +254,9 @@ World::PassBucket& World::BucketFor(int order) {
 }
 
 void World::MayRun(Behaviour* b) {
+  // A class without a frame hook keeps a clear flag whatever happens: most of a room's
+  // behaviours (colliders, renderers) skip the look-up of their pass entry.
+  if (!b->frameHooks_) return;
   PassBucket* bucket = BucketOf(b->executionOrder_);
   if (!bucket) return;
   const size_t i = b->passIndex_;
@@ -352,9 +355,7 @@ void World::RefreshTree(GameObject* root) {
       Component* c = go->components_[i].get();
       if (!c->IsBehaviour()) continue;
       auto* b = static_cast<Behaviour*>(c);
-      // A class without a frame hook keeps a clear flag whatever happens: most of a room's
-      // behaviours (colliders, renderers) skip the look-up of their pass entry.
-      if (go->activeInHierarchy_ && b->frameHooks_) MayRun(b);
+      if (go->activeInHierarchy_) MayRun(b);
       RefreshBehaviour(b);
     }
   }
