@@ -275,6 +275,9 @@ World::PassBucket& World::BucketFor(int order) {
 }
 
 void World::MayRun(Behaviour* b) {
+  // A class without a frame hook keeps a clear flag whatever happens: most of a room's
+  // behaviours (colliders, renderers) skip the look-up of their pass entry.
+  if (!b->frameHooks_) return;
   PassBucket* bucket = BucketOf(b->executionOrder_);
   if (!bucket) return;
   const size_t i = b->passIndex_;
@@ -355,7 +358,7 @@ void World::RefreshTree(GameObject* root) {
     if (now == go->activeInHierarchy_) continue;
     go->activeInHierarchy_ = now;
     ++GameObject::activationChanges_;
-    if (!root->isTemplate_) changed_.emplace_back(go);
+    if (!root->isTemplate_) changed_.push_back(go);
     const std::vector<Transform*>& children = go->transform_->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       stack.push_back((*child)->gameObject());
@@ -363,8 +366,12 @@ void World::RefreshTree(GameObject* root) {
   }
   const size_t to = changed_.size();
   for (size_t k = from; k < to; ++k) {
-    GameObject* go = changed_[k].get();
-    if (!go) continue;
+    GameObject* go = changed_[k];
+    // The objects were read by the walk, their components were not: the next object's are
+    // fetched while this one's wake.
+    if (k + 1 < to) {
+      for (const auto& next : changed_[k + 1]->components_) __builtin_prefetch(next.get());
+    }
     for (size_t i = 0; i < go->components_.size(); ++i) {
       Component* c = go->components_[i].get();
       if (!c->IsBehaviour()) continue;

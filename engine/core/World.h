@@ -173,9 +173,11 @@ class World {
   std::vector<std::pair<size_t, GameObject*>> sweepOrder_;
   // Scratch for the walks over a dying tree, kept to spare an allocation per object.
   std::vector<GameObject*> walk_;
-  // Scratch for RefreshTree.
+  // Scratch for RefreshTree. The changed objects are held bare: an object is freed only at
+  // the end of a frame (SweepDead), never by the callbacks a walk runs, and a handle would
+  // cost each of them a look at its block, one more cold line per object of a room.
   std::vector<GameObject*> activationWalk_;
-  std::vector<Ref<GameObject>> changed_;
+  std::vector<GameObject*> changed_;
   // The copies Instantiate made, each call's at the top (see Instantiate).
   std::vector<GameObject*> made_;
   bool attachingCopy_ = false;

@@ -237,4 +237,62 @@ TEST_F(LifecycleTest, EveryFrameHookRunsWhereverItsClassKeepsIt) {
   }
 }
 
+// Wakes first in its tree and, from its Awake, destroys an object of the same tree that has not
+// woken yet and switches another tree on, in the middle of the walk that wakes its own.
+class Meddler : public engine::Behaviour {
+  ENGINE_COMPONENT(Meddler)
+
+ public:
+  engine::Ref<GameObject> victim;
+  engine::Ref<GameObject> sleeper;
+
+  void Awake() override {
+    Recorder::Journal().push_back("M.Awake");
+    GameObject::Destroy(victim.get());
+    sleeper->SetActive(true);
+  }
+};
+
+TEST_F(LifecycleTest, ATreeSwitchedOnByACallbackMidWalkWakesWholeAndTheDestroyedNever) {
+  GameObject* room = GameObject::Create("Room");
+  room->SetActive(false);
+  auto* meddler = GameObject::Create("First", room)->AddComponent<Meddler>();
+  GameObject* doomed = GameObject::Create("Doomed", room);
+  doomed->AddComponent<Recorder>()->label = "Doomed";
+  GameObject* last = GameObject::Create("Last", room);
+  last->AddComponent<Recorder>()->label = "Last";
+  // A class with no frame hook between two that have them.
+  last->AddComponent<OnlyLate>();
+  Recorder* lastAfter = last->AddComponent<Recorder>();
+  lastAfter->label = "LastAfter";
+  GameObject* other = GameObject::Create("Other");
+  other->SetActive(false);
+  GameObject::Create("Inside", other)->AddComponent<Recorder>()->label = "Inside";
+  meddler->victim = doomed;
+  meddler->sleeper = other;
+
+  room->SetActive(true);
+  EXPECT_EQ(journal(),
+            (std::vector<std::string>{"M.Awake", "Inside.Awake", "Inside.OnEnable", "Last.Awake",
+                                      "Last.OnEnable", "LastAfter.Awake", "LastAfter.OnEnable"}));
+  journal().clear();
+  h.Step();
+  // Never woken, it goes without a word; the rest run their first frame.
+  EXPECT_FALSE(meddler->victim);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "Doomed.OnDestroy"), 0);
+  for (const char* label : {"Inside", "Last", "LastAfter"}) {
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), std::string(label) + ".FirstUpdate"),
+              1)
+        << label;
+  }
+  EXPECT_EQ(last->GetComponent<OnlyLate>()->counts.late, 1);
+
+  // Off and on again: every hook runs again where its class keeps it.
+  room->SetActive(false);
+  room->SetActive(true);
+  h.Step();
+  EXPECT_EQ(lastAfter->updates, 2);
+  EXPECT_EQ(last->GetComponent<OnlyLate>()->counts.late, 2);
+}
+
 }  // namespace

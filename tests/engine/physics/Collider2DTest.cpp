@@ -376,12 +376,13 @@ class BoxShapeTest : public physicstest::PhysicsTest {
     turned->SetOffset(offset);
 
     std::vector<const b2PolygonShape*> want = PolygonsOf(reference);
-    ASSERT_EQ(want.size(), 1u);
+    ASSERT_LE(want.size(), 1u);
     for (const engine::Collider2D* c :
          {static_cast<engine::Collider2D*>(box), static_cast<engine::Collider2D*>(turned)}) {
       std::vector<const b2PolygonShape*> got = PolygonsOf(c);
-      ASSERT_EQ(got.size(), 1u);
-      ExpectSameBits(*got.front(), *want.front());
+      // A side squeezed below Box2D's weld distance leaves no shape at all, the same way.
+      ASSERT_EQ(got.size(), want.size());
+      if (!want.empty()) ExpectSameBits(*got.front(), *want.front());
     }
     if (Rigidbody2D* rb = box->attachedRigidbody()) {
       Rigidbody2D* other = reference->attachedRigidbody();
@@ -461,7 +462,8 @@ TEST_F(BoxShapeTest, BoxesMatchBox2DsHullOfTheirCorners) {
   };
   const Vector2 scales[] = {{1.0f, 1.0f},   {-1.0f, 1.0f}, {1.0f, -1.0f},
                             {-1.0f, -1.0f}, {2.5f, 0.1f},  {-0.3f, 7.0f}};
-  const Vector2 sizes[] = {{1.0f, 1.0f}, {3.0f, 3.0f}, {0.37f, 12.5f}, {100.1f, 0.06f}};
+  const Vector2 sizes[] = {{1.0f, 1.0f},    {3.0f, 3.0f},   {0.37f, 12.5f},
+                           {100.1f, 0.06f}, {0.03f, 0.03f}, {0.031f, 250.0f}};
   const Vector2 offsets[] = {{0.0f, 0.0f}, {0.5f, -0.25f}, {-3.3f, 7.1f}};
   for (Placement at : placements) {
     for (Vector2 scale : scales) {
