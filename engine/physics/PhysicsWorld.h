@@ -11,6 +11,7 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsQuery.h"
@@ -28,7 +29,6 @@ class Engine;
 class GameObject;
 class Joint2D;
 class Rigidbody2D;
-class Transform;
 
 // The engine's 2D physics: owns the Box2D world and runs one Box2D step inside each fixed step.
 // Around the step it moves bodies whose transforms were moved by code (a teleport), applies the
@@ -123,6 +123,22 @@ class PhysicsWorld final : public EngineModule {
   void SetInSimulation(const Collider2D& c, bool in);
   // Moves the colliders in the simulation whose transforms were moved by code, in registry order.
   void FollowColliders();
+  // The same for the colliders whose transforms were written since the last step: the others
+  // cannot have moved.
+  void FollowMovedColliders();
+  // A body follows its own transform for as long as it has a Box2D body; a collider follows its
+  // own while it keeps a chain of transforms (static, or below its body's object).
+  void Follow(Rigidbody2D& rb);
+  void Unfollow(Rigidbody2D& rb);
+  void Follow(Collider2D& c);
+  void Unfollow(Collider2D& c);
+  struct FollowSlot;
+  template <class T>
+  void Follow(T& follower, T* FollowSlot::*list);
+  template <class T>
+  void Unfollow(T& follower, T* FollowSlot::*list);
+  FollowSlot& SlotOf(Transform& t);
+  void ReleaseIfUnused(Transform& t);
   void QueueReattach(Collider2D* c);
   void ProcessReattach();
   void RefilterAll();
@@ -167,6 +183,20 @@ class PhysicsWorld final : public EngineModule {
   // wake-up can reach. A room is switched on with only the party among them, so most of its
   // shapes need not search the world for bodies to wake.
   std::vector<Rigidbody2D*> movers_;
+  // A slot for every transform that a body or collider follows: what to look at when its
+  // pose changes (followers_ notes the slot).
+  struct FollowSlot {
+    Transform* transform = nullptr;
+    // Linked through Rigidbody2D::nextFollower_ and Collider2D::nextFollower_: mostly one body
+    // or one collider.
+    Rigidbody2D* bodies = nullptr;
+    Collider2D* colliders = nullptr;
+  };
+  std::vector<FollowSlot> follows_;
+  std::vector<uint32_t> freeFollows_;
+  PoseFollowers followers_;
+  // The colliders FollowMovedColliders visits, reused by every step.
+  std::vector<Collider2D*> movedColliders_;
   std::vector<Joint2D*> joints_;
   std::vector<Ref<Collider2D>> reattach_;
   // What a MovePosition sweep may have crossed, reused by every sweep.
