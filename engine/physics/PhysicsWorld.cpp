@@ -135,7 +135,14 @@ void PhysicsWorld::FixedStep(float dt) {
     return a->registryIndex_ < b->registryIndex_;
   });
   if (activated) {
-    for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt, moved, true);
+    // Objects were switched on or off: the bodies among them, with the queued ones, in registry
+    // order. The others have nothing to do (no transform of theirs was written, nothing waits).
+    size_t next = 0;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+      const bool queued = next < queued_.size() && queued_[next]->registryIndex_ == i;
+      if (queued) ++next;
+      if (queued || MustSwitch(bodySlots_[i])) bodies_[i]->BeforeStep(dt, moved, true);
+    }
   } else {
     for (Rigidbody2D* rb : queued_) rb->BeforeStep(dt, moved, false);
   }
@@ -359,6 +366,16 @@ void PhysicsWorld::SetBodyEnabled(const Rigidbody2D& rb, bool enabled) {
   if (index < bodies_.size() && bodies_[index] == &rb) bodySlots_[index].enabled = enabled;
 }
 
+void PhysicsWorld::SetBodySimulated(const Rigidbody2D& rb, bool simulated) {
+  const size_t index = rb.registryIndex_;
+  if (index < bodies_.size() && bodies_[index] == &rb) bodySlots_[index].simulated = simulated;
+}
+
+bool PhysicsWorld::MustSwitch(const BodySlot& slot) {
+  // As Rigidbody2D::SyncEnabled decides.
+  return slot.body && slot.enabled != (slot.simulated && slot.owner->activeInHierarchy());
+}
+
 void PhysicsWorld::SetInSimulation(const Collider2D& c, bool in) {
   const size_t index = c.registryIndex_;
   if (index < colliders_.size() && colliders_[index] == &c) colliderInSimulation_[index] = in;
@@ -564,7 +581,8 @@ void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T* item) {
 
 void PhysicsWorld::Register(Rigidbody2D* rb) {
   AddTo(bodies_, rb);
-  bodySlots_.push_back({rb->body_, rb->transform(), rb, true, rb->body_ && rb->bodyEnabled_});
+  bodySlots_.push_back({rb->body_, rb->transform(), rb, true, rb->body_ && rb->bodyEnabled_,
+                        rb->simulated_, rb->gameObject()});
   // Its first step looks at it whatever else happened.
   QueueForStep(rb);
 }

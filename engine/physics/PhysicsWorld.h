@@ -120,6 +120,7 @@ class PhysicsWorld final : public EngineModule {
   // A collider whose body went away is re-attached once the frame's destruction is over.
   // Kept up by the body and the collider as they enter and leave the simulation.
   void SetBodyEnabled(const Rigidbody2D& rb, bool enabled);
+  void SetBodySimulated(const Rigidbody2D& rb, bool simulated);
   void SetInSimulation(const Collider2D& c, bool in);
   // Moves the colliders in the simulation whose transforms were moved by code, in registry order.
   void FollowColliders();
@@ -170,10 +171,16 @@ class PhysicsWorld final : public EngineModule {
     bool wasAwake = true;
     // The Box2D body exists and is enabled (Rigidbody2D::bodyEnabled_).
     bool enabled = false;
+    // Rigidbody2D::simulated_, and the object whose activeInHierarchy the body follows: what
+    // tells, once objects were switched on or off, whether the body has to be switched too.
+    bool simulated = true;
+    const GameObject* owner = nullptr;
   };
   std::vector<BodySlot> bodySlots_;
   // Asks for what the write-back will read of the slot's body (kPrefetchAhead).
   static void Prefetch(const BodySlot& slot);
+  // Whether the body's Box2D body is to be switched on or off to match its object.
+  static bool MustSwitch(const BodySlot& slot);
   // The bodies queued for the next step, in no particular order until the step sorts them.
   std::vector<Rigidbody2D*> queued_;
   std::vector<Collider2D*> colliders_;

@@ -356,6 +356,7 @@ void Rigidbody2D::SetIsKinematic(bool kinematic) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
   simulated_ = simulated;
+  if (physics_) physics_->SetBodySimulated(*this, simulated);
   SyncEnabled();
 }
 

@@ -538,4 +538,32 @@ TEST_F(PhysicsWorldTest, AnAwakeBodyStandingStillKeepsItsPoseUntilSomethingMoves
   EXPECT_EQ(t->position().x, body->position().x);
 }
 
+// Switching objects on and off is followed by the bodies among them only; a body that has been
+// in the world for a while (nothing queued for it) must still leave and come back with its
+// room, whether the room or the body itself is switched.
+TEST_F(PhysicsWorldTest, ASettledBodyLeavesAndComesBackWithItsRoom) {
+  GameObject* room = Make("Room", {0.0f, 0.0f});
+  GameObject* drifter = Make("Drifter", {0.0f, 0.0f}, room);
+  Box(drifter, {1.0f, 1.0f});
+  Rigidbody2D* body = Drifter(drifter, {1.0f, 0.0f});
+  GameObject* bystander = Make("Bystander", {0.0f, 5.0f});
+  StepFixed(5);
+
+  for (GameObject* switched : {room, drifter}) {
+    switched->SetActive(false);
+    bystander->SetActive(false);
+    const engine::Vector3 left = drifter->transform()->position();
+    StepFixed(5);
+    EXPECT_EQ(drifter->transform()->position(), left) << switched->name();
+
+    drifter->transform()->SetPosition({-3.0f, 2.0f});
+    switched->SetActive(true);
+    bystander->SetActive(true);
+    StepFixed();
+    EXPECT_NEAR(body->position().x, -3.0f + 0.02f, 1e-4f) << switched->name();
+    EXPECT_NEAR(body->position().y, 2.0f, 1e-4f) << switched->name();
+    EXPECT_EQ(body->velocity(), Vector2(1.0f, 0.0f)) << switched->name();
+  }
+}
+
 }  // namespace
