@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_broad_phase.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact_manager.h>
 #include <box2d/b2_distance.h>
+#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
@@ -250,51 +253,191 @@ std::optional<CastLine> SetUpCast(const char* what, Vector2 origin, float radius
   return CastLine{ToB2(origin), ToB2(dir), len};
 }
 
-// Every hit of a ray along the line, unsorted, into `hits`. What the visitor answers Box2D is
-// how far the ray still goes: a first-hit ray no further than its nearest hit so far; a ray with
-// a stop test no further than the nearest collider so far that stops it, with a little slack so
-// that every hit as near as that one is still met (Box2D's shape tests compare the hit with that
-// end after rounding); any other ray to its end.
-void GatherRay(const b2BroadPhase& broadPhase, const Filter& filter, const CastLine& line,
-               bool firstOnly, PhysicsQuery::StopTest stops, std::vector<RaycastHit2D>& hits) {
-  struct Visitor {
-    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-      auto* fp = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-      Collider2D* collider = Accept(fp->fixture, filter);
-      if (!collider) return input.maxFraction;
-      b2RayCastOutput out;
-      float fraction;
-      if (fp->fixture->RayCast(&out, input, fp->childIndex)) {
-        fraction = out.fraction;
-        hits.push_back(MakeHit(collider, o + (fraction * len) * d, out.normal,
-                               o + (fraction * len) * d, fraction * len, len));
-      } else if (filter.startInColliders && fp->fixture->TestPoint(o)) {
-        fraction = 0.0f;
-        hits.push_back(MakeHit(collider, o, -d, o, 0.0f, len));
-      } else {
-        return input.maxFraction;
+// The broad phase's tree nodes. Box2D hands out only a node's box, which is the node's first
+// member: the address of node 0's box is the address of the node array.
+const b2TreeNode* TreeNodes(const b2BroadPhase& broadPhase) {
+  static_assert(std::is_standard_layout_v<b2TreeNode> && offsetof(b2TreeNode, aabb) == 0);
+  return reinterpret_cast<const b2TreeNode*>(&broadPhase.GetFatAABB(0));
+}
+
+// The tree's root, or b2_nullNode when the tree is empty. `cached` holds the last root found: it
+// still is the root while it has no parent and the tree's height (only the root is a node in use
+// without a parent, and a free node has height -1). Else any leaf leads up to the root.
+int32 TreeRoot(const b2BroadPhase& broadPhase, int32& cached) {
+  const b2TreeNode* nodes = TreeNodes(broadPhase);
+  if (cached != b2_nullNode && nodes[cached].parent == b2_nullNode &&
+      nodes[cached].height == broadPhase.GetTreeHeight()) {
+    return cached;
+  }
+  struct AnyLeaf {
+    bool QueryCallback(int32 proxyId) {
+      leaf = proxyId;
+      return false;
+    }
+    int32 leaf = b2_nullNode;
+  } any;
+  b2AABB everywhere;
+  everywhere.lowerBound.Set(-b2_maxFloat, -b2_maxFloat);
+  everywhere.upperBound.Set(b2_maxFloat, b2_maxFloat);
+  broadPhase.Query(&any, everywhere);
+  int32 root = any.leaf;
+  while (root != b2_nullNode && nodes[root].parent != b2_nullNode) root = nodes[root].parent;
+  cached = root;
+  return root;
+}
+
+// The stack of a walk of the tree down from `root`, kept in `storage`. Each node taken off puts
+// at most two back, so it never holds more than one node a level and one more.
+class WalkStack {
+ public:
+  WalkStack(std::vector<int32>& storage, const b2TreeNode* nodes, int32 root) {
+    storage.resize(static_cast<size_t>(nodes[root].height) + 2);
+    bottom_ = top_ = storage.data();
+    Push(root);
+  }
+  bool empty() const { return top_ == bottom_; }
+  void Push(int32 id) { *top_++ = id; }
+  int32 Pop() { return *--top_; }
+
+ private:
+  int32* bottom_;
+  int32* top_;
+};
+
+// Box2D's ray walk of the tree, with Box2D's own tests of a node against the ray, but taking the
+// branch whose box lies nearer along the ray first: once a near leaf has shortened the ray, the
+// far branches fail the tests without their leaves being met. A child is tested before it goes
+// on the stack, and its box again against the ray as short as it is when its turn comes (the ray
+// only ever gets shorter, so a box it missed it misses again). Meets every leaf Box2D's walk
+// would meet with the ray as short as it ends up, in another order.
+template <class Visitor>
+void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& input,
+                  std::vector<int32>& stack, Visitor& visitor) {
+  const b2Vec2 p1 = input.p1;
+  const b2Vec2 p2 = input.p2;
+  b2Vec2 r = p2 - p1;
+  r.Normalize();
+  const b2Vec2 v = b2Cross(1.0f, r);
+  const b2Vec2 absV = b2Abs(v);
+  float maxFraction = input.maxFraction;
+  b2AABB segment;
+  auto bound = [&] {
+    const b2Vec2 t = p1 + maxFraction * (p2 - p1);
+    segment.lowerBound = b2Min(p1, t);
+    segment.upperBound = b2Max(p1, t);
+  };
+  // Whether the box meets the ray as it now is.
+  auto meets = [&](const b2AABB& box) {
+    if (!b2TestOverlap(box, segment)) return false;
+    const b2Vec2 c = box.GetCenter();
+    const b2Vec2 h = box.GetExtents();
+    return b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) <= 0.0f;
+  };
+  bound();
+  if (!meets(nodes[root].aabb)) return;
+  WalkStack walk(stack, nodes, root);
+  while (!walk.empty()) {
+    const int32 id = walk.Pop();
+    const b2TreeNode& node = nodes[id];
+    if (!b2TestOverlap(node.aabb, segment)) continue;
+    if (node.IsLeaf()) {
+      b2RayCastInput sub;
+      sub.p1 = p1;
+      sub.p2 = p2;
+      sub.maxFraction = maxFraction;
+      const float value = visitor.RayCastCallback(sub, id);
+      if (value == 0.0f) return;
+      if (value > 0.0f) {
+        maxFraction = value;
+        bound();
       }
-      if (firstOnly) return std::max(fraction, kStartInClip);
-      if (stops && stops(*collider)) {
-        return std::min(input.maxFraction, fraction * (1.0f + kStopSlack) + kStartInClip);
-      }
+      continue;
+    }
+    const b2AABB& box1 = nodes[node.child1].aabb;
+    const b2AABB& box2 = nodes[node.child2].aabb;
+    const bool meets1 = meets(box1);
+    const bool meets2 = meets(box2);
+    if (meets1 && meets2) {
+      // The nearer child goes on top of the stack.
+      const bool firstNearer = b2Dot(box1.GetCenter() - p1, r) <= b2Dot(box2.GetCenter() - p1, r);
+      walk.Push(firstNearer ? node.child2 : node.child1);
+      walk.Push(firstNearer ? node.child1 : node.child2);
+    } else if (meets1) {
+      walk.Push(node.child1);
+    } else if (meets2) {
+      walk.Push(node.child2);
+    }
+  }
+}
+
+// Box2D's walk of the tree for the leaves whose boxes overlap `box`, meeting them in Box2D's
+// order, but testing a child before it goes on the stack, so that only the nodes that overlap
+// are ever stacked.
+template <class Visitor>
+void QueryTree(const b2TreeNode* nodes, int32 root, const b2AABB& box, std::vector<int32>& stack,
+               Visitor& visitor) {
+  if (root == b2_nullNode || !b2TestOverlap(nodes[root].aabb, box)) return;
+  WalkStack walk(stack, nodes, root);
+  while (!walk.empty()) {
+    const int32 id = walk.Pop();
+    const b2TreeNode& node = nodes[id];
+    if (node.IsLeaf()) {
+      visitor.QueryCallback(id);
+      continue;
+    }
+    if (b2TestOverlap(nodes[node.child1].aabb, box)) walk.Push(node.child1);
+    if (b2TestOverlap(nodes[node.child2].aabb, box)) walk.Push(node.child2);
+  }
+}
+
+// Gathers the hits of a ray along the line, unsorted, into `hits`; handed every leaf of the
+// broad phase's tree the ray meets. What it answers the walk is how far the ray still goes: a
+// first-hit ray no further than its nearest hit so far; a ray with a stop test no further than
+// the nearest collider so far that stops it, with a little slack so that every hit as near as
+// that one is still met (Box2D's shape tests compare the hit with that end after rounding); any
+// other ray to its end.
+struct RayGather {
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    auto* fp = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+    Collider2D* collider = Accept(fp->fixture, filter);
+    if (!collider) return input.maxFraction;
+    b2RayCastOutput out;
+    float fraction;
+    if (fp->fixture->RayCast(&out, input, fp->childIndex)) {
+      fraction = out.fraction;
+      hits.push_back(MakeHit(collider, o + (fraction * len) * d, out.normal,
+                             o + (fraction * len) * d, fraction * len, len));
+    } else if (filter.startInColliders && fp->fixture->TestPoint(o)) {
+      fraction = 0.0f;
+      hits.push_back(MakeHit(collider, o, -d, o, 0.0f, len));
+    } else {
       return input.maxFraction;
     }
-    const b2BroadPhase& broadPhase;
-    const Filter& filter;
-    b2Vec2 o;
-    b2Vec2 d;
-    float len;
-    bool firstOnly;
-    PhysicsQuery::StopTest stops;
-    std::vector<RaycastHit2D>& hits;
-  } visitor{broadPhase, filter, line.o, line.d, line.len, firstOnly, stops, hits};
-  b2RayCastInput input;
-  input.p1 = line.o;
-  input.p2 = line.o + line.len * line.d;
-  input.maxFraction = 1.0f;
-  broadPhase.RayCast(&visitor, input);
-}
+    if (firstOnly) return std::max(fraction, kStartInClip);
+    if (stops && stops(*collider)) {
+      return std::min(input.maxFraction, fraction * (1.0f + kStopSlack) + kStartInClip);
+    }
+    return input.maxFraction;
+  }
+
+  // The whole line, for the walk.
+  b2RayCastInput Input() const {
+    b2RayCastInput input;
+    input.p1 = o;
+    input.p2 = o + len * d;
+    input.maxFraction = 1.0f;
+    return input;
+  }
+
+  const b2BroadPhase& broadPhase;
+  const Filter& filter;
+  b2Vec2 o;
+  b2Vec2 d;
+  float len;
+  bool firstOnly;
+  PhysicsQuery::StopTest stops;
+  std::vector<RaycastHit2D>& hits;
+};
 
 }  // namespace
 
@@ -370,7 +513,7 @@ const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Sh
     Shape::Kind kind;
     std::vector<Collider2D*>& out;
   } visitor{broadPhase, filter, proxy, c, shape.radius, shape.kind, colliders_};
-  broadPhase.Query(&visitor, box);
+  QueryTree(TreeNodes(broadPhase), TreeRoot(broadPhase, treeRoot_), box, walkStack_, visitor);
 
   std::sort(colliders_.begin(), colliders_.end(),
             [](const Collider2D* a, const Collider2D* b) { return a->id_ < b->id_; });
@@ -400,7 +543,9 @@ const std::vector<RaycastHit2D>& PhysicsQuery::Cast(const char* what, Vector2 or
   const b2BroadPhase& broadPhase = world_.box2d().GetContactManager().m_broadPhase;
 
   if (radius == 0.0f) {
-    GatherRay(broadPhase, filter, *line, firstOnly, nullptr, hits_);
+    // Box2D's own walk: of hits at one distance it keeps the ones it always did.
+    RayGather gather{broadPhase, filter, line->o, line->d, line->len, firstOnly, nullptr, hits_};
+    broadPhase.RayCast(&gather, gather.Input());
   } else {
     const b2Vec2 o = line->o;
     const b2Vec2 d = line->d;
@@ -436,7 +581,7 @@ const std::vector<RaycastHit2D>& PhysicsQuery::Cast(const char* what, Vector2 or
       float radius;
       std::vector<RaycastHit2D>& hits;
     } visitor{broadPhase, filter, start, o, d, len, radius, hits_};
-    broadPhase.Query(&visitor, box);
+    QueryTree(TreeNodes(broadPhase), TreeRoot(broadPhase, treeRoot_), box, walkStack_, visitor);
   }
 
   // Nearest first, ties in creation order; one hit per collider (its nearest shape).
@@ -460,7 +605,14 @@ RaycastHit2D PhysicsQuery::RayUntil(const char* what, Vector2 origin, Vector2 di
   if (!line || !stops) return {};
   Filter filter{static_cast<uint32_t>(layerMask), HitsTriggers(triggers),
                 world_.queriesStartInColliders()};
-  GatherRay(world_.box2d().GetContactManager().m_broadPhase, filter, *line, false, stops, hits_);
+  const b2BroadPhase& broadPhase = world_.box2d().GetContactManager().m_broadPhase;
+  // Nearer branches first: what a ray with a stop test answers depends only on the hits up to
+  // the nearest stop, which any order meets.
+  RayGather gather{broadPhase, filter, line->o, line->d, line->len, false, stops, hits_};
+  const int32 root = TreeRoot(broadPhase, treeRoot_);
+  if (root != b2_nullNode) {
+    RayNearFirst(TreeNodes(broadPhase), root, gather.Input(), walkStack_, gather);
+  }
 
   // The stop Cast would list first, then where Cast would list it: after each collider with a
   // hit before it, once.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -56,6 +57,9 @@ class PhysicsQuery {
   std::vector<RaycastHit2D> hits_;
   // The colliders a RayUntil met before its stop.
   std::vector<const Collider2D*> ahead_;
+  // The broad phase's tree root as last found, and the stack of a walk of the tree.
+  int32_t treeRoot_ = -1;
+  std::vector<int32_t> walkStack_;
 };
 
 }  // namespace engine

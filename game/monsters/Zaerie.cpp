@@ -66,8 +66,11 @@ void Zaerie::Update() {
   if (!monster || IsStunned()) return;
   const float dt = engine::Time::deltaTime();
   if (handSaw) {
+    // One read of the saw's angles serves the turn (SetLocalEulerZ would read them again).
     engine::Transform* saw = handSaw->transform();
-    saw->SetLocalEulerZ(saw->localEulerAngles().z + handSawSpinSpeed * dt);
+    engine::Vector3 angles = saw->localEulerAngles();
+    angles.z += handSawSpinSpeed * dt;
+    saw->SetLocalEulerAngles(angles);
   }
   if (!monster->isAlive) return;
 

@@ -298,9 +298,50 @@ class LinecastUntilTest : public physicstest::PhysicsTest {
       }
     }
   }
+
+  // A number drawn evenly from [lo, hi), the same on every run.
+  float Next(float lo, float hi) {
+    seed_ = seed_ * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24);
+  }
+  // A point on the quarter grid, so that lines run along faces and through corners.
+  Vector2 GridPoint(Vector2 lo, Vector2 hi) {
+    return {std::round(Next(lo.x, hi.x) * 4.0f) / 4.0f, std::round(Next(lo.y, hi.y) * 4.0f) / 4.0f};
+  }
+  // The i-th thing of a crowded field of boxes, circles, shapes of two parts and zigzags, some
+  // of them blocks, some triggers, some on a side layer.
+  void AddToField(int i, int sideLayer) {
+    const bool block = i % 7 == 0;
+    const bool trigger = i % 5 == 1;
+    const Vector2 at = GridPoint({0.0f, 0.0f}, {40.0f, 20.0f});
+    std::vector<Part> parts = {{at, i % 3 == 0 ? Vector2{Next(0.2f, 0.8f), 0.0f}
+                                               : Vector2{Next(0.3f, 2.0f), Next(0.3f, 2.0f)}}};
+    if (i % 11 == 0) parts.push_back({at + Vector2{1.0f, 0.5f}, {0.5f, 0.5f}});
+    if (i % 17 == 0)
+      parts = {{at, {}, {{-1.0f, -1.0f}, {0.0f, 1.0f}, {1.0f, -1.0f}, {2.0f, 1.0f}}}};
+    Build({block ? "Wall" : "Crate", block, parts, trigger, i % 13 == 0 ? sideLayer : 0});
+  }
+  // Takes out up to `count` of the oldest things of the field.
+  void TakeOldest(int count) {
+    int taken = 0;
+    for (const auto& go : h.engine().world().objects()) {
+      if (taken == count) break;
+      if (go->GetComponent<Collider2D>() && !go->parent()) {
+        engine::Object::Destroy(go.get());
+        ++taken;
+      }
+    }
+    h.Step();
+  }
+
+ private:
+  uint32_t seed_ = 12345u;
 };
 
 constexpr int kLayerSide = 9;
+
+// The other queries across the same crowded field.
+class CrowdedFieldTest : public LinecastUntilTest {};
 
 TEST_F(LinecastUntilTest, FindsTheBlockALineOfSightWouldStopAt) {
   const Vector2 unit{1.0f, 1.0f};
@@ -393,48 +434,191 @@ TEST_F(LinecastUntilTest, FindsTheBlockALineOfSightWouldStopAt) {
   }
 }
 
-// A field of crowded, overlapping shapes, some of them blocks and some triggers, crossed by
-// many lines: every answer is the one the full gather gives.
-TEST_F(LinecastUntilTest, AgreesWithTheFullGatherAcrossACrowdedField) {
-  uint32_t seed = 12345u;
-  auto next = [&seed](float lo, float hi) {
-    seed = seed * 1664525u + 1013904223u;
-    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-  };
-  for (int i = 0; i < 300; ++i) {
-    const bool block = i % 7 == 0;
-    const bool trigger = i % 5 == 1;
-    const Vector2 at{std::round(next(0.0f, 40.0f) * 4.0f) / 4.0f,
-                     std::round(next(0.0f, 20.0f) * 4.0f) / 4.0f};
-    std::vector<Part> parts = {{at, i % 3 == 0 ? Vector2{next(0.2f, 0.8f), 0.0f}
-                                               : Vector2{next(0.3f, 2.0f), next(0.3f, 2.0f)}}};
-    if (i % 11 == 0) parts.push_back({at + Vector2{1.0f, 0.5f}, {0.5f, 0.5f}});
-    if (i % 17 == 0)
-      parts = {{at, {}, {{-1.0f, -1.0f}, {0.0f, 1.0f}, {1.0f, -1.0f}, {2.0f, 1.0f}}}};
-    Build({block ? "Wall" : "Crate", block, parts, trigger, i % 13 == 0 ? kLayerSide : 0});
+// The hit LinecastUntil must answer, whole: the first block among the first `within` hits.
+RaycastHit2D FirstBlockHitOfNonAlloc(Vector2 start, Vector2 end, int within, int mask,
+                                     QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit2D> hits(static_cast<size_t>(within));
+  const int count = Physics2D::LinecastNonAlloc(start, end, hits, mask, triggers);
+  for (int i = 0; i < count; ++i) {
+    if (IsBlock(*hits[static_cast<size_t>(i)].collider)) return hits[static_cast<size_t>(i)];
   }
+  return {};
+}
+
+void ExpectSameHit(const RaycastHit2D& got, const RaycastHit2D& expected) {
+  EXPECT_EQ(got.collider, expected.collider);
+  if (!got.collider || got.collider != expected.collider) return;
+  // Bit for bit: the same shape test gave both.
+  for (const auto member : {&RaycastHit2D::point, &RaycastHit2D::normal, &RaycastHit2D::centroid}) {
+    EXPECT_EQ((got.*member).x, (expected.*member).x);
+    EXPECT_EQ((got.*member).y, (expected.*member).y);
+  }
+  EXPECT_EQ(got.distance, expected.distance);
+  EXPECT_EQ(got.fraction, expected.fraction);
+  EXPECT_EQ(got.rigidbody, expected.rigidbody);
+  EXPECT_EQ(got.transform, expected.transform);
+}
+
+// A field of crowded, overlapping shapes, some of them blocks and some triggers, crossed by
+// many lines: every answer is the one the full gather gives, to the last bit, also while the
+// field changes between the lines (shapes taken out and put in move the broad phase's tree
+// about under the walk).
+TEST_F(LinecastUntilTest, AgreesWithTheFullGatherAcrossACrowdedField) {
+  for (int i = 0; i < 300; ++i) AddToField(i, kLayerSide);
   StepFixed();
   int blocked = 0;
   int seen = 0;
-  for (int i = 0; i < 400; ++i) {
-    // Endpoints on the quarter grid too, so that lines run along faces and through corners.
-    const Vector2 start{std::round(next(-2.0f, 42.0f) * 4.0f) / 4.0f,
-                        std::round(next(-2.0f, 22.0f) * 4.0f) / 4.0f};
-    const Vector2 end{std::round(next(-2.0f, 42.0f) * 4.0f) / 4.0f,
-                      std::round(next(-2.0f, 22.0f) * 4.0f) / 4.0f};
+  for (int i = 0; i < 600; ++i) {
+    if (i >= 400 && i % 20 == 0) {
+      // The root's first leaves go with the oldest things.
+      TakeOldest(15);
+      for (int k = 0; k < 10; ++k) AddToField(300 + i + k, kLayerSide);
+      StepFixed();
+    }
+    const Vector2 start = GridPoint({-2.0f, -2.0f}, {42.0f, 22.0f});
+    const Vector2 end = GridPoint({-2.0f, -2.0f}, {42.0f, 22.0f});
     const int within = i % 3 == 0 ? 1 : (i % 3 == 1 ? 4 : 50);
     const int mask = i % 4 == 0 ? ~(1 << kLayerSide) : Physics2D::AllLayers;
     const QueryTriggerInteraction triggers =
         i % 5 == 0 ? QueryTriggerInteraction::Ignore : QueryTriggerInteraction::UseGlobal;
     SCOPED_TRACE(i);
-    const Collider2D* expected = FirstBlockOfNonAlloc(start, end, within, mask, triggers);
-    EXPECT_EQ(Physics2D::LinecastUntil(start, end, IsBlock, within, mask, triggers).collider,
-              expected);
+    const RaycastHit2D expected = FirstBlockHitOfNonAlloc(start, end, within, mask, triggers);
+    ExpectSameHit(Physics2D::LinecastUntil(start, end, IsBlock, within, mask, triggers), expected);
     (expected ? blocked : seen)++;
+    // The first hit alone is the first of all the hits.
+    const std::vector<RaycastHit2D> all = Physics2D::LinecastAll(start, end, mask, triggers);
+    ExpectSameHit(Physics2D::Linecast(start, end, mask, triggers),
+                  all.empty() ? RaycastHit2D() : all.front());
   }
   // The field is crowded enough for both answers to be common.
   EXPECT_GT(blocked, 50);
   EXPECT_GT(seen, 50);
+}
+
+// Overlaps across the crowded field, also while it changes: a point finds exactly the colliders
+// that hold it, in creation order; a box or circle finds every collider holding a point of it
+// and none whose bounds miss it.
+TEST_F(CrowdedFieldTest, OverlapsFindWhatTheShapesHold) {
+  for (int i = 0; i < 300; ++i) AddToField(i, kLayerSide);
+  StepFixed();
+  std::vector<Collider2D*> all;
+  auto gather = [&] {
+    all.clear();
+    for (const auto& go : h.engine().world().objects()) {
+      for (Collider2D* c : go->GetComponents<Collider2D>()) all.push_back(c);
+    }
+  };
+  gather();
+  int found = 0;
+  for (int i = 0; i < 400; ++i) {
+    if (i % 50 == 49) {
+      TakeOldest(20);
+      for (int k = 0; k < 20; ++k) AddToField(300 + i + k, kLayerSide);
+      StepFixed();
+      gather();
+    }
+    SCOPED_TRACE(i);
+    const int mask = i % 4 == 0 ? ~(1 << kLayerSide) : Physics2D::AllLayers;
+    const QueryTriggerInteraction triggers =
+        i % 3 == 0 ? QueryTriggerInteraction::Ignore : QueryTriggerInteraction::UseGlobal;
+    auto counts = [&](const Collider2D* c) {
+      return ((mask >> c->gameObject()->layer()) & 1) &&
+             !(c->isTrigger() && triggers == QueryTriggerInteraction::Ignore);
+    };
+    const Vector2 p = GridPoint({-1.0f, -1.0f}, {41.0f, 21.0f});
+    std::vector<Collider2D*> holding;
+    for (Collider2D* c : all) {
+      if (counts(c) && c->OverlapPoint(p)) holding.push_back(c);
+    }
+    std::sort(holding.begin(), holding.end(), [](const Collider2D* a, const Collider2D* b) {
+      return a->GetInstanceID() < b->GetInstanceID();
+    });
+    EXPECT_EQ(Physics2D::OverlapPointAll(p, mask, triggers), holding);
+    found += static_cast<int>(holding.size());
+
+    const Vector2 half{Next(0.1f, 3.0f), Next(0.1f, 3.0f)};
+    const float radius = Next(0.1f, 3.0f);
+    const std::vector<Collider2D*> inArea =
+        Physics2D::OverlapAreaAll(p - half, p + half, mask, triggers);
+    const std::vector<Collider2D*> inCircle =
+        Physics2D::OverlapCircleAll(p, radius, mask, triggers);
+    for (Collider2D* c : holding) {
+      EXPECT_NE(std::find(inArea.begin(), inArea.end(), c), inArea.end()) << c->name();
+      EXPECT_NE(std::find(inCircle.begin(), inCircle.end(), c), inCircle.end()) << c->name();
+    }
+    for (const Vector2 corner : {p - half, p + half, Vector2{p.x - half.x, p.y + half.y}}) {
+      for (Collider2D* c : all) {
+        if (!counts(c) || !c->OverlapPoint(corner)) continue;
+        EXPECT_NE(std::find(inArea.begin(), inArea.end(), c), inArea.end()) << c->name();
+      }
+    }
+    for (Collider2D* c : inArea) {
+      const engine::Bounds b = c->bounds();
+      EXPECT_TRUE(counts(c));
+      EXPECT_LE(b.min().x, p.x + half.x + 1e-3f);
+      EXPECT_GE(b.max().x, p.x - half.x - 1e-3f);
+      EXPECT_LE(b.min().y, p.y + half.y + 1e-3f);
+      EXPECT_GE(b.max().y, p.y - half.y - 1e-3f);
+    }
+  }
+  // The points land in shapes often enough for the comparison to mean something.
+  EXPECT_GT(found, 100);
+}
+
+// Circles swept across the crowded field: a collider the circle overlaps somewhere along its
+// way is hit no further on than there, and a circle placed where a hit says touches its collider.
+TEST_F(CrowdedFieldTest, CircleCastsHitWhatTheCircleMeets) {
+  for (int i = 0; i < 300; ++i) AddToField(i, kLayerSide);
+  StepFixed();
+  constexpr float kLength = 4.0f;
+  constexpr int kSamples = 8;
+  int hits = 0;
+  for (int i = 0; i < 200; ++i) {
+    SCOPED_TRACE(i);
+    const int mask = i % 4 == 0 ? ~(1 << kLayerSide) : Physics2D::AllLayers;
+    const QueryTriggerInteraction triggers =
+        i % 3 == 0 ? QueryTriggerInteraction::Ignore : QueryTriggerInteraction::UseGlobal;
+    const Vector2 origin = GridPoint({-1.0f, -1.0f}, {41.0f, 21.0f});
+    const float angle = Next(0.0f, 6.2831853f);
+    const Vector2 direction{std::cos(angle), std::sin(angle)};
+    const float radius = Next(0.05f, 1.0f);
+    const std::vector<RaycastHit2D> swept =
+        Physics2D::CircleCastAll(origin, radius, direction, kLength, mask, triggers);
+    hits += static_cast<int>(swept.size());
+    for (int k = 0; k <= kSamples; ++k) {
+      const float along = kLength * static_cast<float>(k) / kSamples;
+      for (Collider2D* c :
+           Physics2D::OverlapCircleAll(origin + direction * along, radius, mask, triggers)) {
+        const auto hit = std::find_if(swept.begin(), swept.end(),
+                                      [c](const RaycastHit2D& h) { return h.collider == c; });
+        ASSERT_NE(hit, swept.end()) << c->name() << " at " << along;
+        EXPECT_LE(hit->distance, along + 1e-3f) << c->name();
+      }
+    }
+    for (const RaycastHit2D& hit : swept) {
+      if (hit.distance == 0.0f) continue;
+      const std::vector<Collider2D*> touching =
+          Physics2D::OverlapCircleAll(hit.centroid, radius * 1.01f + 1e-3f, mask, triggers);
+      EXPECT_NE(std::find(touching.begin(), touching.end(), hit.collider), touching.end())
+          << hit.collider->name();
+    }
+  }
+  EXPECT_GT(hits, 100);
+}
+
+// Lines cast into a world emptied of shapes and filled again meet what is there now.
+TEST_F(LinecastUntilTest, FollowsTheWorldEmptiedAndFilledAgain) {
+  for (const Vector2 wallAt : {Vector2{4, 0}, Vector2{2, 0}, Vector2{6, 0}}) {
+    SCOPED_TRACE(wallAt.x);
+    Build({"Wall", true, {{wallAt, {1, 1}}}});
+    StepFixed();
+    const RaycastHit2D hit = Physics2D::LinecastUntil({0, 0}, {8, 0}, IsBlock, 50);
+    ASSERT_TRUE(hit);
+    EXPECT_FLOAT_EQ(hit.point.x, wallAt.x - 0.5f);
+    for (const auto& go : h.engine().world().objects()) engine::Object::Destroy(go.get());
+    h.Step();
+    EXPECT_FALSE(Physics2D::LinecastUntil({0, 0}, {8, 0}, IsBlock, 50));
+  }
 }
 
 }  // namespace
