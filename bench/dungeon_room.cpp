@@ -40,6 +40,7 @@
 #include "game/core/Hero.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/RoomDemolisher.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ constexpr int kRoomChangesPerRun = 8;
 // The long run of the room-change goal, and its budget for any one frame (seconds).
 constexpr int kLongRunRooms = 60;
 constexpr double kWorstRoomChangeFrame = 0.002;
+// Frames into the last room of a run by which the room left behind is surely taken apart
+// (chosen: a room 60 deep goes in well under a second).
+constexpr int kFramesToTakeApart = 180;
 // Rooms to pass through at most while looking for one with enough monsters (chosen).
 constexpr int kMaxRoomsToSearch = 30;
 // Walking one way this long, then back, keeps the hero clear of both exits (chosen).
@@ -232,6 +236,15 @@ void BM_RoomChange(benchmark::State& state) {
   state.counters["worst_build_frame_ms"] = timing.worstBuildFrame * 1000.0;
   state.counters["worst_arrival_frame_ms"] = timing.worstArrivalFrame * 1000.0;
   state.counters["goal_met"] = timing.worstFrame <= kWorstRoomChangeFrame ? 1 : 0;
+  // What the run keeps, counted a fixed number of frames into the last room, by when the room
+  // left behind is gone: counted at once, the figure would hold however much of that room the
+  // demolisher has reached; counted as soon as it is gone, gibs and sparks of a moment that
+  // hangs on the demolisher's pace.
+  run->harness().Step(kFramesToTakeApart);
+  const auto* demolisher = run->lc().GetComponent<game::RoomDemolisher>();
+  if (demolisher && demolisher->piecesLeft() > 0) {
+    state.SkipWithError("the room left behind was never taken apart");
+  }
   state.counters["objects"] = static_cast<double>(run->ObjectCount());
 }
 // From the town, and deeper in the run where rooms are bigger.

@@ -97,12 +97,32 @@ void World::TagList::Insert(GameObject* go) {
 }
 
 void World::TagList::Remove(const GameObject* go) {
-  const auto at = std::lower_bound(seqs.begin(), seqs.end(), go->creationSeq_);
-  const auto i = static_cast<size_t>(at - seqs.begin());
-  if (i == seqs.size() || objects[i] != go) return;
+  if (RemoveFrom(go, 0) != kNotListed) CloseHolesIfHalf();
+}
+
+size_t World::TagList::RemoveFrom(const GameObject* go, size_t from) {
+  // Galloping from `from`: removals in creation order find each place a few steps past the
+  // last, where a search of the whole list would start over from its middle every time.
+  const uint64_t seq = go->creationSeq_;
+  size_t low = from;
+  size_t step = 1;
+  while (low + step < seqs.size() && seqs[low + step] < seq) {
+    low += step;
+    step *= 2;
+  }
+  const auto begin = seqs.begin() + static_cast<std::ptrdiff_t>(low);
+  const auto end =
+      seqs.begin() + static_cast<std::ptrdiff_t>(std::min(low + step + 1, seqs.size()));
+  const auto i = static_cast<size_t>(std::lower_bound(begin, end, seq) - seqs.begin());
+  if (i == seqs.size() || objects[i] != go) return from > 0 ? RemoveFrom(go, 0) : kNotListed;
   objects[i] = nullptr;
+  ++holes;
+  return i;
+}
+
+bool World::TagList::CloseHolesIfHalf() {
   // Closed once the holes are half of the list: the walk costs what it frees.
-  if (++holes * 2 <= objects.size()) return;
+  if (holes * 2 <= objects.size()) return false;
   size_t kept = 0;
   for (size_t k = 0; k < objects.size(); ++k) {
     if (!objects[k]) continue;
@@ -112,6 +132,7 @@ void World::TagList::Remove(const GameObject* go) {
   seqs.resize(kept);
   objects.resize(kept);
   holes = 0;
+  return true;
 }
 
 const std::vector<std::unique_ptr<GameObject>>& World::objects() const {
@@ -523,8 +544,16 @@ void World::Forget(const std::vector<Behaviour*>& dying) {
   if (dying.empty()) return;
   // Those not in a pass list yet wait among the new ones; those queued for Start, there.
   bool inQueues = false;
+  // An object's behaviours, and a room's, mostly share an execution order: the bucket found
+  // last is asked first.
+  PassBucket* found = nullptr;
+  int foundOrder = 0;
   for (Behaviour* b : dying) {
-    PassBucket* bucket = BucketOf(b->executionOrder_);
+    if (!found || foundOrder != b->executionOrder_) {
+      found = BucketOf(b->executionOrder_);
+      foundOrder = b->executionOrder_;
+    }
+    PassBucket* bucket = found;
     const size_t i = b->passIndex_;
     const bool listed = bucket && i < bucket->list.size() && bucket->list[i] == b;
     if (!listed || b->startQueued_) {
@@ -566,11 +595,14 @@ void World::DestroyNow(GameObject* go) {
   deadObjects_.push_back(go);
   for (size_t k = first; k < deadObjects_.size(); ++k) {
     GameObject* o = deadObjects_[k];
+    o->dead_ = true;
+    o->deferredQueued_ = false;
     for (const auto& c : o->components_) {
       if (c->IsBehaviour()) dying_.push_back(static_cast<Behaviour*>(c.get()));
     }
     for (Transform* child : o->transform_->children()) {
-      // One destroyed earlier this frame and put back under this tree is already listed.
+      // One destroyed earlier this frame and put back under this tree is already listed (a
+      // tree lists each of its own once, so its flag still tells).
       if (!child->gameObject()->dead_) deadObjects_.push_back(child->gameObject());
     }
   }
@@ -585,10 +617,6 @@ void World::DestroyNow(GameObject* go) {
     if (siblings.empty() || siblings.size() < siblings.capacity() / 4) siblings.shrink_to_fit();
     go->transform_->parent_ = nullptr;
     go->transform_->InvalidateWorldPose();
-  }
-  for (size_t k = first; k < deadObjects_.size(); ++k) {
-    deadObjects_[k]->dead_ = true;
-    deadObjects_[k]->deferredQueued_ = false;
   }
 }
 
@@ -643,18 +671,28 @@ void World::ProcessDestroyed(double now) {
 
 void World::SweepDead() {
   if (!deferred_.empty()) std::erase_if(deferred_, [](GameObject* o) { return o->dead_; });
-  // Freed in creation order, as they stood in the list.
-  std::sort(deadObjects_.begin(), deadObjects_.end(), [](const GameObject* a, const GameObject* b) {
-    return a->worldIndex_ < b->worldIndex_;
-  });
-  std::string tag;
+  // Freed in creation order, as they stood in the list. The places are read once each, so
+  // that the sort moves pairs in one array instead of reading two objects per comparison.
+  sweepOrder_.clear();
+  sweepOrder_.reserve(deadObjects_.size());
+  for (GameObject* o : deadObjects_) sweepOrder_.emplace_back(o->worldIndex_, o);
+  // Trees listed top down often come in creation order already: a piece, then what it holds.
+  auto byPlace = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(sweepOrder_.begin(), sweepOrder_.end(), byPlace)) {
+    std::sort(sweepOrder_.begin(), sweepOrder_.end(), byPlace);
+  }
+  const std::string* tag = nullptr;
   TagList* list = nullptr;
-  for (GameObject* o : deadObjects_) {
-    if (!list || tag != o->tag_) {
-      tag = o->tag_;
-      list = &TagListFor(tag);
+  // Where the last one of this tag was: the next is further on in its list.
+  size_t from = 0;
+  for (const auto& [index, o] : sweepOrder_) {
+    if (!list || *tag != o->tag_) {
+      if (list) list->CloseHolesIfHalf();
+      list = &TagListFor(o->tag_);
+      tag = &o->tag_;
+      from = 0;
     }
-    list->Remove(o);
+    if (const size_t at = list->RemoveFrom(o, from); at != TagList::kNotListed) from = at;
     // A handle that outlives its object tells whose it was when it is used.
     auto remember = [&](const Object& dying) {
       if (dying.block_->refs > 1) dying.block_->lastName = o->name_;
@@ -662,11 +700,13 @@ void World::SweepDead() {
     remember(*o);
     for (const auto& c : o->components_) remember(*c);
   }
+  if (list) list->CloseHolesIfHalf();
   // Only once none of them can be found any more.
-  for (GameObject* o : deadObjects_) {
-    objects_[o->worldIndex_].reset();
+  for (const auto& [index, o] : sweepOrder_) {
+    objects_[index].reset();
     ++objectHoles_;
   }
+  sweepOrder_.clear();
   deadObjects_.clear();
   if (objectHoles_ * 2 > objects_.size()) CompactObjects();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -142,8 +143,15 @@ class World {
     std::vector<GameObject*> objects;
     size_t holes = 0;
 
+    static constexpr size_t kNotListed = SIZE_MAX;
+
     void Insert(GameObject* go);
     void Remove(const GameObject* go);
+    // Empties the place of `go`, looking from `from` on (at or before its place), and answers
+    // it (kNotListed when it is not there); the holes stay open until CloseHolesIfHalf.
+    size_t RemoveFrom(const GameObject* go, size_t from);
+    // True when it closed them.
+    bool CloseHolesIfHalf();
   };
   // Looks up by string_view without making a string.
   struct TagHash {
@@ -161,6 +169,8 @@ class World {
   // Gathered while destroying, swept once at the end of ProcessDestroyed.
   std::vector<Behaviour*> dying_;
   std::vector<GameObject*> deadObjects_;
+  // Scratch for SweepDead: the dead with their places in objects_.
+  std::vector<std::pair<size_t, GameObject*>> sweepOrder_;
   // Scratch for the walks over a dying tree, kept to spare an allocation per object.
   std::vector<GameObject*> walk_;
   // Scratch for RefreshTree.

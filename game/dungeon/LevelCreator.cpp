@@ -483,7 +483,7 @@ void LevelCreator::EmptyAnOldRoomIfNeeded() {
   if (!room) return;
   auto* demolisher = GetComponent<RoomDemolisher>();
   if (!demolisher) demolisher = gameObject()->AddComponent<RoomDemolisher>();
-  demolisher->Demolish(room->gameObject()->childObjects());
+  demolisher->Demolish(*room->gameObject());
   room->hasBeenEmptied = true;
   // The room is never entered or built again: of its record only the name, kind and flags are
   // read from now on, so its cells and its exits' handles go with its objects.

@@ -206,6 +206,59 @@ TEST_F(FindTest, LookupsKeepCreationOrderWhileObjectsComeAndGo) {
             (std::vector<std::string>{"O32", "O36", "O38"}));
 }
 
+// Whole runs of a tag destroyed in a frame, survivors scattered between them, and the lists
+// already closed up by an earlier frame: each tag's list keeps exactly its survivors, in order.
+TEST_F(FindTest, TagListsKeepTheirSurvivorsWhateverRunsOfThemGo) {
+  constexpr int kObjects = 90;
+  struct Case {
+    const char* name;
+    // The tag of object i: runs of one tag, as a room's tiles come.
+    int run;
+    // Frame by frame, which die.
+    std::vector<bool (*)(int)> frames;
+  };
+  const Case cases[] = {
+      {"long runs, a few survivors", 10, {[](int i) { return i % 7 != 3; }}},
+      {"runs of one, most go", 1, {[](int i) { return i % 5 != 0; }}},
+      {"two frames over lists already closed up",
+       6,
+       {[](int i) { return i % 3 != 0; }, [](int i) { return i % 2 == 0; }}},
+      {"everything but the last", 30, {[](int i) { return i != kObjects - 1; }}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<GameObject*> made;
+    const std::string tags[] = {"Wall", "Floor", "Spikes"};
+    auto tagOf = [&](int i) { return tags[static_cast<size_t>(i / c.run % 3)]; };
+    for (int i = 0; i < kObjects; ++i) {
+      made.push_back(GameObject::Create("O" + std::to_string(i)));
+      made.back()->SetTag(tagOf(i));
+    }
+    std::vector<bool> dead(kObjects, false);
+    for (bool (*dies)(int) : c.frames) {
+      for (int i = 0; i < kObjects; ++i) {
+        if (dead[static_cast<size_t>(i)] || !dies(i)) continue;
+        GameObject::Destroy(made[static_cast<size_t>(i)]);
+        dead[static_cast<size_t>(i)] = true;
+      }
+      h.Step();
+      for (const std::string& tag : tags) {
+        std::vector<std::string> alive;
+        for (int i = 0; i < kObjects; ++i) {
+          if (!dead[static_cast<size_t>(i)] && tagOf(i) == tag) {
+            alive.push_back("O" + std::to_string(i));
+          }
+        }
+        EXPECT_EQ(Names(GameObject::FindGameObjectsWithTag(tag)), alive) << tag;
+      }
+    }
+    for (int i = 0; i < kObjects; ++i) {
+      if (!dead[static_cast<size_t>(i)]) GameObject::Destroy(made[static_cast<size_t>(i)]);
+    }
+    h.Step();
+  }
+}
+
 // An object given a new tag after its own end (by another's OnDestroy in the same frame) is
 // gone from the new tag's list too.
 TEST_F(FindTest, ATagTakenWhileDyingIsForgottenWithTheObject) {
