@@ -12,6 +12,10 @@
 //                    one likes. Each ratio is the median of the runs' own ratios, in processor
 //                    time of this thread: a shared machine's other programs then move it
 //                    least. Goal: both ratios at most 1.1.
+//   BM_DeepRoomStep  the same room as it stands deep in a run: all of it below the room's
+//                    container, two objects below each body, four rooms kept switched off
+//                    behind it and ten platforms moved by code every step; "ratio_awake"
+//                    over the first second, with the same goal.
 //   BM_RoomQueries   the per-step queries of a busy room (400 overlap circles, 200 linecasts)
 //                    through the engine and through Box2D, "ratio" of the two.
 
@@ -174,13 +178,20 @@ struct BareRoom {
   BareRoom() {
     const Layout& l = TheLayout();
     for (b2Vec2 p : l.walls) AddStatic(p, {kCell, kCell}, false);
-    for (const Layout::Body& b : l.bodies) {
-      b2BodyDef def;
-      def.type = b2_dynamicBody;
-      def.position = b.position;
-      // The engine's defaults: a touch of angular damping, and every body weighing 1.
-      def.angularDamping = 0.05f;
-      b2Body* body = world.CreateBody(&def);
+    for (const Layout::Body& b : l.bodies) AddBody(b, true);
+    for (b2Vec2 p : l.triggers) AddStatic(p, {1.0f, 1.0f}, true);
+  }
+
+  // A room switched off keeps its bodies, out of the simulation and without shapes.
+  b2Body* AddBody(const Layout::Body& b, bool inSimulation) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position = b.position;
+    // The engine's defaults: a touch of angular damping, and every body weighing 1.
+    def.angularDamping = 0.05f;
+    def.enabled = inSimulation;
+    b2Body* body = world.CreateBody(&def);
+    if (inSimulation) {
       b2FixtureDef fd;
       b2CircleShape circle;
       b2PolygonShape box;
@@ -199,7 +210,7 @@ struct BareRoom {
       fd.friction = 0.4f;
       body->CreateFixture(&fd);
     }
-    for (b2Vec2 p : l.triggers) AddStatic(p, {1.0f, 1.0f}, true);
+    return body;
   }
 
   void AddStatic(b2Vec2 p, b2Vec2 size, bool sensor) {
@@ -318,7 +329,8 @@ double ThreadSeconds() {
 }
 
 // Steps both worlds kTimedSteps times, alternating which goes first, adding up their time.
-void TimeSteps(Worlds& w, double& engineSeconds, double& bareSeconds) {
+template <class W>
+void TimeSteps(W& w, double& engineSeconds, double& bareSeconds) {
   for (int i = 0; i < kTimedSteps; ++i) {
     const bool engineFirst = i % 2 == 0;
     const double t0 = ThreadSeconds();
@@ -419,6 +431,134 @@ void BM_RoomQueries(benchmark::State& state) {
   state.counters["ratio"] = engineSeconds / bareSeconds;
 }
 BENCHMARK(BM_RoomQueries)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The room as it stands deep in a run: every object below the room's container, each body
+// with two objects of its own below it (a monster's sprite and shadow), the rooms kept behind
+// it switched off with their bodies, and platforms moved by code every step. The walled room
+// above has none of these, and so none of the walks over bodies and shapes they cost.
+constexpr int kKeptRooms = 4;
+constexpr int kPlatforms = 10;
+const b2Vec2 kPlatformSize(2.0f, 0.5f);
+
+b2Vec2 PlatformAt(int platform, int step) {
+  return {5.0f + 8.0f * static_cast<float>(platform),
+          12.0f + 0.01f * static_cast<float>(step % 50)};
+}
+
+void BuildEngineDeepRooms() {
+  const Layout& l = TheLayout();
+  for (int room = 0; room <= kKeptRooms; ++room) {
+    engine::GameObject* container = engine::GameObject::Create("Room");
+    auto make = [container](const char* name, b2Vec2 p) {
+      engine::GameObject* go = engine::GameObject::Create(name, container);
+      go->transform()->SetPosition({p.x, p.y, 0.0f});
+      return go;
+    };
+    for (b2Vec2 p : l.walls) {
+      make("Wall", p)->AddComponent<engine::BoxCollider2D>()->SetSize({kCell, kCell});
+    }
+    for (const Layout::Body& b : l.bodies) {
+      engine::GameObject* go = make("Body", b.position);
+      if (b.kind == 1) {
+        go->AddComponent<engine::CircleCollider2D>()->SetRadius(kLootRadius);
+      } else {
+        b2Vec2 size = BodySize(b.kind);
+        go->AddComponent<engine::BoxCollider2D>()->SetSize({size.x, size.y});
+      }
+      go->AddComponent<engine::Rigidbody2D>();
+      engine::GameObject::Create("Sprite", go);
+      engine::GameObject::Create("Shadow", go);
+    }
+    for (b2Vec2 p : l.triggers) {
+      auto* box = make("Trigger", p)->AddComponent<engine::BoxCollider2D>();
+      box->SetSize({1.0f, 1.0f});
+      box->SetIsTrigger(true);
+      box->gameObject()->AddComponent<TriggerCounter>();
+    }
+    for (int i = 0; i < kPlatforms; ++i) {
+      engine::GameObject* go = make("Platform", PlatformAt(i, 0));
+      go->AddComponent<engine::BoxCollider2D>()->SetSize({kPlatformSize.x, kPlatformSize.y});
+      go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    }
+    if (room < kKeptRooms) container->SetActive(false);
+  }
+}
+
+struct DeepWorlds {
+  std::unique_ptr<engine::testing::Harness> harness;
+  engine::PhysicsWorld* physics = nullptr;
+  std::vector<engine::Transform*> platforms;
+  std::unique_ptr<BareRoom> bare;
+  std::vector<b2Body*> barePlatforms;
+  int engineSteps = 0;
+  int bareSteps = 0;
+
+  DeepWorlds() : harness(std::make_unique<engine::testing::Harness>()) {
+    harness->engine().scenes().Register("Deep", BuildEngineDeepRooms);
+    harness->StartScene("Deep");
+    physics = &harness->engine().physics();
+    for (const auto& go : harness->engine().world().objects()) {
+      if (go->name() == "Platform" && go->activeInHierarchy()) {
+        platforms.push_back(go->transform());
+      }
+    }
+    // The room in play, the kept rooms' bodies and the platforms.
+    bare = std::make_unique<BareRoom>();
+    for (int room = 0; room < kKeptRooms; ++room) {
+      for (const Layout::Body& b : TheLayout().bodies) bare->AddBody(b, false);
+    }
+    for (int i = 0; i < kPlatforms; ++i) {
+      b2BodyDef def;
+      def.type = b2_kinematicBody;
+      def.position = PlatformAt(i, 0);
+      b2Body* body = bare->world.CreateBody(&def);
+      b2PolygonShape box;
+      box.SetAsBox(kPlatformSize.x * 0.5f, kPlatformSize.y * 0.5f);
+      body->CreateFixture(&box, 1.0f);
+      barePlatforms.push_back(body);
+    }
+  }
+
+  // The platforms move by code before each step, in both worlds alike.
+  void StepEngine() {
+    ++engineSteps;
+    for (size_t i = 0; i < platforms.size(); ++i) {
+      const b2Vec2 p = PlatformAt(static_cast<int>(i), engineSteps);
+      platforms[i]->SetPosition({p.x, p.y, 0.0f});
+    }
+    physics->FixedStep(kStep);
+  }
+  void StepBare() {
+    ++bareSteps;
+    for (size_t i = 0; i < barePlatforms.size(); ++i) {
+      barePlatforms[i]->SetTransform(PlatformAt(static_cast<int>(i), bareSteps), 0.0f);
+      barePlatforms[i]->SetAwake(true);
+    }
+    bare->world.Step(kStep, engine::PhysicsWorld::kVelocityIterations,
+                     engine::PhysicsWorld::kPositionIterations);
+  }
+};
+
+// "ratio_awake" of the deep room over its first second, as BM_RoomStep's, and the same goal.
+void BM_DeepRoomStep(benchmark::State& state) {
+  double engineSeconds = 0.0, bareSeconds = 0.0;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    auto worlds = std::make_unique<DeepWorlds>();
+    double engineRun = 0.0, bareRun = 0.0;
+    TimeSteps(*worlds, engineRun, bareRun);
+    ratios.push_back(engineRun / bareRun);
+    engineSeconds += engineRun;
+    bareSeconds += bareRun;
+  }
+  const double steps = static_cast<double>(state.iterations()) * kTimedSteps;
+  state.counters["engine_awake_us"] = engineSeconds * 1e6 / steps;
+  state.counters["bare_awake_us"] = bareSeconds * 1e6 / steps;
+  const double ratio = Median(ratios);
+  state.counters["ratio_awake"] = ratio;
+  state.counters["goal_met"] = ratio <= kGoal ? 1 : 0;
+}
+BENCHMARK(BM_DeepRoomStep)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

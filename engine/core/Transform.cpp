@@ -141,6 +141,10 @@ void Transform::InvalidateWorldPose() {
   ++poseChanges_;
   valid_ = 0;
   ++poseVersion_;
+  if (followers_ && notedRound_ != followers_->round_) {
+    notedRound_ = followers_->round_;
+    followers_->noted_.push_back(followerSlot_);
+  }
   for (Transform* child : children_) child->InvalidateWorldPose();
 }
 

@@ -10,6 +10,30 @@
 
 namespace engine {
 
+// The transforms whose world pose may have changed (the transform, or one of its parents, was
+// moved, turned, scaled or re-parented), for a module that keeps copies of poses elsewhere and
+// would otherwise have to look at every copy to find the few that moved. Each followed
+// transform carries a slot number of the module's choosing and notes it here once between two
+// Clear()s.
+class PoseFollowers {
+ public:
+  // The slots noted since the last Clear(), in the order first noted. A slot given up and
+  // handed to another transform meanwhile may be among them, and a slot noted, given up and
+  // handed on may appear twice.
+  const std::vector<uint32_t>& noted() const { return noted_; }
+  // Starts over: what is noted from here on is what moved from here on.
+  void Clear() {
+    noted_.clear();
+    if (++round_ == 0) round_ = 1;
+  }
+
+ private:
+  friend class Transform;
+  std::vector<uint32_t> noted_;
+  // Tells a transform whether its slot was noted since the last Clear(); never 0.
+  uint32_t round_ = 1;
+};
+
 // Position, rotation and scale of an object, relative to its parent. World values are worked
 // out through the parent chain when first asked for and kept until this transform or one of
 // its parents changes. A negative x scale means facing left.
@@ -61,6 +85,15 @@ class Transform final : public Component {
   // Counts pose changes of every transform there is (moves, turns, scales, re-parenting): a
   // reader that saw the same count before has nothing to look at again.
   static uint64_t poseChanges() { return poseChanges_; }
+  // Has `followers` note `slot` whenever this world pose may change; null stops that. One
+  // follower list at a time.
+  void SetPoseFollowers(PoseFollowers* followers, uint32_t slot) {
+    followers_ = followers;
+    followerSlot_ = slot;
+    notedRound_ = 0;
+  }
+  PoseFollowers* poseFollowers() const { return followers_; }
+  uint32_t poseFollowerSlot() const { return followerSlot_; }
 
   Vector3 right() const { return rotation() * Vector3::right(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
@@ -139,6 +172,10 @@ class Transform final : public Component {
   // kTurnsNothing and kPlainRotation of worldRotation_, while it is valid.
   mutable uint8_t worldShape_ = 0;
   uint32_t poseVersion_ = 0;
+  // The round of followers_ in which followerSlot_ was last noted.
+  uint32_t notedRound_ = 0;
+  uint32_t followerSlot_ = 0;
+  PoseFollowers* followers_ = nullptr;
   static inline uint64_t poseChanges_ = 0;
 };
 

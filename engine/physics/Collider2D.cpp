@@ -315,6 +315,7 @@ Collider2D::~Collider2D() {
       rigidbody_->ApplyMass();
     }
   }
+  physics_->Unfollow(*this);
   physics_->ForgetIgnores(*this);
   physics_->Unregister(this);
 }
@@ -334,6 +335,8 @@ void Collider2D::Orphan() {
   ownBody_ = nullptr;
   fixtures_.clear();
   chain_.Clear();
+  following_ = false;
+  nextFollower_ = nullptr;
   pairCount_ = 0;
   ignoreCount_ = 0;
 }
@@ -410,6 +413,8 @@ void Collider2D::Attach() {
     ownBody_ = body_ = physics_->box2d().CreateBody(&def);
     chain_.Capture(transform(), nullptr);
   }
+  // Only a chain can tell a move; a collider on its body's own object moves with the body.
+  if (!chain_.empty()) physics_->Follow(*this);
   physics_->SetInSimulation(*this, true);
   CreateFixtures();
   if (rigidbody_) rigidbody_->ApplyMass();
@@ -434,6 +439,7 @@ void Collider2D::Detach(bool keepContacts) {
   body_ = nullptr;
   physics_->SetInSimulation(*this, false);
   chain_.Clear();
+  physics_->Unfollow(*this);
   // Last, so a callback that turns this collider back on finds it fully out.
   if (!keepContacts) physics_->contacts().DeliverQueued();
 }
@@ -444,6 +450,7 @@ void Collider2D::LoseBody() {
   body_ = nullptr;
   physics_->SetInSimulation(*this, false);
   chain_.Clear();
+  physics_->Unfollow(*this);
   physics_->QueueReattach(this);
 }
 

@@ -142,6 +142,10 @@ class Collider2D : public Behaviour {
   // For a static collider: its transform up to the root. For a collider below its body's object:
   // its transform up to that object. Empty when it sits on the body's own object.
   PoseChain chain_;
+  // Among the followers of this object's transform (PhysicsWorld::Follow), linked to the next:
+  // while chain_ has links.
+  bool following_ = false;
+  Collider2D* nextFollower_ = nullptr;
   int pairCount_ = 0;
   int ignoreCount_ = 0;
   // A shape that scale squashed to nothing is logged once in the collider's life: a turn that

@@ -94,6 +94,10 @@ PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
 PhysicsWorld::~PhysicsWorld() {
   // Components may outlive the module when the engine tears down in another order; they must
   // forget their Box2D handles before the world that owns them goes.
+  for (FollowSlot& slot : follows_) {
+    if (slot.transform) slot.transform->SetPoseFollowers(nullptr, 0);
+  }
+  follows_.clear();
   for (Joint2D* j : joints_) j->Orphan();
   for (Collider2D* c : colliders_) c->Orphan();
   for (Rigidbody2D* rb : bodies_) rb->Orphan();
@@ -114,24 +118,35 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::FixedStep(float dt) {
   ProcessReattach();
   stepping_ = true;
-  // Transforms moved by code since the last step move their bodies first (teleports). When no
-  // transform was written and no object switched on or off since then, there is nothing to
-  // follow: only the bodies queued with a force or a move are looked at, and a room at rest
-  // costs no walk over its bodies and shapes.
+  // Transforms moved by code since the last step move their bodies first (teleports). Only the
+  // bodies and shapes whose transforms were written since then (followers_ noted them) and the
+  // bodies queued with a force or a move are looked at; all bodies only when an object was
+  // switched on or off. A deep room whose monsters walk costs no walk over its walls.
   const bool moved = Transform::poseChanges() != poseChangesSeen_;
   const bool activated = GameObject::activationChanges() != activationChangesSeen_;
   activationChangesSeen_ = GameObject::activationChanges();
+  // Of the bodies, only those whose transforms were written can have been moved by code.
+  for (uint32_t slot : followers_.noted()) {
+    for (Rigidbody2D* rb = follows_[slot].bodies; rb; rb = rb->nextFollower_) QueueForStep(rb);
+  }
   // In registry order, as a walk over all the bodies would meet them: teleports and sweeps
   // reach Box2D in the same order either way.
   std::sort(queued_.begin(), queued_.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) {
     return a->registryIndex_ < b->registryIndex_;
   });
-  if (moved || activated) {
-    for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt, moved, activated);
+  if (activated) {
+    // Objects were switched on or off: the bodies among them, with the queued ones, in registry
+    // order. The others have nothing to do (no transform of theirs was written, nothing waits).
+    size_t next = 0;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+      const bool queued = next < queued_.size() && queued_[next]->registryIndex_ == i;
+      if (queued) ++next;
+      if (queued || MustSwitch(bodySlots_[i])) bodies_[i]->BeforeStep(dt, moved, true);
+    }
   } else {
-    for (Rigidbody2D* rb : queued_) rb->BeforeStep(dt, false, false);
+    for (Rigidbody2D* rb : queued_) rb->BeforeStep(dt, moved, false);
   }
-  if (moved) FollowColliders();
+  if (moved) FollowMovedColliders();
   for (Joint2D* j : joints_) j->BeforeStep();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   ++stepCount_;
@@ -145,6 +160,7 @@ void PhysicsWorld::FixedStep(float dt) {
   // Everything written until now was followed; the poses written back from here on (and what
   // the callbacks move) are looked at in the next step.
   poseChangesSeen_ = Transform::poseChanges();
+  followers_.Clear();
   bool anyAwake = false;
   bool movedChildren = false;
   const size_t slots = bodySlots_.size();
@@ -159,7 +175,10 @@ void PhysicsWorld::FixedStep(float dt) {
   }
   // A body's own transform, written back, is followed by its chain already; only objects below
   // a written transform (another body, a shape further down) need looking at in the next step.
-  if (!movedChildren) poseChangesSeen_ = Transform::poseChanges();
+  if (!movedChildren) {
+    poseChangesSeen_ = Transform::poseChanges();
+    followers_.Clear();
+  }
   stepping_ = false;
   // Last: the callbacks run game code, which may add and remove anything.
   contacts_.AfterStep(anyAwake);
@@ -265,9 +284,96 @@ void PhysicsWorld::FollowColliders() {
   }
 }
 
+void PhysicsWorld::FollowMovedColliders() {
+  movedColliders_.clear();
+  for (uint32_t slot : followers_.noted()) {
+    for (Collider2D* c = follows_[slot].colliders; c; c = c->nextFollower_) {
+      movedColliders_.push_back(c);
+    }
+  }
+  // In registry order, as the walk over all colliders meets them; a slot handed on since it
+  // was noted may have been noted twice.
+  std::sort(movedColliders_.begin(), movedColliders_.end(),
+            [](const Collider2D* a, const Collider2D* b) {
+              return a->registryIndex_ < b->registryIndex_;
+            });
+  movedColliders_.erase(std::unique(movedColliders_.begin(), movedColliders_.end()),
+                        movedColliders_.end());
+  for (Collider2D* c : movedColliders_) c->BeforeStep();
+}
+
+PhysicsWorld::FollowSlot& PhysicsWorld::SlotOf(Transform& t) {
+  if (t.poseFollowers() == &followers_) return follows_[t.poseFollowerSlot()];
+  uint32_t slot;
+  if (!freeFollows_.empty()) {
+    slot = freeFollows_.back();
+    freeFollows_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(follows_.size());
+    follows_.emplace_back();
+  }
+  follows_[slot].transform = &t;
+  t.SetPoseFollowers(&followers_, slot);
+  return follows_[slot];
+}
+
+void PhysicsWorld::ReleaseIfUnused(Transform& t) {
+  if (t.poseFollowers() != &followers_) return;
+  const uint32_t slot = t.poseFollowerSlot();
+  FollowSlot& follow = follows_[slot];
+  if (follow.bodies || follow.colliders) return;
+  follow.transform = nullptr;
+  t.SetPoseFollowers(nullptr, 0);
+  freeFollows_.push_back(slot);
+}
+
+template <class T>
+void PhysicsWorld::Follow(T& follower, T* FollowSlot::*list) {
+  if (follower.following_) return;
+  FollowSlot& follow = SlotOf(*follower.transform());
+  follower.nextFollower_ = follow.*list;
+  follow.*list = &follower;
+  follower.following_ = true;
+}
+
+template <class T>
+void PhysicsWorld::Unfollow(T& follower, T* FollowSlot::*list) {
+  if (!follower.following_) return;
+  follower.following_ = false;
+  Transform& t = *follower.transform();
+  T** link = &(follows_[t.poseFollowerSlot()].*list);
+  while (*link != &follower) link = &(*link)->nextFollower_;
+  *link = follower.nextFollower_;
+  follower.nextFollower_ = nullptr;
+  ReleaseIfUnused(t);
+}
+
+void PhysicsWorld::Follow(Rigidbody2D& rb) {
+  Follow(rb, &FollowSlot::bodies);
+}
+void PhysicsWorld::Unfollow(Rigidbody2D& rb) {
+  Unfollow(rb, &FollowSlot::bodies);
+}
+void PhysicsWorld::Follow(Collider2D& c) {
+  Follow(c, &FollowSlot::colliders);
+}
+void PhysicsWorld::Unfollow(Collider2D& c) {
+  Unfollow(c, &FollowSlot::colliders);
+}
+
 void PhysicsWorld::SetBodyEnabled(const Rigidbody2D& rb, bool enabled) {
   const size_t index = rb.registryIndex_;
   if (index < bodies_.size() && bodies_[index] == &rb) bodySlots_[index].enabled = enabled;
+}
+
+void PhysicsWorld::SetBodySimulated(const Rigidbody2D& rb, bool simulated) {
+  const size_t index = rb.registryIndex_;
+  if (index < bodies_.size() && bodies_[index] == &rb) bodySlots_[index].simulated = simulated;
+}
+
+bool PhysicsWorld::MustSwitch(const BodySlot& slot) {
+  // As Rigidbody2D::SyncEnabled decides.
+  return slot.body && slot.enabled != (slot.simulated && slot.owner->activeInHierarchy());
 }
 
 void PhysicsWorld::SetInSimulation(const Collider2D& c, bool in) {
@@ -475,7 +581,8 @@ void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T* item) {
 
 void PhysicsWorld::Register(Rigidbody2D* rb) {
   AddTo(bodies_, rb);
-  bodySlots_.push_back({rb->body_, rb->transform(), rb, true, rb->body_ && rb->bodyEnabled_});
+  bodySlots_.push_back({rb->body_, rb->transform(), rb, true, rb->body_ && rb->bodyEnabled_,
+                        rb->simulated_, rb->gameObject()});
   // Its first step looks at it whatever else happened.
   QueueForStep(rb);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsQuery.h"
@@ -28,7 +29,6 @@ class Engine;
 class GameObject;
 class Joint2D;
 class Rigidbody2D;
-class Transform;
 
 // The engine's 2D physics: owns the Box2D world and runs one Box2D step inside each fixed step.
 // Around the step it moves bodies whose transforms were moved by code (a teleport), applies the
@@ -120,9 +120,26 @@ class PhysicsWorld final : public EngineModule {
   // A collider whose body went away is re-attached once the frame's destruction is over.
   // Kept up by the body and the collider as they enter and leave the simulation.
   void SetBodyEnabled(const Rigidbody2D& rb, bool enabled);
+  void SetBodySimulated(const Rigidbody2D& rb, bool simulated);
   void SetInSimulation(const Collider2D& c, bool in);
   // Moves the colliders in the simulation whose transforms were moved by code, in registry order.
   void FollowColliders();
+  // The same for the colliders whose transforms were written since the last step: the others
+  // cannot have moved.
+  void FollowMovedColliders();
+  // A body follows its own transform for as long as it has a Box2D body; a collider follows its
+  // own while it keeps a chain of transforms (static, or below its body's object).
+  void Follow(Rigidbody2D& rb);
+  void Unfollow(Rigidbody2D& rb);
+  void Follow(Collider2D& c);
+  void Unfollow(Collider2D& c);
+  struct FollowSlot;
+  template <class T>
+  void Follow(T& follower, T* FollowSlot::*list);
+  template <class T>
+  void Unfollow(T& follower, T* FollowSlot::*list);
+  FollowSlot& SlotOf(Transform& t);
+  void ReleaseIfUnused(Transform& t);
   void QueueReattach(Collider2D* c);
   void ProcessReattach();
   void RefilterAll();
@@ -154,10 +171,16 @@ class PhysicsWorld final : public EngineModule {
     bool wasAwake = true;
     // The Box2D body exists and is enabled (Rigidbody2D::bodyEnabled_).
     bool enabled = false;
+    // Rigidbody2D::simulated_, and the object whose activeInHierarchy the body follows: what
+    // tells, once objects were switched on or off, whether the body has to be switched too.
+    bool simulated = true;
+    const GameObject* owner = nullptr;
   };
   std::vector<BodySlot> bodySlots_;
   // Asks for what the write-back will read of the slot's body (kPrefetchAhead).
   static void Prefetch(const BodySlot& slot);
+  // Whether the body's Box2D body is to be switched on or off to match its object.
+  static bool MustSwitch(const BodySlot& slot);
   // The bodies queued for the next step, in no particular order until the step sorts them.
   std::vector<Rigidbody2D*> queued_;
   std::vector<Collider2D*> colliders_;
@@ -167,6 +190,20 @@ class PhysicsWorld final : public EngineModule {
   // wake-up can reach. A room is switched on with only the party among them, so most of its
   // shapes need not search the world for bodies to wake.
   std::vector<Rigidbody2D*> movers_;
+  // A slot for every transform that a body or collider follows: what to look at when its
+  // pose changes (followers_ notes the slot).
+  struct FollowSlot {
+    Transform* transform = nullptr;
+    // Linked through Rigidbody2D::nextFollower_ and Collider2D::nextFollower_: mostly one body
+    // or one collider.
+    Rigidbody2D* bodies = nullptr;
+    Collider2D* colliders = nullptr;
+  };
+  std::vector<FollowSlot> follows_;
+  std::vector<uint32_t> freeFollows_;
+  PoseFollowers followers_;
+  // The colliders FollowMovedColliders visits, reused by every step.
+  std::vector<Collider2D*> movedColliders_;
   std::vector<Joint2D*> joints_;
   std::vector<Ref<Collider2D>> reattach_;
   // What a MovePosition sweep may have crossed, reused by every sweep.

@@ -34,6 +34,7 @@ class PoseChain {
     if (count_ == 1 || ParentsUnmoved()) version_ = first_.transform->poseVersion();
   }
   bool Changed() const;
+  bool empty() const { return count_ == 0; }
   void Clear() {
     count_ = 0;
     parents_.clear();

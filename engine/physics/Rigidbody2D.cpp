@@ -1,8 +1,10 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include <box2d/b2_body.h>
@@ -53,6 +55,12 @@ const char* BodyTypeName(RigidbodyType2D type) {
   return "Dynamic";
 }
 
+bool SameBits(Vector3 a, Vector3 b) {
+  return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+         std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+         std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+
 float Cross(Vector2 a, Vector2 b) {
   return a.x * b.y - a.y * b.x;
 }
@@ -85,6 +93,7 @@ Rigidbody2D::~Rigidbody2D() {
   body_ = nullptr;
   physics_->UpdateMover(this);
   physics_->box2d().DestroyBody(body);
+  physics_->Unfollow(*this);
   physics_->Unregister(this);
 }
 
@@ -135,6 +144,9 @@ void Rigidbody2D::CreateBody() {
   body_ = physics_->box2d().CreateBody(&def);
   bodyEnabled_ = false;
   chain_.Capture(transform(), nullptr);
+  // A move of the transform or of any parent is noted there, so the step looks at this body
+  // only when one happened.
+  physics_->Follow(*this);
   syncedAngle_ = pose.angle;
   ApplyMass();
   SyncEnabled();
@@ -143,6 +155,8 @@ void Rigidbody2D::CreateBody() {
 void Rigidbody2D::Orphan() {
   physics_ = nullptr;
   queued_ = false;
+  following_ = false;
+  nextFollower_ = nullptr;
   moverIndex_ = kNotAMover;
   body_ = nullptr;
   colliders_.clear();
@@ -279,11 +293,23 @@ bool Rigidbody2D::AfterStep(Transform& t, bool& wasAwake, bool& movedChildren) {
   const b2Vec2 p = body_->GetPosition();
   const float angle = body_->GetAngle();
   const bool root = !t.parent();
-  if (root) {
-    t.SetLocalPosition({p.x, p.y, t.localPosition().z});
-  } else {
-    t.SetPosition({p.x, p.y, t.position().z});
+  const Vector3 world{p.x, p.y, root ? t.localPosition().z : t.position().z};
+  // An awake body that stayed where it was (a monster standing still, a platform waiting):
+  // nothing wrote the transform or a parent since the last write-back, which had the same
+  // values, so writing again would give the same pose to the last bit. Left out, the pose
+  // keeps its version and nothing below it is worked out again.
+  if (written_ && angle == syncedAngle_ && t.poseVersion() == writtenVersion_ &&
+      SameBits(world, writtenPosition_)) {
+    return awake;
   }
+  const uint32_t versionBefore = t.poseVersion();
+  if (root) {
+    t.SetLocalPosition(world);
+  } else {
+    t.SetPosition(world);
+  }
+  // A write refused (a position that is not a number, logged each time) is not one to repeat.
+  const bool positionWritten = t.poseVersion() != versionBefore;
   if (angle != syncedAngle_) {
     const Quaternion turn =
         Quaternion::AngleAxis((angle - syncedAngle_) * Mathf::Rad2Deg, Vector3::forward());
@@ -295,6 +321,9 @@ bool Rigidbody2D::AfterStep(Transform& t, bool& wasAwake, bool& movedChildren) {
     syncedAngle_ = angle;
   }
   chain_.RecaptureFirst();
+  written_ = positionWritten;
+  writtenVersion_ = t.poseVersion();
+  writtenPosition_ = world;
   movedChildren = movedChildren || t.childCount() > 0;
   return awake;
 }
@@ -327,6 +356,7 @@ void Rigidbody2D::SetIsKinematic(bool kinematic) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
   simulated_ = simulated;
+  if (physics_) physics_->SetBodySimulated(*this, simulated);
   SyncEnabled();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PoseChain.h"
 
@@ -181,6 +182,11 @@ class Rigidbody2D final : public Component {
   float syncedAngle_ = 0.0f;
   bool poseDirty_ = false;
   bool bodyEnabled_ = false;
+  // The world position last written back (z as read from the transform) and the transform's
+  // pose version just after: while the version holds, the same write would give the same pose.
+  bool written_ = false;
+  uint32_t writtenVersion_ = 0;
+  Vector3 writtenPosition_;
   PoseChain chain_;
   PhysicsWorld* physics_ = nullptr;
   std::vector<Collider2D*> colliders_;
@@ -195,6 +201,9 @@ class Rigidbody2D final : public Component {
   std::optional<Vector2> sweepFrom_;
   // In the world's queue for the next step.
   bool queued_ = false;
+  // Among the followers of this object's transform (PhysicsWorld::Follow), linked to the next.
+  bool following_ = false;
+  Rigidbody2D* nextFollower_ = nullptr;
   size_t registryIndex_ = 0;
   // Place in the world's list of bodies a wake-up can reach, or none.
   static constexpr size_t kNotAMover = ~size_t{0};

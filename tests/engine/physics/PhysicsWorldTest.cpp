@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -393,6 +394,175 @@ TEST_F(PhysicsWorldTest, ARoomSwitchedOnWakesTheSleepersItsShapesCover) {
     EXPECT_TRUE(apartBody->IsSleeping());
     for (GameObject* go : made) engine::Object::Destroy(go);
     StepFixed();
+  }
+}
+
+// The step looks only at the bodies and shapes whose transforms were written since the last
+// one. Each way a transform's pose can change, and each way a shape can come to follow its
+// transform anew, must still move what is in the simulation.
+struct FollowCase {
+  const char* name;
+  // Moves something by code, given the scene; returns where the moved shape should be found.
+  Vector2 (*move)(GameObject& room, GameObject& cell, GameObject& wall, GameObject& cart);
+  // Which object's shape should be there.
+  const char* found;
+};
+
+void PrintTo(const FollowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FollowTest : public PhysicsWorldTest, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(FollowTest, WhatIsMovedByCodeIsWhereItWasPutAfterTheNextStep) {
+  // A wall two levels below the room; a kinematic cart beside it, with a hitbox of its own on
+  // an object below it.
+  GameObject* room = Make("Room", {0.0f, 0.0f});
+  GameObject* cell = Make("Cell", {10.0f, 0.0f}, room);
+  GameObject* wall = Make("Wall", {10.0f, 0.0f}, cell);
+  Box(wall, {1.0f, 1.0f});
+  GameObject* cart = Make("Cart", {0.0f, 10.0f}, cell);
+  Body(cart, engine::RigidbodyType2D::Kinematic);
+  Box(cart, {1.0f, 1.0f});
+  GameObject* hitbox = Make("Hitbox", {0.0f, 12.0f}, cart);
+  Box(hitbox, {0.5f, 0.5f}, true);
+  StepFixed(2);
+
+  const Vector2 to = GetParam().move(*room, *cell, *wall, *cart);
+  StepFixed();
+  engine::Collider2D* there = Physics2D::OverlapPoint(to);
+  ASSERT_NE(there, nullptr);
+  EXPECT_EQ(there->gameObject()->name(), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, FollowTest,
+    ::testing::Values(
+        FollowCase{"ItsOwnTransform",
+                   [](GameObject&, GameObject&, GameObject& wall, GameObject&) {
+                     wall.transform()->SetPosition({20.0f, 0.0f});
+                     return Vector2{20.0f, 0.0f};
+                   },
+                   "Wall"},
+        FollowCase{"ItsParent",
+                   [](GameObject&, GameObject& cell, GameObject&, GameObject&) {
+                     cell.transform()->SetPosition({10.0f, 5.0f});
+                     return Vector2{10.0f, 5.0f};
+                   },
+                   "Wall"},
+        FollowCase{"TheRoomAboveBoth",
+                   [](GameObject& room, GameObject&, GameObject&, GameObject&) {
+                     room.transform()->SetPosition({-4.0f, 0.0f});
+                     return Vector2{-4.0f, 10.0f};
+                   },
+                   "Cart"},
+        FollowCase{"ScaledParent",
+                   [](GameObject&, GameObject& cell, GameObject&, GameObject&) {
+                     cell.transform()->SetLocalScale({2.0f, 1.0f, 1.0f});
+                     return Vector2{10.0f, 0.0f};
+                   },
+                   "Wall"},
+        FollowCase{"SwitchedOffAndOnThenMoved",
+                   [](GameObject&, GameObject&, GameObject& wall, GameObject&) {
+                     auto* box = wall.GetComponent<engine::BoxCollider2D>();
+                     box->SetEnabled(false);
+                     box->SetEnabled(true);
+                     wall.transform()->SetPosition({20.0f, 0.0f});
+                     return Vector2{20.0f, 0.0f};
+                   },
+                   "Wall"},
+        FollowCase{"ReparentedThenParentMoved",
+                   [](GameObject& room, GameObject& cell, GameObject& wall, GameObject&) {
+                     wall.transform()->SetParent(room.transform());
+                     cell.transform()->SetPosition({30.0f, 0.0f});
+                     room.transform()->SetPosition({0.0f, -6.0f});
+                     return Vector2{10.0f, -6.0f};
+                   },
+                   "Wall"},
+        // The wall's place among the followed handed to a new one after the wall was moved.
+        FollowCase{"ANewWallFollowingInTheOldOnesPlace",
+                   [](GameObject&, GameObject& cell, GameObject& wall, GameObject&) {
+                     wall.transform()->SetPosition({10.0f, -3.0f});
+                     wall.GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+                     GameObject* next = GameObject::Create("Next", &cell);
+                     next->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+                     next->transform()->SetPosition({20.0f, 3.0f});
+                     return Vector2{20.0f, 3.0f};
+                   },
+                   "Next"},
+        FollowCase{"TheCartItself",
+                   [](GameObject&, GameObject&, GameObject&, GameObject& cart) {
+                     cart.transform()->SetPosition({3.0f, 3.0f});
+                     return Vector2{3.0f, 3.0f};
+                   },
+                   "Cart"},
+        FollowCase{"AShapeBelowTheCart",
+                   [](GameObject&, GameObject&, GameObject&, GameObject& cart) {
+                     cart.transform()->GetChild(0)->SetLocalPosition({0.0f, -4.0f, 0.0f});
+                     return Vector2{0.0f, 6.0f};
+                   },
+                   "Hitbox"}),
+    [](const ::testing::TestParamInfo<FollowCase>& info) { return info.param.name; });
+
+// An awake body that did not move leaves its transform as it is: same pose, same version, so
+// nothing below it is worked out again. What code does to it or above it is still followed.
+TEST_F(PhysicsWorldTest, AnAwakeBodyStandingStillKeepsItsPoseUntilSomethingMoves) {
+  GameObject* shaft = Make("Shaft", {0.0f, 0.0f});
+  GameObject* lift = Make("Lift", {0.0f, 2.0f}, shaft);
+  lift->transform()->SetLocalPosition({0.0f, 2.0f, 3.0f});
+  Box(lift, {1.0f, 1.0f});
+  Rigidbody2D* body = Body(lift, engine::RigidbodyType2D::Kinematic);
+  body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
+  engine::Transform* t = lift->transform();
+  StepFixed(2);
+  const uint32_t version = t->poseVersion();
+  StepFixed(3);
+  EXPECT_TRUE(body->IsAwake());
+  EXPECT_EQ(t->poseVersion(), version);
+  EXPECT_EQ(t->position(), engine::Vector3(0.0f, 2.0f, 3.0f));
+
+  shaft->transform()->SetPosition({5.0f, 0.0f});
+  StepFixed();
+  EXPECT_EQ(body->position(), Vector2(5.0f, 2.0f));
+  EXPECT_EQ(t->position(), engine::Vector3(5.0f, 2.0f, 3.0f));
+
+  // Only the depth changed: the body stays, the transform keeps the new depth.
+  t->SetLocalPosition({0.0f, 2.0f, 4.0f});
+  StepFixed(2);
+  EXPECT_EQ(t->position(), engine::Vector3(5.0f, 2.0f, 4.0f));
+
+  body->SetVelocity({1.0f, 0.0f});
+  StepFixed();
+  EXPECT_NE(t->poseVersion(), version);
+  EXPECT_GT(t->position().x, 5.0f);
+  EXPECT_EQ(t->position().x, body->position().x);
+}
+
+// Switching objects on and off is followed by the bodies among them only; a body that has been
+// in the world for a while (nothing queued for it) must still leave and come back with its
+// room, whether the room or the body itself is switched.
+TEST_F(PhysicsWorldTest, ASettledBodyLeavesAndComesBackWithItsRoom) {
+  GameObject* room = Make("Room", {0.0f, 0.0f});
+  GameObject* drifter = Make("Drifter", {0.0f, 0.0f}, room);
+  Box(drifter, {1.0f, 1.0f});
+  Rigidbody2D* body = Drifter(drifter, {1.0f, 0.0f});
+  GameObject* bystander = Make("Bystander", {0.0f, 5.0f});
+  StepFixed(5);
+
+  for (GameObject* switched : {room, drifter}) {
+    switched->SetActive(false);
+    bystander->SetActive(false);
+    const engine::Vector3 left = drifter->transform()->position();
+    StepFixed(5);
+    EXPECT_EQ(drifter->transform()->position(), left) << switched->name();
+
+    drifter->transform()->SetPosition({-3.0f, 2.0f});
+    switched->SetActive(true);
+    bystander->SetActive(true);
+    StepFixed();
+    EXPECT_NEAR(body->position().x, -3.0f + 0.02f, 1e-4f) << switched->name();
+    EXPECT_NEAR(body->position().y, 2.0f, 1e-4f) << switched->name();
+    EXPECT_EQ(body->velocity(), Vector2(1.0f, 0.0f)) << switched->name();
   }
 }
 
