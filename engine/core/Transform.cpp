@@ -19,13 +19,6 @@ Vector3 SafeDivide(Vector3 v, Vector3 by) {
   return {div(v.x, by.x), div(v.y, by.y), div(v.z, by.z)};
 }
 
-// Equal to the last bit, down to the sign of a zero.
-bool SameBits(Vector3 a, Vector3 b) {
-  return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-         std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-         std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
-}
-
 bool IsNegativeZero(float f) {
   return std::bit_cast<uint32_t>(f) == 0x80000000u;
 }

@@ -1,7 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -53,12 +52,6 @@ const char* BodyTypeName(RigidbodyType2D type) {
       return "Static";
   }
   return "Dynamic";
-}
-
-bool SameBits(Vector3 a, Vector3 b) {
-  return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-         std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-         std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
 }
 
 float Cross(Vector2 a, Vector2 b) {
