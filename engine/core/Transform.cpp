@@ -124,21 +124,29 @@ uint8_t Transform::ShapeOf(Quaternion q) {
 
 void Transform::UpdateLocalShape() {
   localShape_ = ShapeOf(localRotation_);
-  if ((localShape_ & kTurnsNothing) && !IsNegativeZero(localPosition_.x) &&
-      !IsNegativeZero(localPosition_.y) && !IsNegativeZero(localPosition_.z)) {
-    localShape_ |= kShiftStep;
-  }
+  UpdateShiftStep();
 }
 
+void Transform::UpdateShiftStep() {
+  const bool shift = (localShape_ & kTurnsNothing) && !IsNegativeZero(localPosition_.x) &&
+                     !IsNegativeZero(localPosition_.y) && !IsNegativeZero(localPosition_.z);
+  localShape_ = static_cast<uint8_t>(shift ? localShape_ | kShiftStep : localShape_ & ~kShiftStep);
+}
+
+// One change counted for the whole subtree: readers of poseChanges() only ask whether it moved.
 void Transform::InvalidateWorldPose() {
   ++poseChanges_;
+  InvalidateSubtree();
+}
+
+void Transform::InvalidateSubtree() {
   valid_ = 0;
   ++poseVersion_;
   if (followers_ && notedRound_ != followers_->round_) {
     notedRound_ = followers_->round_;
     followers_->noted_.push_back(followerSlot_);
   }
-  for (Transform* child : children_) child->InvalidateWorldPose();
+  for (Transform* child : children_) child->InvalidateSubtree();
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -151,7 +159,8 @@ void Transform::SetLocalPosition(Vector3 local) {
     return;
   }
   localPosition_ = local;
-  UpdateLocalShape();
+  // The rotation stays, and with it what its shape lets a step leave out.
+  UpdateShiftStep();
   InvalidateWorldPose();
 }
 
@@ -176,9 +185,23 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
   return WalkToWorld(local);
 }
 
+// The reverse of ToParent's shortcut: a rotation that turns nothing gives back a finite point
+// with no -0 coordinate unchanged (its inverse turns nothing too), and a division by 1 gives
+// back what it divides. Anything else takes the whole step: a -0 could come back as +0, a
+// coordinate that is not finite as NaN.
+Vector3 Transform::FromParent(Vector3 above) const {
+  const Vector3 shifted = above - localPosition_;
+  const bool plain = IsFinite(shifted) && !IsNegativeZero(shifted.x) &&
+                     !IsNegativeZero(shifted.y) && !IsNegativeZero(shifted.z);
+  const Vector3 turned = (localShape_ & kTurnsNothing) && plain
+                             ? shifted
+                             : Quaternion::Inverse(localRotation_) * shifted;
+  const bool unitScale = localScale_.x == 1.0f && localScale_.y == 1.0f && localScale_.z == 1.0f;
+  return unitScale && IsFinite(turned) ? turned : SafeDivide(turned, localScale_);
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-  return SafeDivide(Quaternion::Inverse(localRotation_) * (p - localPosition_), localScale_);
+  return FromParent(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -134,24 +134,45 @@ class Transform final : public Component {
   void NotifyParentChanged();
   // Forgets the cached world pose of this transform and everything under it.
   void InvalidateWorldPose();
+  // InvalidateWorldPose's walk over the subtree, once the change is counted.
+  void InvalidateSubtree();
   void CachePosition() const;
   void CacheRotation() const;
   void CacheScale() const;
   // Takes a point from this transform's space into its parent's: one step of a walk up the
   // chain.
   Vector3 ToParent(Vector3 local) const;
+  // The reverse: a point from the parent's space into this transform's, one step of
+  // InverseTransformPoint's walk down from the root.
+  Vector3 FromParent(Vector3 above) const;
   // TransformPoint's walk, kept in Transform.cpp so that CachePosition takes it without a call.
   Vector3 WalkToWorld(Vector3 local) const;
   // What a rotation lets a product leave out (kTurnsNothing, kPlainRotation).
   static uint8_t ShapeOf(Quaternion q);
   // Works out localShape_; after every write of the local pose.
   void UpdateLocalShape();
+  // Its kShiftStep alone, after a write of the local position only.
+  void UpdateShiftStep();
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
+  // From children_ to poseVersion_: all that the invalidation of a subtree reads and writes of
+  // each transform in it, side by side, so a move of an object with many below it touches few
+  // cache lines of each; then the world pose, beside the flags that say whether it holds.
   std::vector<Transform*> children_;
+  PoseFollowers* followers_ = nullptr;
+  // The round of followers_ in which followerSlot_ was last noted.
+  uint32_t notedRound_ = 0;
+
+  // The world pose as last worked out, and which parts of it still hold.
+  static constexpr uint8_t kPositionValid = 1;
+  static constexpr uint8_t kRotationValid = 2;
+  static constexpr uint8_t kScaleValid = 4;
+  mutable uint8_t valid_ = 0;
+  // kTurnsNothing and kPlainRotation of worldRotation_, while it is valid.
+  mutable uint8_t worldShape_ = 0;
 
   // What the local pose lets a world pose leave out, to the last bit (see Transform.cpp): the
   // rotation turns nothing; it is finite with no part -0; it turns nothing and no coordinate
@@ -160,22 +181,11 @@ class Transform final : public Component {
   static constexpr uint8_t kPlainRotation = 2;
   static constexpr uint8_t kShiftStep = 4;
   uint8_t localShape_ = kTurnsNothing | kPlainRotation | kShiftStep;
-
-  // The world pose as last worked out, and which parts of it still hold.
-  static constexpr uint8_t kPositionValid = 1;
-  static constexpr uint8_t kRotationValid = 2;
-  static constexpr uint8_t kScaleValid = 4;
+  uint32_t poseVersion_ = 0;
+  uint32_t followerSlot_ = 0;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
-  mutable uint8_t valid_ = 0;
-  // kTurnsNothing and kPlainRotation of worldRotation_, while it is valid.
-  mutable uint8_t worldShape_ = 0;
-  uint32_t poseVersion_ = 0;
-  // The round of followers_ in which followerSlot_ was last noted.
-  uint32_t notedRound_ = 0;
-  uint32_t followerSlot_ = 0;
-  PoseFollowers* followers_ = nullptr;
   static inline uint64_t poseChanges_ = 0;
 };
 

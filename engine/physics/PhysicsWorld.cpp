@@ -106,6 +106,7 @@ PhysicsWorld::~PhysicsWorld() {
   colliderInSimulation_.clear();
   bodies_.clear();
   bodySlots_.clear();
+  enabledSlots_.clear();
   movers_.clear();
   queued_.clear();
   reattach_.clear();
@@ -125,9 +126,14 @@ void PhysicsWorld::FixedStep(float dt) {
   const bool moved = Transform::poseChanges() != poseChangesSeen_;
   const bool activated = GameObject::activationChanges() != activationChangesSeen_;
   activationChangesSeen_ = GameObject::activationChanges();
-  // Of the bodies, only those whose transforms were written can have been moved by code.
+  // Of the bodies, only those whose transforms were written can have been moved by code; and
+  // of those, most were only written back by the last step (the slots stay noted when a body
+  // has children), which their chains took in already: a body whose chain holds has nothing
+  // to do before the step, as BeforeStep would find.
   for (uint32_t slot : followers_.noted()) {
-    for (Rigidbody2D* rb = follows_[slot].bodies; rb; rb = rb->nextFollower_) QueueForStep(rb);
+    for (Rigidbody2D* rb = follows_[slot].bodies; rb; rb = rb->nextFollower_) {
+      if (rb->poseDirty_ || rb->chain_.Changed()) QueueForStep(rb);
+    }
   }
   // In registry order, as a walk over all the bodies would meet them: teleports and sweeps
   // reach Box2D in the same order either way.
@@ -163,14 +169,15 @@ void PhysicsWorld::FixedStep(float dt) {
   followers_.Clear();
   bool anyAwake = false;
   bool movedChildren = false;
-  const size_t slots = bodySlots_.size();
+  // Bodies out of the simulation (a room switched off, a hidden copy) did not move.
+  UpdateEnabledSlots();
+  const size_t slots = enabledSlots_.size();
   for (size_t i = 0; i < slots; ++i) {
-    if (i + kPrefetchAhead < slots) Prefetch(bodySlots_[i + kPrefetchAhead]);
-    BodySlot& slot = bodySlots_[i];
-    assert(slot.enabled == (slot.rigidbody->body_ && slot.rigidbody->bodyEnabled_));
-    // Out of the simulation (a room switched off, a hidden copy), or asleep now and at the end
-    // of the last step: it did not move.
-    if (!slot.enabled || (!slot.wasAwake && !slot.body->IsAwake())) continue;
+    if (i + kPrefetchAhead < slots) Prefetch(bodySlots_[enabledSlots_[i + kPrefetchAhead]]);
+    BodySlot& slot = bodySlots_[enabledSlots_[i]];
+    assert(slot.enabled && slot.rigidbody->body_ && slot.rigidbody->bodyEnabled_);
+    // Asleep now and at the end of the last step: it did not move.
+    if (!slot.wasAwake && !slot.body->IsAwake()) continue;
     anyAwake = slot.rigidbody->AfterStep(*slot.transform, slot.wasAwake, movedChildren) || anyAwake;
   }
   // A body's own transform, written back, is followed by its chain already; only objects below
@@ -184,6 +191,15 @@ void PhysicsWorld::FixedStep(float dt) {
   contacts_.AfterStep(anyAwake);
 }
 
+void PhysicsWorld::UpdateEnabledSlots() {
+  if (!enabledSlotsStale_) return;
+  enabledSlotsStale_ = false;
+  enabledSlots_.clear();
+  for (size_t i = 0; i < bodySlots_.size(); ++i) {
+    if (bodySlots_[i].enabled) enabledSlots_.push_back(static_cast<uint32_t>(i));
+  }
+}
+
 void PhysicsWorld::Prefetch(const BodySlot& slot) {
   // Only for a body that was awake, the most likely to be written again: the step itself has
   // just gone over every Box2D body, whose flags are read for all, but not over transforms and
@@ -193,7 +209,7 @@ void PhysicsWorld::Prefetch(const BodySlot& slot) {
     for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(start + at);
     __builtin_prefetch(start + bytes - 1);
   };
-  if (!slot.enabled || !slot.wasAwake) return;
+  if (!slot.wasAwake) return;
   lines(slot.transform, sizeof(Transform));
   const Rigidbody2D& rb = *slot.rigidbody;
   lines(&rb.body_, static_cast<size_t>(reinterpret_cast<const char*>(&rb.chain_ + 1) -
@@ -363,7 +379,10 @@ void PhysicsWorld::Unfollow(Collider2D& c) {
 
 void PhysicsWorld::SetBodyEnabled(const Rigidbody2D& rb, bool enabled) {
   const size_t index = rb.registryIndex_;
-  if (index < bodies_.size() && bodies_[index] == &rb) bodySlots_[index].enabled = enabled;
+  if (index < bodies_.size() && bodies_[index] == &rb && bodySlots_[index].enabled != enabled) {
+    bodySlots_[index].enabled = enabled;
+    enabledSlotsStale_ = true;
+  }
 }
 
 void PhysicsWorld::SetBodySimulated(const Rigidbody2D& rb, bool simulated) {
@@ -583,6 +602,7 @@ void PhysicsWorld::Register(Rigidbody2D* rb) {
   AddTo(bodies_, rb);
   bodySlots_.push_back({rb->body_, rb->transform(), rb, true, rb->body_ && rb->bodyEnabled_,
                         rb->simulated_, rb->gameObject()});
+  enabledSlotsStale_ = true;
   // Its first step looks at it whatever else happened.
   QueueForStep(rb);
 }
@@ -598,6 +618,7 @@ void PhysicsWorld::Unregister(Rigidbody2D* rb) {
   if (index < bodies_.size() && bodies_[index] == rb) {
     bodySlots_[index] = bodySlots_.back();
     bodySlots_.pop_back();
+    enabledSlotsStale_ = true;
   }
   RemoveFrom(bodies_, rb);
   if (rb->queued_) {

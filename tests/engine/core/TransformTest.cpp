@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -15,11 +16,14 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
+#include "tests/engine/core/PoseFormulas.h"
 
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
+using posetest::Bits;
+using posetest::FormulaInversePoint;
 
 namespace {
 
@@ -66,21 +70,6 @@ Quaternion FormulaRotation(const Transform& t) {
 }
 Vector3 FormulaScale(const Transform& t) {
   return t.parent() ? Vector3::Scale(FormulaScale(*t.parent()), t.localScale()) : t.localScale();
-}
-Vector3 FormulaInversePoint(const Transform& t, Vector3 world) {
-  const Vector3 p = t.parent() ? FormulaInversePoint(*t.parent(), world) : world;
-  auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-  const Vector3 q = Quaternion::Inverse(t.localRotation()) * (p - t.localPosition());
-  const Vector3 s = t.localScale();
-  return {div(q.x, s.x), div(q.y, s.y), div(q.z, s.z)};
-}
-
-std::array<uint32_t, 3> Bits(Vector3 v) {
-  return {std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
-}
-std::array<uint32_t, 4> Bits(Quaternion q) {
-  return {std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y), std::bit_cast<uint32_t>(q.z),
-          std::bit_cast<uint32_t>(q.w)};
 }
 
 // Every world value of t, read now, against its formula.
@@ -186,6 +175,21 @@ std::vector<GameObject*> MakeChainOf(const std::vector<Level>& levels) {
   return chain;
 }
 
+// A named chain of levels, top first, for the tables below.
+struct ChainCase {
+  const char* name;
+  std::vector<Level> levels;
+};
+
+// Unturned, unscaled levels, each the same shift from the one above.
+std::vector<Level> StraightChain(int levels, float xStep, float y) {
+  std::vector<Level> chain;
+  for (int i = 0; i < levels; ++i) {
+    chain.push_back({{xStep * static_cast<float>(i), y, 0.0f}, Quaternion::identity()});
+  }
+  return chain;
+}
+
 // World poses are worked out with shortcuts (a step that turns nothing, a child at its
 // parent's origin, a parent's rotation or a child's taken whole): each must read as the formula
 // gives it, to the sign of every zero, however the chain is read and moved.
@@ -193,15 +197,8 @@ TEST_F(TransformTest, WorldPosesReadAsTheirFormulaToTheLastBit) {
   const Quaternion none = Quaternion::identity();
   const Quaternion turned = Quaternion::Euler(0, 0, 30);
   const Quaternion negativeZeros(-0.0f, 0.0f, -0.0f, 1.0f);
-  struct Case {
-    const char* name;
-    std::vector<Level> levels;
-  };
-  std::vector<Level> deep;
-  for (int i = 0; i < 12; ++i) {
-    deep.push_back({{0.1f * static_cast<float>(i), -0.3f, 0.0f}, none, Vector3::one()});
-  }
-  const std::vector<Case> cases = {
+  const std::vector<Level> deep = StraightChain(12, 0.1f, -0.3f);
+  const std::vector<ChainCase> cases = {
       {"at the origins", {{{}, none}, {{}, none}, {{}, none}}},
       {"children at their parents' origins under a moved top",
        {{{7.25f, -3.0f, 0.0f}, none}, {{}, none}, {{}, none}}},
@@ -230,7 +227,7 @@ TEST_F(TransformTest, WorldPosesReadAsTheirFormulaToTheLastBit) {
       {"a sum that overflows", {{{3e38f, 0, 0}, none}, {{3e38f, 0, 0}, none}, {{}, none}}},
   };
   const Vector3 probe(0.75f, -0.0f, 0.0f);
-  for (const Case& tc : cases) {
+  for (const ChainCase& tc : cases) {
     // Read from the leaf up (nothing kept yet), and from the top down (parents kept first).
     for (bool leafFirst : {true, false}) {
       const std::vector<GameObject*> chain = MakeChainOf(tc.levels);
@@ -244,6 +241,58 @@ TEST_F(TransformTest, WorldPosesReadAsTheirFormulaToTheLastBit) {
       for (GameObject* go : chain) ExpectFormulaPose(*go->transform(), probe, what + ", moved");
       chain.front()->transform()->SetLocalEulerAngles({0, 0, 90});
       for (GameObject* go : chain) ExpectFormulaPose(*go->transform(), probe, what + ", turned");
+    }
+  }
+}
+
+// A world point is taken down a chain with shortcuts (an unturned step shifts only, a unit
+// scale divides nothing): every point, on every chain a body may sit under, must come out as
+// the whole walk gives it, to the sign of every zero; and a position set there must be kept as
+// that walk's point, or refused where the walk gives no number.
+TEST_F(TransformTest, APointTakenDownAChainReadsAsTheWholeWalkToTheLastBit) {
+  const Quaternion none = Quaternion::identity();
+  const Quaternion turned = Quaternion::Euler(0, 0, 30);
+  const Quaternion negativeZeros(-0.0f, 0.0f, -0.0f, 1.0f);
+  const std::vector<Level> nested = StraightChain(6, 0.3f, -1.25f);
+  const std::vector<ChainCase> cases = {
+      {"a room at the origin", {{{}, none}, {{}, none}}},
+      {"a room moved off the origin", {{{96.0f, -7.5f, 0.0f}, none}, {{1.5f, 0.0f, 0.0f}, none}}},
+      {"negative zeros in the positions", {{{-0.0f, 3.0f, -0.0f}, none}, {{2.0f, -0.0f, 0}, none}}},
+      {"a turned room", {{{4.0f, 1.0f, 0.0f}, turned}, {{1.5f, 0.5f, 0.0f}, none}}},
+      {"a rotation of negative zeros", {{{4.0f, 1.0f, 0.0f}, negativeZeros}, {{1, 0, 0}, none}}},
+      {"a scaled room", {{{4.0f, 1.0f, 0.0f}, none, {3, 0.5f, 1}}, {{1.5f, 0.5f, 0}, none}}},
+      {"a mirrored room", {{{4.0f, 1.0f, 0.0f}, none, {-1, 1, 1}}, {{1.5f, 0.5f, 0}, none}}},
+      {"a squashed room", {{{4.0f, 1.0f, 0.0f}, none, {0, 1, -0.0f}}, {{1.5f, 0.5f, 0}, none}}},
+      {"a turned and mirrored middle",
+       {{{4.0f, 1.0f, 0.0f}, none}, {{1.5f, 0.5f, 0}, turned, {-1, 1, 1}}, {{0, 2, 0}, none}}},
+      {"a nested chain of fractions", nested},
+      {"an infinite scale", {{{1.0f, 0, 0}, none, {kInf, 1, 1}}, {{0, 1, 0}, none}}},
+  };
+  const std::vector<Vector3> probes = {
+      {0.75f, 2.5f, 0.0f},  {-0.0f, 2.5f, 0.0f}, {0.0f, -0.0f, -0.0f},
+      {96.0f, -7.5f, 0.0f}, {4.0f, 1.0f, 0.0f},  {1e-30f, -3e38f, 0.0f},
+      {kInf, 1.0f, 0.0f},   {-kInf, kInf, 0.0f}, {3e38f, 3e38f, 0.0f},
+  };
+  for (const ChainCase& tc : cases) {
+    const std::vector<GameObject*> chain = MakeChainOf(tc.levels);
+    Transform& leaf = *chain.back()->transform();
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    elsewhere->transform()->SetLocalPosition({-2.0f, 0.5f, 0.0f});
+    for (int pass = 0; pass < 2; ++pass) {
+      const std::string what = std::string(tc.name) + (pass ? ", re-parented" : "");
+      for (Vector3 probe : probes) {
+        EXPECT_EQ(Bits(leaf.InverseTransformPoint(probe)), Bits(FormulaInversePoint(leaf, probe)))
+            << what << ", probe (" << probe.x << ", " << probe.y << ", " << probe.z << ")";
+        const Vector3 kept = leaf.localPosition();
+        const Vector3 want = FormulaInversePoint(*leaf.parent(), probe);
+        const bool number = !std::isnan(want.x) && !std::isnan(want.y) && !std::isnan(want.z);
+        leaf.SetPosition(probe);
+        EXPECT_EQ(Bits(leaf.localPosition()), Bits(number ? want : kept))
+            << what << ", set to (" << probe.x << ", " << probe.y << ", " << probe.z << ")";
+        leaf.SetLocalPosition({0.5f, -0.25f, 0.0f});
+      }
+      // Taken out of the chain and put back under another parent: the walk is the new chain's.
+      chain[chain.size() - 2]->transform()->SetParent(elsewhere->transform(), pass == 0);
     }
   }
 }

@@ -8,12 +8,14 @@
 
 #include "engine/physics/Physics2D.h"
 #include "engine/time/Time.h"
+#include "tests/engine/core/PoseFormulas.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 using engine::GameObject;
 using engine::Physics2D;
 using engine::Rigidbody2D;
 using engine::Vector2;
+using engine::Vector3;
 using Events = std::vector<std::string>;
 
 namespace {
@@ -503,6 +505,81 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "Hitbox"}),
     [](const ::testing::TestParamInfo<FollowCase>& info) { return info.param.name; });
+
+// A body below other objects is written back after every step as its world position taken
+// down the chain by the whole walk, to the last bit, whatever the chain above it: turned,
+// scaled, mirrored, nested in another falling body, or re-parented between steps.
+struct WriteBackLevel {
+  Vector3 position;
+  float turn = 0.0f;
+  Vector3 scale = Vector3::one();
+};
+struct WriteBackCase {
+  const char* name;
+  std::vector<WriteBackLevel> above;
+  // The body's parent is itself a falling body.
+  bool underABody = false;
+};
+
+TEST_F(PhysicsWorldTest, ABodyBelowParentsIsWrittenBackAsTheWholeWalkGivesIt) {
+  const std::vector<WriteBackCase> cases = {
+      {"a room at the origin", {{{}}}},
+      {"a room off the origin", {{{96.5f, -7.25f, 0.0f}}, {{1.5f, 0.0f, 0.0f}}}},
+      {"negative zeros in the positions", {{{-0.0f, 3.0f, -0.0f}}, {{2.0f, -0.0f, 0.0f}}}},
+      {"a turned room", {{{4.0f, 1.0f, 0.0f}, 30.0f}, {{1.5f, 0.5f, 0.0f}}}},
+      {"a scaled room", {{{4.0f, 1.0f, 0.0f}, 0.0f, {3.0f, 0.5f, 1.0f}}}},
+      {"a mirrored room", {{{4.0f, 1.0f, 0.0f}, 0.0f, {-1.0f, 1.0f, 1.0f}}}},
+      {"a turned, mirrored middle",
+       {{{4.0f, 1.0f, 0.0f}}, {{1.5f, 0.5f, 0.0f}, -60.0f, {-1.0f, 1.0f, 1.0f}}, {{0, 2, 0}}}},
+      {"deep in rooms at fractions",
+       {{{0.1f, 0.3f, 0.0f}}, {{0.7f, -1.1f, 0.0f}}, {{-2.3f, 0.9f, 0.0f}}, {{0.05f, 0, 0}}}},
+      {"below a falling body", {{{4.0f, 1.0f, 0.0f}}}, true},
+  };
+  for (const WriteBackCase& tc : cases) {
+    GameObject* parent = nullptr;
+    GameObject* top = nullptr;
+    for (const WriteBackLevel& level : tc.above) {
+      GameObject* go = GameObject::Create("Above", parent);
+      if (!top) top = go;
+      go->transform()->SetLocalPosition(level.position);
+      go->transform()->SetLocalEulerAngles({0.0f, 0.0f, level.turn});
+      go->transform()->SetLocalScale(level.scale);
+      parent = go;
+    }
+    if (tc.underABody) {
+      GameObject* carrier = Make("Carrier", {0.0f, 20.0f}, parent);
+      Box(carrier, {1.0f, 1.0f});
+      Body(carrier)->SetGravityScale(0.5f);
+      parent = carrier;
+    }
+    GameObject* faller = Make("Faller", {0.3f, 12.0f}, parent);
+    Box(faller, {0.5f, 0.5f});
+    Rigidbody2D* body = Body(faller);
+    body->SetVelocity({1.5f, 0.0f});
+    body->SetAngularVelocity(90.0f);
+    // A sprite and a shadow below, as a monster has.
+    GameObject::Create("Sprite", faller);
+    GameObject::Create("Shadow", faller)->transform()->SetLocalPosition({0.0f, -0.5f, 0.0f});
+    // Elsewhere, to be moved under between steps.
+    GameObject* other = GameObject::Create("Other");
+    other->transform()->SetLocalPosition({-3.0f, 0.5f, 0.0f});
+    other->transform()->SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+
+    engine::Transform& t = *faller->transform();
+    for (int step = 0; step < 12; ++step) {
+      if (step == 6) t.SetParent(other->transform());
+      const float depth = t.position().z;
+      StepFixed();
+      const Vector2 p = body->position();
+      const Vector3 want = posetest::FormulaInversePoint(*t.parent(), {p.x, p.y, depth});
+      ASSERT_EQ(posetest::Bits(t.localPosition()), posetest::Bits(want))
+          << tc.name << ", step " << step;
+    }
+    engine::Object::Destroy(other);
+    engine::Object::Destroy(top);
+    StepFixed();
+  }
+}
 
 // An awake body that did not move leaves its transform as it is: same pose, same version, so
 // nothing below it is worked out again. What code does to it or above it is still followed.
