@@ -170,7 +170,6 @@ void PhysicsWorld::FixedStep(float dt) {
   bool anyAwake = false;
   bool movedChildren = false;
   // Bodies out of the simulation (a room switched off, a hidden copy) did not move.
-  UpdateEnabledSlots();
   const size_t slots = enabledSlots_.size();
   for (size_t i = 0; i < slots; ++i) {
     if (i + kPrefetchAhead < slots) Prefetch(bodySlots_[enabledSlots_[i + kPrefetchAhead]]);
@@ -191,12 +190,12 @@ void PhysicsWorld::FixedStep(float dt) {
   contacts_.AfterStep(anyAwake);
 }
 
-void PhysicsWorld::UpdateEnabledSlots() {
-  if (!enabledSlotsStale_) return;
-  enabledSlotsStale_ = false;
-  enabledSlots_.clear();
-  for (size_t i = 0; i < bodySlots_.size(); ++i) {
-    if (bodySlots_[i].enabled) enabledSlots_.push_back(static_cast<uint32_t>(i));
+void PhysicsWorld::NoteSlotEnabled(uint32_t index, bool enabled) {
+  const auto at = std::lower_bound(enabledSlots_.begin(), enabledSlots_.end(), index);
+  if (enabled) {
+    enabledSlots_.insert(at, index);
+  } else if (at != enabledSlots_.end() && *at == index) {
+    enabledSlots_.erase(at);
   }
 }
 
@@ -381,7 +380,7 @@ void PhysicsWorld::SetBodyEnabled(const Rigidbody2D& rb, bool enabled) {
   const size_t index = rb.registryIndex_;
   if (index < bodies_.size() && bodies_[index] == &rb && bodySlots_[index].enabled != enabled) {
     bodySlots_[index].enabled = enabled;
-    enabledSlotsStale_ = true;
+    NoteSlotEnabled(static_cast<uint32_t>(index), enabled);
   }
 }
 
@@ -602,7 +601,8 @@ void PhysicsWorld::Register(Rigidbody2D* rb) {
   AddTo(bodies_, rb);
   bodySlots_.push_back({rb->body_, rb->transform(), rb, true, rb->body_ && rb->bodyEnabled_,
                         rb->simulated_, rb->gameObject()});
-  enabledSlotsStale_ = true;
+  if (bodySlots_.back().enabled)
+    NoteSlotEnabled(static_cast<uint32_t>(bodySlots_.size() - 1), true);
   // Its first step looks at it whatever else happened.
   QueueForStep(rb);
 }
@@ -616,9 +616,15 @@ void PhysicsWorld::Unregister(Rigidbody2D* rb) {
   }
   const size_t index = rb->registryIndex_;
   if (index < bodies_.size() && bodies_[index] == rb) {
+    // The last slot takes the place of the one going, in the list of enabled ones too.
+    const auto last = static_cast<uint32_t>(bodySlots_.size() - 1);
+    if (bodySlots_[index].enabled) NoteSlotEnabled(static_cast<uint32_t>(index), false);
+    if (bodySlots_.back().enabled && index != last) {
+      NoteSlotEnabled(last, false);
+      NoteSlotEnabled(static_cast<uint32_t>(index), true);
+    }
     bodySlots_[index] = bodySlots_.back();
     bodySlots_.pop_back();
-    enabledSlotsStale_ = true;
   }
   RemoveFrom(bodies_, rb);
   if (rb->queued_) {

@@ -178,11 +178,10 @@ class PhysicsWorld final : public EngineModule {
   };
   std::vector<BodySlot> bodySlots_;
   // The indices of the enabled slots, in registry order: what the write-back after a step
-  // walks. Deep in a run most bodies belong to rooms switched off; the list is made again
-  // only in a step after a body joined, left, or was switched on or off.
+  // walks. Deep in a run most bodies belong to rooms switched off.
   std::vector<uint32_t> enabledSlots_;
-  bool enabledSlotsStale_ = true;
-  void UpdateEnabledSlots();
+  // Keeps enabledSlots_ as slot `index` is switched on or off.
+  void NoteSlotEnabled(uint32_t index, bool enabled);
   // Asks for what the write-back will read of the slot's body (kPrefetchAhead).
   static void Prefetch(const BodySlot& slot);
   // Whether the body's Box2D body is to be switched on or off to match its object.

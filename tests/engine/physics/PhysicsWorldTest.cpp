@@ -643,4 +643,55 @@ TEST_F(PhysicsWorldTest, ASettledBodyLeavesAndComesBackWithItsRoom) {
   }
 }
 
+// The write-back after a step walks only the bodies in the simulation, a list kept as bodies
+// come and go in any order and are switched off and on: whatever the order, each body in play
+// is followed by its transform after every step, and each out of play keeps its pose.
+TEST_F(PhysicsWorldTest, EveryBodyInPlayIsWrittenBackHoweverBodiesComeAndGo) {
+  std::vector<GameObject*> fallers;
+  auto add = [&](float x) {
+    GameObject* go = Make("Faller" + std::to_string(fallers.size()), {x, 10.0f});
+    Box(go, {0.5f, 0.5f});
+    Body(go);
+    fallers.push_back(go);
+  };
+  for (int i = 0; i < 6; ++i) add(2.0f * static_cast<float>(i));
+  StepFixed();
+  auto expectFollowed = [&](const std::string& when) {
+    std::vector<engine::Vector3> before;
+    for (GameObject* go : fallers) before.push_back(go->transform()->position());
+    StepFixed();
+    for (size_t i = 0; i < fallers.size(); ++i) {
+      GameObject* go = fallers[i];
+      const engine::Vector3 now = go->transform()->position();
+      if (go->activeInHierarchy()) {
+        const Vector2 body = go->GetComponent<Rigidbody2D>()->position();
+        EXPECT_EQ(Vector2(now.x, now.y), body) << when << ": " << go->name();
+        EXPECT_LT(now.y, before[i].y) << when << ": " << go->name();
+      } else {
+        EXPECT_EQ(now, before[i]) << when << ": " << go->name();
+      }
+    }
+  };
+  auto destroy = [&](size_t i) {
+    engine::Object::Destroy(fallers[i]);
+    fallers.erase(fallers.begin() + static_cast<std::ptrdiff_t>(i));
+  };
+  expectFollowed("all in play");
+  fallers[1]->SetActive(false);
+  fallers[4]->SetActive(false);
+  expectFollowed("two switched off");
+  // The newest body goes while an older one is out of play, then an old one in play goes and
+  // the newest takes its place; then one out of play goes.
+  destroy(5);
+  expectFollowed("the newest gone");
+  destroy(0);
+  expectFollowed("the first gone");
+  add(20.0f);
+  destroy(0);
+  expectFollowed("one out of play gone");
+  for (GameObject* go : fallers) go->SetActive(true);
+  add(30.0f);
+  expectFollowed("all back in play");
+}
+
 }  // namespace
