@@ -170,6 +170,7 @@ void PhysicsWorld::FixedStep(float dt) {
   bool anyAwake = false;
   bool movedChildren = false;
   // Bodies out of the simulation (a room switched off, a hidden copy) did not move.
+  UpdateEnabledSlots();
   const size_t slots = enabledSlots_.size();
   for (size_t i = 0; i < slots; ++i) {
     if (i + kPrefetchAhead < slots) Prefetch(bodySlots_[enabledSlots_[i + kPrefetchAhead]]);
@@ -191,11 +192,28 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::NoteSlotEnabled(uint32_t index, bool enabled) {
+  // Each change moves the rest of the list; past a few, one walk over the slots costs less.
+  constexpr uint32_t kChangesKeptInPlace = 8;
+  if (enabledSlotsStale_) return;
+  if (++slotChangesSinceStep_ > kChangesKeptInPlace) {
+    enabledSlotsStale_ = true;
+    return;
+  }
   const auto at = std::lower_bound(enabledSlots_.begin(), enabledSlots_.end(), index);
   if (enabled) {
     enabledSlots_.insert(at, index);
   } else if (at != enabledSlots_.end() && *at == index) {
     enabledSlots_.erase(at);
+  }
+}
+
+void PhysicsWorld::UpdateEnabledSlots() {
+  slotChangesSinceStep_ = 0;
+  if (!enabledSlotsStale_) return;
+  enabledSlotsStale_ = false;
+  enabledSlots_.clear();
+  for (size_t i = 0; i < bodySlots_.size(); ++i) {
+    if (bodySlots_[i].enabled) enabledSlots_.push_back(static_cast<uint32_t>(i));
   }
 }
 

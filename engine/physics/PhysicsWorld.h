@@ -178,10 +178,15 @@ class PhysicsWorld final : public EngineModule {
   };
   std::vector<BodySlot> bodySlots_;
   // The indices of the enabled slots, in registry order: what the write-back after a step
-  // walks. Deep in a run most bodies belong to rooms switched off.
+  // walks. Deep in a run most bodies belong to rooms switched off. A body or two joining,
+  // leaving or switched between two steps is put in or taken out; a room switched as a whole
+  // has the list made again once, before the write-back.
   std::vector<uint32_t> enabledSlots_;
+  uint32_t slotChangesSinceStep_ = 0;
+  bool enabledSlotsStale_ = false;
   // Keeps enabledSlots_ as slot `index` is switched on or off.
   void NoteSlotEnabled(uint32_t index, bool enabled);
+  void UpdateEnabledSlots();
   // Asks for what the write-back will read of the slot's body (kPrefetchAhead).
   static void Prefetch(const BodySlot& slot);
   // Whether the body's Box2D body is to be switched on or off to match its object.

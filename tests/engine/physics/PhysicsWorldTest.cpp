@@ -654,7 +654,8 @@ TEST_F(PhysicsWorldTest, EveryBodyInPlayIsWrittenBackHoweverBodiesComeAndGo) {
     Body(go);
     fallers.push_back(go);
   };
-  for (int i = 0; i < 6; ++i) add(2.0f * static_cast<float>(i));
+  // More at once than the list takes in place: it is made again for the first step.
+  for (int i = 0; i < 12; ++i) add(2.0f * static_cast<float>(i));
   StepFixed();
   auto expectFollowed = [&](const std::string& when) {
     std::vector<engine::Vector3> before;
@@ -680,18 +681,21 @@ TEST_F(PhysicsWorldTest, EveryBodyInPlayIsWrittenBackHoweverBodiesComeAndGo) {
   fallers[1]->SetActive(false);
   fallers[4]->SetActive(false);
   expectFollowed("two switched off");
-  // The newest body goes while an older one is out of play, then an old one in play goes and
+  // The newest body goes while older ones are out of play, then an old one in play goes and
   // the newest takes its place; then one out of play goes.
-  destroy(5);
+  destroy(fallers.size() - 1);
   expectFollowed("the newest gone");
   destroy(0);
   expectFollowed("the first gone");
-  add(20.0f);
+  add(-10.0f);
   destroy(0);
   expectFollowed("one out of play gone");
   for (GameObject* go : fallers) go->SetActive(true);
-  add(30.0f);
+  add(-20.0f);
   expectFollowed("all back in play");
+  for (GameObject* go : fallers) go->SetActive(false);
+  fallers[2]->SetActive(true);
+  expectFollowed("all but one switched off at once");
 }
 
 }  // namespace
