@@ -318,27 +318,32 @@ void World::PassBucket::Empty(size_t i) {
 void World::PassBucket::CloseHolesIfHalf() {
   // Closed once the holes are half of the list: the walk costs what it frees.
   if (holes * 2 <= list.size()) return;
+  // Each entry's bits move down to its new place, gathered a word at a time. A word is
+  // written once every entry it will hold is placed: those still to move stand past it.
+  uint64_t gathered[kHookCount] = {};
+  uint64_t* bits[kHookCount];
+  for (size_t slot = 0; slot < kHookCount; ++slot) bits[slot] = mayRun[slot].data();
   size_t kept = 0;
   for (size_t i = 0; i < list.size(); ++i) {
     Behaviour* b = list[i];
     if (!b) continue;
     b->passIndex_ = kept;
     list[kept] = b;
-    // The bit moves down to its entry's new place (at or before its old one): read first,
-    // then written, as the two may be the same bit.
-    for (std::vector<uint64_t>& bits : mayRun) {
-      const bool set = (bits[i / kWordBits] & BitAt(i)) != 0;
-      uint64_t& to = bits[kept / kWordBits];
-      to = set ? to | BitAt(kept) : to & ~BitAt(kept);
+    for (size_t slot = 0; slot < kHookCount; ++slot) {
+      gathered[slot] |= ((bits[slot][i / kWordBits] >> (i % kWordBits)) & 1) << (kept % kWordBits);
     }
-    ++kept;
+    if (++kept % kWordBits == 0) {
+      for (size_t slot = 0; slot < kHookCount; ++slot) {
+        bits[slot][kept / kWordBits - 1] = gathered[slot];
+        gathered[slot] = 0;
+      }
+    }
   }
   list.resize(kept);
   const size_t words = (kept + kWordBits - 1) / kWordBits;
-  for (std::vector<uint64_t>& bits : mayRun) {
-    bits.resize(words);
-    // What the moved entries left past the new end.
-    if (kept % kWordBits != 0) bits.back() &= BitAt(kept) - 1;
+  for (size_t slot = 0; slot < kHookCount; ++slot) {
+    if (kept % kWordBits != 0) mayRun[slot][words - 1] = gathered[slot];
+    mayRun[slot].resize(words);
   }
   holes = 0;
 }
