@@ -330,7 +330,8 @@ void World::PassBucket::CloseHolesIfHalf() {
     b->passIndex_ = kept;
     list[kept] = b;
     for (size_t slot = 0; slot < kHookCount; ++slot) {
-      gathered[slot] |= ((bits[slot][i / kWordBits] >> (i % kWordBits)) & 1) << (kept % kWordBits);
+      // Most of a big bucket's bits are clear (rooms kept switched off): a branch skips them.
+      if (bits[slot][i / kWordBits] & BitAt(i)) gathered[slot] |= BitAt(kept);
     }
     if (++kept % kWordBits == 0) {
       for (size_t slot = 0; slot < kHookCount; ++slot) {
