@@ -43,6 +43,12 @@ struct TextLayout {
   float width = 0.0f;
   float height = 0.0f;
   int lineCount = 0;
+  // The fonts it was measured with, kept open while the layout lives: a text shown again, or
+  // given new words in the sizes it had, measures on fonts whose shaping data is already built.
+  std::vector<FontHold> fonts;
 };
+
+// The same settings to the last bit, as the layouter's cache tells them apart.
+bool SameSettings(const TextSettings& a, const TextSettings& b);
 
 }  // namespace engine

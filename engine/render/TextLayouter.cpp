@@ -1,6 +1,7 @@
 #include "engine/render/TextLayouter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "engine/render/FontLibrary.h"
@@ -182,6 +183,26 @@ std::vector<Line> Wrap(const Line& line, float maxWidth, FontLibrary& fonts) {
   return out;
 }
 
+// Every font a layout is measured with, once each, held for the layout's life.
+class FontsUsed {
+ public:
+  FontsUsed(FontLibrary& fonts, TextLayout& layout) : fonts_(fonts), layout_(layout) {}
+  void Add(const FontKey& key) {
+    if (std::find(keys_.begin(), keys_.end(), key) != keys_.end()) return;
+    keys_.push_back(key);
+    if (FontHold hold = fonts_.Hold(key)) layout_.fonts.push_back(std::move(hold));
+  }
+
+ private:
+  FontLibrary& fonts_;
+  TextLayout& layout_;
+  std::vector<FontKey> keys_;
+};
+
+bool SameBits(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
 std::string CacheKey(std::string_view text, const TextSettings& s) {
   std::string key;
   key.reserve(text.size() + s.font.size() + 32);
@@ -199,6 +220,12 @@ std::string CacheKey(std::string_view text, const TextSettings& s) {
 }
 
 }  // namespace
+
+bool SameSettings(const TextSettings& a, const TextSettings& b) {
+  return a.font == b.font && a.fontSize == b.fontSize && SameBits(a.lineSpacing, b.lineSpacing) &&
+         a.richText == b.richText && a.alignment == b.alignment &&
+         SameBits(a.wrapWidth, b.wrapWidth) && SameBits(a.markupScale, b.markupScale);
+}
 
 std::shared_ptr<const TextLayout> TextLayouter::Layout(std::string_view text,
                                                        const TextSettings& settings) {
@@ -250,6 +277,7 @@ std::shared_ptr<const TextLayout> TextLayouter::Build(std::string_view text,
 
   const FontKey baseFont{face, std::clamp(settings.fontSize, kMinFontSize, kMaxFontSize), false,
                          false};
+  FontsUsed used(fonts_, *layout);
   std::vector<float> lineWidths;
   std::vector<size_t> lineFirstRun;
   float top = 0.0f;
@@ -268,11 +296,13 @@ std::shared_ptr<const TextLayout> TextLayouter::Build(std::string_view text,
         continue;
       }
       anyText = true;
+      used.Add(p.font);
       int ascent = fonts_.Ascent(p.font);
       textAscent = std::max(textAscent, ascent);
       textDescent = std::max(textDescent, fonts_.LineSkip(p.font) - ascent);
     }
     if (!anyText) {
+      used.Add(baseFont);
       textAscent = fonts_.Ascent(baseFont);
       textDescent = fonts_.LineSkip(baseFont) - textAscent;
     }
