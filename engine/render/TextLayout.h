@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +51,12 @@ struct TextLayout {
 };
 
 // The same settings to the last bit, as the layouter's cache tells them apart.
-bool SameSettings(const TextSettings& a, const TextSettings& b);
+inline bool SameSettings(const TextSettings& a, const TextSettings& b) {
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  return a.font == b.font && a.fontSize == b.fontSize &&
+         bits(a.lineSpacing) == bits(b.lineSpacing) && a.richText == b.richText &&
+         a.alignment == b.alignment && bits(a.wrapWidth) == bits(b.wrapWidth) &&
+         bits(a.markupScale) == bits(b.markupScale);
+}
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/TextLayouter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "engine/render/FontLibrary.h"
@@ -199,10 +198,6 @@ class FontsUsed {
   std::vector<FontKey> keys_;
 };
 
-bool SameBits(float a, float b) {
-  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-
 std::string CacheKey(std::string_view text, const TextSettings& s) {
   std::string key;
   key.reserve(text.size() + s.font.size() + 32);
@@ -220,12 +215,6 @@ std::string CacheKey(std::string_view text, const TextSettings& s) {
 }
 
 }  // namespace
-
-bool SameSettings(const TextSettings& a, const TextSettings& b) {
-  return a.font == b.font && a.fontSize == b.fontSize && SameBits(a.lineSpacing, b.lineSpacing) &&
-         a.richText == b.richText && a.alignment == b.alignment &&
-         SameBits(a.wrapWidth, b.wrapWidth) && SameBits(a.markupScale, b.markupScale);
-}
 
 std::shared_ptr<const TextLayout> TextLayouter::Layout(std::string_view text,
                                                        const TextSettings& settings) {
