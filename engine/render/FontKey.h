@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 
 // One opened font: a face at a pixel size and style. Kept apart from FontLibrary so that the
@@ -15,5 +17,9 @@ struct FontKey {
   }
   bool operator<(const FontKey& o) const;
 };
+
+// While any copy of it lives, the font it came from (FontLibrary::Hold) stays open however long
+// nobody asks for it. It only marks the font: it outlives the library harmlessly.
+using FontHold = std::shared_ptr<const void>;
 
 }  // namespace engine

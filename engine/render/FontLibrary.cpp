@@ -106,13 +106,18 @@ void FontLibrary::AdvanceFrame() {
                 [&](const auto& entry) { return frame_ - entry.second.lastUsed > kUnusedFrames; });
   for (auto it = open_.begin(); it != open_.end();) {
     auto next = std::next(it);
-    if (frame_ - it->second.lastUsed > kUnusedFrames) Close(it);
+    if (!it->second.held() && frame_ - it->second.lastUsed > kUnusedFrames) Close(it);
     it = next;
   }
   while (open_.size() > kMaxOpenFonts) {
-    Close(std::min_element(open_.begin(), open_.end(), [](const auto& a, const auto& b) {
-      return a.second.lastUsed < b.second.lastUsed;
-    }));
+    auto oldest = open_.end();
+    for (auto it = open_.begin(); it != open_.end(); ++it) {
+      if (it->second.held()) continue;
+      if (oldest == open_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+    }
+    // Every font left is held by a living text: none can go.
+    if (oldest == open_.end()) break;
+    Close(oldest);
   }
 }
 
@@ -185,13 +190,23 @@ const std::string& FontLibrary::PathFor(const Face& face, bool bold, bool italic
   return face.regular;
 }
 
-TTF_Font* FontLibrary::Get(const FontKey& wanted) {
+TTF_Font* FontLibrary::Get(const FontKey& key) {
+  OpenFont* open = Open(key);
+  return open ? open->font : nullptr;
+}
+
+FontHold FontLibrary::Hold(const FontKey& key) {
+  OpenFont* open = Open(key);
+  return open && open->font ? open->hold : nullptr;
+}
+
+FontLibrary::OpenFont* FontLibrary::Open(const FontKey& wanted) {
   if (!ttfReady_) return nullptr;
   FontKey key = wanted;
   if (key.face < 0 || key.face >= static_cast<int>(faces_.size())) key.face = kDefaultFace;
   if (auto it = open_.find(key); it != open_.end()) {
     it->second.lastUsed = frame_;
-    return it->second.font;
+    return &it->second;
   }
 
   int emulated = TTF_STYLE_NORMAL;
@@ -199,7 +214,7 @@ TTF_Font* FontLibrary::Get(const FontKey& wanted) {
       PathFor(faces_[static_cast<size_t>(key.face)], key.bold, key.italic, emulated);
   FontKey fallback = key;
   fallback.face = kDefaultFace;
-  if (key.face != kDefaultFace && unopenable_.contains(path)) return Get(fallback);
+  if (key.face != kDefaultFace && unopenable_.contains(path)) return Open(fallback);
   TTF_Font* font = TTF_OpenFont(path.c_str(), key.size);
   if (font) {
     if (emulated != TTF_STYLE_NORMAL) TTF_SetFontStyle(font, emulated);
@@ -207,27 +222,37 @@ TTF_Font* FontLibrary::Get(const FontKey& wanted) {
     // Not kept under this key: the default face's font is closed on its own schedule.
     unopenable_.insert(path);
     LogWarning("Font file '" + path + "' cannot be opened: using DejaVu Sans.");
-    return Get(fallback);
+    return Open(fallback);
   } else if (!reportedNoFont_) {
     reportedNoFont_ = true;
     LogError("No text font can be opened (" + path + "): texts will have no glyphs.");
   }
-  open_[key] = OpenFont{font, frame_};
-  return font;
+  OpenFont& opened = open_[key];
+  opened = OpenFont{font, frame_, std::make_shared<const char>('\0')};
+  return &opened;
+}
+
+TTF_Font* FontLibrary::CoverageProbe(int face) {
+  // Glyph coverage does not depend on the size: any open size of the regular style will do,
+  // else this one is opened.
+  constexpr int kProbeSize = 16;
+  for (auto it = open_.lower_bound({face, 0, false, false});
+       it != open_.end() && it->first.face == face; ++it) {
+    if (!it->first.bold && !it->first.italic && it->second.font) return it->second.font;
+  }
+  return Get({face, kProbeSize, false, false});
 }
 
 int FontLibrary::FaceForCodepoint(int face, uint32_t codepoint) {
-  // Glyph coverage does not depend on the size: ask one size per face.
-  constexpr int kProbeSize = 16;
   uint64_t cacheKey = (static_cast<uint64_t>(face) << 32) | codepoint;
   if (coverage_.size() > kMaxCachedCoverage) coverage_.clear();
   if (auto it = coverage_.find(cacheKey); it != coverage_.end()) return it->second;
   int result = -1;
-  TTF_Font* font = Get({face, kProbeSize, false, false});
+  TTF_Font* font = CoverageProbe(face);
   if (font && TTF_GlyphIsProvided32(font, codepoint)) {
     result = face;
   } else if (cjkFace_ >= 0) {
-    TTF_Font* cjk = Get({cjkFace_, kProbeSize, false, false});
+    TTF_Font* cjk = CoverageProbe(cjkFace_);
     if (cjk && TTF_GlyphIsProvided32(cjk, codepoint)) result = cjkFace_;
   }
   coverage_[cacheKey] = result;

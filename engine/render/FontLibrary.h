@@ -22,7 +22,9 @@ namespace engine {
 // Every size of a face is a font of its own, and each holds its own copy of the face's tables
 // and shaping data (about 180 KB for DejaVu Sans): a damage number growing from 1 to 17 pixels
 // opens seventeen. Fonts nobody asked for in a while are therefore closed again, and reopened,
-// measuring exactly as before, when next asked for.
+// measuring exactly as before, when next asked for. Reopening is cheap, but the first text
+// measured on a fresh font builds its shaping tables again (about 1 M instructions): so a font
+// held by a living layout (Hold) stays open, and only fonts no layout holds close for idleness.
 class FontLibrary {
  public:
   FontLibrary();
@@ -31,8 +33,8 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   static constexpr int kDefaultFace = 0;
-  // Past this many open fonts the least recently used are closed at once (chosen: three times
-  // what the busiest screen uses).
+  // Past this many open fonts the least recently used of those not held are closed at once
+  // (chosen: three times what the busiest screen uses).
   static constexpr size_t kMaxOpenFonts = 64;
 
   // A face by name ("DejaVuSans", "DejaVuSansMono", a file name in the system font folders, or
@@ -40,6 +42,9 @@ class FontLibrary {
   int FaceFor(std::string_view name);
   // Null only when no font can be opened at all. Valid until the next AdvanceFrame.
   TTF_Font* Get(const FontKey& key);
+  // Opens the font like Get and keeps it open while the answer (or a copy) lives. Null only when
+  // no font can be opened at all.
+  FontHold Hold(const FontKey& key);
   // The face that draws this character: the wanted one, else the CJK face, else none (-1).
   int FaceForCodepoint(int face, uint32_t codepoint);
 
@@ -54,6 +59,7 @@ class FontLibrary {
   // forgets the widths not asked for lately.
   void AdvanceFrame();
   size_t openFonts() const { return open_.size(); }
+  bool IsOpen(const FontKey& key) const { return open_.contains(key); }
 
  private:
   struct Face {
@@ -76,8 +82,15 @@ class FontLibrary {
     // Null when even the default face cannot be opened (asked again each time, once reported).
     TTF_Font* font = nullptr;
     uint64_t lastUsed = 0;
+    // Handed out by Hold; the font is held while anyone but this entry has a copy.
+    FontHold hold;
+    bool held() const { return hold.use_count() > 1; }
   };
 
+  // The open font for the key, opened if need be; null before TTF_Init succeeded.
+  OpenFont* Open(const FontKey& key);
+  // A font of the face to look its glyph coverage up in.
+  TTF_Font* CoverageProbe(int face);
   int AddFace(Face face);
   void Close(std::map<FontKey, OpenFont>::iterator it);
   const std::string& PathFor(const Face& face, bool bold, bool italic, int& emulatedStyle) const;

@@ -25,15 +25,9 @@ void ScreenText::SetFontSize(int size) {
 
 namespace {
 
-// The same to the last bit, as the layouter's own cache tells settings apart.
+// The same to the last bit, as the layouter's own cache tells scales apart.
 bool SameBits(float a, float b) {
   return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-
-bool SameSettings(const TextSettings& a, const TextSettings& b) {
-  return a.font == b.font && a.fontSize == b.fontSize && SameBits(a.lineSpacing, b.lineSpacing) &&
-         a.richText == b.richText && a.alignment == b.alignment &&
-         SameBits(a.wrapWidth, b.wrapWidth) && SameBits(a.markupScale, b.markupScale);
 }
 
 }  // namespace

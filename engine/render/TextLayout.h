@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +45,18 @@ struct TextLayout {
   float width = 0.0f;
   float height = 0.0f;
   int lineCount = 0;
+  // The fonts it was measured with, kept open while the layout lives: a text shown again, or
+  // given new words in the sizes it had, measures on fonts whose shaping data is already built.
+  std::vector<FontHold> fonts;
 };
+
+// The same settings to the last bit, as the layouter's cache tells them apart.
+inline bool SameSettings(const TextSettings& a, const TextSettings& b) {
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  return a.font == b.font && a.fontSize == b.fontSize &&
+         bits(a.lineSpacing) == bits(b.lineSpacing) && a.richText == b.richText &&
+         a.alignment == b.alignment && bits(a.wrapWidth) == bits(b.wrapWidth) &&
+         bits(a.markupScale) == bits(b.markupScale);
+}
 
 }  // namespace engine

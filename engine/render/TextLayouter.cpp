@@ -182,6 +182,22 @@ std::vector<Line> Wrap(const Line& line, float maxWidth, FontLibrary& fonts) {
   return out;
 }
 
+// Every font a layout is measured with, once each, held for the layout's life.
+class FontsUsed {
+ public:
+  FontsUsed(FontLibrary& fonts, TextLayout& layout) : fonts_(fonts), layout_(layout) {}
+  void Add(const FontKey& key) {
+    if (std::find(keys_.begin(), keys_.end(), key) != keys_.end()) return;
+    keys_.push_back(key);
+    if (FontHold hold = fonts_.Hold(key)) layout_.fonts.push_back(std::move(hold));
+  }
+
+ private:
+  FontLibrary& fonts_;
+  TextLayout& layout_;
+  std::vector<FontKey> keys_;
+};
+
 std::string CacheKey(std::string_view text, const TextSettings& s) {
   std::string key;
   key.reserve(text.size() + s.font.size() + 32);
@@ -250,6 +266,7 @@ std::shared_ptr<const TextLayout> TextLayouter::Build(std::string_view text,
 
   const FontKey baseFont{face, std::clamp(settings.fontSize, kMinFontSize, kMaxFontSize), false,
                          false};
+  FontsUsed used(fonts_, *layout);
   std::vector<float> lineWidths;
   std::vector<size_t> lineFirstRun;
   float top = 0.0f;
@@ -268,11 +285,13 @@ std::shared_ptr<const TextLayout> TextLayouter::Build(std::string_view text,
         continue;
       }
       anyText = true;
+      used.Add(p.font);
       int ascent = fonts_.Ascent(p.font);
       textAscent = std::max(textAscent, ascent);
       textDescent = std::max(textDescent, fonts_.LineSkip(p.font) - ascent);
     }
     if (!anyText) {
+      used.Add(baseFont);
       textAscent = fonts_.Ascent(baseFont);
       textDescent = fonts_.LineSkip(baseFont) - textAscent;
     }

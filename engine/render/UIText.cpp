@@ -9,9 +9,11 @@
 
 namespace engine {
 
-std::shared_ptr<const TextLayout> UIText::Layout(bool wrapped) const {
+const std::shared_ptr<const TextLayout>& UIText::Layout(bool wrapped) const {
+  static const std::shared_ptr<const TextLayout> kNothing = std::make_shared<TextLayout>();
   Engine* e = Engine::Current();
-  if (!e) return std::make_shared<TextLayout>();
+  if (!e) return kNothing;
+  Kept& kept = wrapped ? wrapped_ : unwrapped_;
   float scale = screenScale();
   TextSettings s;
   s.font = font_;
@@ -20,7 +22,11 @@ std::shared_ptr<const TextLayout> UIText::Layout(bool wrapped) const {
   s.richText = richText_;
   s.alignment = AlignmentOf(alignment_);
   s.wrapWidth = wrapped && wrap_ ? std::max(1.0f, GetScreenRect().width) : 0.0f;
-  return e->render().text().Layout(text_, s);
+  if (kept.layout && kept.text == text_ && SameSettings(kept.settings, s)) return kept.layout;
+  kept.layout = e->render().text().Layout(text_, s);
+  kept.text = text_;
+  kept.settings = std::move(s);
+  return kept.layout;
 }
 
 Rect UIText::GetTextRect() const {

@@ -45,7 +45,8 @@ class UIText : public Graphic {
   void AppendDraw(DrawList& out, float alpha) const override;
 
  private:
-  std::shared_ptr<const TextLayout> Layout(bool wrapped) const;
+  // The text laid out wrapped (as drawn) or not (as preferred), kept between asks.
+  const std::shared_ptr<const TextLayout>& Layout(bool wrapped) const;
   // GetTextRect for the wrapped layout already in hand.
   Rect TextRectOf(const TextLayout& wrapped) const;
 
@@ -60,6 +61,16 @@ class UIText : public Graphic {
   bool shadow_ = false;
   // A soft black shadow (chosen).
   Color shadowColor_{0.0f, 0.0f, 0.0f, 0.75f};
+
+  // A layout last asked for and what it was laid out from. Kept while the text exists, shown
+  // or hidden, so that showing it again costs a comparison and its fonts stay open.
+  struct Kept {
+    std::shared_ptr<const TextLayout> layout;
+    std::string text;
+    TextSettings settings;
+  };
+  mutable Kept wrapped_;
+  mutable Kept unwrapped_;
 };
 
 }  // namespace engine

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/ScreenText.h"
 #include "engine/render/TextLayouter.h"
+#include "engine/render/UIText.h"
 #include "tests/engine/render/RenderTestScene.h"
 
 namespace {
@@ -17,10 +24,30 @@ using engine::FontKey;
 // Far longer than any font, width or layout stays cached unasked (chosen).
 constexpr float kLongIdle = 20.0f;
 
+// A text in three sizes around empty lines, as an announcement banner has it.
+constexpr const char* kAnnouncement =
+    "<size=11>Achievement earned</size>\n\n\n<size=18>Deep Delver</size>\n\n\n"
+    "<size=14>Reach room 50</size>";
+constexpr const char* kNextAnnouncement =
+    "<size=11>Achievement earned</size>\n\n\n<size=18>Abyss Walker</size>\n\n\n"
+    "<size=14>Reach room 60 of the dungeon</size>";
+
+FontKey Size(int size) {
+  return {engine::FontLibrary::kDefaultFace, size, false, false};
+}
+
 class FontLibraryTest : public rendertest::RenderTest {
  protected:
   engine::FontLibrary& fonts() { return h.engine().render().fonts(); }
   engine::TextLayouter& text() { return h.engine().render().text(); }
+  // Frames in which no text asks for anything.
+  void Idle() { h.Step(static_cast<int>(kLongIdle * 60.0f)); }
+  // Whether each of these sizes of the default face is open.
+  std::vector<bool> Open(std::initializer_list<int> sizes) {
+    std::vector<bool> open;
+    for (int size : sizes) open.push_back(fonts().IsOpen(Size(size)));
+    return open;
+  }
 };
 
 TEST_F(FontLibraryTest, AFontNobodyAsksForIsClosedAndMeasuresAsBeforeWhenAskedAgain) {
@@ -44,15 +71,99 @@ TEST_F(FontLibraryTest, AFontNobodyAsksForIsClosedAndMeasuresAsBeforeWhenAskedAg
 
 TEST_F(FontLibraryTest, PastTheCapTheLeastRecentlyUsedFontsCloseAtTheEndOfTheFrame) {
   const int sizes = static_cast<int>(engine::FontLibrary::kMaxOpenFonts) + 20;
+  // The oldest size is held by a text still alive: the cap passes it over.
+  const engine::FontHold held = fonts().Hold(Size(1));
   int newestWidth = 0;
-  for (int size = 1; size <= sizes; ++size) {
-    newestWidth = fonts().Width({engine::FontLibrary::kDefaultFace, size, false, false}, "-1234");
-  }
+  for (int size = 1; size <= sizes; ++size) newestWidth = fonts().Width(Size(size), "-1234");
   EXPECT_EQ(fonts().openFonts(), static_cast<size_t>(sizes)) << "nothing closes mid-frame";
   h.Step(1);
   EXPECT_EQ(fonts().openFonts(), engine::FontLibrary::kMaxOpenFonts);
-  EXPECT_EQ(fonts().Width({engine::FontLibrary::kDefaultFace, sizes, false, false}, "-1234"),
-            newestWidth);
+  EXPECT_EQ(Open({1, 2, sizes}), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(fonts().Width(Size(sizes), "-1234"), newestWidth);
+}
+
+TEST_F(FontLibraryTest, AHeldFontStaysOpenUnaskedAndClosesOnceReleasedThenMeasuresAsBefore) {
+  const char* const words = "Achievement earned";
+  const int width = fonts().Width(Size(11), words);
+  const int lineSkip = fonts().LineSkip(Size(11));
+  const int ascent = fonts().Ascent(Size(11));
+  ASSERT_GT(width, 0);
+  engine::FontHold hold = fonts().Hold(Size(11));
+  engine::FontHold copy = hold;
+  ASSERT_TRUE(hold);
+
+  Idle();
+  EXPECT_EQ(fonts().openFonts(), 1u) << "held, though nobody asked for it";
+  hold.reset();
+  Idle();
+  EXPECT_EQ(fonts().openFonts(), 1u) << "a copy of the hold holds as well";
+  copy.reset();
+  Idle();
+  EXPECT_EQ(fonts().openFonts(), 0u) << "released and unasked: closed";
+
+  EXPECT_EQ(fonts().Width(Size(11), words), width);
+  EXPECT_EQ(fonts().LineSkip(Size(11)), lineSkip);
+  EXPECT_EQ(fonts().Ascent(Size(11)), ascent);
+}
+
+TEST_F(FontLibraryTest, ALayoutHoldsEveryFontItWasMeasuredWithUntilItIsGone) {
+  engine::TextSettings settings;
+  // Apart from the sizes in the markup and from the size glyph coverage is probed at.
+  settings.fontSize = 12;
+  std::shared_ptr<const engine::TextLayout> kept = text().Layout(kAnnouncement, settings);
+  const std::vector<engine::TextRun> runs = kept->runs;
+
+  Idle();
+  // The three sizes of the words and the text's own, which spaces the empty lines.
+  EXPECT_EQ(fonts().openFonts(), 4u);
+  EXPECT_EQ(Open({11, 18, 14, 12}), (std::vector<bool>(4, true)));
+
+  kept.reset();
+  Idle();
+  EXPECT_EQ(fonts().openFonts(), 0u) << "the layouter forgot its copy too";
+
+  // Laid out afresh on reopened fonts: every run in the same place and of the same width.
+  std::shared_ptr<const engine::TextLayout> again = text().Layout(kAnnouncement, settings);
+  ASSERT_EQ(again->runs.size(), runs.size());
+  for (size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(again->runs[i].text, runs[i].text);
+    EXPECT_EQ(again->runs[i].x, runs[i].x) << runs[i].text;
+    EXPECT_EQ(again->runs[i].y, runs[i].y) << runs[i].text;
+    EXPECT_EQ(again->runs[i].width, runs[i].width) << runs[i].text;
+  }
+}
+
+TEST_F(FontLibraryTest, AHiddenUITextKeepsItsSizesOpenForItsNextWords) {
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* banner = engine::GameObject::Create("Banner", canvas);
+  auto* label = banner->AddComponent<engine::UIText>();
+  label->SetText(kAnnouncement);
+  h.Step(1);
+
+  banner->SetActive(false);
+  Idle();
+  EXPECT_EQ(Open({11, 18, 14}), (std::vector<bool>(3, true)));
+  const size_t open = fonts().openFonts();
+  label->SetText(kNextAnnouncement);
+  banner->SetActive(true);
+  h.Step(1);
+  EXPECT_EQ(fonts().openFonts(), open) << "the new words are measured on the fonts kept open";
+}
+
+TEST_F(FontLibraryTest, ATextThatIsGoneReleasesEverySizeItGrewThrough) {
+  engine::GameObject* number = engine::GameObject::Create("Damage");
+  number->transform()->SetPosition({0.5f, 0.5f, 0.0f});
+  auto* label = number->AddComponent<engine::ScreenText>();
+  label->SetText("-1234");
+  for (int size = 1; size <= 17; ++size) {
+    label->SetFontSize(size);
+    h.Step(1);
+  }
+  EXPECT_GE(fonts().openFonts(), 17u);
+  engine::Object::Destroy(number);
+  Idle();
+  EXPECT_EQ(fonts().openFonts(), 0u);
 }
 
 TEST_F(FontLibraryTest, AFontFileThatCannotBeOpenedIsDrawnWithTheDefaultFace) {
