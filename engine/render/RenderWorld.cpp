@@ -152,33 +152,70 @@ void RenderWorld::Erase(std::vector<T*>& list, T* item) {
 }
 
 void RenderWorld::Register(Renderer* r) {
+  ++listChanges_;
   r->joiningAt_ = static_cast<uint32_t>(joining_.size());
   joining_.push_back(r);
 }
 
+size_t RenderWorld::PlaceOf(const Renderer* r) const {
+  const uint64_t sequence = r->sequence();
+  const auto from =
+      std::lower_bound(rendererSequences_.begin(), rendererSequences_.end(), sequence);
+  for (size_t i = static_cast<size_t>(from - rendererSequences_.begin());
+       i < renderers_.size() && rendererSequences_[i] == sequence; ++i) {
+    if (renderers_[i] == r) return i;
+  }
+  return renderers_.size();
+}
+
 void RenderWorld::Unregister(Renderer* r) {
+  ++listChanges_;
   if (r->joiningAt_ != Renderer::kNotJoining) {
     joining_[r->joiningAt_] = nullptr;
     r->joiningAt_ = Renderer::kNotJoining;
     return;
   }
   // Found by its creation number alone: the renderers around it are not looked at.
-  const uint64_t sequence = r->sequence();
-  const auto from =
-      std::lower_bound(rendererSequences_.begin(), rendererSequences_.end(), sequence);
-  for (size_t i = static_cast<size_t>(from - rendererSequences_.begin());
-       i < renderers_.size() && rendererSequences_[i] == sequence; ++i) {
-    if (renderers_[i] == r) {
-      renderers_[i] = nullptr;
-      firstHole_ = holes_ == 0 ? i : std::min(firstHole_, i);
-      ++holes_;
-      return;
-    }
-  }
+  const size_t i = PlaceOf(r);
+  if (i == renderers_.size()) return;
+  if (walking_ && !walkTaken_ && i > walkAt_) leftAhead_.push_back({i, Ref<Renderer>(r)});
+  renderers_[i] = nullptr;
+  firstHole_ = holes_ == 0 ? i : std::min(firstHole_, i);
+  ++holes_;
+}
+
+void RenderWorld::LookAgainLater(const Renderer* r) {
+  ++lookAgainNotes_;
+  // One that waits to join is looked at afresh when it does.
+  if (r->joiningAt_ != Renderer::kNotJoining) return;
+  const size_t i = PlaceOf(r);
+  if (i < renderers_.size()) watches_[i].epoch = 0;
+}
+
+RenderWorld::Watch RenderWorld::WatchOf(const Renderer* r) {
+  Watch w{};
+  w.object = r->gameObject();
+  w.transform = r->transform();
+  w.visible = r->isVisible();
+  return w;
 }
 
 void RenderWorld::SettleRenderers() {
   if (holes_ == 0 && joining_.empty()) return;
+  ++listChanges_;
+  if (walking_ && !walkTaken_) {
+    // The visibility walk goes on by handle over what it had still to reach.
+    walkRest_.clear();
+    for (size_t i = walkAt_ + 1; i < renderers_.size(); ++i) {
+      walkRest_.emplace_back(renderers_[i]);
+      if (renderers_[i]) continue;
+      for (const LeftAhead& left : leftAhead_) {
+        if (left.place == i) walkRest_.back() = left.renderer;
+      }
+    }
+    leftAhead_.clear();
+    walkTaken_ = true;
+  }
   // Those joining in creation order; among equal numbers (only renderers made without an
   // engine share one) in the order they joined, after those already listed, as one at a time
   // would have put them.
@@ -206,27 +243,32 @@ void RenderWorld::SettleRenderers() {
   }
   settledTail_.clear();
   settledTailSequences_.clear();
+  settledTailWatches_.clear();
   for (size_t i = start; i < renderers_.size(); ++i) {
     if (!renderers_[i]) continue;
     settledTail_.push_back(renderers_[i]);
     settledTailSequences_.push_back(rendererSequences_[i]);
+    settledTailWatches_.push_back(watches_[i]);
   }
   renderers_.resize(start);
   rendererSequences_.resize(start);
+  watches_.resize(start);
   size_t listed = 0;
   for (const Joining& j : joiningSorted_) {
     for (; listed < settledTail_.size() && settledTailSequences_[listed] <= j.sequence; ++listed) {
       renderers_.push_back(settledTail_[listed]);
       rendererSequences_.push_back(settledTailSequences_[listed]);
+      watches_.push_back(settledTailWatches_[listed]);
     }
     renderers_.push_back(j.renderer);
     rendererSequences_.push_back(j.sequence);
+    watches_.push_back(WatchOf(j.renderer));
   }
-  renderers_.insert(renderers_.end(), settledTail_.begin() + static_cast<std::ptrdiff_t>(listed),
-                    settledTail_.end());
-  rendererSequences_.insert(rendererSequences_.end(),
-                            settledTailSequences_.begin() + static_cast<std::ptrdiff_t>(listed),
+  const auto rest = static_cast<std::ptrdiff_t>(listed);
+  renderers_.insert(renderers_.end(), settledTail_.begin() + rest, settledTail_.end());
+  rendererSequences_.insert(rendererSequences_.end(), settledTailSequences_.begin() + rest,
                             settledTailSequences_.end());
+  watches_.insert(watches_.end(), settledTailWatches_.begin() + rest, settledTailWatches_.end());
   holes_ = 0;
 }
 void RenderWorld::Register(Camera* c) {
@@ -309,47 +351,55 @@ void RenderWorld::RefreshViews() {
   travel_[0] = travel_[1] = travel_[2] = 0.0;
 }
 
-bool RenderWorld::SeenStillHolds(const Renderer* r) const {
-  // The kept box still holds (only boxes that follow the transform are kept) and is the one
-  // last looked at.
-  const GameObject* go = r->gameObject();
-  return r->seenEpoch_ == viewEpoch_ && r->boundsValid_ &&
-         r->boundsPoseVersion_ == go->transform()->poseVersion() &&
-         r->seenGeneration_ == r->boundsGeneration_ && r->seenLayer_ == go->layer() &&
-         travel_[0] < r->seenUntil_[0] && travel_[1] < r->seenUntil_[1] &&
-         travel_[2] < r->seenUntil_[2];
+inline uint64_t RenderWorld::CamerasSeeing(size_t i) {
+  // The answer still holds: only a box that follows its transform is kept, and it holds while
+  // the transform holds still.
+  const Watch& w = watches_[i];
+  if (w.epoch == viewEpoch_ && !lookAtEverything_ && w.poseVersion == w.transform->poseVersion() &&
+      travel_[0] < w.until[0] && travel_[1] < w.until[1] && travel_[2] < w.until[2]) {
+    return w.seenBy;
+  }
+  return LookAgain(i);
 }
 
-uint64_t RenderWorld::CamerasSeeing(Renderer* r) {
-  return SeenStillHolds(r) ? r->seenBy_ : LookAgain(r);
-}
-
-uint64_t RenderWorld::LookAgain(Renderer* r) {
-  const int layer = r->gameObject()->layer();
+uint64_t RenderWorld::Look(const Renderer* r, int layer, Vector3* steady) {
   const Bounds box = r->cachedBounds();
   uint64_t seen = 0;
   constexpr float kForever = std::numeric_limits<float>::infinity();
-  Vector3 steady{kForever, kForever, kForever};
+  *steady = {kForever, kForever, kForever};
   for (size_t c = 0; c < cullers_.size(); ++c) {
     // Moving never changes what the culling mask lets through.
     if (!views_[c].SeesLayer(layer)) continue;
     Vector3 cameraSteady;
     if (cullers_[c].Sees(box, &cameraSteady)) seen |= uint64_t{1} << std::min(c, size_t{63});
-    steady = {std::min(steady.x, cameraSteady.x), std::min(steady.y, cameraSteady.y),
-              std::min(steady.z, cameraSteady.z)};
+    *steady = {std::min(steady->x, cameraSteady.x), std::min(steady->y, cameraSteady.y),
+               std::min(steady->z, cameraSteady.z)};
   }
-  r->seenBy_ = seen;
+  return seen;
+}
+
+uint64_t RenderWorld::LookAgain(size_t i) {
+  const Renderer* r = renderers_[i];
+  Watch& w = watches_[i];
+  Vector3 steady;
+  w.seenBy = Look(r, w.object->layer(), &steady);
   // Below zero: worked out again next time, however little the cameras move.
   auto until = [](double travelled, float room) {
     return room >= 0.0f ? travelled + static_cast<double>(room) : -1.0;
   };
-  r->seenUntil_[0] = until(travel_[0], steady.x);
-  r->seenUntil_[1] = until(travel_[1], steady.y);
-  r->seenUntil_[2] = until(travel_[2], steady.z);
-  r->seenEpoch_ = viewEpoch_;
-  r->seenGeneration_ = r->boundsGeneration_;
-  r->seenLayer_ = layer;
-  return seen;
+  w.until[0] = until(travel_[0], steady.x);
+  w.until[1] = until(travel_[1], steady.y);
+  w.until[2] = until(travel_[2], steady.z);
+  w.poseVersion = w.transform->poseVersion();
+  // A box that does not follow the transform alone is worked out again every time.
+  w.epoch = r->boundsValid_ ? viewEpoch_ : 0;
+  return w.seenBy;
+}
+
+void RenderWorld::SetVisible(Renderer* r, size_t i, bool visible) {
+  r->SetVisible(visible);
+  // Its callbacks may have sent it away.
+  if (i < renderers_.size() && renderers_[i] == r) watches_[i].visible = r->isVisible();
 }
 
 void RenderWorld::UpdateVisibility() {
@@ -359,21 +409,74 @@ void RenderWorld::UpdateVisibility() {
   seen_.assign(renderers_.size(), 0);
   size_t i = 0;
   for (; i < renderers_.size(); ++i) {
-    Renderer* r = renderers_[i];
-    if (!r->listing_.listed() || r->IsDestroying()) continue;
-    seen_[i] = CamerasSeeing(r);
-    if ((seen_[i] != 0) != r->isVisible()) break;
+    const uint64_t seen = CamerasSeeing(i);
+    // Unseen and invisible, a renderer on its way out is told nothing either: its own line is
+    // read only for those some camera sees.
+    if (seen == 0 && !watches_[i].visible) continue;
+    if (renderers_[i]->IsDestroying()) continue;
+    seen_[i] = seen;
+    if ((seen != 0) != watches_[i].visible) break;
   }
   seenValid_ = i == renderers_.size();
+  seenKept_ = false;
   if (seenValid_) return;
-  // Callbacks may disable, destroy or create renderers: walk handles, not the live list.
-  std::vector<Ref<Renderer>> snapshot(renderers_.begin() + static_cast<std::ptrdiff_t>(i),
-                                      renderers_.end());
-  for (const Ref<Renderer>& ref : snapshot) {
-    Renderer* r = ref.get();
-    if (!r || !r->listing_.listed() || r->IsDestroying()) continue;
-    r->SetVisible(CamerasSeeing(r) != 0);
+  // Callbacks may disable, destroy or create renderers. The list keeps its places while they
+  // run (one that leaves leaves a hole, one that joins waits), so the walk goes on along it.
+  atWalk_ = AsNow();
+  walking_ = true;
+  walkTaken_ = false;
+  leftAhead_.clear();
+  for (walkAt_ = i; walkAt_ < renderers_.size() && !walkTaken_; ++walkAt_) {
+    const size_t at = walkAt_;
+    Renderer* r = renderers_[at];
+    if (r) {
+      const uint64_t seen = CamerasSeeing(at);
+      seen_[at] = seen;
+      // The renderer itself is read only when it has something to be told.
+      if ((seen != 0) != watches_[at].visible && !r->IsDestroying()) SetVisible(r, at, seen != 0);
+      continue;
+    }
+    // Gone from the list since the walk began; told as it would be had it stayed, should it
+    // have joined again meanwhile.
+    for (size_t k = 0; k < leftAhead_.size(); ++k) {
+      if (leftAhead_[k].place != at) continue;
+      r = leftAhead_[k].renderer.get();
+      if (!r || !r->listing_.listed() || r->IsDestroying()) break;
+      Vector3 steady;
+      r->SetVisible(Look(r, r->gameObject()->layer(), &steady) != 0);
+      break;
+    }
   }
+  // Settled under the walk: the rest goes by handle.
+  for (size_t k = 0; k < walkRest_.size(); ++k) {
+    Renderer* r = walkRest_[k].get();
+    if (!r || !r->listing_.listed() || r->IsDestroying()) continue;
+    const size_t at = PlaceOf(r);
+    Vector3 steady;
+    if (at < renderers_.size()) {
+      SetVisible(r, at, CamerasSeeing(at) != 0);
+    } else {
+      r->SetVisible(Look(r, r->gameObject()->layer(), &steady) != 0);
+    }
+  }
+  seenKept_ = !walkTaken_;
+  walkRest_.clear();
+  leftAhead_.clear();
+  walking_ = false;
+}
+
+RenderWorld::Unchanged RenderWorld::AsNow() const {
+  return {listChanges_,
+          lookAgainNotes_,
+          Transform::poseChanges(),
+          viewEpoch_,
+          {travel_[0], travel_[1], travel_[2]}};
+}
+
+bool RenderWorld::Same(const Unchanged& a, const Unchanged& b) {
+  return a.listChanges == b.listChanges && a.lookAgainNotes == b.lookAgainNotes &&
+         a.poseChanges == b.poseChanges && a.viewEpoch == b.viewEpoch &&
+         a.travel[0] == b.travel[0] && a.travel[1] == b.travel[1] && a.travel[2] == b.travel[2];
 }
 
 void RenderWorld::BuildDrawList() {
@@ -399,10 +502,17 @@ void RenderWorld::AppendCameras() {
   if (!seenValid_) {
     RefreshViews();
     SettleRenderers();
-    seen_.assign(renderers_.size(), 0);
+    // Callbacks that left every view, pose, layer, box and the list as they were leave the
+    // answers as they were: only those looked at every time and those now on their way out
+    // are looked at again.
+    const bool kept = seenKept_ && !lookAtEverything_ && Same(atWalk_, AsNow()) &&
+                      seen_.size() == renderers_.size();
+    if (!kept) seen_.assign(renderers_.size(), 0);
     for (size_t i = 0; i < renderers_.size(); ++i) {
-      if (!renderers_[i]->IsDestroying()) seen_[i] = CamerasSeeing(renderers_[i]);
+      const uint64_t seen = kept && watches_[i].epoch == viewEpoch_ ? seen_[i] : CamerasSeeing(i);
+      seen_[i] = seen != 0 && !renderers_[i]->IsDestroying() ? seen : 0;
     }
+    seenKept_ = false;
   }
   // Those some camera sees, in list order: most of a big room is out of every view, and each
   // camera walks only these. What a room holds sits together in the list, so the unseen come
@@ -457,12 +567,14 @@ void RenderWorld::AppendCameras() {
     auto gather = [&](size_t i) {
       if (!(seen_[i] & bit)) return;
       const Renderer* r = renderers_[i];
+      // The transform and the creation number come from beside the list, not the renderer.
+      const Watch& w = watches_[i];
       if (sharedBit &&
-          !(view.SeesLayer(r->gameObject()->layer()) && cullers_[c].Sees(r->cachedBounds()))) {
+          !(view.SeesLayer(w.object->layer()) && cullers_[c].Sees(r->cachedBounds()))) {
         return;
       }
       entries.push_back({LayerIndexOf(r), r->sortingOrder(),
-                         view.ToLocal(r->transform()->position()).z, r->sequence(), r,
+                         view.ToLocal(w.transform->position()).z, rendererSequences_[i], r,
                          static_cast<uint32_t>(entries.size())});
     };
     if (afresh_) {

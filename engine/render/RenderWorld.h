@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelImage.h"
@@ -27,6 +28,7 @@ class Renderer;
 class ScreenElement;
 class ScreenScaler;
 class TextLayouter;
+class Transform;
 
 // The presentation module. Each frame after LateUpdate it moves particles and trails on game
 // time, works out which renderers a camera sees (telling their objects when that changes), and
@@ -86,6 +88,12 @@ class RenderWorld final : public EngineModule {
   void Unregister(ScreenElement* e);
   void Register(Canvas* c);
   void Unregister(Canvas* c);
+  // A listed renderer's box changed other than by its transform, or its object's layer changed:
+  // what the cameras see of it is worked out again.
+  void LookAgainLater(const Renderer* r);
+  // Looks at every renderer every frame as if nothing had been kept: what the kept answers
+  // must always agree with (tests compare the two).
+  void SetLookAtEverything(bool on) { lookAtEverything_ = on; }
 
  private:
   template <class T>
@@ -96,20 +104,26 @@ class RenderWorld final : public EngineModule {
   // pass over the part of the list they touch: a room switching off or on is one pass, not a
   // move of the list's tail for each of its renderers.
   void SettleRenderers();
+  // The place of a listed renderer in renderers_, found by its creation number alone; the
+  // list's size when it is not there.
+  size_t PlaceOf(const Renderer* r) const;
 
   void Simulate(float dt);
   void UpdateVisibility();
   // Takes the cameras' views as they are now: a camera that only moved adds its step along
   // each of its axes to travel_; any other change starts a new epoch.
   void RefreshViews();
-  // Which of the cameras in views_ (by their place in cameras_) see a renderer: one bit a
-  // camera, the 64th and later all on the last bit. Worked out again only when the renderer's
-  // box or object layer changed since it was last asked, the views changed other than by
-  // moving, or the cameras moved far enough to change the answer.
-  uint64_t CamerasSeeing(Renderer* r);
-  bool SeenStillHolds(const Renderer* r) const;
+  // Which of the cameras in views_ (by their place in cameras_) see the renderer at place i of
+  // renderers_: one bit a camera, the 64th and later all on the last bit. Worked out again only
+  // when the renderer's box or object layer changed since it was last asked, the views changed
+  // other than by moving, or the cameras moved far enough to change the answer.
+  uint64_t CamerasSeeing(size_t i);
   // Works the answer out from the box, for CamerasSeeing, and keeps it with how long it holds.
-  uint64_t LookAgain(Renderer* r);
+  [[gnu::noinline]] uint64_t LookAgain(size_t i);
+  // The answer from the box alone, and how far the cameras may travel before it could change.
+  uint64_t Look(const Renderer* r, int layer, Vector3* steady);
+  // Tells a renderer whether it is visible, keeping watches_ in step with what it was told.
+  void SetVisible(Renderer* r, size_t i, bool visible);
   int LayerIndexOf(const Renderer* r);
   void BuildDrawList();
   void AppendCameras();
@@ -154,6 +168,52 @@ class RenderWorld final : public EngineModule {
   // anything reads the list.
   std::vector<Renderer*> renderers_;
   std::vector<uint64_t> rendererSequences_;
+  // What visibility reads of each listed renderer, in the order of renderers_: one line a
+  // renderer, walked in order, so that a renderer whose answer holds costs its transform's pose
+  // version and nothing of the renderer or its object. seenBy is which cameras saw it when it
+  // was last looked at; it holds while the views' epoch and the pose version are what they were
+  // then and the cameras' travel along each of their axes is still short of until (epoch 0:
+  // look again, as after a change of the box or the layer, which the renderer tells).
+  struct Watch {
+    const Transform* transform;
+    const GameObject* object;
+    double until[3];
+    uint64_t seenBy;
+    uint32_t poseVersion;
+    uint32_t epoch;
+    // The renderer's isVisible(), as visibility last told it.
+    bool visible;
+  };
+  std::vector<Watch> watches_;
+  static Watch WatchOf(const Renderer* r);
+  // While the visibility callbacks run, the place the walk has reached, and those that left
+  // from places still ahead of it (by handle: one may join again before the walk gets there,
+  // and is then told as if it had stayed). Should the list be settled meanwhile, the rest of
+  // the walk is taken by handle first (walkRest_).
+  bool walking_ = false;
+  size_t walkAt_ = 0;
+  struct LeftAhead {
+    size_t place;
+    Ref<Renderer> renderer;
+  };
+  std::vector<LeftAhead> leftAhead_;
+  std::vector<Ref<Renderer>> walkRest_;
+  bool walkTaken_ = false;
+  bool lookAtEverything_ = false;
+  // What the callbacks could have changed of the answers, counted: joins, leaves and settles of
+  // the list, and renderers told to be looked at again. With the views and every pose as they
+  // were when the callbacks began, seen_ as the walk left it still holds (seenKept_).
+  uint64_t listChanges_ = 0;
+  uint64_t lookAgainNotes_ = 0;
+  struct Unchanged {
+    uint64_t listChanges, lookAgainNotes, poseChanges;
+    uint32_t viewEpoch;
+    double travel[3];
+  };
+  Unchanged AsNow() const;
+  static bool Same(const Unchanged& a, const Unchanged& b);
+  Unchanged atWalk_{};
+  bool seenKept_ = false;
   size_t holes_ = 0;
   size_t firstHole_ = 0;
   std::vector<Renderer*> joining_;
@@ -205,6 +265,7 @@ class RenderWorld final : public EngineModule {
   std::vector<Joining> joiningSorted_;
   std::vector<Renderer*> settledTail_;
   std::vector<uint64_t> settledTailSequences_;
+  std::vector<Watch> settledTailWatches_;
   bool drawnOnce_ = false;
 };
 

@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 
@@ -18,9 +20,21 @@ Bounds Renderer::cachedBounds() const {
     boundsCache_ = bounds();
     boundsPoseVersion_ = version;
     boundsValid_ = true;
-    ++boundsGeneration_;
   }
   return boundsCache_;
+}
+
+void Renderer::ShapeChanged() {
+  // Only a kept box can have been looked at since it last changed.
+  if (!boundsValid_) return;
+  boundsValid_ = false;
+  if (!listing_.listed()) return;
+  if (Engine* e = Engine::Current()) e->render().LookAgainLater(this);
+}
+
+void Renderer::OnLayerChanged() {
+  if (!listing_.listed()) return;
+  if (Engine* e = Engine::Current()) e->render().LookAgainLater(this);
 }
 
 Renderer::~Renderer() {

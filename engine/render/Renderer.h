@@ -40,6 +40,7 @@ class Renderer : public Behaviour {
 
   void OnEnable() final;
   void OnDisable() final;
+  void OnLayerChanged() final;
   void DumpFields(Fields& f) const override;
 
  protected:
@@ -58,7 +59,7 @@ class Renderer : public Behaviour {
   // Whether the box depends on nothing but the transform and what the renderer was last told
   // (a renderer that says so calls ShapeChanged whenever its own box may change).
   virtual bool boundsFollowTransform() const { return false; }
-  void ShapeChanged() { boundsValid_ = false; }
+  void ShapeChanged();
 
  private:
   void SetVisible(bool visible);
@@ -73,17 +74,7 @@ class Renderer : public Behaviour {
   uint32_t joiningAt_ = kNotJoining;
   mutable Bounds boundsCache_;
   mutable uint32_t boundsPoseVersion_ = 0;
-  // Counts the boxes worked out, so a reader can tell the box it saw last is still the box.
-  mutable uint32_t boundsGeneration_ = 0;
   mutable bool boundsValid_ = false;
-  // Which cameras saw the box as RenderWorld last looked: good while the cameras' views
-  // (their epoch), the box (its generation) and the object layer are what they were and the
-  // cameras' travel along each of their axes is still short of seenUntil_.
-  uint64_t seenBy_ = 0;
-  double seenUntil_[3] = {-1.0, -1.0, -1.0};
-  uint32_t seenEpoch_ = 0;
-  uint32_t seenGeneration_ = 0;
-  int seenLayer_ = 0;
   // The sorting layer's place in RenderWorld's list, as it was when the list had this version
   // (0: not looked up since the name was set).
   int layerIndex_ = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/testing/Harness.h"
 #include "tests/engine/render/RenderTestScene.h"
 
 using engine::GameObject;
@@ -302,5 +305,280 @@ TEST_F(KeptVisibilityTest, WhatAVisibilityCallbackMovesIntoViewIsDrawnThatFrame)
   h.Step();
   EXPECT_TRUE(friendSprite->isVisible());
 }
+
+// What a visibility callback does to a renderer the walk has still to reach.
+class ActsAhead : public engine::Behaviour {
+  ENGINE_COMPONENT(ActsAhead)
+
+ public:
+  enum class Act { SwitchOffAndOn, Deactivate, Destroy, SpawnAndDraw };
+  Act act = Act::SwitchOffAndOn;
+  engine::Ref<GameObject> other;
+  void OnBecameVisible() override {
+    auto* r = other->GetComponent<SpriteRenderer>();
+    switch (act) {
+      case Act::SwitchOffAndOn:
+        r->SetEnabled(false);
+        r->SetEnabled(true);
+        break;
+      case Act::Deactivate:
+        other->SetActive(false);
+        break;
+      case Act::Destroy:
+        engine::Object::Destroy(other.get());
+        break;
+      case Act::SpawnAndDraw:
+        // A newcomer, and a picture before the first frame is drawn: the list is settled
+        // under the walk.
+        rendertest::MakeSprite("Newcomer", {2.0f, 2.0f, 0.0f}, engine::Color::green());
+        engine::Engine::Current()->render().RenderLastFrame();
+        break;
+    }
+  }
+};
+
+// Writes the visibility calls of its object, in order, where the test keeps them.
+class VisibilityLog : public engine::Behaviour {
+  ENGINE_COMPONENT(VisibilityLog)
+
+ public:
+  std::string* heard = nullptr;
+  void OnBecameVisible() override { *heard += "+"; }
+  void OnBecameInvisible() override { *heard += "-"; }
+};
+
+TEST_F(KeptVisibilityTest, WhatACallbackDoesToARendererAheadOfTheWalkIsToldThatFrame) {
+  struct Case {
+    const char* name;
+    ActsAhead::Act act;
+    // The host comes into view in the first frame rather than the second.
+    bool hostSeenAtOnce;
+    const char* heardByTheOther;
+    bool otherVisible;
+  };
+  const Case cases[] = {
+      // Gone and back before the walk reaches it: told again as though it had stayed.
+      {"switched off and on", ActsAhead::Act::SwitchOffAndOn, false, "+-+", true},
+      {"deactivated", ActsAhead::Act::Deactivate, false, "+-", false},
+      {"destroyed", ActsAhead::Act::Destroy, false, "+-", false},
+      // The walk goes on by handle; the renderers after the host are told in the first frame.
+      {"list settled under the walk", ActsAhead::Act::SpawnAndDraw, true, "+", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::Harness harness;
+    harness.engine().scenes().Register("Empty", [] {});
+    harness.StartScene("Empty");
+    rendertest::MakeCamera();
+    // The host comes first in the list, so the other is still ahead of the walk.
+    SpriteRenderer* host = rendertest::MakeSprite(
+        "Host", {c.hostSeenAtOnce ? 0.0f : 30.0f, 0.0f, 0.0f}, engine::Color::blue());
+    SpriteRenderer* other =
+        rendertest::MakeSprite("Other", {1.0f, 0.0f, 0.0f}, engine::Color::red());
+    auto* acts = host->gameObject()->AddComponent<ActsAhead>();
+    acts->act = c.act;
+    acts->other = other->gameObject();
+    std::string heard;
+    other->gameObject()->AddComponent<VisibilityLog>()->heard = &heard;
+    const engine::Ref<SpriteRenderer> otherRef = other;
+    harness.Step();
+    host->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    harness.Step();
+    EXPECT_TRUE(host->isVisible());
+    EXPECT_EQ(heard, c.heardByTheOther);
+    EXPECT_EQ(otherRef && otherRef->isVisible(), c.otherVisible);
+    harness.Step();
+    EXPECT_EQ(heard, c.heardByTheOther) << "nothing more to tell a frame later";
+  }
+}
+
+// What a visibility callback does to the rest of the scene, to catch a frame that keeps an
+// answer some earlier callback made stale.
+class Meddler : public engine::Behaviour {
+  ENGINE_COMPONENT(Meddler)
+
+ public:
+  enum class Act {
+    Log,
+    MoveOther,
+    SwitchOtherOffAndOn,
+    SwitchOtherOff,
+    Spawn,
+    DestroyOther,
+    RelayerOther
+  };
+  static std::vector<std::string>& Heard() {
+    static std::vector<std::string> heard;
+    return heard;
+  }
+  static int& Frame() {
+    static int frame = 0;
+    return frame;
+  }
+
+  std::string label;
+  Act act = Act::Log;
+  engine::Ref<GameObject> other;
+  void OnBecameVisible() override { Hear(true); }
+  void OnBecameInvisible() override { Hear(false); }
+
+ private:
+  void Hear(bool visible) {
+    Heard().push_back(std::to_string(Frame()) + " " + label + (visible ? " +" : " -"));
+    GameObject* target = other.get();
+    if (!target) return;
+    switch (act) {
+      case Act::Log:
+        break;
+      case Act::MoveOther: {
+        // Back and forth across the view's edge.
+        const Vector3 at = target->transform()->position();
+        target->transform()->SetPosition({visible ? 0.5f : 9.4f, at.y, at.z});
+        break;
+      }
+      case Act::SwitchOtherOffAndOn: {
+        auto* r = target->GetComponent<SpriteRenderer>();
+        r->SetEnabled(false);
+        r->SetEnabled(true);
+        break;
+      }
+      case Act::SwitchOtherOff:
+        target->SetActive(!visible);
+        break;
+      case Act::Spawn:
+        if (visible) {
+          GameObject* copy = engine::Instantiate(target);
+          copy->transform()->SetPosition(transform()->position() + Vector3(0.25f, 0.25f, 0.0f));
+          copy->GetComponent<Meddler>()->label = label + "'";
+          copy->GetComponent<Meddler>()->act = Act::Log;
+        }
+        break;
+      case Act::DestroyOther:
+        if (!visible) {
+          engine::Object::Destroy(target);
+          other = nullptr;
+        }
+        break;
+      case Act::RelayerOther:
+        // Onto the layer the first camera leaves out, and back.
+        target->SetLayer(visible ? 8 : 0);
+        break;
+    }
+  }
+};
+
+// Everything a player or a callback could tell of one run: each callback in order with its
+// frame, and each frame's visibility and drawing.
+std::string RunMeddledScene(int cameraCount, bool lookAtEverything) {
+  engine::testing::Harness h;
+  h.engine().scenes().Register("Empty", [] {});
+  h.StartScene("Empty");
+  h.engine().render().SetLookAtEverything(lookAtEverything);
+  Meddler::Heard().clear();
+  std::vector<engine::Camera*> cameras;
+  for (int c = 0; c < cameraCount; ++c) {
+    // The others sit beside the first, each a little higher, all moving with it.
+    cameras.push_back(rendertest::MakeCamera({0.0f, 0.1f * static_cast<float>(c), -10.0f}, 5.0f,
+                                             c == 0 ? "MainCamera" : "Untagged"));
+    if (c > 0) cameras.back()->transform()->SetParent(cameras[0]->transform());
+  }
+  cameras[0]->SetCullingMask(~(1 << 8));
+  // Handles: the reaper's callback destroys one.
+  std::vector<engine::Ref<SpriteRenderer>> sprites;
+  auto make = [&](const std::string& label, Vector3 at, Meddler::Act act = Meddler::Act::Log) {
+    SpriteRenderer* s = rendertest::MakeSprite("S", at, engine::Color::white(), {0.6f, 0.6f});
+    auto* m = s->gameObject()->AddComponent<Meddler>();
+    m->label = label;
+    m->act = act;
+    sprites.push_back(s);
+    return m;
+  };
+  // A parent whose children move with it, and a second parent one of them moves between.
+  SpriteRenderer* rig = rendertest::MakeSprite("Rig", {3.0f, 2.0f, 0.0f}, engine::Color::red());
+  SpriteRenderer* cart = rendertest::MakeSprite("Cart", {-6.0f, -2.0f, 0.0f}, engine::Color::red());
+  for (int i = 0; i < 4; ++i) {
+    make("kid" + std::to_string(i), {3.0f + 1.5f * static_cast<float>(i), 2.0f, 0.0f})
+        ->transform()
+        ->SetParent(rig->transform());
+  }
+  // Callbacks that change renderers both before and after their own in creation order.
+  Meddler* early = make("early", {30.0f, 0.0f, 0.0f});
+  Meddler* mover = make("mover", {8.0f, -1.0f, 0.0f}, Meddler::Act::MoveOther);
+  Meddler* late = make("late", {30.0f, 1.0f, 0.0f});
+  mover->other = early->gameObject();
+  make("backMover", {-8.5f, 1.0f, 0.0f}, Meddler::Act::MoveOther)->other = late->gameObject();
+  Meddler* flicker = make("flicker", {5.0f, -3.0f, 0.0f});
+  make("switcher", {-8.8f, -3.0f, 0.0f}, Meddler::Act::SwitchOtherOffAndOn)->other =
+      flicker->gameObject();
+  Meddler* lamp = make("lamp", {2.0f, 3.5f, 0.0f});
+  make("lampSwitch", {9.2f, 3.5f, 0.0f}, Meddler::Act::SwitchOtherOff)->other = lamp->gameObject();
+  Meddler* seed = make("seed", {-2.0f, 0.0f, 0.0f});
+  make("spawner", {-9.0f, -4.0f, 0.0f}, Meddler::Act::Spawn)->other = seed->gameObject();
+  Meddler* doomed = make("doomed", {1.0f, -4.0f, 0.0f});
+  make("reaper", {8.9f, -4.5f, 0.0f}, Meddler::Act::DestroyOther)->other = doomed->gameObject();
+  Meddler* chameleon = make("chameleon", {-3.0f, 3.0f, 0.0f});
+  make("painter", {9.1f, 2.5f, 0.0f}, Meddler::Act::RelayerOther)->other = chameleon->gameObject();
+  // A field of small tiles the cameras sweep over, some on the camera-only layer.
+  for (int i = 0; i < 40; ++i) {
+    Meddler* tile =
+        make("tile" + std::to_string(i),
+             {0.9f * static_cast<float>(i) - 18.0f, 0.3f * static_cast<float>(i % 9) - 1.2f, 0.0f});
+    if (i % 5 == 0) tile->gameObject()->SetLayer(8);
+  }
+
+  std::ostringstream trace;
+  // Steps of every size: creeping, still, and jumps that run out many margins at once.
+  const float steps[] = {0.02f, 0.0f, 0.3f, -0.01f, 4.5f, 0.0f, -0.7f, -6.0f, 0.004f, 1.2f};
+  for (int frame = 0; frame < 240; ++frame) {
+    Meddler::Frame() = frame;
+    engine::Transform* eye = cameras[0]->transform();
+    eye->SetPosition(eye->position() + Vector3(steps[frame % 10], 0.0f, 0.0f));
+    if (frame % 7 == 0) {
+      rig->transform()->SetPosition(rig->transform()->position() +
+                                    Vector3(frame % 14 == 0 ? 6.0f : -6.0f, 0.0f, 0.0f));
+    }
+    if (frame % 11 == 0) {
+      engine::Transform* kid = sprites[1]->transform();
+      kid->SetParent(kid->parent() == rig->transform() ? cart->transform() : rig->transform());
+    }
+    if (frame % 13 == 0) sprites[2]->gameObject()->SetActive(frame % 26 != 0);
+    if (frame % 17 == 0) sprites[3]->gameObject()->SetLayer(frame % 34 == 0 ? 8 : 0);
+    if (frame % 19 == 0) {
+      sprites[0]->SetSprite(
+          engine::Sprite::Rectangle({frame % 38 == 0 ? 9.0f : 0.6f, 0.6f}, engine::Color::white()));
+    }
+    if (frame == 120) cameras[0]->SetOrthographicSize(3.5f);
+    h.Step();
+    trace << "frame " << frame << ":";
+    for (const engine::Ref<SpriteRenderer>& s : sprites) {
+      trace << (!s ? 'x' : s->isVisible() ? '1' : '0');
+    }
+    for (const engine::DrawItem& item : h.engine().render().drawList().items) {
+      if (const auto* shape = std::get_if<engine::DrawShape>(&item)) {
+        trace << " " << std::lround(shape->x * 100.0f) << "," << std::lround(shape->y * 100.0f);
+      }
+    }
+    trace << "\n";
+  }
+  for (const std::string& heard : Meddler::Heard()) trace << heard << "\n";
+  return trace.str();
+}
+
+class MeddledVisibilityTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(MeddledVisibilityTest, KeptAnswersTellWhatLookingAtEverythingEveryFrameTells) {
+  const std::string kept = RunMeddledScene(GetParam(), false);
+  const std::string everything = RunMeddledScene(GetParam(), true);
+  // Each kind of callback fired, or the scene proves nothing.
+  for (const char* heard :
+       {" mover +", " backMover +", " switcher +", " lampSwitch -", " spawner +", " reaper -",
+        " spawner' +", " kid1 +", " painter +", " chameleon -"}) {
+    EXPECT_NE(everything.find(heard), std::string::npos) << heard;
+  }
+  ASSERT_EQ(kept, everything);
+}
+
+// One camera; two; and more than 63, where the last bit stands for every camera from the 64th.
+INSTANTIATE_TEST_SUITE_P(Cameras, MeddledVisibilityTest, ::testing::Values(1, 2, 66));
 
 }  // namespace
