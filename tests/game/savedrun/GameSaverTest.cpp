@@ -20,8 +20,6 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentFiles.h"
-#include "engine/storage/nrbf/FieldReader.h"
-#include "engine/storage/nrbf/Reader.h"
 #include "engine/storage/nrbf/Writer.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
@@ -136,19 +134,6 @@ class SlowDisk {
   std::shared_ptr<State> state_;
   std::thread opener_;
 };
-
-// The saved run in the file as the game reads it; none when it cannot be read.
-std::optional<game::SavedGame> ReadRun(const std::string& path) {
-  const engine::StorageResult<std::vector<uint8_t>> bytes = engine::Files::ReadAllBytes(path);
-  if (!bytes) return std::nullopt;
-  const engine::StorageResult<engine::nrbf::Value> root = engine::nrbf::Reader::Read(*bytes);
-  if (!root) return std::nullopt;
-  engine::nrbf::FieldReader in(*root, "SavedGame");
-  game::SavedGame run;
-  if (in.ExpectClass("SavedGame").ok()) game::ReadFields(in, run);
-  if (!in.ok()) return std::nullopt;
-  return run;
-}
 
 class GameSaverTest : public gametest::GameSceneTest {
  protected:
@@ -430,10 +415,10 @@ TEST_F(GameSaverTest, SavesAskedBehindASlowDiskLandInOrderWithTheRecordAsItWasAs
   EXPECT_FALSE(harness().LogContains("Failed to write SavedGame"));
   ASSERT_EQ(saver.savedSavedGame.savedHeroes.size(), 1u);
   EXPECT_EQ(saver.savedSavedGame.savedHeroes[0].coins, asked.back()) << "told last, the last asked";
-  const std::optional<game::SavedGame> onDisk = ReadRun(path);
-  ASSERT_TRUE(onDisk);
-  EXPECT_EQ(onDisk->savedHeroes.at(0).coins, asked.back());
-  EXPECT_NE(onDisk->savedHeroes.at(0).jumps, 5);
+  const game::SavedGame onDisk = game::FileLoader::GetSavedGame(1, game::DataLocation::Disk);
+  ASSERT_EQ(onDisk.savedHeroes.size(), 1u);
+  EXPECT_EQ(onDisk.savedHeroes[0].coins, asked.back());
+  EXPECT_NE(onDisk.savedHeroes[0].jumps, 5);
   // The bytes the writer thread made are the bytes of the kept record, made here.
   const auto expected = engine::nrbf::Writer::Write(game::ToValue(saver.savedSavedGame));
   ASSERT_TRUE(expected.ok()) << expected.error();
@@ -444,10 +429,10 @@ TEST_F(GameSaverTest, SavesAskedBehindASlowDiskLandInOrderWithTheRecordAsItWasAs
 // behind a slow disk: the end waits for it, and the file holds the run.
 TEST_F(GameSaverTest, TheEndOfTheGameWaitsForASaveStillQueued) {
   engine::testing_storage::TempFolder data;
+  engine::testing::HarnessOptions options = Options();
+  options.dataDir = data.path();
   std::optional<SlowDisk> disk;
   {
-    engine::testing::HarnessOptions options = Options();
-    options.dataDir = data.path();
     engine::testing::Harness run(options);
     run.StartScene("Dungeon-Day14");
     RevealTheTown(run);
@@ -460,9 +445,10 @@ TEST_F(GameSaverTest, TheEndOfTheGameWaitsForASaveStillQueued) {
   const std::string path = data.File("SavedGame_1Player.curgen.ashcrondel");
   ASSERT_TRUE(std::filesystem::is_regular_file(path));
   disk.reset();
-  const std::optional<game::SavedGame> onDisk = ReadRun(path);
-  ASSERT_TRUE(onDisk);
-  EXPECT_EQ(onDisk->savedHeroes.at(0).coins, 4321);
+  engine::testing::Harness next(options);
+  const game::SavedGame onDisk = game::FileLoader::GetSavedGame(1, game::DataLocation::Disk);
+  ASSERT_EQ(onDisk.savedHeroes.size(), 1u);
+  EXPECT_EQ(onDisk.savedHeroes[0].coins, 4321);
 }
 
 TEST_F(GameSaverTest, CheatsKeepTheRunFromBeingSaved) {
