@@ -1,7 +1,6 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_set>
 #include <utility>
 
@@ -17,6 +16,13 @@ namespace {
 
 // What a copy's name adds to its original's.
 constexpr std::string_view kCloneSuffix = "(Clone)";
+
+// The pass flags: one bit per entry of a bucket, 64 entries a word.
+constexpr size_t kWordBits = 64;
+
+uint64_t BitAt(size_t i) {
+  return uint64_t{1} << (i % kWordBits);
+}
 
 void ReserveTree(CloneContext& ctx, const GameObject* go) {
   ctx.Reserve(go);
@@ -281,7 +287,66 @@ void World::MayRun(Behaviour* b) {
   PassBucket* bucket = BucketOf(b->executionOrder_);
   if (!bucket) return;
   const size_t i = b->passIndex_;
-  if (i < bucket->list.size() && bucket->list[i] == b) bucket->mayRun[i] = b->frameHooks_;
+  if (i < bucket->list.size() && bucket->list[i] == b) bucket->Allow(i, b->frameHooks_);
+}
+
+void World::PassBucket::Append(Behaviour* b, uint8_t hooks) {
+  const size_t i = list.size();
+  list.push_back(b);
+  if (i % kWordBits == 0) {
+    for (std::vector<uint64_t>& bits : mayRun) bits.push_back(0);
+  }
+  Allow(i, hooks);
+}
+
+void World::PassBucket::Allow(size_t i, uint8_t hooks) {
+  for (size_t slot = 0; slot < kHookCount; ++slot) {
+    if (hooks & (1u << slot)) mayRun[slot][i / kWordBits] |= BitAt(i);
+  }
+}
+
+void World::PassBucket::Bar(size_t i) {
+  for (std::vector<uint64_t>& bits : mayRun) bits[i / kWordBits] &= ~BitAt(i);
+}
+
+void World::PassBucket::Empty(size_t i) {
+  list[i] = nullptr;
+  Bar(i);
+  ++holes;
+}
+
+void World::PassBucket::CloseHolesIfHalf() {
+  // Closed once the holes are half of the list: the walk costs what it frees.
+  if (holes * 2 <= list.size()) return;
+  // Each entry's bits move down to its new place, gathered a word at a time. A word is
+  // written once every entry it will hold is placed: those still to move stand past it.
+  uint64_t gathered[kHookCount] = {};
+  uint64_t* bits[kHookCount];
+  for (size_t slot = 0; slot < kHookCount; ++slot) bits[slot] = mayRun[slot].data();
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Behaviour* b = list[i];
+    if (!b) continue;
+    b->passIndex_ = kept;
+    list[kept] = b;
+    for (size_t slot = 0; slot < kHookCount; ++slot) {
+      // Most of a big bucket's bits are clear (rooms kept switched off): a branch skips them.
+      if (bits[slot][i / kWordBits] & BitAt(i)) gathered[slot] |= BitAt(kept);
+    }
+    if (++kept % kWordBits == 0) {
+      for (size_t slot = 0; slot < kHookCount; ++slot) {
+        bits[slot][kept / kWordBits - 1] = gathered[slot];
+        gathered[slot] = 0;
+      }
+    }
+  }
+  list.resize(kept);
+  const size_t words = (kept + kWordBits - 1) / kWordBits;
+  for (size_t slot = 0; slot < kHookCount; ++slot) {
+    if (kept % kWordBits != 0) mayRun[slot][words - 1] = gathered[slot];
+    mayRun[slot].resize(words);
+  }
+  holes = 0;
 }
 
 size_t World::behaviourCount() const {
@@ -423,8 +488,7 @@ void World::MergeNewBehaviours() {
   for (Behaviour* b : newBehaviours_) {
     if (!bucket || bucket->order != b->executionOrder_) bucket = &BucketFor(b->executionOrder_);
     b->passIndex_ = bucket->list.size();
-    bucket->list.push_back(b);
-    bucket->mayRun.push_back(b->frameHooks_);
+    bucket->Append(b, b->frameHooks_);
   }
   newBehaviours_.clear();
 }
@@ -432,31 +496,29 @@ void World::MergeNewBehaviours() {
 template <class Fn>
 void World::RunPass(uint8_t hook, Fn&& fn) {
   MergeNewBehaviours();
-  // Behaviours made during the pass wait in newBehaviours_, so the buckets and their indices
-  // stay as they are; nothing is freed before the end of the frame.
-  // Most behaviours have nothing for a given pass: their bytes are skipped eight at a time.
-  // Nothing runs while a word is read and skipped, so no flag in it can change meanwhile.
-  const uint64_t anyInWord = uint64_t{0x0101010101010101} * hook;
+  // Behaviours made during the pass wait in newBehaviours_, so the buckets, their indices and
+  // their flag words stay as they are; nothing is freed before the end of the frame.
+  // The set bits of a word are taken lowest first, and the word is read again after each
+  // call: one that a call let run further on in the bucket runs in this pass, as it would
+  // have had the pass looked at every entry in turn.
+  const size_t slot = PassBucket::HookSlot(hook);
   for (size_t k = 0; k < passBuckets_.size(); ++k) {
     PassBucket& bucket = passBuckets_[k];
-    const size_t count = bucket.list.size();
-    for (size_t i = 0; i < count; ++i) {
-      if (i + 8 <= count) {
-        uint64_t word = 0;
-        std::memcpy(&word, &bucket.mayRun[i], sizeof word);
-        if (!(word & anyInWord)) {
-          i += 7;
-          continue;
+    std::vector<uint64_t>& bits = bucket.mayRun[slot];
+    for (size_t w = 0; w < bits.size(); ++w) {
+      for (uint64_t word = bits[w]; word != 0;) {
+        const int bit = std::countr_zero(word);
+        const size_t i = w * kWordBits + static_cast<size_t>(bit);
+        Behaviour* b = bucket.list[i];
+        if (!b->started_ || !b->enabled_ || b->IsDestroying() ||
+            !b->gameObject()->activeInHierarchy_) {
+          bucket.Bar(i);
+        } else {
+          fn(b);
         }
+        // The bits above this one, as they stand now.
+        word = bits[w] & ~((uint64_t{2} << bit) - 1);
       }
-      if (!(bucket.mayRun[i] & hook)) continue;
-      Behaviour* b = bucket.list[i];
-      if (!b->started_ || !b->enabled_ || b->IsDestroying() ||
-          !b->gameObject()->activeInHierarchy_) {
-        bucket.mayRun[i] = 0;
-        continue;
-      }
-      fn(b);
     }
   }
 }
@@ -567,25 +629,9 @@ void World::Forget(const std::vector<Behaviour*>& dying) {
       b->leavingQueues_ = true;
       inQueues = true;
     }
-    if (!listed) continue;
-    bucket->list[i] = nullptr;
-    bucket->mayRun[i] = 0;
-    ++bucket->holes;
+    if (listed) bucket->Empty(i);
   }
-  for (PassBucket& bucket : passBuckets_) {
-    if (bucket.holes * 2 <= bucket.list.size()) continue;
-    size_t kept = 0;
-    for (size_t i = 0; i < bucket.list.size(); ++i) {
-      Behaviour* b = bucket.list[i];
-      if (!b) continue;
-      b->passIndex_ = kept;
-      bucket.list[kept] = b;
-      bucket.mayRun[kept++] = bucket.mayRun[i];
-    }
-    bucket.list.resize(kept);
-    bucket.mayRun.resize(kept);
-    bucket.holes = 0;
-  }
+  for (PassBucket& bucket : passBuckets_) bucket.CloseHolesIfHalf();
   if (!inQueues) return;
   // Everything in these queues is alive until the end of the frame, so its flag can be read.
   auto gone = [](Behaviour* b) { return b->leavingQueues_; };

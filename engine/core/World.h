@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -111,20 +112,31 @@ class World {
   mutable size_t objectHoles_ = 0;
   // The behaviours of one execution order, in creation order. A behaviour registered later
   // always has a later creation number, so new ones join at the end; a destroyed one leaves a
-  // hole (null, its flag clear) that the passes skip, and the bucket closes its holes once
+  // hole (null, its flags clear) that the passes skip, and the bucket closes its holes once
   // they are half of it. A room taken apart or built then costs the pass list what the room
   // holds, not what the whole world holds.
   struct PassBucket {
+    static constexpr size_t kHookCount = 3;
     int order = 0;
     std::vector<Behaviour*> list;
-    // One byte per entry: the frame hooks (FrameHook bits) a pass may call. Cleared once a
-    // pass found the behaviour unable to run (not started, disabled, inactive or dying), set
-    // again by whatever could let it run; a class without a hook never has its bit. The passes
-    // skip the cleared ones without reading the behaviour: a room kept built but switched off,
-    // or a pile of pickups with no Update, then costs a byte per behaviour, not two cache
-    // misses.
-    std::vector<uint8_t> mayRun;
+    // For each frame hook, one bit per entry, 64 entries a word: the pass of that hook may
+    // call the entry. Cleared once a pass found the behaviour unable to run (not started,
+    // disabled, inactive or dying), set again by whatever could let it run; a class without
+    // a hook never has its bit. A pass finds the set bits a word at a time and reads nothing
+    // else: a room kept built but switched off, or a pile of pickups with no Update, costs it
+    // a bit per behaviour, not two cache misses.
+    std::vector<uint64_t> mayRun[kHookCount];
     size_t holes = 0;
+
+    static size_t HookSlot(uint8_t hook) { return static_cast<size_t>(std::countr_zero(hook)); }
+    void Append(Behaviour* b, uint8_t hooks);
+    // Sets the bits of `hooks` at entry i.
+    void Allow(size_t i, uint8_t hooks);
+    // Clears every hook's bit at entry i.
+    void Bar(size_t i);
+    // Empties entry i; the hole stays open until CloseHolesIfHalf.
+    void Empty(size_t i);
+    void CloseHolesIfHalf();
   };
   // The first bucket whose order is not below `order`.
   std::vector<PassBucket>::iterator FirstBucketFrom(int order);
