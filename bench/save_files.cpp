@@ -2,9 +2,10 @@
 // measured in one run of this program. The run: four heroes, each with 15 weapons of six
 // attributes, a shield, a hat, an outfit and two consumables, the dungeon's 15 enemy stats
 // records and its lists.
-//   BM_SaveRun  the record turned into values and written to bytes, as GameSaver does it in
-//               the frame that saves (the file itself is written on the writer thread, and
-//               is no part of either side's figure);
+//   BM_SaveRun  the record turned into values and written to bytes, as the writer thread
+//               does it for GameSaver in the save's turn, just before it writes the file (the
+//               frame that saves only takes the record; the file's write is no part of either
+//               side's figure);
 //   BM_LoadRun  bytes read back into the record, as FileLoader loads it.
 // Mono reads the file we write (so it reads back-references to strings), writes the same
 // record again, and times its own writes and reads of it. Goals: "times_mono" at least 10

@@ -165,6 +165,12 @@ void Files::WriteAllBytesLater(std::string path, std::vector<uint8_t> bytes,
   Writer().Write(std::move(path), std::move(bytes), std::move(done));
 }
 
+void Files::WriteMadeBytesLater(std::string path,
+                                std::function<StorageResult<std::vector<uint8_t>>()> make,
+                                std::function<void(const StorageResult<void>&)> done) {
+  Writer().Write(std::move(path), WriteQueue::MakeFn(std::move(make)), std::move(done));
+}
+
 void Files::ReportFinishedWrites() {
   Writer().ReportFinished();
 }

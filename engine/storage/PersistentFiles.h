@@ -35,6 +35,13 @@ class Files {
   // ReportFinishedWrites or FinishPendingWrites; it is never called from inside this call.
   static void WriteAllBytesLater(std::string path, std::vector<uint8_t> bytes,
                                  std::function<void(const StorageResult<void>&)> done);
+  // The same, with the bytes made by `make` on the writer thread, in the write's turn (after
+  // every write asked before, before any asked after): for a file whose bytes cost more than
+  // a frame should spend. `make` must read nothing the main thread may change meanwhile, and
+  // log nothing; its failure is the write's outcome. It is let go before `done` is called.
+  static void WriteMadeBytesLater(std::string path,
+                                  std::function<StorageResult<std::vector<uint8_t>>()> make,
+                                  std::function<void(const StorageResult<void>&)> done);
   // Tells every write finished so far its outcome, in the order asked, without waiting. The
   // engine does it at the end of every frame.
   static void ReportFinishedWrites();

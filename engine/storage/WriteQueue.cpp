@@ -17,13 +17,21 @@ WriteQueue::~WriteQueue() {
 }
 
 void WriteQueue::Write(std::string path, std::vector<uint8_t> bytes, DoneFn done) {
-  const uint64_t ticket = nextTicket_++;
-  if (done) listeners_.emplace(ticket, std::move(done));
+  Queue({0, std::move(path), std::move(bytes), nullptr}, std::move(done));
+}
+
+void WriteQueue::Write(std::string path, MakeFn make, DoneFn done) {
+  Queue({0, std::move(path), {}, std::move(make)}, std::move(done));
+}
+
+void WriteQueue::Queue(Job job, DoneFn done) {
+  job.ticket = nextTicket_++;
+  if (done) listeners_.emplace(job.ticket, std::move(done));
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    ++pendingByPath_[path];
+    ++pendingByPath_[job.path];
     ++pending_;
-    queued_.push_back({ticket, std::move(path), std::move(bytes)});
+    queued_.push_back(std::move(job));
   }
   if (!thread_.joinable()) thread_ = std::thread(&WriteQueue::Work, this);
   jobQueued_.notify_one();
@@ -75,19 +83,30 @@ void WriteQueue::Work() {
     Job job = std::move(queued_.front());
     queued_.pop_front();
     lock.unlock();
-    StorageResult<void> outcome;
-    try {
-      outcome = write_(job.path, job.bytes);
-    } catch (const std::exception& error) {
-      // Storage answers failures as values; this is only out of memory.
-      outcome = StorageResult<void>::Failure("Could not write " + job.path + ": " + error.what());
-    }
+    StorageResult<void> outcome = Run(job);
+    // Let go here, before the outcome is handed back: the listener may then take what the
+    // maker shared with it.
     job.bytes = {};
+    job.make = nullptr;
     lock.lock();
     finished_.push_back({job.ticket, std::move(outcome)});
     if (--pendingByPath_[job.path] == 0) pendingByPath_.erase(job.path);
     --pending_;
     jobDone_.notify_all();
+  }
+}
+
+StorageResult<void> WriteQueue::Run(Job& job) const {
+  try {
+    if (job.make) {
+      StorageResult<std::vector<uint8_t>> made = job.make();
+      if (!made) return StorageResult<void>::Failure(made.error());
+      job.bytes = std::move(made).value();
+    }
+    return write_(job.path, job.bytes);
+  } catch (const std::exception& error) {
+    // Storage answers failures as values; this is only out of memory.
+    return StorageResult<void>::Failure("Could not write " + job.path + ": " + error.what());
   }
 }
 

@@ -21,16 +21,18 @@ namespace engine {
 // never overtakes an earlier write of the same path, and none is ever merged away.
 //
 // Two sides, and nothing shared between them but the guarded queue: the thread that asks
-// (the main thread) hands over a path and its bytes and keeps the outcome's listener to
-// itself; the writer thread sees only the path, the bytes and the write function, and hands
-// back the outcome. Listeners therefore run on the asking thread, in ReportFinished, and may
-// touch game state and the log. Every member but the constructor and destructor is for the
-// asking thread only.
+// (the main thread) hands over a path and its bytes, or a function that makes the bytes, and
+// keeps the outcome's listener to itself; the writer thread sees only the path, the bytes or
+// their maker and the write function, and hands back the outcome. Listeners therefore run on
+// the asking thread, in ReportFinished, and may touch game state and the log. Every member
+// but the constructor and destructor is for the asking thread only.
 class WriteQueue {
  public:
   using WriteFn =
       std::function<StorageResult<void>(const std::string& path, std::span<const uint8_t> bytes)>;
   using DoneFn = std::function<void(const StorageResult<void>& outcome)>;
+  // Makes a file's bytes on the writer thread; a failure is the write's outcome.
+  using MakeFn = std::function<StorageResult<std::vector<uint8_t>>()>;
 
   // `write` runs on the writer thread; it must touch nothing the asking thread does.
   explicit WriteQueue(WriteFn write);
@@ -41,6 +43,11 @@ class WriteQueue {
 
   // Queues the write; `done` (may be empty) hears its outcome from a later ReportFinished.
   void Write(std::string path, std::vector<uint8_t> bytes, DoneFn done);
+  // The same, with bytes that `make` makes on the writer thread just before they are written,
+  // in their turn. `make` must own or share nothing that the asking thread changes meanwhile;
+  // it is let go on the writer thread before `done` hears the outcome, so that whatever it
+  // shared with `done` is then the asking thread's alone.
+  void Write(std::string path, MakeFn make, DoneFn done);
   // Returns once no write of `path` is queued or under way. Reports nothing.
   void WaitFor(const std::string& path);
   // Returns once every write asked is done. Reports nothing.
@@ -56,13 +63,18 @@ class WriteQueue {
     uint64_t ticket;
     std::string path;
     std::vector<uint8_t> bytes;
+    // When set, makes the bytes instead.
+    MakeFn make;
   };
   struct Finished {
     uint64_t ticket;
     StorageResult<void> outcome;
   };
 
+  void Queue(Job job, DoneFn done);
   void Work();
+  // The write of one job, on the writer thread, with nothing locked.
+  StorageResult<void> Run(Job& job) const;
 
   const WriteFn write_;
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <span>
 #include <utility>
@@ -50,6 +51,15 @@ void LogWriteFailure(const std::string& path, std::string_view reason) {
 void LogReadFailure(const std::string& path, std::string_view reason) {
   engine::LogError("SaveLoad.LoadFile(): Failed to deserialize a file " + path +
                    " (Reason: " + std::string(reason) + ")");
+}
+
+// The listener of a later save, told on the main thread: a failure logged as SaveFile logs it.
+std::function<void(const engine::StorageResult<void>&)> TellWhenWritten(
+    const std::string& path, std::function<void(bool written)> done) {
+  return [path, done = std::move(done)](const engine::StorageResult<void>& written) {
+    if (!written) LogWriteFailure(path, written.error());
+    done(written.ok());
+  };
 }
 
 void Hold(const std::string& path, const std::string& why) {
@@ -114,12 +124,21 @@ void SaveLoad::SaveFileLater(const std::string& path, const engine::nrbf::Value&
     done(false);
     return;
   }
-  engine::Files::WriteAllBytesLater(
-      path, std::move(bytes).value(),
-      [path, done = std::move(done)](const engine::StorageResult<void>& written) {
-        if (!written) LogWriteFailure(path, written.error());
-        done(written.ok());
-      });
+  engine::Files::WriteAllBytesLater(path, std::move(bytes).value(),
+                                    TellWhenWritten(path, std::move(done)));
+}
+
+void SaveLoad::SaveFileBuiltLater(const std::string& path,
+                                  std::function<engine::nrbf::Value()> makeRecord,
+                                  std::function<void(bool written)> done) {
+  if (IsHeld(path)) {
+    done(false);
+    return;
+  }
+  engine::Files::WriteMadeBytesLater(
+      path,
+      [makeRecord = std::move(makeRecord)] { return engine::nrbf::Writer::Write(makeRecord()); },
+      TellWhenWritten(path, std::move(done)));
 }
 
 std::optional<engine::nrbf::Value> SaveLoad::LoadFile(const std::string& path) {

@@ -35,6 +35,14 @@ class SaveLoad {
   // file). A failure is logged first, as SaveFile logs it.
   static void SaveFileLater(const std::string& path, const engine::nrbf::Value& record,
                             std::function<void(bool written)> done);
+  // The same, but the record too is made on the writer thread, by `makeRecord`, just before
+  // its bytes, in the write's turn: for a record that costs more than a frame should spend to
+  // build and write. `makeRecord` must own what it reads (a copy of the game's state, taken
+  // now) and log nothing; the value it makes lives and dies on the writer thread. It is let
+  // go before `done` hears the outcome, always on the main thread.
+  static void SaveFileBuiltLater(const std::string& path,
+                                 std::function<engine::nrbf::Value()> makeRecord,
+                                 std::function<void(bool written)> done);
   // The record in the file; none when there is no file or it cannot be read. Something that
   // is no file (a folder) is moved aside as damaged; a file that cannot be read is held.
   static std::optional<engine::nrbf::Value> LoadFile(const std::string& path);

@@ -1,6 +1,7 @@
 #include "game/savedrun/GameSaver.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -571,19 +572,21 @@ void GameSaver::SaveGame() {
 
   const int heroes = static_cast<int>(record.savedHeroes.size());
   const std::string path = FileLoader::CurrentPath(FileLoader::SavedGameRecordPart(heroes));
-  // The record is made now, the file written off the main thread: its sync can take
-  // milliseconds, in the first frame of a room.
-  const engine::nrbf::Value value = ToValue(record);
-  SaveLoad::SaveFileLater(path, value,
-                          [saver = engine::Ref<GameSaver>(this), path,
-                           saved = std::move(record)](bool written) mutable {
-                            if (!written) {
-                              engine::LogWarning("Failed to write SavedGame");
-                              return;
-                            }
-                            engine::Log("SavedGame written to: " + path);
-                            if (saver) saver->savedSavedGame = std::move(saved);
-                          });
+  // Only the record is taken in the frame, the first of a room. Its values and bytes are
+  // made on the writer thread from the record alone, and the file is written there (its sync
+  // can take milliseconds). The writer lets go of the record before the outcome is told, so
+  // the record is then ours again, to keep as the last one on disk.
+  auto taken = std::make_shared<SavedGame>(std::move(record));
+  SaveLoad::SaveFileBuiltLater(
+      path, [record = std::shared_ptr<const SavedGame>(taken)] { return ToValue(*record); },
+      [saver = engine::Ref<GameSaver>(this), path, taken](bool written) {
+        if (!written) {
+          engine::LogWarning("Failed to write SavedGame");
+          return;
+        }
+        engine::Log("SavedGame written to: " + path);
+        if (saver) saver->savedSavedGame = std::move(*taken);
+      });
 }
 
 void GameSaver::LoadGame() {

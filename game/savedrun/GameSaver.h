@@ -33,9 +33,9 @@ class GameSaver : public engine::Behaviour {
   void Awake() override;
   void Start() override;
 
-  // Writes the run so far, unless cheats were used. The record is taken now and the file
-  // written off the main thread; "SavedGame written to" (or the failure) is logged when the
-  // write is done.
+  // Writes the run so far, unless cheats were used. The record is taken now; its bytes are
+  // made and the file written off the main thread, after any save asked before. "SavedGame
+  // written to" (or the failure) is logged when the write is done.
   void SaveGame();
   // Restores the saved run of this player count into the new game, when there is one.
   void LoadGame();

@@ -18,7 +18,9 @@ class Array;
 class NodeArena;
 
 // Objects, arrays and texts are shared by the values that hold them, and counted by hand:
-// values live on the main thread only, so the count needs no atomic operations.
+// the values of one record are made, read and let go on one thread (the main thread, or the
+// writer thread for a record it makes), so the count needs no atomic operations. Only their
+// classes are shared between threads, through shared_ptr, and never changed once made.
 class SharedNode {
  public:
   SharedNode(const SharedNode&) = delete;

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Fields.h"
@@ -38,6 +44,7 @@
 #include "game/items/Outfit.h"
 #include "game/items/Shield.h"
 #include "game/progression/TreasureChest.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -82,6 +89,51 @@ json Snapshot(const game::Hero& hero) {
   gear("outfits", hero.em->outfits, hero.outfit.get());
   return out;
 }
+
+// Holds the game's writer thread busy, as a slow disk would, with a write of its own to
+// `path` whose bytes take until the disk is opened (or ten seconds, should a test hang): the
+// saves asked meanwhile queue up behind it.
+class SlowDisk {
+ public:
+  explicit SlowDisk(const std::string& path) : state_(std::make_shared<State>()) {
+    engine::Files::WriteMadeBytesLater(
+        path,
+        [state = state_] {
+          std::unique_lock<std::mutex> lock(state->mutex);
+          state->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state->open; });
+          return engine::StorageResult<std::vector<uint8_t>>(std::vector<uint8_t>{});
+        },
+        nullptr);
+  }
+  ~SlowDisk() {
+    Open();
+    if (opener_.joinable()) opener_.join();
+  }
+  SlowDisk(const SlowDisk&) = delete;
+  SlowDisk& operator=(const SlowDisk&) = delete;
+
+  void Open() {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->open = true;
+    state_->changed.notify_all();
+  }
+  // Opens from another thread a little later, while this one waits for the writes.
+  void OpenSoon() {
+    opener_ = std::thread([this] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      Open();
+    });
+  }
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+  };
+  std::shared_ptr<State> state_;
+  std::thread opener_;
+};
 
 class GameSaverTest : public gametest::GameSceneTest {
  protected:
@@ -329,6 +381,74 @@ TEST_F(GameSaverTest, ARunDeletedRightAfterItsSaveStaysDeleted) {
   const auto deleted = lineOf("Deleted file " + path);
   ASSERT_LT(deleted, static_cast<std::ptrdiff_t>(lines.size()));
   EXPECT_LT(written, deleted);
+}
+
+// Saves asked one after another while the disk is slow (each the first frame of a room, in a
+// fast run): nothing is told before its file is written, none is lost or merged, they are told
+// in the order asked, and the file ends with the last. What the game does after a save was
+// asked never reaches its bytes, which are those of the record kept as saved.
+TEST_F(GameSaverTest, SavesAskedBehindASlowDiskLandInOrderWithTheRecordAsItWasAsked) {
+  StartRun();
+  game::Hero& hero = *Hero1();
+  game::GameSaver& saver = *game::GameSaver::global;
+  const std::string path = game::FileLoader::CurrentPath("/SavedGame_1Player");
+  const std::string written = "SavedGame written to: " + path;
+  const size_t toldBefore = harness().LogCount(written);
+  const std::vector<int> asked = {100, 200, 300};
+  {
+    SlowDisk disk(harness().dataDir() + "/slow");
+    for (const int coins : asked) {
+      hero.coins = coins;
+      saver.SaveGame();
+      harness().Step(1);
+    }
+    // Changed after the last save was asked, before any of their bytes are made.
+    hero.coins = 999;
+    hero.stats->jumps = 5;
+    harness().Step(1);
+    EXPECT_EQ(harness().LogCount(written), toldBefore);
+    EXPECT_TRUE(saver.savedSavedGame.savedHeroes.empty());
+    EXPECT_FALSE(std::filesystem::exists(path)) << "looked at without waiting";
+  }
+  engine::Files::FinishPendingWrites();
+  EXPECT_EQ(harness().LogCount(written), toldBefore + asked.size());
+  EXPECT_FALSE(harness().LogContains("Failed to write SavedGame"));
+  ASSERT_EQ(saver.savedSavedGame.savedHeroes.size(), 1u);
+  EXPECT_EQ(saver.savedSavedGame.savedHeroes[0].coins, asked.back()) << "told last, the last asked";
+  const game::SavedGame onDisk = game::FileLoader::GetSavedGame(1, game::DataLocation::Disk);
+  ASSERT_EQ(onDisk.savedHeroes.size(), 1u);
+  EXPECT_EQ(onDisk.savedHeroes[0].coins, asked.back());
+  EXPECT_NE(onDisk.savedHeroes[0].jumps, 5);
+  // The bytes the writer thread made are the bytes of the kept record, made here.
+  const auto expected = engine::nrbf::Writer::Write(game::ToValue(saver.savedSavedGame));
+  ASSERT_TRUE(expected.ok()) << expected.error();
+  EXPECT_EQ(*engine::Files::ReadAllBytes(path), *expected);
+}
+
+// The game ends (quit, or the last frame of a scripted run) while a save is still queued
+// behind a slow disk: the end waits for it, and the file holds the run.
+TEST_F(GameSaverTest, TheEndOfTheGameWaitsForASaveStillQueued) {
+  engine::testing_storage::TempFolder data;
+  engine::testing::HarnessOptions options = Options();
+  options.dataDir = data.path();
+  std::optional<SlowDisk> disk;
+  {
+    engine::testing::Harness run(options);
+    run.StartScene("Dungeon-Day14");
+    RevealTheTown(run);
+    Hero1()->coins = 4321;
+    disk.emplace(data.File("slow"));
+    game::GameSaver::global->SaveGame();
+    disk->OpenSoon();
+  }
+  // Looked at without the waiting of Files.
+  const std::string path = data.File("SavedGame_1Player.curgen.ashcrondel");
+  ASSERT_TRUE(std::filesystem::is_regular_file(path));
+  disk.reset();
+  engine::testing::Harness next(options);
+  const game::SavedGame onDisk = game::FileLoader::GetSavedGame(1, game::DataLocation::Disk);
+  ASSERT_EQ(onDisk.savedHeroes.size(), 1u);
+  EXPECT_EQ(onDisk.savedHeroes[0].coins, 4321);
 }
 
 TEST_F(GameSaverTest, CheatsKeepTheRunFromBeingSaved) {
