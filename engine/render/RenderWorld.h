@@ -119,6 +119,7 @@ class RenderWorld final : public EngineModule {
   // other than by moving, or the cameras moved far enough to change the answer.
   uint64_t CamerasSeeing(size_t i);
   // Works the answer out from the box, for CamerasSeeing, and keeps it with how long it holds.
+  // Out of line, so that the walk over the thousands whose answer holds stays a short loop.
   [[gnu::noinline]] uint64_t LookAgain(size_t i);
   // The answer from the box alone, and how far the cameras may travel before it could change.
   uint64_t Look(const Renderer* r, int layer, Vector3* steady);
