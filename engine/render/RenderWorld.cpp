@@ -378,6 +378,11 @@ uint64_t RenderWorld::Look(const Renderer* r, int layer, Vector3* steady) {
   return seen;
 }
 
+bool RenderWorld::SeenFromItsBox(const Renderer* r) {
+  Vector3 steady;
+  return Look(r, r->gameObject()->layer(), &steady) != 0;
+}
+
 uint64_t RenderWorld::LookAgain(size_t i) {
   const Renderer* r = renderers_[i];
   Watch& w = watches_[i];
@@ -441,9 +446,7 @@ void RenderWorld::UpdateVisibility() {
     for (size_t k = 0; k < leftAhead_.size(); ++k) {
       if (leftAhead_[k].place != at) continue;
       r = leftAhead_[k].renderer.get();
-      if (!r || !r->listing_.listed() || r->IsDestroying()) break;
-      Vector3 steady;
-      r->SetVisible(Look(r, r->gameObject()->layer(), &steady) != 0);
+      if (r && r->listing_.listed() && !r->IsDestroying()) r->SetVisible(SeenFromItsBox(r));
       break;
     }
   }
@@ -452,11 +455,10 @@ void RenderWorld::UpdateVisibility() {
     Renderer* r = walkRest_[k].get();
     if (!r || !r->listing_.listed() || r->IsDestroying()) continue;
     const size_t at = PlaceOf(r);
-    Vector3 steady;
     if (at < renderers_.size()) {
       SetVisible(r, at, CamerasSeeing(at) != 0);
     } else {
-      r->SetVisible(Look(r, r->gameObject()->layer(), &steady) != 0);
+      r->SetVisible(SeenFromItsBox(r));
     }
   }
   seenKept_ = !walkTaken_;

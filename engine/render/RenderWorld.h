@@ -123,6 +123,8 @@ class RenderWorld final : public EngineModule {
   [[gnu::noinline]] uint64_t LookAgain(size_t i);
   // The answer from the box alone, and how far the cameras may travel before it could change.
   uint64_t Look(const Renderer* r, int layer, Vector3* steady);
+  // Whether any camera sees it, for a renderer away from its place in the list (nothing kept).
+  bool SeenFromItsBox(const Renderer* r);
   // Tells a renderer whether it is visible, keeping watches_ in step with what it was told.
   void SetVisible(Renderer* r, size_t i, bool visible);
   int LayerIndexOf(const Renderer* r);
