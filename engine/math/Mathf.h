@@ -1,9 +1,16 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
+
+// Equal to the last bit, down to the sign of a zero (== calls -0 and 0 equal, NaN unequal).
+inline bool SameBits(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
 
 // Float helpers with the names game code expects. All 32-bit, like the game's numbers.
 struct Mathf {

@@ -1,7 +1,6 @@
 #include "engine/render/ScreenText.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -22,15 +21,6 @@ constexpr int kDefaultFontSize = 16;
 void ScreenText::SetFontSize(int size) {
   settings_.fontSize = size > 0 ? size : kDefaultFontSize;
 }
-
-namespace {
-
-// The same to the last bit, as the layouter's own cache tells scales apart.
-bool SameBits(float a, float b) {
-  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-
-}  // namespace
 
 std::shared_ptr<const TextLayout> ScreenText::layout() const {
   Engine* e = Engine::Current();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/FontKey.h"
 #include "engine/render/TextAnchor.h"
 
@@ -52,11 +52,10 @@ struct TextLayout {
 
 // The same settings to the last bit, as the layouter's cache tells them apart.
 inline bool SameSettings(const TextSettings& a, const TextSettings& b) {
-  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
   return a.font == b.font && a.fontSize == b.fontSize &&
-         bits(a.lineSpacing) == bits(b.lineSpacing) && a.richText == b.richText &&
-         a.alignment == b.alignment && bits(a.wrapWidth) == bits(b.wrapWidth) &&
-         bits(a.markupScale) == bits(b.markupScale);
+         SameBits(a.lineSpacing, b.lineSpacing) && a.richText == b.richText &&
+         a.alignment == b.alignment && SameBits(a.wrapWidth, b.wrapWidth) &&
+         SameBits(a.markupScale, b.markupScale);
 }
 
 }  // namespace engine
