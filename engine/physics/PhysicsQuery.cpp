@@ -7,6 +7,10 @@
 #include <string>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_broad_phase.h>
 #include <box2d/b2_circle_shape.h>
@@ -296,6 +300,7 @@ class WalkStack {
     Push(root);
   }
   bool empty() const { return top_ == bottom_; }
+  size_t size() const { return static_cast<size_t>(top_ - bottom_); }
   void Push(int32 id) { *top_++ = id; }
   int32 Pop() { return *--top_; }
 
@@ -304,12 +309,136 @@ class WalkStack {
   int32* top_;
 };
 
+#if defined(__SSE2__)
+// A box's four bounds in one register: lower x, lower y, upper x, upper y.
+__m128 Lanes(const b2AABB& box) {
+  static_assert(sizeof(b2AABB) == 4 * sizeof(float) && offsetof(b2AABB, upperBound) == 8);
+  return _mm_loadu_ps(&box.lowerBound.x);
+}
+#endif
+
+// b2TestOverlap against one box, asked of many. With SSE2 the four bounds are compared at once:
+// a box misses when its lower bound lies above the upper one or its upper bound below the lower
+// one, and with the upper bounds negated both read "greater". The same comparisons as Box2D's,
+// to the bit (for finite bounds a - b > 0 exactly when a > b).
+class OverlapTest {
+ public:
+  void Set(b2Vec2 lower, b2Vec2 upper) {
+#if defined(__SSE2__)
+    limits_ = _mm_setr_ps(upper.x, upper.y, -lower.x, -lower.y);
+#else
+    box_.lowerBound = lower;
+    box_.upperBound = upper;
+#endif
+  }
+  bool Overlaps(const b2AABB& box) const {
+#if defined(__SSE2__)
+    return Overlaps(Lanes(box));
+#else
+    return b2TestOverlap(box, box_);
+#endif
+  }
+#if defined(__SSE2__)
+  bool Overlaps(__m128 bounds) const {
+    const __m128 negateUpper = _mm_setr_ps(0.0f, 0.0f, -0.0f, -0.0f);
+    return _mm_movemask_ps(_mm_cmpgt_ps(_mm_xor_ps(bounds, negateUpper), limits_)) == 0;
+  }
+#endif
+
+ private:
+#if defined(__SSE2__)
+  __m128 limits_;
+#else
+  b2AABB box_;
+#endif
+};
+
+// Box2D's tests of a tree node's box against a ray from p1 to p2 cut off at a fraction of the
+// way: the box of the segment, then the line's separating axis. With SSE2 the box's bounds are
+// taken at once, but the operations, their numbers and their order are the scalar test's, so
+// every answer is the same to the bit.
+class RayBoxTest {
+ public:
+  RayBoxTest(b2Vec2 p1, b2Vec2 p2, b2Vec2 r) : p1_(p1), p2_(p2) {
+    const b2Vec2 v = b2Cross(1.0f, r);
+    const b2Vec2 absV = b2Abs(v);
+#if defined(__SSE2__)
+    p1Lanes_ = _mm_setr_ps(p1.x, p1.y, 0.0f, 0.0f);
+    axis_ = _mm_setr_ps(v.x, v.y, absV.x, absV.y);
+    r_ = _mm_setr_ps(r.x, r.y, 0.0f, 0.0f);
+#else
+    v_ = v;
+    absV_ = absV;
+    r_ = r;
+#endif
+  }
+
+  // The ray now ends at `maxFraction` of the way from p1 to p2.
+  void CutAt(float maxFraction) {
+    const b2Vec2 t = p1_ + maxFraction * (p2_ - p1_);
+    segment_.Set(b2Min(p1_, t), b2Max(p1_, t));
+  }
+
+  // Whether the box overlaps the segment's box.
+  bool Overlaps(const b2AABB& box) const {
+    return segment_.Overlaps(box);
+  }
+
+  // Whether the box meets the ray as it now is. When it does, `behind` is how far p1 lies past
+  // the box's centre along the ray: of two boxes the nearer has the greater.
+  bool Meets(const b2AABB& box, float& behind) const {
+#if defined(__SSE2__)
+    const __m128 bounds = Lanes(box);
+    if (!segment_.Overlaps(bounds)) return false;
+    // Lanes 0 and 1: the centre and the half extents, worked out as b2AABB does.
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 upper = _mm_movehl_ps(bounds, bounds);
+    const __m128 centre = _mm_mul_ps(_mm_add_ps(bounds, upper), half);
+    const __m128 extents = _mm_mul_ps(_mm_sub_ps(upper, bounds), half);
+    const __m128 fromCentre = _mm_sub_ps(p1Lanes_, centre);
+    // v . (p1 - c) in lane 0, |v| . h in lane 2.
+    const __m128 terms = _mm_mul_ps(_mm_movelh_ps(fromCentre, extents), axis_);
+    const __m128 dots = _mm_add_ps(terms, _mm_shuffle_ps(terms, terms, _MM_SHUFFLE(2, 3, 0, 1)));
+    const float across = _mm_cvtss_f32(dots);
+    const float reach = _mm_cvtss_f32(_mm_movehl_ps(dots, dots));
+    const bool meetsLine = b2Abs(across) - reach <= 0.0f;
+    if (!meetsLine) return false;
+    const __m128 along = _mm_mul_ps(fromCentre, r_);
+    behind =
+        _mm_cvtss_f32(_mm_add_ss(along, _mm_shuffle_ps(along, along, _MM_SHUFFLE(1, 1, 1, 1))));
+    return true;
+#else
+    if (!segment_.Overlaps(box)) return false;
+    const b2Vec2 fromCentre = p1_ - box.GetCenter();
+    const bool meetsLine = b2Abs(b2Dot(v_, fromCentre)) - b2Dot(absV_, box.GetExtents()) <= 0.0f;
+    if (!meetsLine) return false;
+    behind = b2Dot(fromCentre, r_);
+    return true;
+#endif
+  }
+
+ private:
+  b2Vec2 p1_;
+  b2Vec2 p2_;
+  OverlapTest segment_;
+#if defined(__SSE2__)
+  __m128 p1Lanes_;
+  __m128 axis_;
+  __m128 r_;
+#else
+  b2Vec2 v_;
+  b2Vec2 absV_;
+  b2Vec2 r_;
+#endif
+};
+
 // Box2D's ray walk of the tree, with Box2D's own tests of a node against the ray, but taking the
 // branch whose box lies nearer along the ray first: once a near leaf has shortened the ray, the
 // far branches fail the tests without their leaves being met. A child is tested before it goes
-// on the stack, and its box again against the ray as short as it is when its turn comes (the ray
-// only ever gets shorter, so a box it missed it misses again). Meets every leaf Box2D's walk
-// would meet with the ray as short as it ends up, in another order.
+// on the stack, and its box again against the ray as short as it is when its turn comes, unless
+// the ray has not been shortened since it was stacked (the ray only ever gets shorter, so a box
+// it missed it misses again). Meets every leaf Box2D's walk would meet with the ray as short as
+// it ends up, in another order.
 template <class Visitor>
 void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& input,
                   std::vector<int32>& stack, Visitor& visitor) {
@@ -317,29 +446,21 @@ void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& inp
   const b2Vec2 p2 = input.p2;
   b2Vec2 r = p2 - p1;
   r.Normalize();
-  const b2Vec2 v = b2Cross(1.0f, r);
-  const b2Vec2 absV = b2Abs(v);
   float maxFraction = input.maxFraction;
-  b2AABB segment;
-  auto bound = [&] {
-    const b2Vec2 t = p1 + maxFraction * (p2 - p1);
-    segment.lowerBound = b2Min(p1, t);
-    segment.upperBound = b2Max(p1, t);
-  };
-  // Whether the box meets the ray as it now is.
-  auto meets = [&](const b2AABB& box) {
-    if (!b2TestOverlap(box, segment)) return false;
-    const b2Vec2 c = box.GetCenter();
-    const b2Vec2 h = box.GetExtents();
-    return b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) <= 0.0f;
-  };
-  bound();
-  if (!meets(nodes[root].aabb)) return;
+  RayBoxTest ray(p1, p2, r);
+  ray.CutAt(maxFraction);
+  float behind1 = 0.0f;
+  if (!ray.Meets(nodes[root].aabb, behind1)) return;
   WalkStack walk(stack, nodes, root);
+  // Entries below this depth were stacked before the ray was last shortened.
+  size_t tested = 0;
   while (!walk.empty()) {
     const int32 id = walk.Pop();
     const b2TreeNode& node = nodes[id];
-    if (!b2TestOverlap(node.aabb, segment)) continue;
+    if (walk.size() < tested) {
+      tested = walk.size();
+      if (!ray.Overlaps(node.aabb)) continue;
+    }
     if (node.IsLeaf()) {
       b2RayCastInput sub;
       sub.p1 = p1;
@@ -347,19 +468,19 @@ void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& inp
       sub.maxFraction = maxFraction;
       const float value = visitor.RayCastCallback(sub, id);
       if (value == 0.0f) return;
-      if (value > 0.0f) {
+      if (value > 0.0f && value != maxFraction) {
         maxFraction = value;
-        bound();
+        ray.CutAt(maxFraction);
+        tested = walk.size();
       }
       continue;
     }
-    const b2AABB& box1 = nodes[node.child1].aabb;
-    const b2AABB& box2 = nodes[node.child2].aabb;
-    const bool meets1 = meets(box1);
-    const bool meets2 = meets(box2);
+    float behind2 = 0.0f;
+    const bool meets1 = ray.Meets(nodes[node.child1].aabb, behind1);
+    const bool meets2 = ray.Meets(nodes[node.child2].aabb, behind2);
     if (meets1 && meets2) {
       // The nearer child goes on top of the stack.
-      const bool firstNearer = b2Dot(box1.GetCenter() - p1, r) <= b2Dot(box2.GetCenter() - p1, r);
+      const bool firstNearer = behind1 >= behind2;
       walk.Push(firstNearer ? node.child2 : node.child1);
       walk.Push(firstNearer ? node.child1 : node.child2);
     } else if (meets1) {
@@ -376,7 +497,9 @@ void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& inp
 template <class Visitor>
 void QueryTree(const b2TreeNode* nodes, int32 root, const b2AABB& box, std::vector<int32>& stack,
                Visitor& visitor) {
-  if (root == b2_nullNode || !b2TestOverlap(nodes[root].aabb, box)) return;
+  OverlapTest overlaps;
+  overlaps.Set(box.lowerBound, box.upperBound);
+  if (root == b2_nullNode || !overlaps.Overlaps(nodes[root].aabb)) return;
   WalkStack walk(stack, nodes, root);
   while (!walk.empty()) {
     const int32 id = walk.Pop();
@@ -385,8 +508,8 @@ void QueryTree(const b2TreeNode* nodes, int32 root, const b2AABB& box, std::vect
       visitor.QueryCallback(id);
       continue;
     }
-    if (b2TestOverlap(nodes[node.child1].aabb, box)) walk.Push(node.child1);
-    if (b2TestOverlap(nodes[node.child2].aabb, box)) walk.Push(node.child2);
+    if (overlaps.Overlaps(nodes[node.child1].aabb)) walk.Push(node.child1);
+    if (overlaps.Overlaps(nodes[node.child2].aabb)) walk.Push(node.child2);
   }
 }
 
