@@ -384,9 +384,9 @@ class RayBoxTest {
     return segment_.Overlaps(box);
   }
 
-  // Whether the box meets the ray as it now is. When it does, `behind` is how far p1 lies past
-  // the box's centre along the ray: of two boxes the nearer has the greater.
-  bool Meets(const b2AABB& box, float& behind) const {
+  // Whether the box meets the ray as it now is. When it does and `behind` is given, how far p1
+  // lies past the box's centre along the ray: of two boxes the nearer has the greater.
+  bool Meets(const b2AABB& box, float* behind = nullptr) const {
 #if defined(__SSE2__)
     const __m128 bounds = Lanes(box);
     if (!segment_.Overlaps(bounds)) return false;
@@ -403,16 +403,18 @@ class RayBoxTest {
     const float reach = _mm_cvtss_f32(_mm_movehl_ps(dots, dots));
     const bool meetsLine = b2Abs(across) - reach <= 0.0f;
     if (!meetsLine) return false;
-    const __m128 along = _mm_mul_ps(fromCentre, r_);
-    behind =
-        _mm_cvtss_f32(_mm_add_ss(along, _mm_shuffle_ps(along, along, _MM_SHUFFLE(1, 1, 1, 1))));
+    if (behind) {
+      const __m128 along = _mm_mul_ps(fromCentre, r_);
+      *behind =
+          _mm_cvtss_f32(_mm_add_ss(along, _mm_shuffle_ps(along, along, _MM_SHUFFLE(1, 1, 1, 1))));
+    }
     return true;
 #else
     if (!segment_.Overlaps(box)) return false;
     const b2Vec2 fromCentre = p1_ - box.GetCenter();
     const bool meetsLine = b2Abs(b2Dot(v_, fromCentre)) - b2Dot(absV_, box.GetExtents()) <= 0.0f;
     if (!meetsLine) return false;
-    behind = b2Dot(fromCentre, r_);
+    if (behind) *behind = b2Dot(fromCentre, r_);
     return true;
 #endif
   }
@@ -449,8 +451,7 @@ void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& inp
   float maxFraction = input.maxFraction;
   RayBoxTest ray(p1, p2, r);
   ray.CutAt(maxFraction);
-  float behind1 = 0.0f;
-  if (!ray.Meets(nodes[root].aabb, behind1)) return;
+  if (!ray.Meets(nodes[root].aabb)) return;
   WalkStack walk(stack, nodes, root);
   // Entries below this depth were stacked before the ray was last shortened.
   size_t tested = 0;
@@ -475,9 +476,10 @@ void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& inp
       }
       continue;
     }
+    float behind1 = 0.0f;
     float behind2 = 0.0f;
-    const bool meets1 = ray.Meets(nodes[node.child1].aabb, behind1);
-    const bool meets2 = ray.Meets(nodes[node.child2].aabb, behind2);
+    const bool meets1 = ray.Meets(nodes[node.child1].aabb, &behind1);
+    const bool meets2 = ray.Meets(nodes[node.child2].aabb, &behind2);
     if (meets1 && meets2) {
       // The nearer child goes on top of the stack.
       const bool firstNearer = behind1 >= behind2;
@@ -488,6 +490,44 @@ void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& inp
     } else if (meets2) {
       walk.Push(node.child2);
     }
+  }
+}
+
+// Box2D's own ray walk of the tree (b2DynamicTree::RayCast): the same nodes tested the same way
+// and met in the same order, so that of hits at one distance the same ones are met, but with
+// the box tests above. (Box2D skips a node whose separation is above zero where the test above
+// asks for one at most zero: for the finite boxes of a tree the two agree.)
+template <class Visitor>
+void RayInTreeOrder(const b2TreeNode* nodes, int32 root, const b2RayCastInput& input,
+                    std::vector<int32>& stack, Visitor& visitor) {
+  if (root == b2_nullNode) return;
+  const b2Vec2 p1 = input.p1;
+  const b2Vec2 p2 = input.p2;
+  b2Vec2 r = p2 - p1;
+  r.Normalize();
+  float maxFraction = input.maxFraction;
+  RayBoxTest ray(p1, p2, r);
+  ray.CutAt(maxFraction);
+  WalkStack walk(stack, nodes, root);
+  while (!walk.empty()) {
+    const int32 id = walk.Pop();
+    const b2TreeNode& node = nodes[id];
+    if (!ray.Meets(node.aabb)) continue;
+    if (node.IsLeaf()) {
+      b2RayCastInput sub;
+      sub.p1 = p1;
+      sub.p2 = p2;
+      sub.maxFraction = maxFraction;
+      const float value = visitor.RayCastCallback(sub, id);
+      if (value == 0.0f) return;
+      if (value > 0.0f) {
+        maxFraction = value;
+        ray.CutAt(maxFraction);
+      }
+      continue;
+    }
+    walk.Push(node.child1);
+    walk.Push(node.child2);
   }
 }
 
@@ -666,9 +706,10 @@ const std::vector<RaycastHit2D>& PhysicsQuery::Cast(const char* what, Vector2 or
   const b2BroadPhase& broadPhase = world_.box2d().GetContactManager().m_broadPhase;
 
   if (radius == 0.0f) {
-    // Box2D's own walk: of hits at one distance it keeps the ones it always did.
+    // Box2D's order of the tree: of hits at one distance it keeps the ones it always did.
     RayGather gather{broadPhase, filter, line->o, line->d, line->len, firstOnly, nullptr, hits_};
-    broadPhase.RayCast(&gather, gather.Input());
+    RayInTreeOrder(TreeNodes(broadPhase), TreeRoot(broadPhase, treeRoot_), gather.Input(),
+                   walkStack_, gather);
   } else {
     const b2Vec2 o = line->o;
     const b2Vec2 d = line->d;
