@@ -604,25 +604,25 @@ struct RayGather {
 
 }  // namespace
 
-const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Shape& shape,
-                                                      int layerMask,
-                                                      QueryTriggerInteraction triggers) {
-  colliders_.clear();
+template <class Keep>
+void PhysicsQuery::OverlapWalk(const char* what, const Shape& shape, int layerMask,
+                               QueryTriggerInteraction triggers, Keep& keep) {
   bool finite = IsFinite(shape.center) && std::isfinite(shape.radius) && IsFinite(shape.halfSize) &&
                 std::isfinite(shape.angleDegrees);
   if (!finite) {
     LogWarning(std::string("Physics2D.") + what + ": arguments must be finite; no hits.");
-    return colliders_;
+    return;
   }
   if (shape.radius < 0.0f ||
       (shape.kind == Shape::Kind::Box && (shape.halfSize.x <= 0.0f || shape.halfSize.y <= 0.0f))) {
     LogWarning(std::string("Physics2D.") + what + ": size must be positive; no hits.");
-    return colliders_;
+    return;
   }
 
   Filter filter{static_cast<uint32_t>(layerMask), HitsTriggers(triggers), false};
 
-  // The query shape in world space, as a distance proxy (corners and a radius).
+  // The query's bounds, and for a box its corners as a distance proxy (points and circles are
+  // tested exactly without one).
   b2Vec2 corners[4];
   b2DistanceProxy proxy;
   b2AABB box;
@@ -640,8 +640,6 @@ const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Sh
     }
     proxy.Set(corners, 4, 0.0f);
   } else {
-    corners[0] = c;
-    proxy.Set(corners, 1, shape.radius);
     b2Vec2 r(shape.radius, shape.radius);
     box.lowerBound = c - r;
     box.upperBound = c + r;
@@ -652,7 +650,7 @@ const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Sh
     bool QueryCallback(int32 proxyId) {
       auto* fp = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
       Collider2D* collider = Accept(fp->fixture, filter);
-      if (!collider) return true;
+      if (!collider || !keep.Wants(collider)) return true;
       bool hit;
       switch (kind) {
         case Shape::Kind::Point:
@@ -665,7 +663,7 @@ const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Sh
           hit = Distance(proxy, fp->fixture, fp->childIndex).overlap;
           break;
       }
-      if (hit) out.push_back(collider);
+      if (hit) keep.Add(collider);
       return true;
     }
     const b2BroadPhase& broadPhase;
@@ -674,14 +672,37 @@ const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Sh
     b2Vec2 center;
     float radius;
     Shape::Kind kind;
-    std::vector<Collider2D*>& out;
-  } visitor{broadPhase, filter, proxy, c, shape.radius, shape.kind, colliders_};
+    Keep& keep;
+  } visitor{broadPhase, filter, proxy, c, shape.radius, shape.kind, keep};
   QueryTree(TreeNodes(broadPhase), TreeRoot(broadPhase, treeRoot_), box, walkStack_, visitor);
+}
 
+const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Shape& shape,
+                                                      int layerMask,
+                                                      QueryTriggerInteraction triggers) {
+  struct All {
+    static bool Wants(const Collider2D*) { return true; }
+    void Add(Collider2D* collider) { out.push_back(collider); }
+    std::vector<Collider2D*>& out;
+  } all{colliders_};
+  colliders_.clear();
+  OverlapWalk(what, shape, layerMask, triggers, all);
   std::sort(colliders_.begin(), colliders_.end(),
             [](const Collider2D* a, const Collider2D* b) { return a->id_ < b->id_; });
   colliders_.erase(std::unique(colliders_.begin(), colliders_.end()), colliders_.end());
   return colliders_;
+}
+
+Collider2D* PhysicsQuery::OverlapFirst(const char* what, const Shape& shape, int layerMask,
+                                       QueryTriggerInteraction triggers) {
+  // The oldest collider found so far: a younger one needs no shape test.
+  struct Oldest {
+    bool Wants(const Collider2D* collider) const { return !first || collider->id_ < first->id_; }
+    void Add(Collider2D* collider) { first = collider; }
+    Collider2D* first = nullptr;
+  } oldest;
+  OverlapWalk(what, shape, layerMask, triggers, oldest);
+  return oldest.first;
 }
 
 bool PhysicsQuery::Before(const RaycastHit2D& a, const RaycastHit2D& b) {
