@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <box2d/box2d.h>
+
+#include "engine/physics/B2Convert.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "tests/engine/physics/PhysicsTest.h"
@@ -534,6 +537,8 @@ TEST_F(CrowdedFieldTest, OverlapsFindWhatTheShapesHold) {
       return a->GetInstanceID() < b->GetInstanceID();
     });
     EXPECT_EQ(Physics2D::OverlapPointAll(p, mask, triggers), holding);
+    EXPECT_EQ(Physics2D::OverlapPoint(p, mask, triggers),
+              holding.empty() ? nullptr : holding.front());
     found += static_cast<int>(holding.size());
 
     const Vector2 half{Next(0.1f, 3.0f), Next(0.1f, 3.0f)};
@@ -542,6 +547,15 @@ TEST_F(CrowdedFieldTest, OverlapsFindWhatTheShapesHold) {
         Physics2D::OverlapAreaAll(p - half, p + half, mask, triggers);
     const std::vector<Collider2D*> inCircle =
         Physics2D::OverlapCircleAll(p, radius, mask, triggers);
+    // The first alone is the first of all.
+    EXPECT_EQ(Physics2D::OverlapArea(p - half, p + half, mask, triggers),
+              inArea.empty() ? nullptr : inArea.front());
+    EXPECT_EQ(Physics2D::OverlapCircle(p, radius, mask, triggers),
+              inCircle.empty() ? nullptr : inCircle.front());
+    const std::vector<Collider2D*> inBox =
+        Physics2D::OverlapBoxAll(p, half * 2.0f, radius * 30.0f, mask, triggers);
+    EXPECT_EQ(Physics2D::OverlapBox(p, half * 2.0f, radius * 30.0f, mask, triggers),
+              inBox.empty() ? nullptr : inBox.front());
     for (Collider2D* c : holding) {
       EXPECT_NE(std::find(inArea.begin(), inArea.end(), c), inArea.end()) << c->name();
       EXPECT_NE(std::find(inCircle.begin(), inCircle.end(), c), inCircle.end()) << c->name();
@@ -604,6 +618,91 @@ TEST_F(CrowdedFieldTest, CircleCastsHitWhatTheCircleMeets) {
     }
   }
   EXPECT_GT(hits, 100);
+}
+
+// The nearest hit of every collider on the line from `start` to `end`, found by asking each of
+// Box2D's shapes in turn, with no tree: what any walk of the broad phase must find.
+struct ShapeHit {
+  Collider2D* collider;
+  float distance;
+};
+std::vector<ShapeHit> EveryShapeAsked(engine::PhysicsWorld& world, Vector2 start, Vector2 end,
+                                      int mask, bool hitTriggers) {
+  std::vector<ShapeHit> hits;
+  const float length = Vector2::Distance(start, end);
+  if (length <= 0.0f) return hits;
+  const Vector2 d = (end - start).normalized();
+  b2RayCastInput input;
+  input.p1 = {start.x, start.y};
+  input.p2 = input.p1 + length * b2Vec2(d.x, d.y);
+  input.maxFraction = 1.0f;
+  for (b2Body* body = world.box2d().GetBodyList(); body; body = body->GetNext()) {
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      if (f->IsSensor() && !hitTriggers) continue;
+      if (!((mask >> engine::physics_detail::FixtureLayer(*f)) & 1)) continue;
+      Collider2D* collider = engine::physics_detail::ColliderOf(f);
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        b2RayCastOutput out;
+        float distance;
+        if (f->RayCast(&out, input, child)) {
+          distance = out.fraction * length;
+        } else if (Physics2D::queriesStartInColliders() && f->TestPoint(input.p1)) {
+          distance = 0.0f;
+        } else {
+          continue;
+        }
+        auto same = std::find_if(hits.begin(), hits.end(),
+                                 [&](const ShapeHit& h) { return h.collider == collider; });
+        if (same == hits.end()) {
+          hits.push_back({collider, distance});
+        } else {
+          same->distance = std::min(same->distance, distance);
+        }
+      }
+    }
+  }
+  std::sort(hits.begin(), hits.end(), [](const ShapeHit& a, const ShapeHit& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+  });
+  return hits;
+}
+
+// Lines across the crowded field on the quarter grid (along faces, through corners, from inside
+// shapes, some of no length): the tree's walks meet every collider each shape says the line
+// meets, at the same distance to the bit, and no other; the first hit alone is the first of them.
+TEST_F(CrowdedFieldTest, RaysMeetWhatEveryShapeSaysTheyMeet) {
+  for (int i = 0; i < 300; ++i) AddToField(i, kLayerSide);
+  StepFixed();
+  int hits = 0;
+  for (int i = 0; i < 400; ++i) {
+    SCOPED_TRACE(i);
+    const int mask = i % 4 == 0 ? ~(1 << kLayerSide) : Physics2D::AllLayers;
+    const bool ignoreTriggers = i % 3 == 0;
+    const QueryTriggerInteraction triggers =
+        ignoreTriggers ? QueryTriggerInteraction::Ignore : QueryTriggerInteraction::UseGlobal;
+    const Vector2 start = GridPoint({-2.0f, -2.0f}, {42.0f, 22.0f});
+    // Every fifth line is short, every ninth of no length.
+    const Vector2 end = i % 9 == 0   ? start
+                        : i % 5 == 0 ? start + GridPoint({-2.0f, -2.0f}, {2.0f, 2.0f})
+                                     : GridPoint({-2.0f, -2.0f}, {42.0f, 22.0f});
+    const std::vector<ShapeHit> expected =
+        EveryShapeAsked(h.engine().physics(), start, end, mask, !ignoreTriggers);
+    const std::vector<RaycastHit2D> all = Physics2D::LinecastAll(start, end, mask, triggers);
+    ASSERT_EQ(all.size(), expected.size());
+    for (size_t k = 0; k < all.size(); ++k) {
+      EXPECT_EQ(all[k].collider, expected[k].collider) << k;
+      EXPECT_EQ(all[k].distance, expected[k].distance) << k;
+    }
+    const RaycastHit2D first = Physics2D::Linecast(start, end, mask, triggers);
+    EXPECT_EQ(first.collider, expected.empty() ? nullptr : expected.front().collider);
+    if (first) {
+      EXPECT_EQ(first.distance, expected.front().distance);
+    }
+    hits += static_cast<int>(all.size());
+  }
+  // The lines cross enough shapes for the comparison to mean something.
+  EXPECT_GT(hits, 400);
 }
 
 // Lines cast into a world emptied of shapes and filled again meet what is there now.
