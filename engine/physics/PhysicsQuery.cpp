@@ -434,6 +434,43 @@ class RayBoxTest {
 #endif
 };
 
+// A ray on its walk of the tree: the line, how far along it the walk still looks, and the
+// tests of boxes against it as it now is.
+class TreeRay {
+ public:
+  explicit TreeRay(const b2RayCastInput& input)
+      : input_(input), boxes_(input.p1, input.p2, Direction(input)) {
+    boxes_.CutAt(input_.maxFraction);
+  }
+
+  const RayBoxTest& boxes() const { return boxes_; }
+
+  // Hands the leaf to the visitor, as Box2D's walk does: false when the visitor ends the walk.
+  // `cut` tells whether the ray was shortened.
+  template <class Visitor>
+  bool Visit(Visitor& visitor, int32 leaf, bool& cut) {
+    const float value = visitor.RayCastCallback(input_, leaf);
+    cut = false;
+    if (value == 0.0f) return false;
+    if (value > 0.0f && value != input_.maxFraction) {
+      input_.maxFraction = value;
+      boxes_.CutAt(value);
+      cut = true;
+    }
+    return true;
+  }
+
+ private:
+  static b2Vec2 Direction(const b2RayCastInput& input) {
+    b2Vec2 r = input.p2 - input.p1;
+    r.Normalize();
+    return r;
+  }
+
+  b2RayCastInput input_;
+  RayBoxTest boxes_;
+};
+
 // Box2D's ray walk of the tree, with Box2D's own tests of a node against the ray, but taking the
 // branch whose box lies nearer along the ray first: once a near leaf has shortened the ray, the
 // far branches fail the tests without their leaves being met. A child is tested before it goes
@@ -444,14 +481,8 @@ class RayBoxTest {
 template <class Visitor>
 void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& input,
                   std::vector<int32>& stack, Visitor& visitor) {
-  const b2Vec2 p1 = input.p1;
-  const b2Vec2 p2 = input.p2;
-  b2Vec2 r = p2 - p1;
-  r.Normalize();
-  float maxFraction = input.maxFraction;
-  RayBoxTest ray(p1, p2, r);
-  ray.CutAt(maxFraction);
-  if (!ray.Meets(nodes[root].aabb)) return;
+  TreeRay ray(input);
+  if (!ray.boxes().Meets(nodes[root].aabb)) return;
   WalkStack walk(stack, nodes, root);
   // Entries below this depth were stacked before the ray was last shortened.
   size_t tested = 0;
@@ -460,26 +491,18 @@ void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& inp
     const b2TreeNode& node = nodes[id];
     if (walk.size() < tested) {
       tested = walk.size();
-      if (!ray.Overlaps(node.aabb)) continue;
+      if (!ray.boxes().Overlaps(node.aabb)) continue;
     }
     if (node.IsLeaf()) {
-      b2RayCastInput sub;
-      sub.p1 = p1;
-      sub.p2 = p2;
-      sub.maxFraction = maxFraction;
-      const float value = visitor.RayCastCallback(sub, id);
-      if (value == 0.0f) return;
-      if (value > 0.0f && value != maxFraction) {
-        maxFraction = value;
-        ray.CutAt(maxFraction);
-        tested = walk.size();
-      }
+      bool cut = false;
+      if (!ray.Visit(visitor, id, cut)) return;
+      if (cut) tested = walk.size();
       continue;
     }
     float behind1 = 0.0f;
     float behind2 = 0.0f;
-    const bool meets1 = ray.Meets(nodes[node.child1].aabb, &behind1);
-    const bool meets2 = ray.Meets(nodes[node.child2].aabb, &behind2);
+    const bool meets1 = ray.boxes().Meets(nodes[node.child1].aabb, &behind1);
+    const bool meets2 = ray.boxes().Meets(nodes[node.child2].aabb, &behind2);
     if (meets1 && meets2) {
       // The nearer child goes on top of the stack.
       const bool firstNearer = behind1 >= behind2;
@@ -501,29 +524,15 @@ template <class Visitor>
 void RayInTreeOrder(const b2TreeNode* nodes, int32 root, const b2RayCastInput& input,
                     std::vector<int32>& stack, Visitor& visitor) {
   if (root == b2_nullNode) return;
-  const b2Vec2 p1 = input.p1;
-  const b2Vec2 p2 = input.p2;
-  b2Vec2 r = p2 - p1;
-  r.Normalize();
-  float maxFraction = input.maxFraction;
-  RayBoxTest ray(p1, p2, r);
-  ray.CutAt(maxFraction);
+  TreeRay ray(input);
   WalkStack walk(stack, nodes, root);
   while (!walk.empty()) {
     const int32 id = walk.Pop();
     const b2TreeNode& node = nodes[id];
-    if (!ray.Meets(node.aabb)) continue;
+    if (!ray.boxes().Meets(node.aabb)) continue;
     if (node.IsLeaf()) {
-      b2RayCastInput sub;
-      sub.p1 = p1;
-      sub.p2 = p2;
-      sub.maxFraction = maxFraction;
-      const float value = visitor.RayCastCallback(sub, id);
-      if (value == 0.0f) return;
-      if (value > 0.0f) {
-        maxFraction = value;
-        ray.CutAt(maxFraction);
-      }
+      bool cut = false;
+      if (!ray.Visit(visitor, id, cut)) return;
       continue;
     }
     walk.Push(node.child1);
