@@ -668,6 +668,78 @@ std::vector<ShapeHit> EveryShapeAsked(engine::PhysicsWorld& world, Vector2 start
   return hits;
 }
 
+// Lines along faces, through corners and shared edges, from inside shapes and of no length,
+// across a few shapes of each kind: the tree's walks meet what every shape asked says.
+TEST_F(LinecastUntilTest, RaysAtTheEdgesOfShapesMeetWhatTheShapesSay) {
+  const Vector2 unit{1.0f, 1.0f};
+  const std::vector<Vector2> zigzag = {{7, -1}, {7.5f, 1}, {8, -1}};
+  // clang-format off
+  const std::vector<Thing> things = {
+      {"A", false, {{{2, 0}, unit}}},
+      {"B", true, {{{3, 0}, unit}}},
+      {"C", false, {{{3, 1}, unit}}},
+      {"Ball", false, {{{5, 0}, {0.5f, 0}}}},
+      {"Mist", false, {{{4, 0}, {0.5f, 2}}}, true},
+      {"Side", false, {{{6, 0}, unit}}, false, kLayerSide},
+      {"Zigzag", false, {{{0, 0}, {}, zigzag}}},
+  };
+  struct Line {
+    const char* what;
+    Vector2 start;
+    Vector2 end;
+  };
+  const std::vector<Line> lines = {
+      {"through them all", {0, 0}, {10, 0}},
+      {"back through them all", {10, 0}, {0, 0}},
+      {"along the top faces", {0, 0.5f}, {10, 0.5f}},
+      {"along the bottom faces", {10, -0.5f}, {0, -0.5f}},
+      {"along a shared face", {2.5f, -3}, {2.5f, 3}},
+      {"touching a corner only", {0.5f, -0.5f}, {2.5f, 1.5f}},
+      {"through corners", {1.5f, -0.5f}, {3.5f, 1.5f}},
+      {"grazing the ball", {5.5f, -2}, {5.5f, 2}},
+      {"starting inside", {2, 0}, {9, 0}},
+      {"starting on a face", {2.5f, 0}, {2.5f, 2}},
+      {"ending on a face", {0, 0}, {1.5f, 0}},
+      {"short, between shapes", {3.6f, 0.2f}, {3.7f, 0.3f}},
+      {"of no length", {2, 0}, {2, 0}},
+  };
+  // clang-format on
+  for (const Thing& thing : things) Build(thing);
+  StepFixed();
+  for (const Line& line : lines) {
+    for (const bool startIn : {true, false}) {
+      for (const int mask : {Physics2D::AllLayers, ~(1 << kLayerSide)}) {
+        for (const bool hitTriggers : {true, false}) {
+          SCOPED_TRACE(std::string(line.what) + (startIn ? ", from inside" : "") +
+                       (mask == Physics2D::AllLayers ? "" : ", side layer off") +
+                       (hitTriggers ? "" : ", triggers off"));
+          Physics2D::SetQueriesStartInColliders(startIn);
+          const QueryTriggerInteraction triggers =
+              hitTriggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
+          const std::vector<ShapeHit> expected =
+              EveryShapeAsked(h.engine().physics(), line.start, line.end, mask, hitTriggers);
+          const std::vector<RaycastHit2D> all =
+              Physics2D::LinecastAll(line.start, line.end, mask, triggers);
+          ASSERT_EQ(all.size(), expected.size());
+          for (size_t k = 0; k < all.size(); ++k) {
+            EXPECT_EQ(all[k].collider, expected[k].collider) << k;
+            EXPECT_EQ(all[k].distance, expected[k].distance) << k;
+          }
+          const RaycastHit2D first = Physics2D::Linecast(line.start, line.end, mask, triggers);
+          EXPECT_EQ(first.collider, expected.empty() ? nullptr : expected.front().collider);
+          const RaycastHit2D block =
+              Physics2D::LinecastUntil(line.start, line.end, IsBlock, 50, mask, triggers);
+          const auto firstBlock =
+              std::find_if(expected.begin(), expected.end(),
+                           [](const ShapeHit& hit) { return IsBlock(*hit.collider); });
+          EXPECT_EQ(block.collider, firstBlock == expected.end() ? nullptr : firstBlock->collider);
+        }
+      }
+    }
+  }
+  Physics2D::SetQueriesStartInColliders(true);
+}
+
 // Lines across the crowded field on the quarter grid (along faces, through corners, from inside
 // shapes, some of no length): the tree's walks meet every collider each shape says the line
 // meets, at the same distance to the bit, and no other; the first hit alone is the first of them.
