@@ -399,9 +399,11 @@ class RayBoxTest {
     // v . (p1 - c) in lane 0, |v| . h in lane 2.
     const __m128 terms = _mm_mul_ps(_mm_movelh_ps(fromCentre, extents), axis_);
     const __m128 dots = _mm_add_ps(terms, _mm_shuffle_ps(terms, terms, _MM_SHUFFLE(2, 3, 0, 1)));
-    const float across = _mm_cvtss_f32(dots);
-    const float reach = _mm_cvtss_f32(_mm_movehl_ps(dots, dots));
-    const bool meetsLine = b2Abs(across) - reach <= 0.0f;
+    // |v . (p1 - c)| - |v| . h <= 0. The sign cleared rather than b2Abs's -a for a <= 0: they
+    // differ only in the sign of a zero, which the comparison does not see.
+    const __m128 across = _mm_andnot_ps(_mm_set1_ps(-0.0f), dots);
+    const __m128 separation = _mm_sub_ss(across, _mm_movehl_ps(dots, dots));
+    const bool meetsLine = _mm_cvtss_f32(separation) <= 0.0f;
     if (!meetsLine) return false;
     if (behind) {
       const __m128 along = _mm_mul_ps(fromCentre, r_);
