@@ -46,8 +46,10 @@ const std::vector<Collider2D*>& Overlap(const char* what, const Shape& shape, in
   return w ? w->queries().Overlap(what, shape, mask, triggers) : NoColliders();
 }
 
-Collider2D* First(const std::vector<Collider2D*>& hits) {
-  return hits.empty() ? nullptr : hits.front();
+Collider2D* OverlapFirst(const char* what, const Shape& shape, int mask,
+                         QueryTriggerInteraction triggers) {
+  PhysicsWorld* w = CurrentPhysics();
+  return w ? w->queries().OverlapFirst(what, shape, mask, triggers) : nullptr;
 }
 
 template <class T>
@@ -138,7 +140,7 @@ void Physics2D::SyncTransforms() {
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask, Triggers triggers) {
-  return First(Overlap("OverlapPoint", Point(point), layerMask, triggers));
+  return OverlapFirst("OverlapPoint", Point(point), layerMask, triggers);
 }
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask,
                                                     Triggers triggers) {
@@ -151,7 +153,7 @@ int Physics2D::OverlapPointNonAlloc(Vector2 point, std::span<Collider2D*> result
 
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask,
                                      Triggers triggers) {
-  return First(Overlap("OverlapCircle", Circle(point, radius), layerMask, triggers));
+  return OverlapFirst("OverlapCircle", Circle(point, radius), layerMask, triggers);
 }
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask,
                                                      Triggers triggers) {
@@ -165,7 +167,7 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Coll
 
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask,
                                   Triggers triggers) {
-  return First(Overlap("OverlapBox", Box(point, size, angle), layerMask, triggers));
+  return OverlapFirst("OverlapBox", Box(point, size, angle), layerMask, triggers);
 }
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle,
                                                   int layerMask, Triggers triggers) {
@@ -180,7 +182,7 @@ int Physics2D::OverlapBoxNonAlloc(Vector2 point, Vector2 size, float angle,
 
 Collider2D* Physics2D::OverlapArea(Vector2 pointA, Vector2 pointB, int layerMask,
                                    Triggers triggers) {
-  return First(Overlap("OverlapArea", Area(pointA, pointB), layerMask, triggers));
+  return OverlapFirst("OverlapArea", Area(pointA, pointB), layerMask, triggers);
 }
 std::vector<Collider2D*> Physics2D::OverlapAreaAll(Vector2 pointA, Vector2 pointB, int layerMask,
                                                    Triggers triggers) {

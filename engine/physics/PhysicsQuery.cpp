@@ -7,6 +7,10 @@
 #include <string>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_broad_phase.h>
 #include <box2d/b2_circle_shape.h>
@@ -296,6 +300,7 @@ class WalkStack {
     Push(root);
   }
   bool empty() const { return top_ == bottom_; }
+  size_t size() const { return static_cast<size_t>(top_ - bottom_); }
   void Push(int32 id) { *top_++ = id; }
   int32 Pop() { return *--top_; }
 
@@ -304,62 +309,205 @@ class WalkStack {
   int32* top_;
 };
 
+#if defined(__SSE2__)
+// A box's four bounds in one register: lower x, lower y, upper x, upper y.
+__m128 Lanes(const b2AABB& box) {
+  static_assert(sizeof(b2AABB) == 4 * sizeof(float) && offsetof(b2AABB, upperBound) == 8);
+  return _mm_loadu_ps(&box.lowerBound.x);
+}
+#endif
+
+// b2TestOverlap against one box, asked of many. With SSE2 the four bounds are compared at once:
+// a box misses when its lower bound lies above the upper one or its upper bound below the lower
+// one, and with the upper bounds negated both read "greater". The same comparisons as Box2D's,
+// to the bit (for finite bounds a - b > 0 exactly when a > b).
+class OverlapTest {
+ public:
+  void Set(b2Vec2 lower, b2Vec2 upper) {
+#if defined(__SSE2__)
+    limits_ = _mm_setr_ps(upper.x, upper.y, -lower.x, -lower.y);
+#else
+    box_.lowerBound = lower;
+    box_.upperBound = upper;
+#endif
+  }
+  bool Overlaps(const b2AABB& box) const {
+#if defined(__SSE2__)
+    return Overlaps(Lanes(box));
+#else
+    return b2TestOverlap(box, box_);
+#endif
+  }
+#if defined(__SSE2__)
+  bool Overlaps(__m128 bounds) const {
+    const __m128 negateUpper = _mm_setr_ps(0.0f, 0.0f, -0.0f, -0.0f);
+    return _mm_movemask_ps(_mm_cmpgt_ps(_mm_xor_ps(bounds, negateUpper), limits_)) == 0;
+  }
+#endif
+
+ private:
+#if defined(__SSE2__)
+  __m128 limits_;
+#else
+  b2AABB box_;
+#endif
+};
+
+// Box2D's tests of a tree node's box against a ray from p1 to p2 cut off at a fraction of the
+// way: the box of the segment, then the line's separating axis. With SSE2 the box's bounds are
+// taken at once, but the operations, their numbers and their order are the scalar test's, so
+// every answer is the same to the bit.
+class RayBoxTest {
+ public:
+  RayBoxTest(b2Vec2 p1, b2Vec2 p2, b2Vec2 r) : p1_(p1), p2_(p2) {
+    const b2Vec2 v = b2Cross(1.0f, r);
+    const b2Vec2 absV = b2Abs(v);
+#if defined(__SSE2__)
+    p1Lanes_ = _mm_setr_ps(p1.x, p1.y, 0.0f, 0.0f);
+    axis_ = _mm_setr_ps(v.x, v.y, absV.x, absV.y);
+    r_ = _mm_setr_ps(r.x, r.y, 0.0f, 0.0f);
+#else
+    v_ = v;
+    absV_ = absV;
+    r_ = r;
+#endif
+  }
+
+  // The ray now ends at `maxFraction` of the way from p1 to p2.
+  void CutAt(float maxFraction) {
+    const b2Vec2 t = p1_ + maxFraction * (p2_ - p1_);
+    segment_.Set(b2Min(p1_, t), b2Max(p1_, t));
+  }
+
+  // Whether the box overlaps the segment's box.
+  bool Overlaps(const b2AABB& box) const {
+    return segment_.Overlaps(box);
+  }
+
+  // Whether the box meets the ray as it now is. When it does and `behind` is given, how far p1
+  // lies past the box's centre along the ray: of two boxes the nearer has the greater.
+  bool Meets(const b2AABB& box, float* behind = nullptr) const {
+#if defined(__SSE2__)
+    const __m128 bounds = Lanes(box);
+    if (!segment_.Overlaps(bounds)) return false;
+    // Lanes 0 and 1: the centre and the half extents, worked out as b2AABB does.
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 upper = _mm_movehl_ps(bounds, bounds);
+    const __m128 centre = _mm_mul_ps(_mm_add_ps(bounds, upper), half);
+    const __m128 extents = _mm_mul_ps(_mm_sub_ps(upper, bounds), half);
+    const __m128 fromCentre = _mm_sub_ps(p1Lanes_, centre);
+    // v . (p1 - c) in lane 0, |v| . h in lane 2.
+    const __m128 terms = _mm_mul_ps(_mm_movelh_ps(fromCentre, extents), axis_);
+    const __m128 dots = _mm_add_ps(terms, _mm_shuffle_ps(terms, terms, _MM_SHUFFLE(2, 3, 0, 1)));
+    // |v . (p1 - c)| - |v| . h <= 0. The sign cleared rather than b2Abs's -a for a <= 0: they
+    // differ only in the sign of a zero, which the comparison does not see.
+    const __m128 across = _mm_andnot_ps(_mm_set1_ps(-0.0f), dots);
+    const __m128 separation = _mm_sub_ss(across, _mm_movehl_ps(dots, dots));
+    const bool meetsLine = _mm_cvtss_f32(separation) <= 0.0f;
+    if (!meetsLine) return false;
+    if (behind) {
+      const __m128 along = _mm_mul_ps(fromCentre, r_);
+      *behind =
+          _mm_cvtss_f32(_mm_add_ss(along, _mm_shuffle_ps(along, along, _MM_SHUFFLE(1, 1, 1, 1))));
+    }
+    return true;
+#else
+    if (!segment_.Overlaps(box)) return false;
+    const b2Vec2 fromCentre = p1_ - box.GetCenter();
+    const bool meetsLine = b2Abs(b2Dot(v_, fromCentre)) - b2Dot(absV_, box.GetExtents()) <= 0.0f;
+    if (!meetsLine) return false;
+    if (behind) *behind = b2Dot(fromCentre, r_);
+    return true;
+#endif
+  }
+
+ private:
+  b2Vec2 p1_;
+  b2Vec2 p2_;
+  OverlapTest segment_;
+#if defined(__SSE2__)
+  __m128 p1Lanes_;
+  __m128 axis_;
+  __m128 r_;
+#else
+  b2Vec2 v_;
+  b2Vec2 absV_;
+  b2Vec2 r_;
+#endif
+};
+
+// A ray on its walk of the tree: the line, how far along it the walk still looks, and the
+// tests of boxes against it as it now is.
+class TreeRay {
+ public:
+  explicit TreeRay(const b2RayCastInput& input)
+      : input_(input), boxes_(input.p1, input.p2, Direction(input)) {
+    boxes_.CutAt(input_.maxFraction);
+  }
+
+  const RayBoxTest& boxes() const { return boxes_; }
+
+  // Hands the leaf to the visitor, as Box2D's walk does: false when the visitor ends the walk.
+  // `cut` tells whether the ray was shortened.
+  template <class Visitor>
+  bool Visit(Visitor& visitor, int32 leaf, bool& cut) {
+    const float value = visitor.RayCastCallback(input_, leaf);
+    cut = false;
+    if (value == 0.0f) return false;
+    if (value > 0.0f && value != input_.maxFraction) {
+      input_.maxFraction = value;
+      boxes_.CutAt(value);
+      cut = true;
+    }
+    return true;
+  }
+
+ private:
+  static b2Vec2 Direction(const b2RayCastInput& input) {
+    b2Vec2 r = input.p2 - input.p1;
+    r.Normalize();
+    return r;
+  }
+
+  b2RayCastInput input_;
+  RayBoxTest boxes_;
+};
+
 // Box2D's ray walk of the tree, with Box2D's own tests of a node against the ray, but taking the
 // branch whose box lies nearer along the ray first: once a near leaf has shortened the ray, the
 // far branches fail the tests without their leaves being met. A child is tested before it goes
-// on the stack, and its box again against the ray as short as it is when its turn comes (the ray
-// only ever gets shorter, so a box it missed it misses again). Meets every leaf Box2D's walk
-// would meet with the ray as short as it ends up, in another order.
+// on the stack, and its box again against the ray as short as it is when its turn comes, unless
+// the ray has not been shortened since it was stacked (the ray only ever gets shorter, so a box
+// it missed it misses again). Meets every leaf Box2D's walk would meet with the ray as short as
+// it ends up, in another order.
 template <class Visitor>
 void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& input,
                   std::vector<int32>& stack, Visitor& visitor) {
-  const b2Vec2 p1 = input.p1;
-  const b2Vec2 p2 = input.p2;
-  b2Vec2 r = p2 - p1;
-  r.Normalize();
-  const b2Vec2 v = b2Cross(1.0f, r);
-  const b2Vec2 absV = b2Abs(v);
-  float maxFraction = input.maxFraction;
-  b2AABB segment;
-  auto bound = [&] {
-    const b2Vec2 t = p1 + maxFraction * (p2 - p1);
-    segment.lowerBound = b2Min(p1, t);
-    segment.upperBound = b2Max(p1, t);
-  };
-  // Whether the box meets the ray as it now is.
-  auto meets = [&](const b2AABB& box) {
-    if (!b2TestOverlap(box, segment)) return false;
-    const b2Vec2 c = box.GetCenter();
-    const b2Vec2 h = box.GetExtents();
-    return b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) <= 0.0f;
-  };
-  bound();
-  if (!meets(nodes[root].aabb)) return;
+  TreeRay ray(input);
+  if (!ray.boxes().Meets(nodes[root].aabb)) return;
   WalkStack walk(stack, nodes, root);
+  // Entries below this depth were stacked before the ray was last shortened.
+  size_t tested = 0;
   while (!walk.empty()) {
     const int32 id = walk.Pop();
     const b2TreeNode& node = nodes[id];
-    if (!b2TestOverlap(node.aabb, segment)) continue;
+    if (walk.size() < tested) {
+      tested = walk.size();
+      if (!ray.boxes().Overlaps(node.aabb)) continue;
+    }
     if (node.IsLeaf()) {
-      b2RayCastInput sub;
-      sub.p1 = p1;
-      sub.p2 = p2;
-      sub.maxFraction = maxFraction;
-      const float value = visitor.RayCastCallback(sub, id);
-      if (value == 0.0f) return;
-      if (value > 0.0f) {
-        maxFraction = value;
-        bound();
-      }
+      bool cut = false;
+      if (!ray.Visit(visitor, id, cut)) return;
+      if (cut) tested = walk.size();
       continue;
     }
-    const b2AABB& box1 = nodes[node.child1].aabb;
-    const b2AABB& box2 = nodes[node.child2].aabb;
-    const bool meets1 = meets(box1);
-    const bool meets2 = meets(box2);
+    float behind1 = 0.0f;
+    float behind2 = 0.0f;
+    const bool meets1 = ray.boxes().Meets(nodes[node.child1].aabb, &behind1);
+    const bool meets2 = ray.boxes().Meets(nodes[node.child2].aabb, &behind2);
     if (meets1 && meets2) {
       // The nearer child goes on top of the stack.
-      const bool firstNearer = b2Dot(box1.GetCenter() - p1, r) <= b2Dot(box2.GetCenter() - p1, r);
+      const bool firstNearer = behind1 >= behind2;
       walk.Push(firstNearer ? node.child2 : node.child1);
       walk.Push(firstNearer ? node.child1 : node.child2);
     } else if (meets1) {
@@ -370,13 +518,39 @@ void RayNearFirst(const b2TreeNode* nodes, int32 root, const b2RayCastInput& inp
   }
 }
 
+// Box2D's own ray walk of the tree (b2DynamicTree::RayCast): the same nodes tested the same way
+// and met in the same order, so that of hits at one distance the same ones are met, but with
+// the box tests above. (Box2D skips a node whose separation is above zero where the test above
+// asks for one at most zero: for the finite boxes of a tree the two agree.)
+template <class Visitor>
+void RayInTreeOrder(const b2TreeNode* nodes, int32 root, const b2RayCastInput& input,
+                    std::vector<int32>& stack, Visitor& visitor) {
+  if (root == b2_nullNode) return;
+  TreeRay ray(input);
+  WalkStack walk(stack, nodes, root);
+  while (!walk.empty()) {
+    const int32 id = walk.Pop();
+    const b2TreeNode& node = nodes[id];
+    if (!ray.boxes().Meets(node.aabb)) continue;
+    if (node.IsLeaf()) {
+      bool cut = false;
+      if (!ray.Visit(visitor, id, cut)) return;
+      continue;
+    }
+    walk.Push(node.child1);
+    walk.Push(node.child2);
+  }
+}
+
 // Box2D's walk of the tree for the leaves whose boxes overlap `box`, meeting them in Box2D's
 // order, but testing a child before it goes on the stack, so that only the nodes that overlap
 // are ever stacked.
 template <class Visitor>
 void QueryTree(const b2TreeNode* nodes, int32 root, const b2AABB& box, std::vector<int32>& stack,
                Visitor& visitor) {
-  if (root == b2_nullNode || !b2TestOverlap(nodes[root].aabb, box)) return;
+  OverlapTest overlaps;
+  overlaps.Set(box.lowerBound, box.upperBound);
+  if (root == b2_nullNode || !overlaps.Overlaps(nodes[root].aabb)) return;
   WalkStack walk(stack, nodes, root);
   while (!walk.empty()) {
     const int32 id = walk.Pop();
@@ -385,8 +559,8 @@ void QueryTree(const b2TreeNode* nodes, int32 root, const b2AABB& box, std::vect
       visitor.QueryCallback(id);
       continue;
     }
-    if (b2TestOverlap(nodes[node.child1].aabb, box)) walk.Push(node.child1);
-    if (b2TestOverlap(nodes[node.child2].aabb, box)) walk.Push(node.child2);
+    if (overlaps.Overlaps(nodes[node.child1].aabb)) walk.Push(node.child1);
+    if (overlaps.Overlaps(nodes[node.child2].aabb)) walk.Push(node.child2);
   }
 }
 
@@ -441,25 +615,25 @@ struct RayGather {
 
 }  // namespace
 
-const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Shape& shape,
-                                                      int layerMask,
-                                                      QueryTriggerInteraction triggers) {
-  colliders_.clear();
+template <class Keep>
+void PhysicsQuery::OverlapWalk(const char* what, const Shape& shape, int layerMask,
+                               QueryTriggerInteraction triggers, Keep& keep) {
   bool finite = IsFinite(shape.center) && std::isfinite(shape.radius) && IsFinite(shape.halfSize) &&
                 std::isfinite(shape.angleDegrees);
   if (!finite) {
     LogWarning(std::string("Physics2D.") + what + ": arguments must be finite; no hits.");
-    return colliders_;
+    return;
   }
   if (shape.radius < 0.0f ||
       (shape.kind == Shape::Kind::Box && (shape.halfSize.x <= 0.0f || shape.halfSize.y <= 0.0f))) {
     LogWarning(std::string("Physics2D.") + what + ": size must be positive; no hits.");
-    return colliders_;
+    return;
   }
 
   Filter filter{static_cast<uint32_t>(layerMask), HitsTriggers(triggers), false};
 
-  // The query shape in world space, as a distance proxy (corners and a radius).
+  // The query's bounds, and for a box its corners as a distance proxy (points and circles are
+  // tested exactly without one).
   b2Vec2 corners[4];
   b2DistanceProxy proxy;
   b2AABB box;
@@ -477,8 +651,6 @@ const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Sh
     }
     proxy.Set(corners, 4, 0.0f);
   } else {
-    corners[0] = c;
-    proxy.Set(corners, 1, shape.radius);
     b2Vec2 r(shape.radius, shape.radius);
     box.lowerBound = c - r;
     box.upperBound = c + r;
@@ -489,7 +661,7 @@ const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Sh
     bool QueryCallback(int32 proxyId) {
       auto* fp = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
       Collider2D* collider = Accept(fp->fixture, filter);
-      if (!collider) return true;
+      if (!collider || !keep.Wants(collider)) return true;
       bool hit;
       switch (kind) {
         case Shape::Kind::Point:
@@ -502,7 +674,7 @@ const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Sh
           hit = Distance(proxy, fp->fixture, fp->childIndex).overlap;
           break;
       }
-      if (hit) out.push_back(collider);
+      if (hit) keep.Add(collider);
       return true;
     }
     const b2BroadPhase& broadPhase;
@@ -511,14 +683,37 @@ const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Sh
     b2Vec2 center;
     float radius;
     Shape::Kind kind;
-    std::vector<Collider2D*>& out;
-  } visitor{broadPhase, filter, proxy, c, shape.radius, shape.kind, colliders_};
+    Keep& keep;
+  } visitor{broadPhase, filter, proxy, c, shape.radius, shape.kind, keep};
   QueryTree(TreeNodes(broadPhase), TreeRoot(broadPhase, treeRoot_), box, walkStack_, visitor);
+}
 
+const std::vector<Collider2D*>& PhysicsQuery::Overlap(const char* what, const Shape& shape,
+                                                      int layerMask,
+                                                      QueryTriggerInteraction triggers) {
+  struct All {
+    static bool Wants(const Collider2D*) { return true; }
+    void Add(Collider2D* collider) { out.push_back(collider); }
+    std::vector<Collider2D*>& out;
+  } all{colliders_};
+  colliders_.clear();
+  OverlapWalk(what, shape, layerMask, triggers, all);
   std::sort(colliders_.begin(), colliders_.end(),
             [](const Collider2D* a, const Collider2D* b) { return a->id_ < b->id_; });
   colliders_.erase(std::unique(colliders_.begin(), colliders_.end()), colliders_.end());
   return colliders_;
+}
+
+Collider2D* PhysicsQuery::OverlapFirst(const char* what, const Shape& shape, int layerMask,
+                                       QueryTriggerInteraction triggers) {
+  // The oldest collider found so far: a younger one needs no shape test.
+  struct Oldest {
+    bool Wants(const Collider2D* collider) const { return !first || collider->id_ < first->id_; }
+    void Add(Collider2D* collider) { first = collider; }
+    Collider2D* first = nullptr;
+  } oldest;
+  OverlapWalk(what, shape, layerMask, triggers, oldest);
+  return oldest.first;
 }
 
 bool PhysicsQuery::Before(const RaycastHit2D& a, const RaycastHit2D& b) {
@@ -543,9 +738,10 @@ const std::vector<RaycastHit2D>& PhysicsQuery::Cast(const char* what, Vector2 or
   const b2BroadPhase& broadPhase = world_.box2d().GetContactManager().m_broadPhase;
 
   if (radius == 0.0f) {
-    // Box2D's own walk: of hits at one distance it keeps the ones it always did.
+    // Box2D's order of the tree: of hits at one distance it keeps the ones it always did.
     RayGather gather{broadPhase, filter, line->o, line->d, line->len, firstOnly, nullptr, hits_};
-    broadPhase.RayCast(&gather, gather.Input());
+    RayInTreeOrder(TreeNodes(broadPhase), TreeRoot(broadPhase, treeRoot_), gather.Input(),
+                   walkStack_, gather);
   } else {
     const b2Vec2 o = line->o;
     const b2Vec2 d = line->d;

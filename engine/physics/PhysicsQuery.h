@@ -32,6 +32,9 @@ class PhysicsQuery {
   // `what` names the query in warnings about bad input.
   const std::vector<Collider2D*>& Overlap(const char* what, const Shape& shape, int layerMask,
                                           QueryTriggerInteraction triggers);
+  // The first collider Overlap would answer, or null.
+  Collider2D* OverlapFirst(const char* what, const Shape& shape, int layerMask,
+                           QueryTriggerInteraction triggers);
   // A ray when radius is 0, else a circle cast. With firstOnly at most one hit comes back.
   const std::vector<RaycastHit2D>& Cast(const char* what, Vector2 origin, float radius,
                                         Vector2 direction, float distance, int layerMask,
@@ -48,6 +51,10 @@ class PhysicsQuery {
                         int within);
 
  private:
+  // Hands `keep` every collider the shape overlaps, unsorted, a collider once a shape of it.
+  template <class Keep>
+  void OverlapWalk(const char* what, const Shape& shape, int layerMask,
+                   QueryTriggerInteraction triggers, Keep& keep);
   // Cast's order: nearer first, ties in creation order.
   static bool Before(const RaycastHit2D& a, const RaycastHit2D& b);
   bool HitsTriggers(QueryTriggerInteraction triggers) const;

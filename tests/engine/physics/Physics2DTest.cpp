@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <box2d/box2d.h>
+
+#include "engine/physics/B2Convert.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "tests/engine/physics/PhysicsTest.h"
@@ -534,6 +537,8 @@ TEST_F(CrowdedFieldTest, OverlapsFindWhatTheShapesHold) {
       return a->GetInstanceID() < b->GetInstanceID();
     });
     EXPECT_EQ(Physics2D::OverlapPointAll(p, mask, triggers), holding);
+    EXPECT_EQ(Physics2D::OverlapPoint(p, mask, triggers),
+              holding.empty() ? nullptr : holding.front());
     found += static_cast<int>(holding.size());
 
     const Vector2 half{Next(0.1f, 3.0f), Next(0.1f, 3.0f)};
@@ -542,6 +547,15 @@ TEST_F(CrowdedFieldTest, OverlapsFindWhatTheShapesHold) {
         Physics2D::OverlapAreaAll(p - half, p + half, mask, triggers);
     const std::vector<Collider2D*> inCircle =
         Physics2D::OverlapCircleAll(p, radius, mask, triggers);
+    // The first alone is the first of all.
+    EXPECT_EQ(Physics2D::OverlapArea(p - half, p + half, mask, triggers),
+              inArea.empty() ? nullptr : inArea.front());
+    EXPECT_EQ(Physics2D::OverlapCircle(p, radius, mask, triggers),
+              inCircle.empty() ? nullptr : inCircle.front());
+    const std::vector<Collider2D*> inBox =
+        Physics2D::OverlapBoxAll(p, half * 2.0f, radius * 30.0f, mask, triggers);
+    EXPECT_EQ(Physics2D::OverlapBox(p, half * 2.0f, radius * 30.0f, mask, triggers),
+              inBox.empty() ? nullptr : inBox.front());
     for (Collider2D* c : holding) {
       EXPECT_NE(std::find(inArea.begin(), inArea.end(), c), inArea.end()) << c->name();
       EXPECT_NE(std::find(inCircle.begin(), inCircle.end(), c), inCircle.end()) << c->name();
@@ -604,6 +618,163 @@ TEST_F(CrowdedFieldTest, CircleCastsHitWhatTheCircleMeets) {
     }
   }
   EXPECT_GT(hits, 100);
+}
+
+// The nearest hit of every collider on the line from `start` to `end`, found by asking each of
+// Box2D's shapes in turn, with no tree: what any walk of the broad phase must find.
+struct ShapeHit {
+  Collider2D* collider;
+  float distance;
+};
+std::vector<ShapeHit> EveryShapeAsked(engine::PhysicsWorld& world, Vector2 start, Vector2 end,
+                                      int mask, bool hitTriggers) {
+  std::vector<ShapeHit> hits;
+  const float length = Vector2::Distance(start, end);
+  if (length <= 0.0f) return hits;
+  const Vector2 d = (end - start).normalized();
+  b2RayCastInput input;
+  input.p1 = {start.x, start.y};
+  input.p2 = input.p1 + length * b2Vec2(d.x, d.y);
+  input.maxFraction = 1.0f;
+  for (b2Body* body = world.box2d().GetBodyList(); body; body = body->GetNext()) {
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      if (f->IsSensor() && !hitTriggers) continue;
+      if (!((mask >> engine::physics_detail::FixtureLayer(*f)) & 1)) continue;
+      Collider2D* collider = engine::physics_detail::ColliderOf(f);
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        b2RayCastOutput out;
+        float distance;
+        if (f->RayCast(&out, input, child)) {
+          distance = out.fraction * length;
+        } else if (Physics2D::queriesStartInColliders() && f->TestPoint(input.p1)) {
+          distance = 0.0f;
+        } else {
+          continue;
+        }
+        auto same = std::find_if(hits.begin(), hits.end(),
+                                 [&](const ShapeHit& h) { return h.collider == collider; });
+        if (same == hits.end()) {
+          hits.push_back({collider, distance});
+        } else {
+          same->distance = std::min(same->distance, distance);
+        }
+      }
+    }
+  }
+  std::sort(hits.begin(), hits.end(), [](const ShapeHit& a, const ShapeHit& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+  });
+  return hits;
+}
+
+// Lines along faces, through corners and shared edges, from inside shapes and of no length,
+// across a few shapes of each kind: the tree's walks meet what every shape asked says.
+TEST_F(LinecastUntilTest, RaysAtTheEdgesOfShapesMeetWhatTheShapesSay) {
+  const Vector2 unit{1.0f, 1.0f};
+  const std::vector<Vector2> zigzag = {{7, -1}, {7.5f, 1}, {8, -1}};
+  // clang-format off
+  const std::vector<Thing> things = {
+      {"A", false, {{{2, 0}, unit}}},
+      {"B", true, {{{3, 0}, unit}}},
+      {"C", false, {{{3, 1}, unit}}},
+      {"Ball", false, {{{5, 0}, {0.5f, 0}}}},
+      {"Mist", false, {{{4, 0}, {0.5f, 2}}}, true},
+      {"Side", false, {{{6, 0}, unit}}, false, kLayerSide},
+      {"Zigzag", false, {{{0, 0}, {}, zigzag}}},
+  };
+  struct Line {
+    const char* what;
+    Vector2 start;
+    Vector2 end;
+  };
+  const std::vector<Line> lines = {
+      {"through them all", {0, 0}, {10, 0}},
+      {"back through them all", {10, 0}, {0, 0}},
+      {"along the top faces", {0, 0.5f}, {10, 0.5f}},
+      {"along the bottom faces", {10, -0.5f}, {0, -0.5f}},
+      {"along a shared face", {2.5f, -3}, {2.5f, 3}},
+      {"touching a corner only", {0.5f, -0.5f}, {2.5f, 1.5f}},
+      {"through corners", {1.5f, -0.5f}, {3.5f, 1.5f}},
+      {"grazing the ball", {5.5f, -2}, {5.5f, 2}},
+      {"starting inside", {2, 0}, {9, 0}},
+      {"starting on a face", {2.5f, 0}, {2.5f, 2}},
+      {"ending on a face", {0, 0}, {1.5f, 0}},
+      {"short, between shapes", {3.6f, 0.2f}, {3.7f, 0.3f}},
+      {"of no length", {2, 0}, {2, 0}},
+  };
+  // clang-format on
+  for (const Thing& thing : things) Build(thing);
+  StepFixed();
+  for (const Line& line : lines) {
+    for (const bool startIn : {true, false}) {
+      for (const int mask : {Physics2D::AllLayers, ~(1 << kLayerSide)}) {
+        for (const bool hitTriggers : {true, false}) {
+          SCOPED_TRACE(std::string(line.what) + (startIn ? ", from inside" : "") +
+                       (mask == Physics2D::AllLayers ? "" : ", side layer off") +
+                       (hitTriggers ? "" : ", triggers off"));
+          Physics2D::SetQueriesStartInColliders(startIn);
+          const QueryTriggerInteraction triggers =
+              hitTriggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
+          const std::vector<ShapeHit> expected =
+              EveryShapeAsked(h.engine().physics(), line.start, line.end, mask, hitTriggers);
+          const std::vector<RaycastHit2D> all =
+              Physics2D::LinecastAll(line.start, line.end, mask, triggers);
+          ASSERT_EQ(all.size(), expected.size());
+          for (size_t k = 0; k < all.size(); ++k) {
+            EXPECT_EQ(all[k].collider, expected[k].collider) << k;
+            EXPECT_EQ(all[k].distance, expected[k].distance) << k;
+          }
+          const RaycastHit2D first = Physics2D::Linecast(line.start, line.end, mask, triggers);
+          EXPECT_EQ(first.collider, expected.empty() ? nullptr : expected.front().collider);
+          const RaycastHit2D block =
+              Physics2D::LinecastUntil(line.start, line.end, IsBlock, 50, mask, triggers);
+          const auto firstBlock =
+              std::find_if(expected.begin(), expected.end(),
+                           [](const ShapeHit& hit) { return IsBlock(*hit.collider); });
+          EXPECT_EQ(block.collider, firstBlock == expected.end() ? nullptr : firstBlock->collider);
+        }
+      }
+    }
+  }
+  Physics2D::SetQueriesStartInColliders(true);
+}
+
+// Lines across the crowded field on the quarter grid (along faces, through corners, from inside
+// shapes, some of no length): the tree's walks meet every collider each shape says the line
+// meets, at the same distance to the bit, and no other; the first hit alone is the first of them.
+TEST_F(CrowdedFieldTest, RaysMeetWhatEveryShapeSaysTheyMeet) {
+  for (int i = 0; i < 300; ++i) AddToField(i, kLayerSide);
+  StepFixed();
+  int hits = 0;
+  for (int i = 0; i < 400; ++i) {
+    SCOPED_TRACE(i);
+    const int mask = i % 4 == 0 ? ~(1 << kLayerSide) : Physics2D::AllLayers;
+    const bool ignoreTriggers = i % 3 == 0;
+    const QueryTriggerInteraction triggers =
+        ignoreTriggers ? QueryTriggerInteraction::Ignore : QueryTriggerInteraction::UseGlobal;
+    const Vector2 start = GridPoint({-2.0f, -2.0f}, {42.0f, 22.0f});
+    // Every fifth line is short, every ninth of no length.
+    const Vector2 end = i % 9 == 0   ? start
+                        : i % 5 == 0 ? start + GridPoint({-2.0f, -2.0f}, {2.0f, 2.0f})
+                                     : GridPoint({-2.0f, -2.0f}, {42.0f, 22.0f});
+    const std::vector<ShapeHit> expected =
+        EveryShapeAsked(h.engine().physics(), start, end, mask, !ignoreTriggers);
+    const std::vector<RaycastHit2D> all = Physics2D::LinecastAll(start, end, mask, triggers);
+    ASSERT_EQ(all.size(), expected.size());
+    for (size_t k = 0; k < all.size(); ++k) {
+      EXPECT_EQ(all[k].collider, expected[k].collider) << k;
+      EXPECT_EQ(all[k].distance, expected[k].distance) << k;
+    }
+    const RaycastHit2D first = Physics2D::Linecast(start, end, mask, triggers);
+    EXPECT_EQ(first.collider, expected.empty() ? nullptr : expected.front().collider);
+    if (first) {
+      EXPECT_EQ(first.distance, expected.front().distance);
+    }
+    hits += static_cast<int>(all.size());
+  }
+  // The lines cross enough shapes for the comparison to mean something.
+  EXPECT_GT(hits, 400);
 }
 
 // Lines cast into a world emptied of shapes and filled again meet what is there now.
