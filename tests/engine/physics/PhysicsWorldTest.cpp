@@ -723,7 +723,9 @@ class BareTwinTest : public PhysicsWorldTest {
     // The world's own fixed body for joints, the first body of either list.
     b2BodyDef ground;
     bare_.CreateBody(&ground);
-    for (int x = 0; x < 16; ++x) Copy("Cell" + std::to_string(x), Make("Cell", {x + 0.5f, 0.0f}));
+    for (int x = 0; x < 16; ++x) {
+      Copy("Cell" + std::to_string(x), Make("Cell", {static_cast<float>(x) + 0.5f, 0.0f}));
+    }
   }
 
   // A unit box: the engine's body, and its copy in the bare world.
