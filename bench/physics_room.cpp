@@ -15,7 +15,9 @@
 //   BM_DeepRoomStep  the same room as it stands deep in a run: all of it below the room's
 //                    container, two objects below each body, four rooms kept switched off
 //                    behind it and ten platforms moved by code every step; "ratio_awake"
-//                    over the first second, with the same goal.
+//                    over the first second, with the same goal. The engine keeps the kept
+//                    rooms' bodies out of the list of bodies Box2D walks in every step; the
+//                    bare copy leaves them in, as one would without an engine around it.
 //   BM_RoomQueries   the per-step queries of a busy room (400 overlap circles, 200 linecasts)
 //                    through the engine and through Box2D, "ratio" of the two.
 
@@ -329,8 +331,10 @@ double ThreadSeconds() {
 }
 
 // Steps both worlds kTimedSteps times, alternating which goes first, adding up their time.
+// Out of line, as TimeRestingSteps, so that a profiler can be told to count the timed steps
+// alone (callgrind --toggle-collect='*TimeSteps*').
 template <class W>
-void TimeSteps(W& w, double& engineSeconds, double& bareSeconds) {
+[[gnu::noinline]] void TimeSteps(W& w, double& engineSeconds, double& bareSeconds) {
   for (int i = 0; i < kTimedSteps; ++i) {
     const bool engineFirst = i % 2 == 0;
     const double t0 = ThreadSeconds();
@@ -344,7 +348,7 @@ void TimeSteps(W& w, double& engineSeconds, double& bareSeconds) {
 }
 
 // The same for worlds at rest, block by block.
-void TimeRestingSteps(Worlds& w, double& engineSeconds, double& bareSeconds) {
+[[gnu::noinline]] void TimeRestingSteps(Worlds& w, double& engineSeconds, double& bareSeconds) {
   for (int block = 0; block < kAsleepBlocks; ++block) {
     const bool engineFirst = block % 2 == 0;
     for (int side = 0; side < 2; ++side) {

@@ -38,6 +38,40 @@ using physics_detail::ToVector2;
 // that the lines are still cached when their turn comes).
 constexpr size_t kPrefetchAhead = 8;
 
+// The links of Box2D's list of bodies, which it keeps to itself: named here through the rule
+// that an explicit instantiation may name any member, private ones too. The list is in the
+// reverse order of making (Box2D puts each new body first), and Box2D only ever walks it
+// forwards from its head.
+template <class Tag, typename Tag::Type kMember>
+struct ListLink {
+  friend typename Tag::Type Member(Tag) { return kMember; }
+};
+struct ListHead {
+  using Type = b2Body* b2World::*;
+  friend Type Member(ListHead);
+};
+struct PreviousBody {
+  using Type = b2Body* b2Body::*;
+  friend Type Member(PreviousBody);
+};
+struct NextBody {
+  using Type = b2Body* b2Body::*;
+  friend Type Member(NextBody);
+};
+template struct ListLink<ListHead, &b2World::m_bodyList>;
+template struct ListLink<PreviousBody, &b2Body::m_prev>;
+template struct ListLink<NextBody, &b2Body::m_next>;
+
+b2Body*& Head(b2World& world) {
+  return world.*Member(ListHead{});
+}
+b2Body*& Previous(b2Body& body) {
+  return body.*Member(PreviousBody{});
+}
+b2Body*& Next(b2Body& body) {
+  return body.*Member(NextBody{});
+}
+
 bool ValidLayer(int layer) {
   if (layer >= 0 && layer < PhysicsWorld::kLayerCount) return true;
   LogError("Layer numbers must be between 0 and 31, got " + std::to_string(layer) + ".");
@@ -98,6 +132,8 @@ PhysicsWorld::~PhysicsWorld() {
     if (slot.transform) slot.transform->SetPoseFollowers(nullptr, 0);
   }
   follows_.clear();
+  // Box2D's teardown walks its list to free the shapes, the parked bodies' too.
+  UnparkAll();
   for (Joint2D* j : joints_) j->Orphan();
   for (Collider2D* c : colliders_) c->Orphan();
   for (Rigidbody2D* rb : bodies_) rb->Orphan();
@@ -109,6 +145,7 @@ PhysicsWorld::~PhysicsWorld() {
   enabledSlots_.clear();
   movers_.clear();
   queued_.clear();
+  listChanges_.clear();
   reattach_.clear();
   world_->SetContactListener(nullptr);
   world_->SetContactFilter(nullptr);
@@ -154,6 +191,7 @@ void PhysicsWorld::FixedStep(float dt) {
   }
   if (moved) FollowMovedColliders();
   for (Joint2D* j : joints_) j->BeforeStep();
+  TidyBodyList();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   ++stepCount_;
   // Only a queued body can have been moved by MovePosition.
@@ -189,6 +227,101 @@ void PhysicsWorld::FixedStep(float dt) {
   stepping_ = false;
   // Last: the callbacks run game code, which may add and remove anything.
   contacts_.AfterStep(anyAwake);
+}
+
+void PhysicsWorld::NoteListChange(Rigidbody2D& rb) {
+  if (rb.listChangeNoted_) return;
+  rb.listChangeNoted_ = true;
+  listChanges_.push_back(&rb);
+}
+
+void PhysicsWorld::TidyBodyList() {
+  if (listChanges_.empty()) return;
+  unparking_.clear();
+  for (Rigidbody2D* rb : listChanges_) {
+    rb->listChangeNoted_ = false;
+    // Switched off and on again since the last step, or the other way, leaves it as it is.
+    if (!rb->body_ || rb->bodyEnabled_ != rb->parked_) continue;
+    if (rb->parked_) {
+      unparking_.push_back(rb);
+    } else {
+      Park(*rb);
+    }
+  }
+  listChanges_.clear();
+  Unpark(unparking_);
+#ifndef NDEBUG
+  // The list holds every body in play, in the order Box2D made them (the newest first).
+  int32 linked = 0;
+  const Rigidbody2D* newer = nullptr;
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+    ++linked;
+    const auto* rb = reinterpret_cast<const Rigidbody2D*>(b->GetUserData().pointer);
+    if (!rb) continue;
+    assert(b->IsEnabled() && !rb->parked_);
+    assert(!newer || newer->bodySerial_ > rb->bodySerial_);
+    newer = rb;
+  }
+  assert(linked + static_cast<int32>(parkedBodies_) == world_->GetBodyCount());
+#endif
+}
+
+void PhysicsWorld::Park(Rigidbody2D& rb) {
+  // A body out of the simulation has no contacts and no force (forces only reach bodies in
+  // play, and each step clears them), and the flags Box2D keeps for the walks are set afresh
+  // by the first walk of every step: nothing of it is read until it is back.
+  b2Body& body = *rb.body_;
+  b2Body* previous = Previous(body);
+  b2Body* next = Next(body);
+  (previous ? Next(*previous) : Head(*world_)) = next;
+  if (next) Previous(*next) = previous;
+  // Unlinked, so that Box2D's own removal of the body, should it go while parked, leaves the
+  // list alone.
+  Previous(body) = nullptr;
+  Next(body) = nullptr;
+  rb.parked_ = true;
+  ++parkedBodies_;
+}
+
+void PhysicsWorld::Unpark(std::vector<Rigidbody2D*>& bodies) {
+  if (bodies.empty()) return;
+  // Newest first, as the list runs: one walk down the list puts them all back.
+  std::sort(bodies.begin(), bodies.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) {
+    return a->bodySerial_ > b->bodySerial_;
+  });
+  // Whether a body of the list was made before the rigidbody's, so that the list has it further
+  // on. Bodies without a Rigidbody2D (the shapes' own static bodies, the ground) say no: where a
+  // parked body goes among those makes no difference to any step, since Box2D only clears their
+  // flags (a static body seeds no island and is never moved by one).
+  auto madeBefore = [](b2Body& body, const Rigidbody2D& rb) {
+    const auto* other = reinterpret_cast<const Rigidbody2D*>(body.GetUserData().pointer);
+    return other && other->bodySerial_ < rb.bodySerial_;
+  };
+  b2Body* previous = nullptr;
+  b2Body* at = Head(*world_);
+  for (Rigidbody2D* rb : bodies) {
+    while (at && !madeBefore(*at, *rb)) {
+      previous = at;
+      at = Next(*at);
+    }
+    b2Body& body = *rb->body_;
+    Previous(body) = previous;
+    Next(body) = at;
+    (previous ? Next(*previous) : Head(*world_)) = &body;
+    if (at) Previous(*at) = &body;
+    previous = &body;
+    rb->parked_ = false;
+    --parkedBodies_;
+  }
+  bodies.clear();
+}
+
+void PhysicsWorld::UnparkAll() {
+  unparking_.clear();
+  for (Rigidbody2D* rb : bodies_) {
+    if (rb->parked_) unparking_.push_back(rb);
+  }
+  Unpark(unparking_);
 }
 
 void PhysicsWorld::NoteSlotEnabled(uint32_t index, bool enabled) {
@@ -399,6 +532,7 @@ void PhysicsWorld::SetBodyEnabled(const Rigidbody2D& rb, bool enabled) {
   if (index < bodies_.size() && bodies_[index] == &rb && bodySlots_[index].enabled != enabled) {
     bodySlots_[index].enabled = enabled;
     NoteSlotEnabled(static_cast<uint32_t>(index), enabled);
+    NoteListChange(*bodies_[index]);
   }
 }
 
@@ -427,9 +561,13 @@ void PhysicsWorld::SetGravity(Vector2 gravity) {
     return;
   }
   world_->SetGravity(ToB2(gravity));
-  // Resting bodies would otherwise keep sleeping under the new pull.
-  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
-    if (b->GetType() == b2_dynamicBody && b->IsSleepingAllowed()) b->SetAwake(true);
+  // Resting bodies would otherwise keep sleeping under the new pull, the parked ones too.
+  auto wake = [](b2Body& b) {
+    if (b.GetType() == b2_dynamicBody && b.IsSleepingAllowed()) b.SetAwake(true);
+  };
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) wake(*b);
+  for (Rigidbody2D* rb : bodies_) {
+    if (rb->parked_) wake(*rb->body_);
   }
 }
 
@@ -621,6 +759,8 @@ void PhysicsWorld::Register(Rigidbody2D* rb) {
                         rb->simulated_, rb->gameObject()});
   if (bodySlots_.back().enabled)
     NoteSlotEnabled(static_cast<uint32_t>(bodySlots_.size() - 1), true);
+  // Made switched off (below an object switched off): parked at the next step.
+  if (rb->body_ && !rb->bodyEnabled_) NoteListChange(*rb);
   // Its first step looks at it whatever else happened.
   QueueForStep(rb);
 }
@@ -645,6 +785,15 @@ void PhysicsWorld::Unregister(Rigidbody2D* rb) {
     bodySlots_.pop_back();
   }
   RemoveFrom(bodies_, rb);
+  if (rb->listChangeNoted_) {
+    std::erase(listChanges_, rb);
+    rb->listChangeNoted_ = false;
+  }
+  // Its Box2D body is gone: a parked one left the list alone.
+  if (rb->parked_) {
+    rb->parked_ = false;
+    --parkedBodies_;
+  }
   if (rb->queued_) {
     std::erase(queued_, rb);
     rb->queued_ = false;

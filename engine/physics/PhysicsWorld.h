@@ -191,6 +191,25 @@ class PhysicsWorld final : public EngineModule {
   static void Prefetch(const BodySlot& slot);
   // Whether the body's Box2D body is to be switched on or off to match its object.
   static bool MustSwitch(const BodySlot& slot);
+  // Box2D walks its whole list of bodies several times a step (to clear flags, to seed
+  // islands, to move the broad phase, to start the time-of-impact pass, to clear forces), and
+  // deep in a run most of them belong to rooms switched off, which it only passes over. So a
+  // body switched off is taken out of the list before the next step (parked) and put back in
+  // its place once switched on: the walks meet the bodies in play in the order they always
+  // would. The bodies whose Box2D body was switched since the last step, in no order.
+  std::vector<Rigidbody2D*> listChanges_;
+  // Reused by every tidying: the parked bodies going back.
+  std::vector<Rigidbody2D*> unparking_;
+  uint32_t parkedBodies_ = 0;
+  // Rigidbody2D::bodySerial_ of the next body made.
+  uint64_t bodiesMade_ = 0;
+  void NoteListChange(Rigidbody2D& rb);
+  // Before each step: parks the bodies switched off and puts back those switched on.
+  void TidyBodyList();
+  void Park(Rigidbody2D& rb);
+  // Puts the parked bodies back, each where Box2D's list has it.
+  void Unpark(std::vector<Rigidbody2D*>& bodies);
+  void UnparkAll();
   // The bodies queued for the next step, in no particular order until the step sorts them.
   std::vector<Rigidbody2D*> queued_;
   std::vector<Collider2D*> colliders_;

@@ -134,6 +134,7 @@ void Rigidbody2D::CreateBody() {
   // SyncEnabled switches it on once the object is known to be active.
   def.enabled = false;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  bodySerial_ = physics_->bodiesMade_++;
   body_ = physics_->box2d().CreateBody(&def);
   bodyEnabled_ = false;
   chain_.Capture(transform(), nullptr);
@@ -148,6 +149,8 @@ void Rigidbody2D::CreateBody() {
 void Rigidbody2D::Orphan() {
   physics_ = nullptr;
   queued_ = false;
+  parked_ = false;
+  listChangeNoted_ = false;
   following_ = false;
   nextFollower_ = nullptr;
   moverIndex_ = kNotAMover;

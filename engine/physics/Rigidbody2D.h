@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -201,6 +202,12 @@ class Rigidbody2D final : public Component {
   std::optional<Vector2> sweepFrom_;
   // In the world's queue for the next step.
   bool queued_ = false;
+  // Out of Box2D's list of bodies while switched off (PhysicsWorld::TidyBodyList), and noted
+  // for the next tidying.
+  bool parked_ = false;
+  bool listChangeNoted_ = false;
+  // The order in which the world made the Box2D bodies, which is the order of Box2D's list.
+  uint64_t bodySerial_ = 0;
   // Among the followers of this object's transform (PhysicsWorld::Follow), linked to the next.
   bool following_ = false;
   Rigidbody2D* nextFollower_ = nullptr;

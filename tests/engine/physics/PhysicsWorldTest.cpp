@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <box2d/box2d.h>
+
+#include "engine/physics/B2Convert.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/time/Time.h"
 #include "tests/engine/core/PoseFormulas.h"
@@ -696,6 +702,216 @@ TEST_F(PhysicsWorldTest, EveryBodyInPlayIsWrittenBackHoweverBodiesComeAndGo) {
   for (GameObject* go : fallers) go->SetActive(false);
   fallers[2]->SetActive(true);
   expectFollowed("all but one switched off at once");
+}
+
+// Bodies switched off are kept out of Box2D's walks over its bodies until switched on again.
+// The reference is a plain Box2D world of the same bodies, told the same things in the same
+// order: stepped side by side, every body must stand in both at the same bits after every step,
+// however bodies join, leave, are switched off and on, put to sleep, woken by a contact or
+// teleported by code. Rotation is frozen, so that a transform's angle is the body's to the bit.
+class BareTwinTest : public PhysicsWorldTest {
+ protected:
+  struct Twin {
+    std::string name;
+    b2Body* engine = nullptr;
+    b2Body* bare = nullptr;
+  };
+
+  void SetUp() override {
+    PhysicsWorldTest::SetUp();
+    bare_.SetGravity(physics().box2d().GetGravity());
+    // The world's own fixed body for joints, the first body of either list.
+    b2BodyDef ground;
+    bare_.CreateBody(&ground);
+    for (int x = 0; x < 16; ++x) {
+      Copy("Cell" + std::to_string(x), Make("Cell", {static_cast<float>(x) + 0.5f, 0.0f}));
+    }
+  }
+
+  // A unit box: the engine's body, and its copy in the bare world.
+  Twin& Crate(const std::string& name, Vector2 at) {
+    GameObject* go = Make(name, at);
+    Body(go)->SetFreezeRotation(true);
+    return Copy(name, go);
+  }
+
+  Twin& Copy(const std::string& name, GameObject* go) {
+    // The default unit box, added last so that its shape is made once, on the body.
+    go->AddComponent<engine::BoxCollider2D>();
+    b2Body* made = physics().box2d().GetBodyList();
+    b2BodyDef def;
+    def.type = made->GetType();
+    def.position = made->GetPosition();
+    def.angle = made->GetAngle();
+    def.linearDamping = made->GetLinearDamping();
+    def.angularDamping = made->GetAngularDamping();
+    def.gravityScale = made->GetGravityScale();
+    def.fixedRotation = made->IsFixedRotation();
+    def.allowSleep = made->IsSleepingAllowed();
+    b2Body* copy = bare_.CreateBody(&def);
+    const b2Fixture* f = made->GetFixtureList();
+    EXPECT_EQ(engine::physics_detail::ColliderOf(f), go->GetComponent<engine::Collider2D>());
+    b2FixtureDef fd;
+    fd.shape = f->GetShape();
+    fd.density = f->GetDensity();
+    fd.friction = f->GetFriction();
+    fd.restitution = f->GetRestitution();
+    fd.filter = f->GetFilterData();
+    copy->CreateFixture(&fd);
+    b2MassData mass;
+    made->GetMassData(&mass);
+    if (def.type == b2_dynamicBody) copy->SetMassData(&mass);
+    twins_.push_back({name, made, copy});
+    objects_[name] = go;
+    return twins_.back();
+  }
+
+  Twin& Of(const std::string& name) {
+    for (Twin& t : twins_) {
+      if (t.name == name) return t;
+    }
+    ADD_FAILURE() << name;
+    return twins_.front();
+  }
+  // The twins with a body of their own, not the floor's cells.
+  std::vector<std::string> Crates() const {
+    std::vector<std::string> names;
+    for (const Twin& t : twins_) {
+      if (t.engine->GetType() == b2_dynamicBody) names.push_back(t.name);
+    }
+    return names;
+  }
+  Rigidbody2D* BodyOf(const std::string& name) {
+    return objects_.at(name)->GetComponent<Rigidbody2D>();
+  }
+
+  void SetSimulated(const std::string& name, bool simulated) {
+    BodyOf(name)->SetSimulated(simulated);
+    b2Body* b = Of(name).bare;
+    // Switched on, a body is put where its transform stands and woken.
+    if (simulated) {
+      const Vector3 at = objects_.at(name)->transform()->position();
+      b->SetTransform({at.x, at.y}, 0.0f);
+      b->SetAwake(true);
+    }
+    b->SetEnabled(simulated);
+  }
+  // The engine moves the body to its transform before the next step.
+  void Teleport(const std::string& name, Vector2 to) {
+    objects_.at(name)->transform()->SetPosition(to);
+    // One switched off goes there when it is switched on.
+    if (BodyOf(name)->simulated()) teleports_.push_back({Of(name).bare, to});
+  }
+  // The engine's object goes at the end of the frame, after its step.
+  void Destroy(const std::string& name) {
+    engine::Object::Destroy(objects_.at(name));
+    objects_.erase(name);
+    for (auto it = twins_.begin(); it != twins_.end(); ++it) {
+      if (it->name != name) continue;
+      destroyed_.push_back(it->bare);
+      twins_.erase(it);
+      return;
+    }
+  }
+
+  // Steps both worlds and compares every body's pose, speed and sleep, bit for bit.
+  void Step(int steps, const std::string& when) {
+    // Only the first difference tells anything: after it the worlds part ways.
+    if (HasFailure()) return;
+    for (int i = 0; i < steps; ++i) {
+      // A frame runs a fixed step or none, and destroys what was destroyed after it.
+      for (bool stepped = false; !stepped;) {
+        const long long before = physics().stepCount();
+        h.Step();
+        ASSERT_LE(physics().stepCount() - before, 1);
+        stepped = physics().stepCount() > before;
+        if (stepped) StepBare();
+        for (b2Body* b : destroyed_) {
+          b->DestroyFixture(b->GetFixtureList());
+          bare_.DestroyBody(b);
+        }
+        destroyed_.clear();
+      }
+      for (const Twin& t : twins_) {
+        const std::string at = when + ", step " + std::to_string(i + 1) + ": " + t.name;
+        ASSERT_EQ(Bits(t.engine->GetPosition()), Bits(t.bare->GetPosition())) << at;
+        ASSERT_EQ(Bits(t.engine->GetLinearVelocity()), Bits(t.bare->GetLinearVelocity())) << at;
+        ASSERT_EQ(t.engine->IsAwake(), t.bare->IsAwake()) << at;
+        ASSERT_EQ(t.engine->IsEnabled(), t.bare->IsEnabled()) << at;
+      }
+    }
+  }
+
+  void StepBare() {
+    for (const auto& [body, to] : teleports_) {
+      body->SetTransform(engine::physics_detail::ToB2(to), 0.0f);
+      body->SetAwake(true);
+    }
+    teleports_.clear();
+    bare_.Step(engine::Time::fixedDeltaTime(), engine::PhysicsWorld::kVelocityIterations,
+               engine::PhysicsWorld::kPositionIterations);
+  }
+
+  static std::pair<uint32_t, uint32_t> Bits(const b2Vec2& v) {
+    return {std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y)};
+  }
+
+  b2World bare_{b2Vec2(0.0f, 0.0f)};
+  std::vector<Twin> twins_;
+  std::map<std::string, GameObject*> objects_;
+  std::vector<std::pair<b2Body*, Vector2>> teleports_;
+  std::vector<b2Body*> destroyed_;
+};
+
+TEST_F(BareTwinTest, BodiesSwitchedOffAndOnStepAsInAPlainWorld) {
+  // Two piles, and a row of crates between them on the floor.
+  for (int i = 0; i < 6; ++i) {
+    const float up = 1.0f + 1.05f * static_cast<float>(i);
+    Crate("A" + std::to_string(i), {3.0f + 0.1f * static_cast<float>(i), up});
+    Crate("B" + std::to_string(i), {11.0f - 0.1f * static_cast<float>(i), up});
+    Crate("C" + std::to_string(i), {1.0f + 2.2f * static_cast<float>(i), 0.6f});
+  }
+  Step(40, "falling");
+
+  // Switched off in another order than they were made: each goes back to its own place.
+  for (const char* name : {"B3", "B0", "C2", "B5", "C4"}) SetSimulated(name, false);
+  Step(10, "five switched off");
+  // Newer bodies join while older ones are out; then some of the older come back.
+  Crate("D0", {7.0f, 6.0f});
+  Crate("D1", {7.2f, 8.0f});
+  Step(10, "two joined");
+  for (const char* name : {"C4", "B0", "B5"}) SetSimulated(name, true);
+  Step(20, "three back");
+
+  // Everything asleep, then woken by a crate dropped onto a pile.
+  for (const std::string& name : Crates()) {
+    if (!BodyOf(name)->simulated()) continue;
+    BodyOf(name)->Sleep();
+    Of(name).bare->SetAwake(false);
+  }
+  Step(5, "asleep");
+  Crate("D2", {3.0f, 9.0f});
+  Step(30, "woken by a contact");
+
+  // Teleported by code, in play and out; then bodies go, one in play and one out.
+  Teleport("A1", {6.0f, 5.0f});
+  Teleport("C2", {9.0f, 4.0f});
+  Step(5, "teleported");
+  Destroy("B3");
+  Destroy("A4");
+  Step(10, "two gone");
+  SetSimulated("C2", true);
+  Step(10, "the teleported one back");
+
+  // All out at once, then back one by one, the newest first.
+  std::vector<std::string> crates = Crates();
+  for (const std::string& name : crates) SetSimulated(name, false);
+  Step(3, "all off");
+  for (auto name = crates.rbegin(); name != crates.rend(); ++name) {
+    SetSimulated(*name, true);
+    if (name->back() == '0') Step(1, "back down to " + *name);
+  }
+  Step(30, "all back");
 }
 
 }  // namespace
