@@ -1,6 +1,7 @@
 #include "engine/render/RenderWorld.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -156,6 +157,8 @@ void RenderWorld::Register(Renderer* r) {
   ++listChanges_;
   // After any of the same creation number, as the settled list would put it.
   if (r->movesOnItsOwn_) Insert(simulating_, r);
+  r->lookedAtEveryTime_ = !r->boundsFollowTransform();
+  if (r->lookedAtEveryTime_) Insert(lookedAtEveryTime_, r);
   r->joiningAt_ = static_cast<uint32_t>(joining_.size());
   joining_.push_back(r);
 }
@@ -174,6 +177,7 @@ size_t RenderWorld::PlaceOf(const Renderer* r) const {
 void RenderWorld::Unregister(Renderer* r) {
   ++listChanges_;
   if (r->movesOnItsOwn_) Erase(simulating_, r);
+  if (r->lookedAtEveryTime_) Erase(lookedAtEveryTime_, r);
   if (r->joiningAt_ != Renderer::kNotJoining) {
     joining_[r->joiningAt_] = nullptr;
     r->joiningAt_ = Renderer::kNotJoining;
@@ -479,6 +483,32 @@ RenderWorld::Unchanged RenderWorld::AsNow() const {
           {travel_[0], travel_[1], travel_[2]}};
 }
 
+void RenderWorld::KeepSeen() {
+  // Only an answer kept for no time can have changed: the walk left every other one holding
+  // (a box that follows its transform is kept once looked at), and nothing they hang on moved.
+  for (const Renderer* r : lookedAtEveryTime_) {
+    const size_t i = PlaceOf(r);
+    if (i < renderers_.size()) seen_[i] = CamerasSeeing(i);
+  }
+#ifndef NDEBUG
+  for (size_t i = 0; i < renderers_.size(); ++i) {
+    assert(watches_[i].epoch == viewEpoch_ || renderers_[i]->lookedAtEveryTime_);
+  }
+#endif
+  // Those the callbacks sent on their way out are drawn no more. Most of a big room is seen
+  // by no camera, and its renderers are not read.
+  constexpr size_t kBlock = 8;
+  for (size_t block = 0; block < seen_.size(); block += kBlock) {
+    const size_t end = std::min(block + kBlock, seen_.size());
+    uint64_t any = 0;
+    for (size_t i = block; i < end; ++i) any |= seen_[i];
+    if (any == 0) continue;
+    for (size_t i = block; i < end; ++i) {
+      if (seen_[i] != 0 && renderers_[i]->IsDestroying()) seen_[i] = 0;
+    }
+  }
+}
+
 bool RenderWorld::Same(const Unchanged& a, const Unchanged& b) {
   return a.listChanges == b.listChanges && a.lookAgainNotes == b.lookAgainNotes &&
          a.poseChanges == b.poseChanges && a.viewEpoch == b.viewEpoch &&
@@ -513,10 +543,14 @@ void RenderWorld::AppendCameras() {
     // are looked at again.
     const bool kept = seenKept_ && !lookAtEverything_ && Same(atWalk_, AsNow()) &&
                       seen_.size() == renderers_.size();
-    if (!kept) seen_.assign(renderers_.size(), 0);
-    for (size_t i = 0; i < renderers_.size(); ++i) {
-      const uint64_t seen = kept && watches_[i].epoch == viewEpoch_ ? seen_[i] : CamerasSeeing(i);
-      seen_[i] = seen != 0 && !renderers_[i]->IsDestroying() ? seen : 0;
+    if (kept) {
+      KeepSeen();
+    } else {
+      seen_.assign(renderers_.size(), 0);
+      for (size_t i = 0; i < renderers_.size(); ++i) {
+        const uint64_t seen = CamerasSeeing(i);
+        seen_[i] = seen != 0 && !renderers_[i]->IsDestroying() ? seen : 0;
+      }
     }
     seenKept_ = false;
   }

@@ -223,6 +223,9 @@ class RenderWorld final : public EngineModule {
     double travel[3];
   };
   Unchanged AsNow() const;
+  // After callbacks that left what the answers hang on as it was (Same): seen_ as the walk
+  // left it, but for the answers kept for no time and for renderers now on their way out.
+  void KeepSeen();
   static bool Same(const Unchanged& a, const Unchanged& b);
   Unchanged atWalk_{};
   bool seenKept_ = false;
@@ -233,6 +236,9 @@ class RenderWorld final : public EngineModule {
   // renderers_ once settled: the few that Simulate walks. Kept in step as they join and
   // leave, so it needs no settling.
   std::vector<Renderer*> simulating_;
+  // The listed renderers whose box follows more than their transform (lines, trails), in the
+  // same order: the only ones whose answer LookAgain keeps for no time at all.
+  std::vector<Renderer*> lookedAtEveryTime_;
   // The cameras' views as last taken, in the order of cameras_, and the epoch they make.
   std::vector<CameraView> views_;
   std::vector<ViewCuller> cullers_;

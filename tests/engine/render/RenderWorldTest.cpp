@@ -831,4 +831,34 @@ TEST_F(RenderWorldTest, ParticlesAndTrailsMoveInEveryFrameTheyAreOnAndInNoOther)
   }
 }
 
+// A visibility callback that neither moves, switches nor relayers anything leaves the answers
+// visibility found, but not for what it can change without telling: a line it bends into the
+// view is drawn in that frame, and a sprite it destroys is not.
+TEST_F(RenderWorldTest, WhatACallbackBendsIntoViewOrDestroysShowsInThatFramesDrawing) {
+  rendertest::MakeCamera();
+  auto* line = GameObject::Create("Beam")->AddComponent<engine::LineRenderer>();
+  line->SetPositions({{40, 0, 0}, {42, 0, 0}});
+  line->SetWidth(0.2f);
+  GameObject* doomed = rendertest::MakeSprite("Doomed", {0, 0, 0}, Color::red())->gameObject();
+  h.Step();
+  auto strips = [this] {
+    return std::count_if(render().drawList().items.begin(), render().drawList().items.end(),
+                         [](const engine::DrawItem& item) {
+                           return std::holds_alternative<engine::DrawStrip>(item);
+                         });
+  };
+  ASSERT_EQ(strips(), 0);
+  ASSERT_EQ(ShapeFills(), (std::vector<std::string>{"ff0000"}));
+  auto* hand = rendertest::MakeSprite("Stagehand", {1, 1, 0}, Color::blue())
+                   ->gameObject()
+                   ->AddComponent<Stagehand>();
+  hand->onSeen.push_back([line, doomed] {
+    line->SetPositions({{-2, 0, 0}, {2, 0, 0}});
+    GameObject::Destroy(doomed);
+  });
+  h.Step();
+  EXPECT_EQ(strips(), 1) << "the line bent into the view";
+  EXPECT_EQ(ShapeFills(), (std::vector<std::string>{"0000ff"})) << "only the stagehand";
+}
+
 }  // namespace
