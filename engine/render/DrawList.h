@@ -39,7 +39,7 @@ struct DrawShape {
   Color outline;
   float outlinePx = 0.0f;
   float radiusPx = 0.0f;
-  std::vector<Vector2> points;
+  SpritePoints points;
 };
 
 struct DrawParticles {

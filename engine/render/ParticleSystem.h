@@ -86,7 +86,7 @@ class ParticleSystem : public Renderer {
     float age = 0.0f;
   };
 
-  ParticleSystem() = default;
+  ParticleSystem() : Renderer(MovesOnItsOwn{}) {}
   // A copy takes the settings, not the live particles.
   ParticleSystem(const ParticleSystem& other);
 

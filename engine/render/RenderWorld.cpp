@@ -1,9 +1,11 @@
 #include "engine/render/RenderWorld.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <tuple>
 
 #include "engine/Engine.h"
@@ -153,6 +155,10 @@ void RenderWorld::Erase(std::vector<T*>& list, T* item) {
 
 void RenderWorld::Register(Renderer* r) {
   ++listChanges_;
+  // After any of the same creation number, as the settled list would put it.
+  if (r->movesOnItsOwn_) Insert(simulating_, r);
+  r->lookedAtEveryTime_ = !r->boundsFollowTransform();
+  if (r->lookedAtEveryTime_) Insert(lookedAtEveryTime_, r);
   r->joiningAt_ = static_cast<uint32_t>(joining_.size());
   joining_.push_back(r);
 }
@@ -170,6 +176,8 @@ size_t RenderWorld::PlaceOf(const Renderer* r) const {
 
 void RenderWorld::Unregister(Renderer* r) {
   ++listChanges_;
+  if (r->movesOnItsOwn_) Erase(simulating_, r);
+  if (r->lookedAtEveryTime_) Erase(lookedAtEveryTime_, r);
   if (r->joiningAt_ != Renderer::kNotJoining) {
     joining_[r->joiningAt_] = nullptr;
     r->joiningAt_ = Renderer::kNotJoining;
@@ -302,7 +310,7 @@ void RenderWorld::AfterLateUpdate() {
 void RenderWorld::Simulate(float dt) {
   SettleRenderers();
   // Simulation runs no game code, so the list cannot change under it.
-  for (Renderer* r : renderers_) r->Simulate(dt);
+  for (Renderer* r : simulating_) r->Simulate(dt);
 }
 
 namespace {
@@ -475,6 +483,32 @@ RenderWorld::Unchanged RenderWorld::AsNow() const {
           {travel_[0], travel_[1], travel_[2]}};
 }
 
+void RenderWorld::KeepSeen() {
+  // Only an answer kept for no time can have changed: the walk left every other one holding
+  // (a box that follows its transform is kept once looked at), and nothing they hang on moved.
+  for (const Renderer* r : lookedAtEveryTime_) {
+    const size_t i = PlaceOf(r);
+    if (i < renderers_.size()) seen_[i] = CamerasSeeing(i);
+  }
+#ifndef NDEBUG
+  for (size_t i = 0; i < renderers_.size(); ++i) {
+    assert(watches_[i].epoch == viewEpoch_ || renderers_[i]->lookedAtEveryTime_);
+  }
+#endif
+  // Those the callbacks sent on their way out are drawn no more. Most of a big room is seen
+  // by no camera, and its renderers are not read.
+  constexpr size_t kBlock = 8;
+  for (size_t block = 0; block < seen_.size(); block += kBlock) {
+    const size_t end = std::min(block + kBlock, seen_.size());
+    uint64_t any = 0;
+    for (size_t i = block; i < end; ++i) any |= seen_[i];
+    if (any == 0) continue;
+    for (size_t i = block; i < end; ++i) {
+      if (seen_[i] != 0 && renderers_[i]->IsDestroying()) seen_[i] = 0;
+    }
+  }
+}
+
 bool RenderWorld::Same(const Unchanged& a, const Unchanged& b) {
   return a.listChanges == b.listChanges && a.lookAgainNotes == b.lookAgainNotes &&
          a.poseChanges == b.poseChanges && a.viewEpoch == b.viewEpoch &&
@@ -509,17 +543,22 @@ void RenderWorld::AppendCameras() {
     // are looked at again.
     const bool kept = seenKept_ && !lookAtEverything_ && Same(atWalk_, AsNow()) &&
                       seen_.size() == renderers_.size();
-    if (!kept) seen_.assign(renderers_.size(), 0);
-    for (size_t i = 0; i < renderers_.size(); ++i) {
-      const uint64_t seen = kept && watches_[i].epoch == viewEpoch_ ? seen_[i] : CamerasSeeing(i);
-      seen_[i] = seen != 0 && !renderers_[i]->IsDestroying() ? seen : 0;
+    if (kept) {
+      KeepSeen();
+    } else {
+      seen_.assign(renderers_.size(), 0);
+      for (size_t i = 0; i < renderers_.size(); ++i) {
+        const uint64_t seen = CamerasSeeing(i);
+        seen_[i] = seen != 0 && !renderers_[i]->IsDestroying() ? seen : 0;
+      }
     }
     seenKept_ = false;
   }
   // Those some camera sees, in list order: most of a big room is out of every view, and each
   // camera walks only these. What a room holds sits together in the list, so the unseen come
-  // in runs, skipped a block at a time.
-  seenAt_.resize(seen_.size());
+  // in runs, skipped a block at a time. The list keeps the room of the longest it has been, so
+  // that no frame clears it: only its first seenCount places are written and read.
+  if (seenAt_.size() < seen_.size()) seenAt_.resize(seen_.size());
   size_t seenCount = 0;
   auto take = [this, &seenCount](size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
@@ -535,7 +574,7 @@ void RenderWorld::AppendCameras() {
     if (any != 0) take(block, block + kBlock);
   }
   take(block, seen_.size());
-  seenAt_.resize(seenCount);
+  const std::span<const uint32_t> seenAt(seenAt_.data(), seenCount);
   // Depth order, creation order among equals; each keeps its place in cameras_.
   std::vector<size_t>& order = cameraOrder_;
   order.resize(cameras_.size());
@@ -566,7 +605,8 @@ void RenderWorld::AppendCameras() {
     const uint64_t bit = uint64_t{1} << std::min(c, size_t{63});
     const bool sharedBit = c >= 63;
     entries.clear();
-    auto gather = [&](size_t i) {
+    // Inline: called for each renderer some camera sees.
+    auto gather = [&](size_t i) __attribute__((always_inline)) {
       if (!(seen_[i] & bit)) return;
       const Renderer* r = renderers_[i];
       // The transform and the creation number come from beside the list, not the renderer.
@@ -584,7 +624,7 @@ void RenderWorld::AppendCameras() {
       std::sort(entries.begin(), entries.end(), DrawsBefore);
       for (const DrawEntry& e : entries) e.renderer->AppendDrawAfresh(view, drawList_);
     } else {
-      for (const uint32_t i : seenAt_) gather(i);
+      for (const uint32_t i : seenAt) gather(i);
       SortBackToFront(entries, DrawOrderOf(cam));
       for (const DrawEntry& e : entries) e.renderer->AppendDraw(view, drawList_);
     }
@@ -593,13 +633,6 @@ void RenderWorld::AppendCameras() {
   if (!afresh_) {
     std::erase_if(drawOrders_, [](const DrawOrder& d) { return !d.used; });
   }
-}
-
-bool RenderWorld::DrawsBefore(const DrawEntry& a, const DrawEntry& b) {
-  // Back to front: layer, order, then farther from the camera first, then creation. Creation
-  // numbers are unique, so this is a total order and every way of sorting ends alike.
-  return std::tie(a.layer, a.order, b.depth, a.sequence) <
-         std::tie(b.layer, b.order, a.depth, b.sequence);
 }
 
 RenderWorld::DrawOrder& RenderWorld::DrawOrderOf(const Camera* camera) {
@@ -616,7 +649,6 @@ RenderWorld::DrawOrder& RenderWorld::DrawOrderOf(const Camera* camera) {
 }
 
 void RenderWorld::SortBackToFront(std::vector<DrawEntry>& entries, DrawOrder& last) {
-  // A lambda, so that the sorts take the comparison inline.
   auto drawsBefore = [](const DrawEntry& a, const DrawEntry& b) { return DrawsBefore(a, b); };
   // Last frame's places of what is still drawn, by a walk along both lists in creation order;
   // what is new this frame is sorted on its own and merged in.

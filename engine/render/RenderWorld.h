@@ -152,7 +152,16 @@ class RenderWorld final : public EngineModule {
   // creation), starting from the camera's last order: a frame like the one before costs a
   // walk, not a sort.
   void SortBackToFront(std::vector<DrawEntry>& entries, DrawOrder& last);
-  static bool DrawsBefore(const DrawEntry& a, const DrawEntry& b);
+  // Back to front: layer, order, then farther from the camera first, then creation. Creation
+  // numbers are unique, so this is a total order and every way of sorting ends alike. Here, so
+  // that the sorts take it inline.
+  static bool DrawsBefore(const DrawEntry& a, const DrawEntry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (b.depth < a.depth) return true;
+    if (a.depth < b.depth) return false;
+    return a.sequence < b.sequence;
+  }
   DrawOrder& DrawOrderOf(const Camera* camera);
   void AppendScreenElements();
   void AppendCanvases();
@@ -214,12 +223,22 @@ class RenderWorld final : public EngineModule {
     double travel[3];
   };
   Unchanged AsNow() const;
+  // After callbacks that left what the answers hang on as it was (Same): seen_ as the walk
+  // left it, but for the answers kept for no time and for renderers now on their way out.
+  void KeepSeen();
   static bool Same(const Unchanged& a, const Unchanged& b);
   Unchanged atWalk_{};
   bool seenKept_ = false;
   size_t holes_ = 0;
   size_t firstHole_ = 0;
   std::vector<Renderer*> joining_;
+  // The listed renderers that move on their own (particles, trails), in the order of
+  // renderers_ once settled: the few that Simulate walks. Kept in step as they join and
+  // leave, so it needs no settling.
+  std::vector<Renderer*> simulating_;
+  // The listed renderers whose box follows more than their transform (lines, trails), in the
+  // same order: the only ones whose answer LookAgain keeps for no time at all.
+  std::vector<Renderer*> lookedAtEveryTime_;
   // The cameras' views as last taken, in the order of cameras_, and the epoch they make.
   std::vector<CameraView> views_;
   std::vector<ViewCuller> cullers_;

@@ -11,7 +11,8 @@ namespace engine {
 Renderer::Renderer(const Renderer& other)
     : Behaviour(other),
       sortingLayerName_(other.sortingLayerName_),
-      sortingOrder_(other.sortingOrder_) {}
+      sortingOrder_(other.sortingOrder_),
+      movesOnItsOwn_(other.movesOnItsOwn_) {}
 
 Bounds Renderer::cachedBounds() const {
   if (!boundsFollowTransform()) return bounds();

@@ -48,7 +48,11 @@ class Renderer : public Behaviour {
   void OnAttached() override;
   // Creation order among renderers, for ties and for seeding.
   uint64_t sequence() const { return listing_.sequence(); }
-  // Advances what moves on its own (particles, trails) by dt seconds of game time.
+  // For renderers whose drawing moves on its own (particles, trails): RenderWorld keeps
+  // these in a list of their own and calls Simulate on them alone.
+  struct MovesOnItsOwn {};
+  explicit Renderer(MovesOnItsOwn) : movesOnItsOwn_(true) {}
+  // Advances what moves on its own by dt seconds of game time.
   virtual void Simulate(float /*dt*/) {}
   // Adds this renderer's drawing as one camera sees it.
   virtual void AppendDraw(const CameraView& view, DrawList& out) const = 0;
@@ -67,6 +71,11 @@ class Renderer : public Behaviour {
   std::string sortingLayerName_ = "Default";
   int sortingOrder_ = 0;
   bool visible_ = false;
+  // Not virtual: a renderer leaves the lists from its own destructor too.
+  bool movesOnItsOwn_ = false;
+  // Whether its box followed more than its transform when it joined RenderWorld's list (what
+  // cameras see of it is then worked out every time it is asked), for leaving the list again.
+  bool lookedAtEveryTime_ = false;
   RenderListing listing_;
   // Its place among the renderers waiting to join RenderWorld's list, while it waits; beside
   // the listing, as leaving reads both.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,25 @@
 namespace engine {
 
 enum class SpriteShape { Rectangle, RoundedRectangle, Ellipse, Triangle, Polygon };
+
+// A polygon's corners. Never changed once made and shared by every copy of the sprite and every
+// shape drawn from it, so that a frame drawing a polygon copies a handle rather than the list.
+class SpritePoints {
+ public:
+  SpritePoints() = default;
+  // Implicit, as the corners are written as a plain list.
+  SpritePoints(std::vector<Vector2> points)
+      : list_(points.empty() ? nullptr
+                             : std::make_shared<const std::vector<Vector2>>(std::move(points))) {}
+
+  const Vector2* begin() const { return list_ ? list_->data() : nullptr; }
+  const Vector2* end() const { return list_ ? list_->data() + list_->size() : nullptr; }
+  size_t size() const { return list_ ? list_->size() : 0; }
+  bool empty() const { return size() == 0; }
+
+ private:
+  std::shared_ptr<const std::vector<Vector2>> list_;
+};
 
 // A procedural look: the backends draw the shape themselves, so templates name a look instead
 // of pointing at image files. Sizes are in world units; the pivot is a fraction of the size
@@ -25,7 +46,7 @@ struct Sprite {
   // For RoundedRectangle, in world units.
   float cornerRadius = 0.1f;
   // For Polygon: corners as fractions of the size box (0..1, origin bottom-left), in order.
-  std::vector<Vector2> points;
+  SpritePoints points;
 
   static Sprite Rectangle(Vector2 size, Color fill);
   static Sprite RoundedRectangle(Vector2 size, float cornerRadius, Color fill);

@@ -93,20 +93,22 @@ bool SpriteRenderer::ShapeFrom(const DrawnFrom& from, DrawShape& s) const {
   return true;
 }
 
-SpriteRenderer::DrawnFrom SpriteRenderer::DrawnFromNow(const CameraView& view) const {
-  const Transform* t = transform();
-  return {view.inverseRotation, t->rotation(), t->lossyScale(), color_, view.pixelsPerUnit()};
+SpriteRenderer::DrawnFrom SpriteRenderer::DrawnFromNow(const CameraView& view,
+                                                       const Transform& t) const {
+  return {view.inverseRotation, t.rotation(), t.lossyScale(), color_, view.pixelsPerUnit()};
 }
 
-void SpriteRenderer::Place(const CameraView& view, const DrawShape& shape, DrawList& out) const {
-  const Vector2 origin = view.ToPixel(transform()->position());
+void SpriteRenderer::Place(const CameraView& view, const Transform& t, const DrawShape& shape,
+                           DrawList& out) const {
+  const Vector2 origin = view.ToPixel(t.position());
   auto& s = std::get<DrawShape>(out.items.emplace_back(std::in_place_type<DrawShape>, shape));
   s.x = origin.x - s.centerX;
   s.y = origin.y - s.centerY;
 }
 
 void SpriteRenderer::AppendDraw(const CameraView& view, DrawList& out) const {
-  const DrawnFrom from = DrawnFromNow(view);
+  const Transform& t = *transform();
+  const DrawnFrom from = DrawnFromNow(view, t);
   // Compared as bits: a zero's sign or a NaN may change the shape where == could not tell.
   static_assert(sizeof(DrawnFrom) == 16 * sizeof(float), "compared as bits, without padding");
   if (!drawnValid_ || std::memcmp(&from, &drawnFrom_, sizeof from) != 0) {
@@ -114,12 +116,13 @@ void SpriteRenderer::AppendDraw(const CameraView& view, DrawList& out) const {
     drawnFrom_ = from;
     drawnValid_ = true;
   }
-  if (!drawnNothing_) Place(view, drawn_, out);
+  if (!drawnNothing_) Place(view, t, drawn_, out);
 }
 
 void SpriteRenderer::AppendDrawAfresh(const CameraView& view, DrawList& out) const {
+  const Transform& t = *transform();
   DrawShape shape;
-  if (ShapeFrom(DrawnFromNow(view), shape)) Place(view, shape, out);
+  if (ShapeFrom(DrawnFromNow(view, t), shape)) Place(view, t, shape, out);
 }
 
 void SpriteRenderer::DumpFields(Fields& f) const {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Transform;
+
 // Draws a procedural Sprite at the object's position, rotated and scaled by its transform
 // (a negative x scale faces left), tinted by color (alpha included) and optionally flipped
 // about the pivot.
@@ -54,11 +56,12 @@ class SpriteRenderer : public Renderer {
     Color tint;
     float pixelsPerUnit;
   };
-  DrawnFrom DrawnFromNow(const CameraView& view) const;
+  DrawnFrom DrawnFromNow(const CameraView& view, const Transform& t) const;
   // Works the shape out afresh, all but its place on the screen; false when it is too thin on
   // the screen to draw.
   bool ShapeFrom(const DrawnFrom& from, DrawShape& s) const;
-  void Place(const CameraView& view, const DrawShape& shape, DrawList& out) const;
+  void Place(const CameraView& view, const Transform& t, const DrawShape& shape,
+             DrawList& out) const;
 
   Sprite sprite_;
   Color color_ = Color::white();

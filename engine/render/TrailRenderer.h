@@ -14,7 +14,7 @@ class TrailRenderer : public Renderer {
   ENGINE_COMPONENT(TrailRenderer)
 
  public:
-  TrailRenderer() = default;
+  TrailRenderer() : Renderer(MovesOnItsOwn{}) {}
   // A copy takes the settings, not the points left so far.
   TrailRenderer(const TrailRenderer& other);
 

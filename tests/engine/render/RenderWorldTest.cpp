@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -30,6 +31,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
 #include "engine/testing/DrawListRecord.h"
@@ -698,6 +700,165 @@ TEST_F(RenderWorldTest, LinesAndParticlesReachTheDrawList) {
   EXPECT_EQ(strips, 1);
   EXPECT_EQ(dots, 5u);
   EXPECT_TRUE(line->isVisible());
+}
+
+// Acts on others from inside a frame: from Update, before particles and trails move, and from
+// the callback of its sprite coming into view, after they moved, while visibility walks the
+// renderers. Each act is done once.
+class Stagehand : public engine::Behaviour {
+  ENGINE_COMPONENT(Stagehand)
+
+ public:
+  std::vector<std::function<void()>> onUpdate, onSeen;
+  void Update() override {
+    for (auto& act : std::exchange(onUpdate, {})) act();
+  }
+  void OnBecameVisible() override {
+    for (auto& act : std::exchange(onSeen, {})) act();
+  }
+};
+
+// Particle systems and trails move on their own, and the frame moves only those from a list of
+// their own: it must hold each one that is on, once, however and whenever it came or went, and
+// never one that is gone (the sanitizer build tells one freed and touched). Each row plays a
+// story over six frames, and says what its renderer did in each: 'm' moved, '.' stood still
+// (off, or not made yet), 'x' gone by the frame's end. A particle's age is the time it moved;
+// a trail whose object travels a unit a frame drops a point each frame it moves.
+TEST_F(RenderWorldTest, ParticlesAndTrailsMoveInEveryFrameTheyAreOnAndInNoOther) {
+  rendertest::MakeCamera();
+  struct Played {
+    engine::Ref<engine::Renderer> renderer;
+    float moved = 0.0f;
+  };
+  // What a row does before each frame, given the frame's stagehand.
+  using Story = std::function<void(int frame, Played& played, Stagehand& hand)>;
+  auto makeSparks = [](Played& played) {
+    auto* ps = GameObject::Create("Sparks")->AddComponent<engine::ParticleSystem>();
+    ps->main().startLifetime = 100.0f;
+    ps->emission().enabled = false;
+    ps->Emit(1);
+    played.renderer = ps;
+  };
+  auto makeTrail = [](Played& played) {
+    played.renderer = GameObject::Create("Streak")->AddComponent<engine::TrailRenderer>();
+  };
+  auto madeFirst = [makeSparks](std::function<void(int, Played&, Stagehand&)> then) -> Story {
+    return [makeSparks, then](int frame, Played& played, Stagehand& hand) {
+      if (frame == 0) makeSparks(played);
+      then(frame, played, hand);
+    };
+  };
+  auto object = [](Played& played) { return played.renderer->gameObject(); };
+  struct Row {
+    const char* story;
+    const char* did;
+    Story before;
+  };
+  const Row rows[] = {
+      {"always on", "mmmmmm", madeFirst([](int, Played&, Stagehand&) {})},
+      {"switched off, then on two frames later", "m..mmm",
+       madeFirst([](int frame, Played& played, Stagehand&) {
+         if (frame == 1 || frame == 3) played.renderer->SetEnabled(frame == 3);
+       })},
+      {"its object switched off and on again between frames", "mmmmmm",
+       madeFirst([object](int frame, Played& played, Stagehand&) {
+         if (frame != 2) return;
+         object(played)->SetActive(false);
+         object(played)->SetActive(true);
+       })},
+      {"switched off by a callback", "mm....",
+       madeFirst([object](int frame, Played& played, Stagehand& hand) {
+         GameObject* go = object(played);
+         if (frame == 1) hand.onSeen.push_back([go] { go->SetActive(false); });
+       })},
+      {"made switched off, switched on by a callback", "..mmmm",
+       madeFirst([object](int frame, Played& played, Stagehand& hand) {
+         GameObject* go = object(played);
+         if (frame == 0) go->SetActive(false);
+         if (frame == 1) hand.onSeen.push_back([go] { go->SetActive(true); });
+       })},
+      {"destroyed by a callback", "mxxxxx",
+       madeFirst([object](int frame, Played& played, Stagehand& hand) {
+         GameObject* go = object(played);
+         if (frame == 1) hand.onSeen.push_back([go] { GameObject::Destroy(go); });
+       })},
+      {"made in Update", "..mmmm",
+       [makeSparks](int frame, Played& played, Stagehand& hand) {
+         if (frame == 2) hand.onUpdate.push_back([&played, makeSparks] { makeSparks(played); });
+       }},
+      {"made by a callback", "...mmm",
+       [makeSparks](int frame, Played& played, Stagehand& hand) {
+         if (frame == 2) hand.onSeen.push_back([&played, makeSparks] { makeSparks(played); });
+       }},
+      {"a trail switched off and on again a frame later", "m.mmmm",
+       [makeTrail](int frame, Played& played, Stagehand&) {
+         if (frame == 0) makeTrail(played);
+         if (frame == 1 || frame == 2) played.renderer->SetEnabled(frame == 2);
+         played.renderer->transform()->SetPosition({static_cast<float>(frame), 0.0f, 0.0f});
+       }},
+  };
+  std::vector<Played> played(std::size(rows));
+  for (int frame = 0; frame < 6; ++frame) {
+    auto* hand = rendertest::MakeSprite("Stagehand", {0, 0, 0}, Color::white())
+                     ->gameObject()
+                     ->AddComponent<Stagehand>();
+    for (size_t i = 0; i < std::size(rows); ++i) {
+      if (frame == 0 || rows[i].did[frame - 1] != 'x') rows[i].before(frame, played[i], *hand);
+    }
+    h.Step();
+    const auto dt = static_cast<float>(h.engine().time().deltaTime);
+    for (size_t i = 0; i < std::size(rows); ++i) {
+      const char did = rows[i].did[frame];
+      const auto* trail = dynamic_cast<const engine::TrailRenderer*>(played[i].renderer.get());
+      played[i].moved += did != 'm' ? 0.0f : trail ? 1.0f : dt;
+      SCOPED_TRACE(std::string(rows[i].story) + ", frame " + std::to_string(frame));
+      if (did == 'x') {
+        EXPECT_FALSE(played[i].renderer);
+        continue;
+      }
+      if (!played[i].renderer) {
+        EXPECT_EQ(played[i].moved, 0.0f) << "never made";
+        continue;
+      }
+      if (trail) {
+        EXPECT_EQ(static_cast<float>(trail->positionCount()), played[i].moved);
+      } else {
+        const auto* ps = static_cast<const engine::ParticleSystem*>(played[i].renderer.get());
+        ASSERT_EQ(ps->particleCount(), 1);
+        EXPECT_EQ(ps->particles()[0].age, played[i].moved);
+      }
+    }
+  }
+}
+
+// A visibility callback that neither moves, switches nor relayers anything leaves the answers
+// visibility found, but not for what it can change without telling: a line it bends into the
+// view is drawn in that frame, and a sprite it destroys is not.
+TEST_F(RenderWorldTest, WhatACallbackBendsIntoViewOrDestroysShowsInThatFramesDrawing) {
+  rendertest::MakeCamera();
+  auto* line = GameObject::Create("Beam")->AddComponent<engine::LineRenderer>();
+  line->SetPositions({{40, 0, 0}, {42, 0, 0}});
+  line->SetWidth(0.2f);
+  GameObject* doomed = rendertest::MakeSprite("Doomed", {0, 0, 0}, Color::red())->gameObject();
+  h.Step();
+  auto strips = [this] {
+    return std::count_if(render().drawList().items.begin(), render().drawList().items.end(),
+                         [](const engine::DrawItem& item) {
+                           return std::holds_alternative<engine::DrawStrip>(item);
+                         });
+  };
+  ASSERT_EQ(strips(), 0);
+  ASSERT_EQ(ShapeFills(), (std::vector<std::string>{"ff0000"}));
+  auto* hand = rendertest::MakeSprite("Stagehand", {1, 1, 0}, Color::blue())
+                   ->gameObject()
+                   ->AddComponent<Stagehand>();
+  hand->onSeen.push_back([line, doomed] {
+    line->SetPositions({{-2, 0, 0}, {2, 0, 0}});
+    GameObject::Destroy(doomed);
+  });
+  h.Step();
+  EXPECT_EQ(strips(), 1) << "the line bent into the view";
+  EXPECT_EQ(ShapeFills(), (std::vector<std::string>{"0000ff"})) << "only the stagehand";
 }
 
 }  // namespace
