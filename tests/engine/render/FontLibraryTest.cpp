@@ -151,7 +151,7 @@ TEST_F(FontLibraryTest, AHiddenUITextKeepsItsSizesOpenForItsNextWords) {
   EXPECT_EQ(fonts().openFonts(), open) << "the new words are measured on the fonts kept open";
 }
 
-TEST_F(FontLibraryTest, ATextThatIsGoneReleasesEverySizeItGrewThrough) {
+TEST_F(FontLibraryTest, ATextKeepsEverySizeItGrewThroughWhileItLivesAndReleasesThemWhenGone) {
   engine::GameObject* number = engine::GameObject::Create("Damage");
   number->transform()->SetPosition({0.5f, 0.5f, 0.0f});
   auto* label = number->AddComponent<engine::ScreenText>();
@@ -160,7 +160,19 @@ TEST_F(FontLibraryTest, ATextThatIsGoneReleasesEverySizeItGrewThrough) {
     label->SetFontSize(size);
     h.Step(1);
   }
-  EXPECT_GE(fonts().openFonts(), 17u);
+  // A pooled damage number, put away and idle, then popping again with new words.
+  number->SetActive(false);
+  Idle();
+  EXPECT_EQ(Open({1, 2, 9, 16, 17}), (std::vector<bool>(5, true)));
+  const size_t open = fonts().openFonts();
+  number->SetActive(true);
+  label->SetText("-56");
+  for (int size = 1; size <= 17; ++size) {
+    label->SetFontSize(size);
+    h.Step(1);
+  }
+  EXPECT_EQ(fonts().openFonts(), open) << "the new words are measured on the fonts kept open";
+
   engine::Object::Destroy(number);
   Idle();
   EXPECT_EQ(fonts().openFonts(), 0u);
