@@ -3,9 +3,12 @@
 #include <array>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/TextLayouter.h"
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
 #include "game/core/LanguageManager.h"
@@ -21,6 +24,13 @@ float Eased(float p) {
 
 float Lerp(float a, float b, float t) {
   return a + (b - a) * t;
+}
+
+// The banner's words: the heading, the title and the description, each in its own size.
+std::string Announcement(const std::string& heading, const std::string& title,
+                         const std::string& description) {
+  return "<size=11><color=#0094b4>" + heading + "</color></size>\n\n\n<size=18>" + title +
+         "</size>\n\n\n" + "<size=14><color=#e3e3e3>" + description + "</color></size>";
 }
 
 }  // namespace
@@ -48,10 +58,8 @@ void LocalAchievementBanner::UpdateUI() {
   const std::array<std::string, 2> texts =
       LanguageManager::GetLocalisedAchievementStringsFromEnglishTitle(next.title);
   if (text) {
-    text->SetText("<size=11><color=#0094b4>" +
-                  LanguageManager::GetString("Achievement_AchievementEarned") +
-                  "</color></size>\n\n\n<size=18>" + texts[0] + "</size>\n\n\n" +
-                  "<size=14><color=#e3e3e3>" + texts[1] + "</color></size>");
+    text->SetText(Announcement(LanguageManager::GetString("Achievement_AchievementEarned"),
+                               texts[0], texts[1]));
   }
   if (image) image->SetLook(next.sprite);
   if (phase == 1) {
@@ -61,6 +69,22 @@ void LocalAchievementBanner::UpdateUI() {
     phase = 0;
     gameObject()->SetActive(true);
   }
+}
+
+void LocalAchievementBanner::WarmFonts() {
+  engine::Engine* e = engine::Engine::Current();
+  if (!e || !text) return;
+  // Every printable character but the markup's brackets: the language's words are not read
+  // yet when the game loads, and what matters is that each size has been opened and shaped.
+  std::string glyphs;
+  for (char c = ' '; c <= '~'; ++c) {
+    if (c != '<' && c != '>') glyphs += c;
+  }
+  engine::TextSettings settings;
+  settings.font = text->font();
+  settings.fontSize = text->fontSize();
+  settings.richText = true;
+  warmFonts_ = e->render().text().Layout(Announcement(glyphs, glyphs, glyphs), settings);
 }
 
 void LocalAchievementBanner::Update() {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/core/SmoothStepHelperRealTime.h"
 
 namespace engine {
+struct TextLayout;
 class RectTransform;
 class UIImage;
 class UIText;
@@ -38,12 +42,18 @@ class LocalAchievementBanner : public engine::Behaviour {
   void Show();
   // Puts the next queued achievement on the banner.
   void UpdateUI();
+  // Lays the announcement's sizes out once, with every printable character, and keeps them:
+  // made while the game loads, so the first announcement of a run does not open and shape its
+  // fonts in the frame a room is revealed.
+  void WarmFonts();
 
   void Update() override;
   void DumpFields(engine::Fields& fields) const override;
 
  private:
   void SetY(float y);
+
+  std::shared_ptr<const engine::TextLayout> warmFonts_;
 };
 
 }  // namespace game
