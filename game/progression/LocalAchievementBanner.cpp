@@ -27,10 +27,17 @@ float Lerp(float a, float b, float t) {
 }
 
 // The banner's words: the heading, the title and the description, each in its own size.
+constexpr int kHeadingSize = 11;
+constexpr int kTitleSize = 18;
+constexpr int kDescriptionSize = 14;
+
+// The banner's words: the heading, the title and the description, each in its own size.
 std::string Announcement(const std::string& heading, const std::string& title,
                          const std::string& description) {
-  return "<size=11><color=#0094b4>" + heading + "</color></size>\n\n\n<size=18>" + title +
-         "</size>\n\n\n" + "<size=14><color=#e3e3e3>" + description + "</color></size>";
+  return "<size=" + std::to_string(kHeadingSize) + "><color=#0094b4>" + heading +
+         "</color></size>\n\n\n<size=" + std::to_string(kTitleSize) + ">" + title +
+         "</size>\n\n\n<size=" + std::to_string(kDescriptionSize) + "><color=#e3e3e3>" +
+         description + "</color></size>";
 }
 
 }  // namespace
@@ -74,17 +81,13 @@ void LocalAchievementBanner::UpdateUI() {
 void LocalAchievementBanner::WarmFonts() {
   engine::Engine* e = engine::Engine::Current();
   if (!e || !text) return;
-  // Every printable character but the markup's brackets: the language's words are not read
-  // yet when the game loads, and what matters is that each size has been opened and shaped.
-  std::string glyphs;
-  for (char c = ' '; c <= '~'; ++c) {
-    if (c != '<' && c != '>') glyphs += c;
-  }
   engine::TextSettings settings;
   settings.font = text->font();
-  settings.fontSize = text->fontSize();
-  settings.richText = true;
-  warmFonts_ = e->render().text().Layout(Announcement(glyphs, glyphs, glyphs), settings);
+  // The text's own size spaces the empty lines between the three.
+  for (int size : {kHeadingSize, kTitleSize, kDescriptionSize, text->fontSize()}) {
+    settings.fontSize = size;
+    warmFonts_.push_back(e->render().text().Warm(settings));
+  }
 }
 
 void LocalAchievementBanner::Update() {

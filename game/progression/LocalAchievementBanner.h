@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -42,9 +43,8 @@ class LocalAchievementBanner : public engine::Behaviour {
   void Show();
   // Puts the next queued achievement on the banner.
   void UpdateUI();
-  // Lays the announcement's sizes out once, with every printable character, and keeps them:
-  // made while the game loads, so the first announcement of a run does not open and shape its
-  // fonts in the frame a room is revealed.
+  // Opens and shapes the announcement's sizes and keeps them open: called while the game loads,
+  // so the run's first announcement does not build fresh fonts in the frame a room is revealed.
   void WarmFonts();
 
   void Update() override;
@@ -53,7 +53,7 @@ class LocalAchievementBanner : public engine::Behaviour {
  private:
   void SetY(float y);
 
-  std::shared_ptr<const engine::TextLayout> warmFonts_;
+  std::vector<std::shared_ptr<const engine::TextLayout>> warmFonts_;
 };
 
 }  // namespace game
