@@ -178,6 +178,34 @@ TEST_F(FontLibraryTest, ATextKeepsEverySizeItGrewThroughWhileItLivesAndReleasesT
   EXPECT_EQ(fonts().openFonts(), 0u);
 }
 
+TEST_F(FontLibraryTest, AWarmedSizeStaysOpenWhileKeptAndTextsInItMeasureAsOnAFreshFont) {
+  engine::TextSettings stunned;
+  stunned.fontSize = 19;
+  const std::vector<engine::TextRun> fresh = text().Layout("Stunned!", stunned)->runs;
+  text().ClearCache();
+  Idle();
+  ASSERT_FALSE(fonts().IsOpen(Size(19)));
+
+  std::shared_ptr<const engine::TextLayout> warm = text().Warm(stunned);
+  EXPECT_EQ(text().cachedLayouts(), 0u) << "a warm-up is no text anyone asks for again";
+  Idle();
+  EXPECT_TRUE(fonts().IsOpen(Size(19)));
+  const size_t open = fonts().openFonts();
+  std::shared_ptr<const engine::TextLayout> shown = text().Layout("Stunned!", stunned);
+  EXPECT_EQ(fonts().openFonts(), open);
+  ASSERT_EQ(shown->runs.size(), fresh.size());
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    EXPECT_EQ(shown->runs[i].x, fresh[i].x);
+    EXPECT_EQ(shown->runs[i].width, fresh[i].width);
+  }
+
+  warm.reset();
+  shown.reset();
+  text().ClearCache();
+  Idle();
+  EXPECT_FALSE(fonts().IsOpen(Size(19))) << "let go with the warm-up";
+}
+
 TEST_F(FontLibraryTest, AFontFileThatCannotBeOpenedIsDrawnWithTheDefaultFace) {
   const std::filesystem::path broken =
       std::filesystem::temp_directory_path() / "ashcrondel-not-a-font.ttf";
