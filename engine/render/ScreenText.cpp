@@ -31,6 +31,11 @@ std::shared_ptr<const TextLayout> ScreenText::layout() const {
     return laidOut_;
   }
   laidOut_ = LayOut(*e, scale);
+  for (const FontHold& font : laidOut_->fonts) {
+    const bool held = std::any_of(heldFonts_.begin(), heldFonts_.end(),
+                                  [&](const FontHold& h) { return h.get() == font.get(); });
+    if (!held) heldFonts_.push_back(font);
+  }
   laidText_ = text_;
   laidSettings_ = settings_;
   laidScale_ = scale;

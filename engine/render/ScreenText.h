@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
@@ -83,6 +84,12 @@ class ScreenText : public ScreenElement {
   mutable std::string laidText_;
   mutable TextSettings laidSettings_;
   mutable float laidScale_ = 0.0f;
+  // Every font any of its layouts was measured with, held while the text exists. A text that
+  // grows or shrinks (a damage number pops from 1 pixel to its size, and its pooled text comes
+  // back with new words) would otherwise find the sizes it passed through closed for idleness,
+  // and pay a fresh font's shaping tables (about 2 M instructions a size) in whatever frame it
+  // next shows.
+  mutable std::vector<FontHold> heldFonts_;
 };
 
 }  // namespace engine

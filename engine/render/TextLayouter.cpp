@@ -216,6 +216,15 @@ std::string CacheKey(std::string_view text, const TextSettings& s) {
 
 }  // namespace
 
+std::shared_ptr<const TextLayout> TextLayouter::Warm(const TextSettings& settings) {
+  std::string glyphs;
+  for (char c = ' '; c <= '~'; ++c) glyphs += c;
+  TextSettings plain = settings;
+  plain.richText = false;
+  plain.wrapWidth = 0.0f;
+  return Build(glyphs, plain);
+}
+
 std::shared_ptr<const TextLayout> TextLayouter::Layout(std::string_view text,
                                                        const TextSettings& settings) {
   std::string key = CacheKey(text, settings);

@@ -21,6 +21,11 @@ class TextLayouter {
 
   std::shared_ptr<const TextLayout> Layout(std::string_view text, const TextSettings& settings);
   Vector2 Measure(std::string_view text, const TextSettings& settings);
+  // Lays every printable character out plainly in the settings' font and size, past the cache:
+  // the font is opened and its shaping data and glyph metrics built now, while the game loads,
+  // instead of in the frame a text first shows in it (about 2 M instructions a fresh size). The
+  // answer keeps the font open while it is kept.
+  std::shared_ptr<const TextLayout> Warm(const TextSettings& settings);
   void ClearCache() { cache_.clear(); }
   size_t cachedLayouts() const { return cache_.size(); }
   // Called once a frame: drops the layouts not asked for lately.

@@ -94,6 +94,7 @@ LocalAchievementManager* BuildLocalAchievements(engine::GameObject* root) {
   banner->text->SetAlignment(engine::TextAnchor::MiddleLeft);
   banner->text->SetLineSpacing(0.35f);
   banner->text->SetShadow(true);
+  banner->WarmFonts();
   bannerObject->SetActive(false);
 
   manager->banner = banner;

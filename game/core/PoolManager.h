@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -8,7 +9,8 @@
 
 namespace engine {
 class GameObject;
-}
+struct TextLayout;
+}  // namespace engine
 
 namespace game {
 
@@ -53,6 +55,11 @@ class PoolManager : public engine::Behaviour {
   FloatingText* PutFloatingTextAtPosition(engine::Vector3 position);
   // Not placed and not pooled.
   OgreBottle* GetOgreBottle();
+
+ private:
+  // Every size a floating text passes through while it grows, opened and shaped while the game
+  // loads and kept open: else the fight that first shows a size pays for a fresh font.
+  std::vector<std::shared_ptr<const engine::TextLayout>> floatingTextFonts_;
 };
 
 }  // namespace game

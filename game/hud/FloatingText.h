@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -48,6 +50,12 @@ class FloatingText : public engine::Behaviour {
   static constexpr int HeroTookDamageFontSize = 17;
   static constexpr int PotionConsumptionFontSize = 15;
   static constexpr int ShrineSize = 18;
+  // A text grows through every size up to its own: these are all the sizes the texts above use.
+  static constexpr int LargestFontSize =
+      std::max({DefaultFontSize, CoinFontSize, EnemySlainFontSize, BlockedFontSize,
+                DamageDealtFontSize, HealthReceivedFontSize, TreasureChestLootFontSize,
+                StunnedFontSize, SmallKeyFontSize, SoulFontSize, WarningFontSize,
+                HeroTookDamageFontSize, PotionConsumptionFontSize, ShrineSize});
 
   // The anchor's template: an object with a 2D body.
   engine::Ref<engine::GameObject> rigidbodyPrefab;

@@ -3,9 +3,12 @@
 #include <array>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/TextLayouter.h"
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
 #include "game/core/LanguageManager.h"
@@ -21,6 +24,20 @@ float Eased(float p) {
 
 float Lerp(float a, float b, float t) {
   return a + (b - a) * t;
+}
+
+// The banner's words: the heading, the title and the description, each in its own size.
+constexpr int kHeadingSize = 11;
+constexpr int kTitleSize = 18;
+constexpr int kDescriptionSize = 14;
+
+// The banner's words: the heading, the title and the description, each in its own size.
+std::string Announcement(const std::string& heading, const std::string& title,
+                         const std::string& description) {
+  return "<size=" + std::to_string(kHeadingSize) + "><color=#0094b4>" + heading +
+         "</color></size>\n\n\n<size=" + std::to_string(kTitleSize) + ">" + title +
+         "</size>\n\n\n<size=" + std::to_string(kDescriptionSize) + "><color=#e3e3e3>" +
+         description + "</color></size>";
 }
 
 }  // namespace
@@ -48,10 +65,8 @@ void LocalAchievementBanner::UpdateUI() {
   const std::array<std::string, 2> texts =
       LanguageManager::GetLocalisedAchievementStringsFromEnglishTitle(next.title);
   if (text) {
-    text->SetText("<size=11><color=#0094b4>" +
-                  LanguageManager::GetString("Achievement_AchievementEarned") +
-                  "</color></size>\n\n\n<size=18>" + texts[0] + "</size>\n\n\n" +
-                  "<size=14><color=#e3e3e3>" + texts[1] + "</color></size>");
+    text->SetText(Announcement(LanguageManager::GetString("Achievement_AchievementEarned"),
+                               texts[0], texts[1]));
   }
   if (image) image->SetLook(next.sprite);
   if (phase == 1) {
@@ -60,6 +75,18 @@ void LocalAchievementBanner::UpdateUI() {
     ssh = SmoothStepHelperRealTime::CreateWithDuration(slideDuration);
     phase = 0;
     gameObject()->SetActive(true);
+  }
+}
+
+void LocalAchievementBanner::WarmFonts() {
+  engine::Engine* e = engine::Engine::Current();
+  if (!e || !text) return;
+  engine::TextSettings settings;
+  settings.font = text->font();
+  // The text's own size spaces the empty lines between the three.
+  for (int size : {kHeadingSize, kTitleSize, kDescriptionSize, text->fontSize()}) {
+    settings.fontSize = size;
+    warmFonts_.push_back(e->render().text().Warm(settings));
   }
 }
 

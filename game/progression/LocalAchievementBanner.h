@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/core/SmoothStepHelperRealTime.h"
 
 namespace engine {
+struct TextLayout;
 class RectTransform;
 class UIImage;
 class UIText;
@@ -38,12 +43,17 @@ class LocalAchievementBanner : public engine::Behaviour {
   void Show();
   // Puts the next queued achievement on the banner.
   void UpdateUI();
+  // Opens and shapes the announcement's sizes and keeps them open: called while the game loads,
+  // so the run's first announcement does not build fresh fonts in the frame a room is revealed.
+  void WarmFonts();
 
   void Update() override;
   void DumpFields(engine::Fields& fields) const override;
 
  private:
   void SetY(float y);
+
+  std::vector<std::shared_ptr<const engine::TextLayout>> warmFonts_;
 };
 
 }  // namespace game

@@ -151,7 +151,7 @@ TEST_F(FontLibraryTest, AHiddenUITextKeepsItsSizesOpenForItsNextWords) {
   EXPECT_EQ(fonts().openFonts(), open) << "the new words are measured on the fonts kept open";
 }
 
-TEST_F(FontLibraryTest, ATextThatIsGoneReleasesEverySizeItGrewThrough) {
+TEST_F(FontLibraryTest, ATextKeepsEverySizeItGrewThroughWhileItLivesAndReleasesThemWhenGone) {
   engine::GameObject* number = engine::GameObject::Create("Damage");
   number->transform()->SetPosition({0.5f, 0.5f, 0.0f});
   auto* label = number->AddComponent<engine::ScreenText>();
@@ -160,10 +160,50 @@ TEST_F(FontLibraryTest, ATextThatIsGoneReleasesEverySizeItGrewThrough) {
     label->SetFontSize(size);
     h.Step(1);
   }
-  EXPECT_GE(fonts().openFonts(), 17u);
+  // A pooled damage number, put away and idle, then popping again with new words.
+  number->SetActive(false);
+  Idle();
+  EXPECT_EQ(Open({1, 2, 9, 16, 17}), (std::vector<bool>(5, true)));
+  const size_t open = fonts().openFonts();
+  number->SetActive(true);
+  label->SetText("-56");
+  for (int size = 1; size <= 17; ++size) {
+    label->SetFontSize(size);
+    h.Step(1);
+  }
+  EXPECT_EQ(fonts().openFonts(), open) << "the new words are measured on the fonts kept open";
+
   engine::Object::Destroy(number);
   Idle();
   EXPECT_EQ(fonts().openFonts(), 0u);
+}
+
+TEST_F(FontLibraryTest, AWarmedSizeStaysOpenWhileKeptAndTextsInItMeasureAsOnAFreshFont) {
+  engine::TextSettings stunned;
+  stunned.fontSize = 19;
+  const std::vector<engine::TextRun> fresh = text().Layout("Stunned!", stunned)->runs;
+  text().ClearCache();
+  Idle();
+  ASSERT_FALSE(fonts().IsOpen(Size(19)));
+
+  std::shared_ptr<const engine::TextLayout> warm = text().Warm(stunned);
+  EXPECT_EQ(text().cachedLayouts(), 0u) << "a warm-up is no text anyone asks for again";
+  Idle();
+  EXPECT_TRUE(fonts().IsOpen(Size(19)));
+  const size_t open = fonts().openFonts();
+  std::shared_ptr<const engine::TextLayout> shown = text().Layout("Stunned!", stunned);
+  EXPECT_EQ(fonts().openFonts(), open);
+  ASSERT_EQ(shown->runs.size(), fresh.size());
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    EXPECT_EQ(shown->runs[i].x, fresh[i].x);
+    EXPECT_EQ(shown->runs[i].width, fresh[i].width);
+  }
+
+  warm.reset();
+  shown.reset();
+  text().ClearCache();
+  Idle();
+  EXPECT_FALSE(fonts().IsOpen(Size(19))) << "let go with the warm-up";
 }
 
 TEST_F(FontLibraryTest, AFontFileThatCannotBeOpenedIsDrawnWithTheDefaultFace) {
