@@ -142,9 +142,12 @@ void Transform::InvalidateWorldPose() {
 void Transform::InvalidateSubtree() {
   valid_ = 0;
   ++poseVersion_;
-  if (followers_ && notedRound_ != followers_->round_) {
-    notedRound_ = followers_->round_;
-    followers_->noted_.push_back(followerSlot_);
+  for (size_t k = 0; k < kFollowerKinds; ++k) {
+    PoseFollowers* followers = followers_[k];
+    if (followers && notedRound_[k] != followers->round_) {
+      notedRound_[k] = followers->round_;
+      followers->noted_.push_back(followerSlot_[k]);
+    }
   }
   for (Transform* child : children_) child->InvalidateSubtree();
 }

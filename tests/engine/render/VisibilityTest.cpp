@@ -12,6 +12,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
@@ -518,6 +519,17 @@ std::string RunMeddledScene(int cameraCount, bool lookAtEverything) {
   make("reaper", {8.9f, -4.5f, 0.0f}, Meddler::Act::DestroyOther)->other = doomed->gameObject();
   Meddler* chameleon = make("chameleon", {-3.0f, 3.0f, 0.0f});
   make("painter", {9.1f, 2.5f, 0.0f}, Meddler::Act::RelayerOther)->other = chameleon->gameObject();
+  // Moved by physics alone: a body drifting across the view's edge and back, a sprite riding
+  // on it, and a second renderer on the body's own transform that is switched off and on while
+  // the body follows the transform.
+  Meddler* drifter = make("drifter", {6.5f, -2.5f, 0.0f});
+  auto* body = drifter->gameObject()->AddComponent<engine::Rigidbody2D>();
+  body->SetGravityScale(0.0f);
+  body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
+  make("rider", {6.5f, -1.9f, 0.0f})->transform()->SetParent(drifter->transform());
+  auto* twin = drifter->gameObject()->AddComponent<SpriteRenderer>();
+  twin->SetSprite(engine::Sprite::Rectangle({0.3f, 0.3f}, engine::Color::white()));
+  sprites.push_back(twin);
   // A field of small tiles the cameras sweep over, some on the camera-only layer.
   for (int i = 0; i < 40; ++i) {
     Meddler* tile =
@@ -548,6 +560,8 @@ std::string RunMeddledScene(int cameraCount, bool lookAtEverything) {
           engine::Sprite::Rectangle({frame % 38 == 0 ? 9.0f : 0.6f, 0.6f}, engine::Color::white()));
     }
     if (frame == 120) cameras[0]->SetOrthographicSize(3.5f);
+    if (frame % 40 == 0) body->SetVelocity({frame % 80 == 0 ? 9.0f : -9.0f, 0.0f});
+    if (frame % 9 == 0) twin->SetEnabled(frame % 18 != 0);
     h.Step();
     trace << "frame " << frame << ":";
     for (const engine::Ref<SpriteRenderer>& s : sprites) {
@@ -570,9 +584,9 @@ TEST_P(MeddledVisibilityTest, KeptAnswersTellWhatLookingAtEverythingEveryFrameTe
   const std::string kept = RunMeddledScene(GetParam(), false);
   const std::string everything = RunMeddledScene(GetParam(), true);
   // Each kind of callback fired, or the scene proves nothing.
-  for (const char* heard :
-       {" mover +", " backMover +", " switcher +", " lampSwitch -", " spawner +", " reaper -",
-        " spawner' +", " kid1 +", " painter +", " chameleon -"}) {
+  for (const char* heard : {" mover +", " backMover +", " switcher +", " lampSwitch -",
+                            " spawner +", " reaper -", " spawner' +", " kid1 +", " painter +",
+                            " chameleon -", " drifter -", " drifter +", " rider -", " rider +"}) {
     EXPECT_NE(everything.find(heard), std::string::npos) << heard;
   }
   ASSERT_EQ(kept, everything);
