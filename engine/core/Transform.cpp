@@ -134,22 +134,25 @@ void Transform::UpdateShiftStep() {
 }
 
 // One change counted for the whole subtree: readers of poseChanges() only ask whether it moved.
-void Transform::InvalidateWorldPose() {
+void Transform::InvalidateWorldPose(uint8_t holds) {
   ++poseChanges_;
-  InvalidateSubtree();
+  InvalidateSubtree(holds);
 }
 
-void Transform::InvalidateSubtree() {
-  valid_ = 0;
+void Transform::InvalidateSubtree(uint8_t holds) {
+  valid_ &= holds;
   ++poseVersion_;
-  for (size_t k = 0; k < kFollowerKinds; ++k) {
+  auto note = [this](size_t k) {
     PoseFollowers* followers = followers_[k];
     if (followers && notedRound_[k] != followers->round_) {
       notedRound_[k] = followers->round_;
       followers->noted_.push_back(followerSlot_[k]);
     }
-  }
-  for (Transform* child : children_) child->InvalidateSubtree();
+  };
+  static_assert(kFollowerKinds == 2);
+  note(0);
+  note(1);
+  for (Transform* child : children_) child->InvalidateSubtree(holds);
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -164,7 +167,8 @@ void Transform::SetLocalPosition(Vector3 local) {
   localPosition_ = local;
   // The rotation stays, and with it what its shape lets a step leave out.
   UpdateShiftStep();
-  InvalidateWorldPose();
+  // A move turns and scales nothing, here or below: only positions are worked out again.
+  InvalidateWorldPose(kRotationValid | kScaleValid);
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -174,13 +178,15 @@ void Transform::SetRotation(Quaternion world) {
 void Transform::SetLocalRotation(Quaternion local) {
   localRotation_ = local.normalized();
   UpdateLocalShape();
-  InvalidateWorldPose();
+  // World scales leave turns out.
+  InvalidateWorldPose(kScaleValid);
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
   if (scale == localScale_) return;
   localScale_ = scale;
-  InvalidateWorldPose();
+  // World turns leave scales out.
+  InvalidateWorldPose(kRotationValid);
   NotifyScaleChanged();
 }
 

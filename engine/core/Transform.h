@@ -143,10 +143,11 @@ class Transform final : public Component {
   friend class World;
   void NotifyScaleChanged();
   void NotifyParentChanged();
-  // Forgets the cached world pose of this transform and everything under it.
-  void InvalidateWorldPose();
+  // Forgets the cached world pose of this transform and everything under it, but for the parts
+  // in `holds` (kRotationValid, kScaleValid), which the change leaves as they were.
+  void InvalidateWorldPose(uint8_t holds = 0);
   // InvalidateWorldPose's walk over the subtree, once the change is counted.
-  void InvalidateSubtree();
+  void InvalidateSubtree(uint8_t holds);
   void CachePosition() const;
   void CacheRotation() const;
   void CacheScale() const;

@@ -1,6 +1,7 @@
 #include "engine/render/RenderWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -65,8 +66,13 @@ float NotAbove(double d) {
   constexpr float kMost = std::numeric_limits<float>::max();
   if (d > static_cast<double>(kMost)) return std::isinf(d) ? static_cast<float>(d) : kMost;
   const float f = static_cast<float>(d);
-  return static_cast<double>(f) > d ? std::nextafter(f, -std::numeric_limits<float>::infinity())
-                                    : f;
+  if (!(static_cast<double>(f) > d)) return f;
+  // One step down: a positive number's bits count down, a negative number's up, and below
+  // a zero lies the least negative number.
+  const auto bits = std::bit_cast<uint32_t>(f);
+  if (f > 0.0f) return std::bit_cast<float>(bits - 1u);
+  if (f < 0.0f) return std::bit_cast<float>(bits + 1u);
+  return -std::numeric_limits<float>::denorm_min();
 }
 
 }  // namespace
@@ -262,15 +268,14 @@ void RenderWorld::Unfollow(Renderer* r) {
 }
 
 void RenderWorld::TakeMoves() {
+  // Each is looked at now, while its line is at hand: working an answer out tells no one, so
+  // the order does not matter, and the walk then finds that it holds.
   for (const uint32_t slot : moved_.noted()) {
     for (Renderer* r = follows_[slot].renderers; r; r = r->nextFollower_) {
       // Where it was last found, unless the list settled since.
       size_t i = r->listedAt_;
-      if (i >= renderers_.size() || renderers_[i] != r) {
-        i = PlaceOf(r);
-        r->listedAt_ = static_cast<uint32_t>(i);
-      }
-      if (i < renderers_.size()) MarkLookAgain(i);
+      if (i >= renderers_.size() || renderers_[i] != r) i = PlaceOf(r);
+      if (i < renderers_.size()) LookAgain(i);
     }
   }
   moved_.Clear();
@@ -518,6 +523,8 @@ uint64_t RenderWorld::LookAgain(size_t i) {
     return NotAbove(room >= 0.0f ? travelled + static_cast<double>(room) : -1.0);
   };
   Hold& h = holds_[i];
+  // One that was shown may be no longer: its run is walked once more, to clear its seen_.
+  const uint8_t wasShown = h.flags & kShown;
   h.until[0] = until(travel_[0], steady.x);
   h.until[1] = until(travel_[1], steady.y);
   h.until[2] = until(travel_[2], steady.z);
@@ -528,7 +535,7 @@ uint64_t RenderWorld::LookAgain(size_t i) {
   Hold& run = runs_[i / kRun];
   run = {{std::min(run.until[0], h.until[0]), std::min(run.until[1], h.until[1]),
           std::min(run.until[2], h.until[2])},
-         static_cast<uint8_t>(run.flags | h.flags)};
+         static_cast<uint8_t>(run.flags | h.flags | wasShown)};
   return w.seenBy;
 }
 
