@@ -140,19 +140,26 @@ void Transform::InvalidateWorldPose(uint8_t holds) {
 }
 
 void Transform::InvalidateSubtree(uint8_t holds) {
-  valid_ &= holds;
-  ++poseVersion_;
-  auto note = [this](size_t k) {
-    PoseFollowers* followers = followers_[k];
-    if (followers && notedRound_[k] != followers->round_) {
-      notedRound_[k] = followers->round_;
-      followers->noted_.push_back(followerSlot_[k]);
+  auto forget = [holds](Transform* t) {
+    t->valid_ &= holds;
+    ++t->poseVersion_;
+    for (size_t k = 0; k < kFollowerKinds; ++k) {
+      PoseFollowers* followers = t->followers_[k];
+      if (followers && t->notedRound_[k] != followers->round_) {
+        t->notedRound_[k] = followers->round_;
+        followers->noted_.push_back(t->followerSlot_[k]);
+      }
     }
   };
-  static_assert(kFollowerKinds == 2);
-  note(0);
-  note(1);
-  for (Transform* child : children_) child->InvalidateSubtree(holds);
+  forget(this);
+  // Most children have none of their own: those are forgotten here, without a call.
+  for (Transform* child : children_) {
+    if (child->children_.empty()) {
+      forget(child);
+    } else {
+      child->InvalidateSubtree(holds);
+    }
+  }
 }
 
 void Transform::SetPosition(Vector3 world) {

@@ -1,7 +1,6 @@
 #include "engine/render/RenderWorld.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -60,19 +59,13 @@ bool SortNearlySorted(std::vector<T>& list, Before before, bool* moved = nullptr
   return SortByInsertion(list, before, 4 * list.size() + 64, moved);
 }
 
-// The float nearest below or at d: a margin kept in single precision runs out no later than
-// the one worked out.
+// A single-precision number at or below d: a margin kept so runs out no later than the one
+// worked out. Rounding to nearest moves a number by a few parts in a hundred million at most,
+// so d taken a millionth down rounds to a number below it.
 float NotAbove(double d) {
-  constexpr float kMost = std::numeric_limits<float>::max();
-  if (d > static_cast<double>(kMost)) return std::isinf(d) ? static_cast<float>(d) : kMost;
-  const float f = static_cast<float>(d);
-  if (!(static_cast<double>(f) > d)) return f;
-  // One step down: a positive number's bits count down, a negative number's up, and below
-  // a zero lies the least negative number.
-  const auto bits = std::bit_cast<uint32_t>(f);
-  if (f > 0.0f) return std::bit_cast<float>(bits - 1u);
-  if (f < 0.0f) return std::bit_cast<float>(bits + 1u);
-  return -std::numeric_limits<float>::denorm_min();
+  if (std::isinf(d)) return static_cast<float>(d);
+  constexpr double kMost = std::numeric_limits<float>::max();
+  return static_cast<float>(std::min(d - std::abs(d) * 1e-6, kMost));
 }
 
 }  // namespace
