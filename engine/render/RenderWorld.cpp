@@ -629,6 +629,23 @@ void RenderWorld::UpdateVisibility() {
   walkRest_.clear();
   leftAhead_.clear();
   walking_ = false;
+  // What the callbacks moved, switched, spawned or sent away is worked into seen_ now, with the
+  // views as they left them: the draw list then need not look at every renderer again. The runs
+  // that hold are unseen still; nothing is told (the next frame tells what changed).
+  RefreshViews();
+  SettleRenderers();
+  TakeMoves();
+  const size_t settled = renderers_.size();
+  for (size_t run = 0, from = 0; from < settled; ++run, from += kRun) {
+    if (RunHolds(run)) continue;
+    const size_t to = std::min(settled, from + kRun);
+    for (size_t at = from; at < to; ++at) {
+      const uint64_t seen = CamerasSeeing(at);
+      seen_[at] = seen != 0 && !renderers_[at]->IsDestroying() ? seen : 0;
+    }
+    SumRun(run);
+  }
+  seenValid_ = true;
 }
 
 RenderWorld::Unchanged RenderWorld::AsNow() const {
