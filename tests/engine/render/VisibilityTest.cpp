@@ -307,6 +307,32 @@ TEST_F(KeptVisibilityTest, WhatAVisibilityCallbackMovesIntoViewIsDrawnThatFrame)
   EXPECT_TRUE(friendSprite->isVisible());
 }
 
+// Sends the camera to the far sprites when its object comes into view.
+class SendsTheCamera : public engine::Behaviour {
+  ENGINE_COMPONENT(SendsTheCamera)
+
+ public:
+  engine::Ref<engine::Camera> camera;
+  void OnBecameVisible() override { camera->transform()->SetPosition({40.0f, 0.0f, -10.0f}); }
+};
+
+TEST_F(KeptVisibilityTest, WhereAVisibilityCallbackSendsTheCameraIsDrawnThatFrame) {
+  engine::Camera* camera = rendertest::MakeCamera();
+  for (const float x : {39.0f, 41.0f}) {
+    rendertest::MakeSprite("Far", {x, 0.0f, 0.0f}, engine::Color::red());
+  }
+  SpriteRenderer* host = rendertest::MakeSprite("Host", {20.0f, 0.0f, 0.0f}, engine::Color::blue());
+  host->gameObject()->AddComponent<SendsTheCamera>()->camera = camera;
+  h.Step();
+  EXPECT_EQ(ShapesDrawn(), 0);
+  host->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+  h.Step();
+  EXPECT_EQ(ShapesDrawn(), 2) << "the frame is drawn from where the callback left the camera";
+  h.Step();
+  EXPECT_EQ(ShapesDrawn(), 2);
+  EXPECT_FALSE(host->isVisible());
+}
+
 // What a visibility callback does to a renderer the walk has still to reach.
 class ActsAhead : public engine::Behaviour {
   ENGINE_COMPONENT(ActsAhead)
