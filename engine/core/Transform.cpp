@@ -134,19 +134,32 @@ void Transform::UpdateShiftStep() {
 }
 
 // One change counted for the whole subtree: readers of poseChanges() only ask whether it moved.
-void Transform::InvalidateWorldPose() {
+void Transform::InvalidateWorldPose(uint8_t holds) {
   ++poseChanges_;
-  InvalidateSubtree();
+  InvalidateSubtree(holds);
 }
 
-void Transform::InvalidateSubtree() {
-  valid_ = 0;
-  ++poseVersion_;
-  if (followers_ && notedRound_ != followers_->round_) {
-    notedRound_ = followers_->round_;
-    followers_->noted_.push_back(followerSlot_);
+void Transform::InvalidateSubtree(uint8_t holds) {
+  auto forget = [holds](Transform* t) {
+    t->valid_ &= holds;
+    ++t->poseVersion_;
+    for (size_t k = 0; k < kFollowerKinds; ++k) {
+      PoseFollowers* followers = t->followers_[k];
+      if (followers && t->notedRound_[k] != followers->round_) {
+        t->notedRound_[k] = followers->round_;
+        followers->noted_.push_back(t->followerSlot_[k]);
+      }
+    }
+  };
+  forget(this);
+  // Most children have none of their own: those are forgotten here, without a call.
+  for (Transform* child : children_) {
+    if (child->children_.empty()) {
+      forget(child);
+    } else {
+      child->InvalidateSubtree(holds);
+    }
   }
-  for (Transform* child : children_) child->InvalidateSubtree();
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -161,7 +174,8 @@ void Transform::SetLocalPosition(Vector3 local) {
   localPosition_ = local;
   // The rotation stays, and with it what its shape lets a step leave out.
   UpdateShiftStep();
-  InvalidateWorldPose();
+  // A move turns and scales nothing, here or below: only positions are worked out again.
+  InvalidateWorldPose(kRotationValid | kScaleValid);
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -171,13 +185,15 @@ void Transform::SetRotation(Quaternion world) {
 void Transform::SetLocalRotation(Quaternion local) {
   localRotation_ = local.normalized();
   UpdateLocalShape();
-  InvalidateWorldPose();
+  // World scales leave turns out.
+  InvalidateWorldPose(kScaleValid);
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
   if (scale == localScale_) return;
   localScale_ = scale;
-  InvalidateWorldPose();
+  // World turns leave scales out.
+  InvalidateWorldPose(kRotationValid);
   NotifyScaleChanged();
 }
 

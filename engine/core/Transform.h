@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ class PoseFollowers {
   // Tells a transform whether its slot was noted since the last Clear(); never 0.
   uint32_t round_ = 1;
 };
+
+// The modules that follow poses through PoseFollowers: each kind has its own list and slot on
+// every transform, so both can follow the same transform.
+enum class PoseFollowing : uint8_t { kPhysics, kRendering };
 
 // Position, rotation and scale of an object, relative to its parent. World values are worked
 // out through the parent chain when first asked for and kept until this transform or one of
@@ -86,14 +91,20 @@ class Transform final : public Component {
   // reader that saw the same count before has nothing to look at again.
   static uint64_t poseChanges() { return poseChanges_; }
   // Has `followers` note `slot` whenever this world pose may change; null stops that. One
-  // follower list at a time.
-  void SetPoseFollowers(PoseFollowers* followers, uint32_t slot) {
-    followers_ = followers;
-    followerSlot_ = slot;
-    notedRound_ = 0;
+  // follower list of each kind at a time.
+  void SetPoseFollowers(PoseFollowers* followers, uint32_t slot,
+                        PoseFollowing by = PoseFollowing::kPhysics) {
+    const auto k = static_cast<size_t>(by);
+    followers_[k] = followers;
+    followerSlot_[k] = slot;
+    notedRound_[k] = 0;
   }
-  PoseFollowers* poseFollowers() const { return followers_; }
-  uint32_t poseFollowerSlot() const { return followerSlot_; }
+  PoseFollowers* poseFollowers(PoseFollowing by = PoseFollowing::kPhysics) const {
+    return followers_[static_cast<size_t>(by)];
+  }
+  uint32_t poseFollowerSlot(PoseFollowing by = PoseFollowing::kPhysics) const {
+    return followerSlot_[static_cast<size_t>(by)];
+  }
 
   Vector3 right() const { return rotation() * Vector3::right(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
@@ -132,10 +143,11 @@ class Transform final : public Component {
   friend class World;
   void NotifyScaleChanged();
   void NotifyParentChanged();
-  // Forgets the cached world pose of this transform and everything under it.
-  void InvalidateWorldPose();
+  // Forgets the cached world pose of this transform and everything under it, but for the parts
+  // in `holds` (kRotationValid, kScaleValid), which the change leaves as they were.
+  void InvalidateWorldPose(uint8_t holds = 0);
   // InvalidateWorldPose's walk over the subtree, once the change is counted.
-  void InvalidateSubtree();
+  void InvalidateSubtree(uint8_t holds);
   void CachePosition() const;
   void CacheRotation() const;
   void CacheScale() const;
@@ -162,9 +174,11 @@ class Transform final : public Component {
   // each transform in it, side by side, so a move of an object with many below it touches few
   // cache lines of each; then the world pose, beside the flags that say whether it holds.
   std::vector<Transform*> children_;
-  PoseFollowers* followers_ = nullptr;
-  // The round of followers_ in which followerSlot_ was last noted.
-  uint32_t notedRound_ = 0;
+  // By PoseFollowing: the follower lists, and the round of each in which its slot was last
+  // noted.
+  static constexpr size_t kFollowerKinds = 2;
+  PoseFollowers* followers_[kFollowerKinds] = {nullptr, nullptr};
+  uint32_t notedRound_[kFollowerKinds] = {0, 0};
 
   // The world pose as last worked out, and which parts of it still hold.
   static constexpr uint8_t kPositionValid = 1;
@@ -182,7 +196,7 @@ class Transform final : public Component {
   static constexpr uint8_t kShiftStep = 4;
   uint8_t localShape_ = kTurnsNothing | kPlainRotation | kShiftStep;
   uint32_t poseVersion_ = 0;
-  uint32_t followerSlot_ = 0;
+  uint32_t followerSlot_[kFollowerKinds] = {0, 0};
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;

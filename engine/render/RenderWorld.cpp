@@ -61,11 +61,32 @@ bool SortNearlySorted(std::vector<T>& list, Before before, bool* moved = nullptr
   return SortByInsertion(list, before, 4 * list.size() + 64, moved);
 }
 
+// A single-precision number at or below d: a margin kept so runs out no later than the one
+// worked out. Rounding to nearest moves a number by a few parts in a hundred million at most,
+// so d taken a millionth down rounds to a number below it.
+float NotAbove(double d) {
+  if (std::isinf(d)) return static_cast<float>(d);
+  constexpr double kMost = std::numeric_limits<float>::max();
+  return static_cast<float>(std::min(d - std::abs(d) * 1e-6, kMost));
+}
+
 }  // namespace
 
 RenderWorld::RenderWorld(Engine& engine) : engine_(engine) {}
 
-RenderWorld::~RenderWorld() = default;
+RenderWorld::~RenderWorld() {
+  // Renderers and transforms may outlive the module when the engine tears down in another
+  // order: they forget what it followed.
+  for (FollowSlot& slot : follows_) {
+    if (slot.transform) slot.transform->SetPoseFollowers(nullptr, 0, PoseFollowing::kRendering);
+    for (Renderer* r = slot.renderers; r;) {
+      Renderer* next = r->nextFollower_;
+      r->nextFollower_ = nullptr;
+      r->followSlot_ = Renderer::kNotFollowed;
+      r = next;
+    }
+  }
+}
 
 int RenderWorld::screenWidth() const {
   int w = engine_.device().screen.width;
@@ -183,11 +204,14 @@ void RenderWorld::Unregister(Renderer* r) {
     r->joiningAt_ = Renderer::kNotJoining;
     return;
   }
+  Unfollow(r);
   // Found by its creation number alone: the renderers around it are not looked at.
   const size_t i = PlaceOf(r);
   if (i == renderers_.size()) return;
   if (walking_ && !walkTaken_ && i > walkAt_) leftAhead_.push_back({i, Ref<Renderer>(r)});
   renderers_[i] = nullptr;
+  // The walk stops at the hole.
+  runs_[i / kRun].flags |= kLookAgain;
   firstHole_ = holes_ == 0 ? i : std::min(firstHole_, i);
   ++holes_;
 }
@@ -197,7 +221,85 @@ void RenderWorld::LookAgainLater(const Renderer* r) {
   // One that waits to join is looked at afresh when it does.
   if (r->joiningAt_ != Renderer::kNotJoining) return;
   const size_t i = PlaceOf(r);
-  if (i < renderers_.size()) watches_[i].epoch = 0;
+  if (i < renderers_.size()) {
+    watches_[i].epoch = 0;
+    MarkLookAgain(i);
+  }
+}
+
+void RenderWorld::MarkLookAgain(size_t i) {
+  holds_[i].flags |= kLookAgain;
+  runs_[i / kRun].flags |= kLookAgain;
+}
+
+void RenderWorld::Follow(Renderer* r) {
+  Transform* t = r->transform();
+  uint32_t slot;
+  if (t->poseFollowers(PoseFollowing::kRendering) == &moved_) {
+    slot = t->poseFollowerSlot(PoseFollowing::kRendering);
+  } else {
+    if (!freeFollows_.empty()) {
+      slot = freeFollows_.back();
+      freeFollows_.pop_back();
+    } else {
+      slot = static_cast<uint32_t>(follows_.size());
+      follows_.emplace_back();
+    }
+    follows_[slot].transform = t;
+    t->SetPoseFollowers(&moved_, slot, PoseFollowing::kRendering);
+  }
+  r->followSlot_ = slot;
+  r->nextFollower_ = follows_[slot].renderers;
+  follows_[slot].renderers = r;
+}
+
+void RenderWorld::Unfollow(Renderer* r) {
+  const uint32_t slot = r->followSlot_;
+  if (slot == Renderer::kNotFollowed) return;
+  r->followSlot_ = Renderer::kNotFollowed;
+  FollowSlot& follow = follows_[slot];
+  Renderer** link = &follow.renderers;
+  while (*link != r) link = &(*link)->nextFollower_;
+  *link = r->nextFollower_;
+  r->nextFollower_ = nullptr;
+  if (follow.renderers) return;
+  follow.transform->SetPoseFollowers(nullptr, 0, PoseFollowing::kRendering);
+  follow.transform = nullptr;
+  freeFollows_.push_back(slot);
+}
+
+void RenderWorld::TakeMoves() {
+  // Each is looked at now, while its line is at hand: working an answer out tells no one, so
+  // the order does not matter, and the walk then finds that it holds.
+  for (const uint32_t slot : moved_.noted()) {
+    for (Renderer* r = follows_[slot].renderers; r; r = r->nextFollower_) {
+      // Where it was last found, unless the list settled since.
+      size_t i = r->listedAt_;
+      if (i >= renderers_.size() || renderers_[i] != r) i = PlaceOf(r);
+      if (i < renderers_.size()) LookAgain(i);
+    }
+  }
+  moved_.Clear();
+}
+
+bool RenderWorld::RunHolds(size_t run) const {
+  const Hold& h = runs_[run];
+  return h.flags == 0 && !lookAtEverything_ && travel_[0] < static_cast<double>(h.until[0]) &&
+         travel_[1] < static_cast<double>(h.until[1]) &&
+         travel_[2] < static_cast<double>(h.until[2]);
+}
+
+void RenderWorld::SumRun(size_t run) {
+  constexpr float kForever = std::numeric_limits<float>::infinity();
+  Hold sum{{kForever, kForever, kForever}, 0};
+  const size_t to = std::min(holds_.size(), (run + 1) * kRun);
+  for (size_t i = run * kRun; i < to; ++i) {
+    const Hold& h = holds_[i];
+    sum = {{std::min(sum.until[0], h.until[0]), std::min(sum.until[1], h.until[1]),
+            std::min(sum.until[2], h.until[2])},
+           static_cast<uint8_t>(sum.flags | h.flags)};
+  }
+  runs_[run] = sum;
 }
 
 RenderWorld::Watch RenderWorld::WatchOf(const Renderer* r) {
@@ -231,6 +333,7 @@ void RenderWorld::SettleRenderers() {
   for (size_t i = 0; i < joining_.size(); ++i) {
     if (Renderer* r = joining_[i]) {
       r->joiningAt_ = Renderer::kNotJoining;
+      Follow(r);
       joiningSorted_.push_back({r->sequence(), static_cast<uint32_t>(i), r});
     }
   }
@@ -252,31 +355,46 @@ void RenderWorld::SettleRenderers() {
   settledTail_.clear();
   settledTailSequences_.clear();
   settledTailWatches_.clear();
+  settledTailHolds_.clear();
+  settledTailSeen_.clear();
   for (size_t i = start; i < renderers_.size(); ++i) {
     if (!renderers_[i]) continue;
     settledTail_.push_back(renderers_[i]);
     settledTailSequences_.push_back(rendererSequences_[i]);
     settledTailWatches_.push_back(watches_[i]);
+    settledTailHolds_.push_back(holds_[i]);
+    settledTailSeen_.push_back(seen_[i]);
   }
   renderers_.resize(start);
   rendererSequences_.resize(start);
   watches_.resize(start);
+  holds_.resize(start);
+  seen_.resize(start);
   size_t listed = 0;
   for (const Joining& j : joiningSorted_) {
     for (; listed < settledTail_.size() && settledTailSequences_[listed] <= j.sequence; ++listed) {
       renderers_.push_back(settledTail_[listed]);
       rendererSequences_.push_back(settledTailSequences_[listed]);
       watches_.push_back(settledTailWatches_[listed]);
+      holds_.push_back(settledTailHolds_[listed]);
+      seen_.push_back(settledTailSeen_[listed]);
     }
     renderers_.push_back(j.renderer);
     rendererSequences_.push_back(j.sequence);
     watches_.push_back(WatchOf(j.renderer));
+    holds_.push_back({{0.0f, 0.0f, 0.0f}, kLookAgain});
+    seen_.push_back(0);
   }
   const auto rest = static_cast<std::ptrdiff_t>(listed);
   renderers_.insert(renderers_.end(), settledTail_.begin() + rest, settledTail_.end());
   rendererSequences_.insert(rendererSequences_.end(), settledTailSequences_.begin() + rest,
                             settledTailSequences_.end());
   watches_.insert(watches_.end(), settledTailWatches_.begin() + rest, settledTailWatches_.end());
+  holds_.insert(holds_.end(), settledTailHolds_.begin() + rest, settledTailHolds_.end());
+  seen_.insert(seen_.end(), settledTailSeen_.begin() + rest, settledTailSeen_.end());
+  // The runs from the first place that changed hold other renderers now: walked whole once.
+  runs_.resize((renderers_.size() + kRun - 1) / kRun, {{0.0f, 0.0f, 0.0f}, kLookAgain});
+  for (size_t run = start / kRun; run < runs_.size(); ++run) runs_[run].flags |= kLookAgain;
   holes_ = 0;
 }
 void RenderWorld::Register(Camera* c) {
@@ -357,15 +475,19 @@ void RenderWorld::RefreshViews() {
   }
   ++viewEpoch_;
   travel_[0] = travel_[1] = travel_[2] = 0.0;
+  for (Hold& h : holds_) h.flags |= kLookAgain;
+  for (Hold& h : runs_) h.flags |= kLookAgain;
 }
 
 inline uint64_t RenderWorld::CamerasSeeing(size_t i) {
   // The answer still holds: only a box that follows its transform is kept, and it holds while
-  // the transform holds still.
-  const Watch& w = watches_[i];
-  if (w.epoch == viewEpoch_ && !lookAtEverything_ && w.poseVersion == w.transform->poseVersion() &&
-      travel_[0] < w.until[0] && travel_[1] < w.until[1] && travel_[2] < w.until[2]) {
-    return w.seenBy;
+  // the transform holds still (it tells moved_ when it moves).
+  const Hold& h = holds_[i];
+  if (!(h.flags & kLookAgain) && !lookAtEverything_ &&
+      travel_[0] < static_cast<double>(h.until[0]) &&
+      travel_[1] < static_cast<double>(h.until[1]) &&
+      travel_[2] < static_cast<double>(h.until[2])) {
+    return h.flags & kShown ? watches_[i].seenBy : 0;
   }
   return LookAgain(i);
 }
@@ -392,45 +514,78 @@ bool RenderWorld::SeenFromItsBox(const Renderer* r) {
 }
 
 uint64_t RenderWorld::LookAgain(size_t i) {
-  const Renderer* r = renderers_[i];
+  Renderer* r = renderers_[i];
+  r->listedAt_ = static_cast<uint32_t>(i);
   Watch& w = watches_[i];
   Vector3 steady;
   w.seenBy = Look(r, w.object->layer(), &steady);
   // Below zero: worked out again next time, however little the cameras move.
   auto until = [](double travelled, float room) {
-    return room >= 0.0f ? travelled + static_cast<double>(room) : -1.0;
+    return NotAbove(room >= 0.0f ? travelled + static_cast<double>(room) : -1.0);
   };
-  w.until[0] = until(travel_[0], steady.x);
-  w.until[1] = until(travel_[1], steady.y);
-  w.until[2] = until(travel_[2], steady.z);
-  w.poseVersion = w.transform->poseVersion();
+  Hold& h = holds_[i];
+  // One that was shown may be no longer: its run is walked once more, to clear its seen_.
+  const uint8_t wasShown = h.flags & kShown;
+  h.until[0] = until(travel_[0], steady.x);
+  h.until[1] = until(travel_[1], steady.y);
+  h.until[2] = until(travel_[2], steady.z);
   // A box that does not follow the transform alone is worked out again every time.
   w.epoch = r->boundsValid_ ? viewEpoch_ : 0;
+  h.flags = static_cast<uint8_t>((r->boundsValid_ ? 0 : kLookAgain) |
+                                 (w.seenBy != 0 || w.visible ? kShown : 0));
+  Hold& run = runs_[i / kRun];
+  run = {{std::min(run.until[0], h.until[0]), std::min(run.until[1], h.until[1]),
+          std::min(run.until[2], h.until[2])},
+         static_cast<uint8_t>(run.flags | h.flags | wasShown)};
   return w.seenBy;
 }
 
 void RenderWorld::SetVisible(Renderer* r, size_t i, bool visible) {
   r->SetVisible(visible);
   // Its callbacks may have sent it away.
-  if (i < renderers_.size() && renderers_[i] == r) watches_[i].visible = r->isVisible();
+  if (i < renderers_.size() && renderers_[i] == r) {
+    Watch& w = watches_[i];
+    w.visible = r->isVisible();
+    if (w.visible) {
+      holds_[i].flags |= kShown;
+      runs_[i / kRun].flags |= kShown;
+    } else if (w.seenBy == 0) {
+      holds_[i].flags &= static_cast<uint8_t>(~kShown);
+    }
+  }
+  // What the callbacks moved is looked at again when the walk reaches it.
+  TakeMoves();
 }
 
 void RenderWorld::UpdateVisibility() {
   RefreshViews();
   // Until a renderer's visibility changes no game code runs, so the live list holds still.
   SettleRenderers();
-  seen_.assign(renderers_.size(), 0);
-  size_t i = 0;
-  for (; i < renderers_.size(); ++i) {
-    const uint64_t seen = CamerasSeeing(i);
-    // Unseen and invisible, a renderer on its way out is told nothing either: its own line is
-    // read only for those some camera sees.
-    if (seen == 0 && !watches_[i].visible) continue;
-    if (renderers_[i]->IsDestroying()) continue;
-    seen_[i] = seen;
-    if ((seen != 0) != watches_[i].visible) break;
+  TakeMoves();
+  // A run that holds whole costs nothing: each of its renderers is unseen and invisible, as
+  // seen_ already tells. Of the others, a renderer whose answer holds costs its hold.
+  const size_t count = renderers_.size();
+  size_t i = count;
+  for (size_t run = 0, from = 0; from < count && i == count; ++run, from += kRun) {
+    if (RunHolds(run)) continue;
+    const size_t to = std::min(count, from + kRun);
+    for (size_t at = from; at < to; ++at) {
+      const uint64_t seen = CamerasSeeing(at);
+      // Unseen and invisible, a renderer on its way out is told nothing either: its own line
+      // is read only for those some camera sees.
+      if (!(holds_[at].flags & kShown) || renderers_[at]->IsDestroying()) {
+        seen_[at] = 0;
+        continue;
+      }
+      seen_[at] = seen;
+      if ((seen != 0) != watches_[at].visible) {
+        i = at;
+        break;
+      }
+    }
+    SumRun(run);
   }
-  seenValid_ = i == renderers_.size();
+  seenValid_ = i == count;
   seenKept_ = false;
   if (seenValid_) return;
   // Callbacks may disable, destroy or create renderers. The list keeps its places while they
@@ -441,6 +596,11 @@ void RenderWorld::UpdateVisibility() {
   leftAhead_.clear();
   for (walkAt_ = i; walkAt_ < renderers_.size() && !walkTaken_; ++walkAt_) {
     const size_t at = walkAt_;
+    // A run that holds whole has nothing to tell (a hole in it would have flagged it).
+    if (at % kRun == 0 && RunHolds(at / kRun)) {
+      walkAt_ += kRun - 1;
+      continue;
+    }
     Renderer* r = renderers_[at];
     if (r) {
       const uint64_t seen = CamerasSeeing(at);
@@ -454,7 +614,10 @@ void RenderWorld::UpdateVisibility() {
     for (size_t k = 0; k < leftAhead_.size(); ++k) {
       if (leftAhead_[k].place != at) continue;
       r = leftAhead_[k].renderer.get();
-      if (r && r->listing_.listed() && !r->IsDestroying()) r->SetVisible(SeenFromItsBox(r));
+      if (r && r->listing_.listed() && !r->IsDestroying()) {
+        r->SetVisible(SeenFromItsBox(r));
+        TakeMoves();
+      }
       break;
     }
   }
@@ -467,12 +630,30 @@ void RenderWorld::UpdateVisibility() {
       SetVisible(r, at, CamerasSeeing(at) != 0);
     } else {
       r->SetVisible(SeenFromItsBox(r));
+      TakeMoves();
     }
   }
   seenKept_ = !walkTaken_;
   walkRest_.clear();
   leftAhead_.clear();
   walking_ = false;
+  // What the callbacks moved, switched, spawned or sent away is worked into seen_ now, with the
+  // views as they left them: the draw list then need not look at every renderer again. The runs
+  // that hold are unseen still; nothing is told (the next frame tells what changed).
+  RefreshViews();
+  SettleRenderers();
+  TakeMoves();
+  const size_t settled = renderers_.size();
+  for (size_t run = 0, from = 0; from < settled; ++run, from += kRun) {
+    if (RunHolds(run)) continue;
+    const size_t to = std::min(settled, from + kRun);
+    for (size_t at = from; at < to; ++at) {
+      const uint64_t seen = CamerasSeeing(at);
+      seen_[at] = seen != 0 && !renderers_[at]->IsDestroying() ? seen : 0;
+    }
+    SumRun(run);
+  }
+  seenValid_ = true;
 }
 
 RenderWorld::Unchanged RenderWorld::AsNow() const {

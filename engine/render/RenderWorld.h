@@ -10,6 +10,7 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -28,7 +29,6 @@ class Renderer;
 class ScreenElement;
 class ScreenScaler;
 class TextLayouter;
-class Transform;
 
 // The presentation module. Each frame after LateUpdate it moves particles and trails on game
 // time, works out which renderers a camera sees (telling their objects when that changes), and
@@ -115,8 +115,8 @@ class RenderWorld final : public EngineModule {
   void RefreshViews();
   // Which of the cameras in views_ (by their place in cameras_) see the renderer at place i of
   // renderers_: one bit a camera, the 64th and later all on the last bit. Worked out again only
-  // when the renderer's box or object layer changed since it was last asked, the views changed
-  // other than by moving, or the cameras moved far enough to change the answer.
+  // when the renderer's transform, box or object layer changed since it was last asked, the
+  // views changed other than by moving, or the cameras moved far enough to change the answer.
   uint64_t CamerasSeeing(size_t i);
   // Works the answer out from the box, for CamerasSeeing, and keeps it with how long it holds.
   // Out of line, so that the walk over the thousands whose answer holds stays a short loop.
@@ -127,6 +127,17 @@ class RenderWorld final : public EngineModule {
   bool SeenFromItsBox(const Renderer* r);
   // Tells a renderer whether it is visible, keeping watches_ in step with what it was told.
   void SetVisible(Renderer* r, size_t i, bool visible);
+  // Has the renderer at place i looked at again whatever the cameras' travel.
+  void MarkLookAgain(size_t i);
+  // Marks the renderers whose transforms moved since the last time (moved_ noted them).
+  void TakeMoves();
+  // Whether every renderer of the run holds its answer unseen and invisible.
+  bool RunHolds(size_t run) const;
+  // Works the run's summary out again from its holds.
+  void SumRun(size_t run);
+  // Follows the transform of a renderer that joins the list, and stops when it leaves.
+  void Follow(Renderer* r);
+  void Unfollow(Renderer* r);
   int LayerIndexOf(const Renderer* r);
   void BuildDrawList();
   void AppendCameras();
@@ -180,24 +191,48 @@ class RenderWorld final : public EngineModule {
   // anything reads the list.
   std::vector<Renderer*> renderers_;
   std::vector<uint64_t> rendererSequences_;
-  // What visibility reads of each listed renderer, in the order of renderers_: one line a
-  // renderer, walked in order, so that a renderer whose answer holds costs its transform's pose
-  // version and nothing of the renderer or its object. seenBy is which cameras saw it when it
-  // was last looked at; it holds while the views' epoch and the pose version are what they were
-  // then and the cameras' travel along each of their axes is still short of until (epoch 0:
-  // look again, as after a change of the box or the layer, which the renderer tells).
+  // What visibility and the draw list read of each listed renderer, in the order of renderers_,
+  // so that neither reads the renderer or its object to find it. seenBy is which cameras saw
+  // it when it was last looked at, in the views' epoch (0: look again, as after a change of the
+  // box or the layer, which the renderer tells).
   struct Watch {
     const Transform* transform;
     const GameObject* object;
-    double until[3];
     uint64_t seenBy;
-    uint32_t poseVersion;
     uint32_t epoch;
     // The renderer's isVisible(), as visibility last told it.
     bool visible;
   };
   std::vector<Watch> watches_;
   static Watch WatchOf(const Renderer* r);
+  // What the walk over the list reads of a renderer, in the order of renderers_, four to a
+  // cache line: how far the cameras may travel along each of their axes before its answer
+  // could change (rounded down, so it never holds past what was worked out), and flags:
+  // kLookAgain, whatever the travel (it joined, its transform moved, its box or layer changed,
+  // the views changed, or its box does not follow its transform); kShown, some camera sees it
+  // or it is visible, so its Watch is read too. A renderer with neither holds while the travel
+  // is short of until, and then is unseen and invisible.
+  struct Hold {
+    float until[3];
+    uint8_t flags;
+  };
+  static constexpr uint8_t kLookAgain = 1;
+  static constexpr uint8_t kShown = 2;
+  std::vector<Hold> holds_;
+  // For each run of kRun renderers in the list: the least until and every flag of its holds
+  // (perhaps lower and more, never higher or fewer). A run with no flag whose margins the
+  // travel has not reached holds whole, and the walk passes it without reading its holds.
+  static constexpr size_t kRun = 16;
+  std::vector<Hold> runs_;
+  // The transforms of the listed renderers note here when they move; each slot holds the
+  // renderers on one transform, linked through Renderer::nextFollower_.
+  struct FollowSlot {
+    Transform* transform = nullptr;
+    Renderer* renderers = nullptr;
+  };
+  std::vector<FollowSlot> follows_;
+  std::vector<uint32_t> freeFollows_;
+  PoseFollowers moved_;
   // While the visibility callbacks run, the place the walk has reached, and those that left
   // from places still ahead of it (by handle: one may join again before the walk gets there,
   // and is then told as if it had stayed). Should the list be settled meanwhile, the rest of
@@ -246,7 +281,8 @@ class RenderWorld final : public EngineModule {
   // How far the cameras have moved along each of their own axes (x, y, z) within the epoch:
   // each refresh adds the longest step any camera took along that axis.
   double travel_[3] = {0.0, 0.0, 0.0};
-  // Which cameras see each renderer, in the order of renderers_, as visibility found them;
+  // Which cameras see each renderer, in the order of renderers_, as visibility found them (0
+  // for one on its way out); kept from frame to frame, so that what holds is not written.
   // seenValid_ while no game code has run since (no renderer became visible or invisible).
   std::vector<uint64_t> seen_;
   bool seenValid_ = false;
@@ -288,6 +324,8 @@ class RenderWorld final : public EngineModule {
   std::vector<Renderer*> settledTail_;
   std::vector<uint64_t> settledTailSequences_;
   std::vector<Watch> settledTailWatches_;
+  std::vector<Hold> settledTailHolds_;
+  std::vector<uint64_t> settledTailSeen_;
   bool drawnOnce_ = false;
 };
 

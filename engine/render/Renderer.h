@@ -81,6 +81,13 @@ class Renderer : public Behaviour {
   // the listing, as leaving reads both.
   static constexpr uint32_t kNotJoining = UINT32_MAX;
   uint32_t joiningAt_ = kNotJoining;
+  // While listed: the next renderer on the same transform in RenderWorld's follow slot
+  // (followSlot_), and where it last found this one in its list, which holds until the list
+  // next settles.
+  static constexpr uint32_t kNotFollowed = UINT32_MAX;
+  Renderer* nextFollower_ = nullptr;
+  uint32_t followSlot_ = kNotFollowed;
+  uint32_t listedAt_ = 0;
   mutable Bounds boundsCache_;
   mutable uint32_t boundsPoseVersion_ = 0;
   mutable bool boundsValid_ = false;

@@ -12,6 +12,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
@@ -306,6 +307,32 @@ TEST_F(KeptVisibilityTest, WhatAVisibilityCallbackMovesIntoViewIsDrawnThatFrame)
   EXPECT_TRUE(friendSprite->isVisible());
 }
 
+// Sends the camera to the far sprites when its object comes into view.
+class SendsTheCamera : public engine::Behaviour {
+  ENGINE_COMPONENT(SendsTheCamera)
+
+ public:
+  engine::Ref<engine::Camera> camera;
+  void OnBecameVisible() override { camera->transform()->SetPosition({40.0f, 0.0f, -10.0f}); }
+};
+
+TEST_F(KeptVisibilityTest, WhereAVisibilityCallbackSendsTheCameraIsDrawnThatFrame) {
+  engine::Camera* camera = rendertest::MakeCamera();
+  for (const float x : {39.0f, 41.0f}) {
+    rendertest::MakeSprite("Far", {x, 0.0f, 0.0f}, engine::Color::red());
+  }
+  SpriteRenderer* host = rendertest::MakeSprite("Host", {20.0f, 0.0f, 0.0f}, engine::Color::blue());
+  host->gameObject()->AddComponent<SendsTheCamera>()->camera = camera;
+  h.Step();
+  EXPECT_EQ(ShapesDrawn(), 0);
+  host->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+  h.Step();
+  EXPECT_EQ(ShapesDrawn(), 2) << "the frame is drawn from where the callback left the camera";
+  h.Step();
+  EXPECT_EQ(ShapesDrawn(), 2);
+  EXPECT_FALSE(host->isVisible());
+}
+
 // What a visibility callback does to a renderer the walk has still to reach.
 class ActsAhead : public engine::Behaviour {
   ENGINE_COMPONENT(ActsAhead)
@@ -518,6 +545,17 @@ std::string RunMeddledScene(int cameraCount, bool lookAtEverything) {
   make("reaper", {8.9f, -4.5f, 0.0f}, Meddler::Act::DestroyOther)->other = doomed->gameObject();
   Meddler* chameleon = make("chameleon", {-3.0f, 3.0f, 0.0f});
   make("painter", {9.1f, 2.5f, 0.0f}, Meddler::Act::RelayerOther)->other = chameleon->gameObject();
+  // Moved by physics alone: a body drifting across the view's edge and back, a sprite riding
+  // on it, and a second renderer on the body's own transform that is switched off and on while
+  // the body follows the transform.
+  Meddler* drifter = make("drifter", {6.5f, -2.5f, 0.0f});
+  auto* body = drifter->gameObject()->AddComponent<engine::Rigidbody2D>();
+  body->SetGravityScale(0.0f);
+  body->SetSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
+  make("rider", {6.5f, -1.9f, 0.0f})->transform()->SetParent(drifter->transform());
+  auto* twin = drifter->gameObject()->AddComponent<SpriteRenderer>();
+  twin->SetSprite(engine::Sprite::Rectangle({0.3f, 0.3f}, engine::Color::white()));
+  sprites.push_back(twin);
   // A field of small tiles the cameras sweep over, some on the camera-only layer.
   for (int i = 0; i < 40; ++i) {
     Meddler* tile =
@@ -548,6 +586,8 @@ std::string RunMeddledScene(int cameraCount, bool lookAtEverything) {
           engine::Sprite::Rectangle({frame % 38 == 0 ? 9.0f : 0.6f, 0.6f}, engine::Color::white()));
     }
     if (frame == 120) cameras[0]->SetOrthographicSize(3.5f);
+    if (frame % 40 == 0) body->SetVelocity({frame % 80 == 0 ? 9.0f : -9.0f, 0.0f});
+    if (frame % 9 == 0) twin->SetEnabled(frame % 18 != 0);
     h.Step();
     trace << "frame " << frame << ":";
     for (const engine::Ref<SpriteRenderer>& s : sprites) {
@@ -570,9 +610,9 @@ TEST_P(MeddledVisibilityTest, KeptAnswersTellWhatLookingAtEverythingEveryFrameTe
   const std::string kept = RunMeddledScene(GetParam(), false);
   const std::string everything = RunMeddledScene(GetParam(), true);
   // Each kind of callback fired, or the scene proves nothing.
-  for (const char* heard :
-       {" mover +", " backMover +", " switcher +", " lampSwitch -", " spawner +", " reaper -",
-        " spawner' +", " kid1 +", " painter +", " chameleon -"}) {
+  for (const char* heard : {" mover +", " backMover +", " switcher +", " lampSwitch -",
+                            " spawner +", " reaper -", " spawner' +", " kid1 +", " painter +",
+                            " chameleon -", " drifter -", " drifter +", " rider -", " rider +"}) {
     EXPECT_NE(everything.find(heard), std::string::npos) << heard;
   }
   ASSERT_EQ(kept, everything);
