@@ -9,6 +9,7 @@
 #include <box2d/b2_fixture.h>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FreeSlots.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
@@ -78,14 +79,7 @@ void ContactTracker::OnSwept(Collider2D& a, Collider2D& b) {
 
 ContactTracker::Pair& ContactTracker::Open(Collider2D* ca, Collider2D* cb) {
   if (Pair* pair = Find(*ca, *cb)) return *pair;
-  uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(pairs_.size());
-    pairs_.emplace_back();
-  }
+  const uint32_t index = TakeSlot(pairs_, free_);
   Pair& pair = pairs_[index];
   pair.a = ca;
   pair.b = cb;

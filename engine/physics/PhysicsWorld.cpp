@@ -16,6 +16,7 @@
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
+#include "engine/core/FreeSlots.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -470,14 +471,7 @@ void PhysicsWorld::FollowMovedColliders() {
 
 PhysicsWorld::FollowSlot& PhysicsWorld::SlotOf(Transform& t) {
   if (t.poseFollowers() == &followers_) return follows_[t.poseFollowerSlot()];
-  uint32_t slot;
-  if (!freeFollows_.empty()) {
-    slot = freeFollows_.back();
-    freeFollows_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(follows_.size());
-    follows_.emplace_back();
-  }
+  const uint32_t slot = TakeSlot(follows_, freeFollows_);
   follows_[slot].transform = &t;
   t.SetPoseFollowers(&followers_, slot);
   return follows_[slot];

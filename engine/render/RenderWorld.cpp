@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/Engine.h"
+#include "engine/core/FreeSlots.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -238,13 +239,7 @@ void RenderWorld::Follow(Renderer* r) {
   if (t->poseFollowers(PoseFollowing::kRendering) == &moved_) {
     slot = t->poseFollowerSlot(PoseFollowing::kRendering);
   } else {
-    if (!freeFollows_.empty()) {
-      slot = freeFollows_.back();
-      freeFollows_.pop_back();
-    } else {
-      slot = static_cast<uint32_t>(follows_.size());
-      follows_.emplace_back();
-    }
+    slot = TakeSlot(follows_, freeFollows_);
     follows_[slot].transform = t;
     t->SetPoseFollowers(&moved_, slot, PoseFollowing::kRendering);
   }
