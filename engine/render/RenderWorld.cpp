@@ -1,7 +1,6 @@
 #include "engine/render/RenderWorld.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -176,11 +175,8 @@ void RenderWorld::Erase(std::vector<T*>& list, T* item) {
 }
 
 void RenderWorld::Register(Renderer* r) {
-  ++listChanges_;
   // After any of the same creation number, as the settled list would put it.
   if (r->movesOnItsOwn_) Insert(simulating_, r);
-  r->lookedAtEveryTime_ = !r->boundsFollowTransform();
-  if (r->lookedAtEveryTime_) Insert(lookedAtEveryTime_, r);
   r->joiningAt_ = static_cast<uint32_t>(joining_.size());
   joining_.push_back(r);
 }
@@ -197,9 +193,7 @@ size_t RenderWorld::PlaceOf(const Renderer* r) const {
 }
 
 void RenderWorld::Unregister(Renderer* r) {
-  ++listChanges_;
   if (r->movesOnItsOwn_) Erase(simulating_, r);
-  if (r->lookedAtEveryTime_) Erase(lookedAtEveryTime_, r);
   if (r->joiningAt_ != Renderer::kNotJoining) {
     joining_[r->joiningAt_] = nullptr;
     r->joiningAt_ = Renderer::kNotJoining;
@@ -218,7 +212,6 @@ void RenderWorld::Unregister(Renderer* r) {
 }
 
 void RenderWorld::LookAgainLater(const Renderer* r) {
-  ++lookAgainNotes_;
   // One that waits to join is looked at afresh when it does.
   if (r->joiningAt_ != Renderer::kNotJoining) return;
   const size_t i = PlaceOf(r);
@@ -307,7 +300,6 @@ RenderWorld::Watch RenderWorld::WatchOf(const Renderer* r) {
 
 void RenderWorld::SettleRenderers() {
   if (holes_ == 0 && joining_.empty()) return;
-  ++listChanges_;
   if (walking_ && !walkTaken_) {
     // The visibility walk goes on by handle over what it had still to reach.
     walkRest_.clear();
@@ -581,11 +573,9 @@ void RenderWorld::UpdateVisibility() {
     SumRun(run);
   }
   seenValid_ = i == count;
-  seenKept_ = false;
   if (seenValid_) return;
   // Callbacks may disable, destroy or create renderers. The list keeps its places while they
   // run (one that leaves leaves a hole, one that joins waits), so the walk goes on along it.
-  atWalk_ = AsNow();
   walking_ = true;
   walkTaken_ = false;
   leftAhead_.clear();
@@ -628,7 +618,6 @@ void RenderWorld::UpdateVisibility() {
       TakeMoves();
     }
   }
-  seenKept_ = !walkTaken_;
   walkRest_.clear();
   leftAhead_.clear();
   walking_ = false;
@@ -651,46 +640,6 @@ void RenderWorld::UpdateVisibility() {
   seenValid_ = true;
 }
 
-RenderWorld::Unchanged RenderWorld::AsNow() const {
-  return {listChanges_,
-          lookAgainNotes_,
-          Transform::poseChanges(),
-          viewEpoch_,
-          {travel_[0], travel_[1], travel_[2]}};
-}
-
-void RenderWorld::KeepSeen() {
-  // Only an answer kept for no time can have changed: the walk left every other one holding
-  // (a box that follows its transform is kept once looked at), and nothing they hang on moved.
-  for (const Renderer* r : lookedAtEveryTime_) {
-    const size_t i = PlaceOf(r);
-    if (i < renderers_.size()) seen_[i] = CamerasSeeing(i);
-  }
-#ifndef NDEBUG
-  for (size_t i = 0; i < renderers_.size(); ++i) {
-    assert(watches_[i].epoch == viewEpoch_ || renderers_[i]->lookedAtEveryTime_);
-  }
-#endif
-  // Those the callbacks sent on their way out are drawn no more. Most of a big room is seen
-  // by no camera, and its renderers are not read.
-  constexpr size_t kBlock = 8;
-  for (size_t block = 0; block < seen_.size(); block += kBlock) {
-    const size_t end = std::min(block + kBlock, seen_.size());
-    uint64_t any = 0;
-    for (size_t i = block; i < end; ++i) any |= seen_[i];
-    if (any == 0) continue;
-    for (size_t i = block; i < end; ++i) {
-      if (seen_[i] != 0 && renderers_[i]->IsDestroying()) seen_[i] = 0;
-    }
-  }
-}
-
-bool RenderWorld::Same(const Unchanged& a, const Unchanged& b) {
-  return a.listChanges == b.listChanges && a.lookAgainNotes == b.lookAgainNotes &&
-         a.poseChanges == b.poseChanges && a.viewEpoch == b.viewEpoch &&
-         a.travel[0] == b.travel[0] && a.travel[1] == b.travel[1] && a.travel[2] == b.travel[2];
-}
-
 void RenderWorld::BuildDrawList() {
   drawList_.width = screenWidth();
   drawList_.height = screenHeight();
@@ -709,26 +658,16 @@ void RenderWorld::BuildDrawList() {
 }
 
 void RenderWorld::AppendCameras() {
-  // Visibility callbacks may have moved cameras or renderers since; without them nothing
-  // has run since visibility looked.
+  // Visibility leaves seen_ up to date, callbacks and all; it has not looked only when the
+  // list is asked for before the first frame was drawn.
   if (!seenValid_) {
     RefreshViews();
     SettleRenderers();
-    // Callbacks that left every view, pose, layer, box and the list as they were leave the
-    // answers as they were: only those looked at every time and those now on their way out
-    // are looked at again.
-    const bool kept = seenKept_ && !lookAtEverything_ && Same(atWalk_, AsNow()) &&
-                      seen_.size() == renderers_.size();
-    if (kept) {
-      KeepSeen();
-    } else {
-      seen_.assign(renderers_.size(), 0);
-      for (size_t i = 0; i < renderers_.size(); ++i) {
-        const uint64_t seen = CamerasSeeing(i);
-        seen_[i] = seen != 0 && !renderers_[i]->IsDestroying() ? seen : 0;
-      }
+    seen_.assign(renderers_.size(), 0);
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+      const uint64_t seen = CamerasSeeing(i);
+      seen_[i] = seen != 0 && !renderers_[i]->IsDestroying() ? seen : 0;
     }
-    seenKept_ = false;
   }
   // Those some camera sees, in list order: most of a big room is out of every view, and each
   // camera walks only these. What a room holds sits together in the list, so the unseen come

@@ -247,23 +247,6 @@ class RenderWorld final : public EngineModule {
   std::vector<Ref<Renderer>> walkRest_;
   bool walkTaken_ = false;
   bool lookAtEverything_ = false;
-  // What the callbacks could have changed of the answers, counted: joins, leaves and settles of
-  // the list, and renderers told to be looked at again. With the views and every pose as they
-  // were when the callbacks began, seen_ as the walk left it still holds (seenKept_).
-  uint64_t listChanges_ = 0;
-  uint64_t lookAgainNotes_ = 0;
-  struct Unchanged {
-    uint64_t listChanges, lookAgainNotes, poseChanges;
-    uint32_t viewEpoch;
-    double travel[3];
-  };
-  Unchanged AsNow() const;
-  // After callbacks that left what the answers hang on as it was (Same): seen_ as the walk
-  // left it, but for the answers kept for no time and for renderers now on their way out.
-  void KeepSeen();
-  static bool Same(const Unchanged& a, const Unchanged& b);
-  Unchanged atWalk_{};
-  bool seenKept_ = false;
   size_t holes_ = 0;
   size_t firstHole_ = 0;
   std::vector<Renderer*> joining_;
@@ -271,9 +254,6 @@ class RenderWorld final : public EngineModule {
   // renderers_ once settled: the few that Simulate walks. Kept in step as they join and
   // leave, so it needs no settling.
   std::vector<Renderer*> simulating_;
-  // The listed renderers whose box follows more than their transform (lines, trails), in the
-  // same order: the only ones whose answer LookAgain keeps for no time at all.
-  std::vector<Renderer*> lookedAtEveryTime_;
   // The cameras' views as last taken, in the order of cameras_, and the epoch they make.
   std::vector<CameraView> views_;
   std::vector<ViewCuller> cullers_;

@@ -73,9 +73,6 @@ class Renderer : public Behaviour {
   bool visible_ = false;
   // Not virtual: a renderer leaves the lists from its own destructor too.
   bool movesOnItsOwn_ = false;
-  // Whether its box followed more than its transform when it joined RenderWorld's list (what
-  // cameras see of it is then worked out every time it is asked), for leaving the list again.
-  bool lookedAtEveryTime_ = false;
   RenderListing listing_;
   // Its place among the renderers waiting to join RenderWorld's list, while it waits; beside
   // the listing, as leaving reads both.

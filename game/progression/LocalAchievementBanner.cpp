@@ -26,7 +26,7 @@ float Lerp(float a, float b, float t) {
   return a + (b - a) * t;
 }
 
-// The banner's words: the heading, the title and the description, each in its own size.
+// The sizes of the heading, the title and the description.
 constexpr int kHeadingSize = 11;
 constexpr int kTitleSize = 18;
 constexpr int kDescriptionSize = 14;
