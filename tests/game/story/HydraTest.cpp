@@ -413,6 +413,47 @@ TEST_F(HydraLairTest, TheAcidPoolBurnsOnEntryThenAtMostEveryPointEightSeconds) {
   }
 }
 
+// With no monster near, a katana press takes the hero to the nose of the living hydra that
+// reaches farthest left; with every hydra slain it only slashes where he stands.
+TEST_F(HydraLairTest, TheKatanaTeleportsBesideTheLeftmostLivingHydrasNose) {
+  constexpr int kAttackKey = 276;
+  EnterTheLair();
+  SilenceTheHeads();
+  game::Hero& hero = *Hero1();
+  hero.maxHealth = hero.health = 100000;
+  engine::GameObject* katana =
+      engine::Instantiate(game::PrefabMaster::GetPrefabMaster()->katana(),
+                          hero.transform()->position(), engine::Quaternion::identity());
+  game::TreasureChest::InitLootForHero(nullptr, katana, &hero, true);
+  const engine::Vector3 ledge =
+      HydraNumber(1).treasureChests[0]->transform()->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
+  auto pressFrom = [&](engine::Vector3 at) {
+    hero.transform()->SetPosition(at);
+    harness().Step(10);
+    harness().KeyDown(kAttackKey);
+    harness().Step(1);
+    const engine::Vector3 landed = hero.transform()->position();
+    harness().KeyUp(kAttackKey);
+    harness().StepSeconds(0.5f);
+    return landed;
+  };
+  Kill(HydraNumber(1));
+  harness().Step();
+  // Hydra 2's nose is now the leftmost of the living.
+  const engine::Vector3 nose = HydraNumber(2).head->nosePoint->transform()->position();
+  const engine::Vector3 landed = pressFrom(ledge);
+  EXPECT_LT(landed.x, nose.x);
+  EXPECT_NEAR(landed.x, nose.x, 3.0f) << "beside the nose, not at the ledge";
+  EXPECT_GT(hero.transform()->localScale().x, 0.0f) << "facing the hydra";
+  EXPECT_EQ(LogLinesContaining("teleported you"), 1);
+
+  Kill(HydraNumber(2));
+  Kill(HydraNumber(3));
+  const engine::Vector3 still = pressFrom(ledge);
+  EXPECT_NEAR(still.x, ledge.x, 0.5f) << "no living hydra, no teleport";
+  EXPECT_EQ(LogLinesContaining("teleported you"), 1);
+}
+
 // Keys alone against the three hydras, with a rocket launcher found as loot: every hydra falls
 // through hits on its parts, the lair's chest opens and the achievement is recorded.
 TEST_F(HydraLairTest, AFightByKeysSlaysTheLairPaysTheRewardAndRecordsHydraSlayer) {
