@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
+#include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/PoolManager.h"
@@ -45,7 +46,8 @@ constexpr int kShieldBlockKey = 275;
 class HydraLairTest : public gametest::GameSceneTest {
  protected:
   // `setUp` runs in the town, before the lair is built.
-  void EnterTheLair(const std::function<void()>& setUp = {}) {
+  void EnterTheLair(const std::function<void()>& setUp = {}, int heroes = 1) {
+    if (heroes > 1) KeepNewGameInfo(game::GameMode::LocalCoop, heroes, heroes);
     StartGameScene();
     game::LevelCreator& lc = BuildTheTown();
     if (setUp) setUp();
@@ -55,13 +57,34 @@ class HydraLairTest : public gametest::GameSceneTest {
     lc.upcomingRoomsToCreate.emplace_back(lair->GetComponent<game::LevelCreatorRoom>());
     // The town's exit may already lead to a room drawn before the queue was changed.
     for (int change = 0; change < 2 && !InTheLair(lc); ++change) {
-      ASSERT_TRUE(gametest::TakeExit(harness(), lc, true));
+      ASSERT_TRUE(TakeExitWithTheParty(lc));
     }
     ASSERT_TRUE(InTheLair(lc));
     manager_ = game::HydraManager::Find();
     ASSERT_NE(manager_, nullptr);
     ASSERT_EQ(manager_->hydras.size(), 3u);
     harness().Step(2);
+  }
+
+  // As gametest::TakeExit, with every hero of the party walking in: an exit waits for them all.
+  bool TakeExitWithTheParty(game::LevelCreator& lc) {
+    engine::GameObject* exit = gametest::ExitOfCurrentRoom(lc, true);
+    if (!exit) return false;
+    const engine::GameObject* leaving = lc.currentLevelContainer.get();
+    for (int i = 0; i < 900; ++i) {
+      if (lc.currentLevelContainer.get() == leaving && lc.state == game::LevelCreatorState::Idle) {
+        for (const auto& each : game::GameInfo::global->heroes) {
+          each->transform()->SetPosition(exit->transform()->position() +
+                                         engine::Vector3(1.5f, 0.0f, 0.0f));
+        }
+      }
+      harness().Step(1);
+      if (lc.currentLevelContainer.get() != leaving && lc.state == game::LevelCreatorState::Idle &&
+          !lc.GetComponent<game::RoomCreator>()) {
+        return true;
+      }
+    }
+    return false;
   }
 
   static bool InTheLair(const game::LevelCreator& lc) {
@@ -231,6 +254,23 @@ INSTANTIATE_TEST_SUITE_P(
         FlinchCase{"hydra3AfterHydra1Only", 3, {1}, false, {{0.0f, true}, {0.3f, false}}},
         FlinchCase{"hydra3AfterBoth", 3, {1, 2}, false, {{0.0f, true}, {0.3f, true}}}),
     [](const ::testing::TestParamInfo<FlinchCase>& row) { return row.param.name; });
+
+TEST_F(HydraLairTest, InCoopTheHydrasTurnToTheLivingHeroFarthestRight) {
+  EnterTheLair({}, 2);
+  const auto& heroes = game::GameInfo::global->heroes;
+  ASSERT_EQ(heroes.size(), 2u);
+  game::Hero& left = *heroes[0];
+  game::Hero& right = *heroes[1];
+  const engine::Vector3 ledge = HydraNumber(1).treasureChests[0]->transform()->position();
+  left.transform()->SetPosition(ledge + engine::Vector3(-3.0f, 1.0f, 0.0f));
+  right.transform()->SetPosition(ledge + engine::Vector3(1.0f, 1.0f, 0.0f));
+  harness().Step(2);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(HydraNumber(n).hero.get(), &right) << "hydra " << n;
+  right.health = 0;
+  harness().Step(3);
+  ASSERT_FALSE(right.isAlive);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(HydraNumber(n).hero.get(), &left) << "hydra " << n;
+}
 
 TEST_F(HydraLairTest, EachHydraPaysItsOwnDeathOnceAndTheLastUnlocksTheLairAndPaysTheSouls) {
   EnterTheLair();
