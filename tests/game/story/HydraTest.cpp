@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -386,13 +387,13 @@ TEST_P(HydraGlobTest, ARaisedShieldFacingTheGlobStopsTheBurn) {
                              engine::Vector3((c.inFront ? 1.6f : -1.6f) * facing, 0.3f, 0.0f);
   engine::GameObject* glob = engine::Instantiate(
       engine::Resources::Load(game::templates::kHydraVomit), at, engine::Quaternion::identity());
-  auto* vomit = glob->GetComponent<game::HydraVomit>();
+  const engine::Ref<game::HydraVomit> vomit = glob->GetComponent<game::HydraVomit>();
   vomit->Init(&hero);
   vomit->damage = 7;
   game::LevelCreator::GetLevelCreator()->AddToCurrentLevel(glob);
   harness().StepSeconds(1.0f);
 
-  EXPECT_FALSE(vomit && vomit->isIntact) << "the glob burst on the hero or his shield";
+  EXPECT_FALSE(vomit) << "the glob burst on the hero or his shield and is gone";
   if (c.blocked) {
     EXPECT_EQ(hero.health, health) << c.name;
     EXPECT_EQ(hero.stats->shieldBlocks, blocks + 1) << c.name;
