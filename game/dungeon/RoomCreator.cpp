@@ -58,6 +58,7 @@
 #include "game/progression/Punisher.h"
 #include "game/progression/Shrine.h"
 #include "game/progression/TreasureChest.h"
+#include "game/story/Didor.h"
 #include "game/story/OldMan1.h"
 #include "game/story/QuestGiver.h"
 #include "game/story/QuestGiverApparition.h"
@@ -494,8 +495,16 @@ void RoomCreator::PlaceRequiredObject(engine::GameObject* prefab,
     PlaceHomeTown();
     return;
   }
+  if (tag == "DidorLair") {
+    PlaceDidorLair();
+    return;
+  }
+  if (tag == "ElevatorShaft") {
+    PlaceElevatorShaft();
+    return;
+  }
   if (tag == "KidnappingScene" || tag == "KidnappingBossRoom" || tag == "FinaleRoom" ||
-      tag == "HydraLair" || tag == "DidorLair" || tag == "ElevatorShaft") {
+      tag == "HydraLair") {
     engine::LogWarning("No set piece for " + tag + " in this room; " + prefab->name() +
                        " is left out.");
     return;
@@ -1271,6 +1280,7 @@ void RoomCreator::FinishRoom() {
     levelContainer->transform()->SetParent(transform());
   }
   lc->EmptyAnOldRoomIfNeeded();
+  if (didor) didor->Init(hero.get());
   if (lc->passageHeroIsEntering) lc->PositionHeroOnPassage();
   lc->UpdateRoomNameGUI();
 
