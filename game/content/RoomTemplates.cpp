@@ -133,6 +133,8 @@ engine::GameObject* BuildRoom(const RoomLook& look) {
   AddMusic(root, *room, look.objectName, look.musicFrequency);
   // The set pieces that fill a room's right end go before its Right exit, which then leaves
   // from them.
+  // Chosen: Didor is the whole fight of its hideout.
+  if (look.prefab == LevelCreatorRoomPrefab::DidorLair) room->monstersToSpawn = kNoMonsters;
   if (const char* setPiece = SetPieceOf(look)) {
     room->requiredObjects.insert(room->requiredObjects.begin() + 1,
                                  engine::Resources::Load(setPiece));

@@ -107,6 +107,8 @@ void RoomCreator::PlaceDidorLair() {
 
   const Vector2 a = lc->GetRightMostSpawnableVector();
   spawnableVector = a;
+  // As in the hydra's lair, no zaerie hides in the boss's arena (chosen).
+  spawnZaeries = false;
   for (const ArenaBand& band : kArena) {
     for (col = band.firstColumn; col <= band.lastColumn; ++col) {
       for (int r : band.rows) {
