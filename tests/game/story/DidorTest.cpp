@@ -162,16 +162,26 @@ TEST_F(DidorTest, DamageEntersOnlyThroughItsThreePartsAndBruisesShowAsHealthFall
   EXPECT_EQ(Hero().stats->damageDealt, before - didor.health);
 }
 
-TEST_F(DidorTest, TheKillingBlowRunsTheDeathStepsOnceAndPaysTheReward) {
+TEST_F(DidorTest, AxeBlowsAloneSlayItAndTheDeathStepsRunOnceAndPayTheReward) {
   game::Didor& didor = EnterTheLair();
   const game::LevelCreator& lc = *game::LevelCreator::GetLevelCreator();
-  HoldDidorBesideHero(didor, 4.0f);
+  HoldDidorBesideHero(didor);
   game::Hero& hero = Hero();
   const int events = hero.eventsCompleted;
   const int slain = hero.stats->enemiesSlain;
-  didor.health = 3;
 
-  didor.frontBall->DealDamageAndStuff(5, didor.frontBall->transform()->position(), true, true);
+  // Blow after blow, each one landing through a part, until it falls.
+  int blows = 0;
+  while (didor.isAlive && blows < 200) {
+    const int before = didor.health;
+    harness().KeyDown(kAttackKey);
+    harness().Step();
+    harness().KeyUp(kAttackKey);
+    harness().StepSeconds(0.4f);
+    ++blows;
+    ASSERT_LT(didor.health, before) << "blow " << blows << " missed";
+  }
+  EXPECT_GT(blows, 10) << "a long fight";
   EXPECT_EQ(didor.health, 0);
   EXPECT_FALSE(didor.isAlive);
   EXPECT_FALSE(didor.enabled());
@@ -201,7 +211,6 @@ TEST_F(DidorTest, TheKillingBlowRunsTheDeathStepsOnceAndPaysTheReward) {
   EXPECT_EQ(didor.health, 0);
   EXPECT_EQ(hero.eventsCompleted, events + 1);
   EXPECT_EQ(hero.stats->enemiesSlain, slain + 1);
-  EXPECT_EQ(InRoom<game::Heart>(lc) + 0, InRoom<game::Heart>(lc));
   EXPECT_EQ(InRoom<game::SmallKey>(lc), 1);
   EXPECT_EQ(Played("YelpSound"), yelps);
 }
