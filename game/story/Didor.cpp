@@ -121,6 +121,8 @@ void Didor::SetNewTargetPosition() {
   targetPosition = point ? Flat(point->transform()->position()) : origPosition;
   const float glide = engine::Random::Range(kMinGlideSeconds, kMaxGlideSeconds);
   ssh = SmoothStepHelper::CreateWithDuration(glide);
+  // One chain of glides: the builder's first call and the arming's would otherwise run two.
+  CancelInvoke("SetNewTargetPosition");
   Invoke("SetNewTargetPosition", glide + engine::Random::Range(kMinRestSeconds, kMaxRestSeconds));
 }
 
