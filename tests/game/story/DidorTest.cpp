@@ -16,7 +16,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Resources.h"
+#include "engine/storage/PersistentFiles.h"
 #include "game/content/Content.h"
+#include "game/core/FileLoader.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
@@ -201,6 +203,14 @@ TEST_F(DidorTest, AxeBlowsAloneSlayItAndTheDeathStepsRunOnceAndPayTheReward) {
   EXPECT_TRUE(std::any_of(earned.begin(), earned.end(), [](const auto& a) {
     return a.title == "Nightmare Begone" && a.IsEarned();
   }));
+  // And written down in the achievements file.
+  const std::string record =
+      game::FileLoader::CurrentPath(game::FileLoader::LocalAchievementsRecordPart);
+  engine::Files::FinishPendingWrites();
+  const auto bytes = engine::Files::ReadAllBytes(record);
+  ASSERT_TRUE(bytes.ok()) << record;
+  const std::string text(bytes.value().begin(), bytes.value().end());
+  EXPECT_NE(text.find("Nightmare Begone"), std::string::npos);
 
   // Hits on the remains change nothing.
   harness().StepSeconds(1.0f);
