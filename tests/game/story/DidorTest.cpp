@@ -277,21 +277,22 @@ TEST_F(DidorTest, TheSwapperOrbWaitsOnTheBodyThenPutsOneOfTheHerosOwnWeaponsInHi
   // Draws until the orb picks a weapon other than the one in hand, on the seeded stream.
   bool changed = false;
   for (int tries = 0; tries < 6 && !changed; ++tries) {
-    game::InventoryItem* before = inventory.equippedItem.get();
+    const engine::Ref<game::InventoryItem> before = inventory.equippedItem;
     didor.CastSwapperOrb();
     didor.CancelInvoke("CastSwapperOrb");
-    auto* orb = didor.body->gameObject()->GetComponentInChildren<game::DidorSwapperOrb>(true);
-    ASSERT_NE(orb, nullptr) << "waiting on the body";
+    const engine::Ref<game::DidorSwapperOrb> orb =
+        didor.body->gameObject()->GetComponentInChildren<game::DidorSwapperOrb>(true);
+    ASSERT_TRUE(orb) << "waiting on the body";
     EXPECT_FALSE(orb->enabled());
     harness().StepSeconds(game::Didor::kMinOrbWait - 0.1f);
     EXPECT_TRUE(orb->transform()->IsChildOf(didor.body->transform())) << "still waiting";
     harness().StepSeconds(2.0f);
-    EXPECT_TRUE(orb == nullptr || orb->gameObject()->IsDestroying()) << "landed";
+    EXPECT_FALSE(orb) << "landed";
     game::InventoryItem* now = inventory.equippedItem.get();
     ASSERT_NE(now, nullptr);
     EXPECT_NE(dynamic_cast<game::Weapon2*>(now), nullptr) << now->gameObject()->name();
     EXPECT_TRUE(LogHas("made you equip"));
-    changed = now != before;
+    changed = now != before.get();
   }
   EXPECT_TRUE(changed);
 }
