@@ -4,8 +4,10 @@
 #include "engine/render/SortingLayers.h"
 #include "game/content/ChestTemplates.h"
 #include "game/content/DevtoolsTemplates.h"
+#include "game/content/DidorTemplates.h"
 #include "game/content/DungeonScene.h"
 #include "game/content/DungeonTemplates.h"
+#include "game/content/ElevatorTemplates.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/HudTemplates.h"
 #include "game/content/HydraTemplates.h"
@@ -36,7 +38,7 @@ void RegisterContent(engine::Engine& engine) {
   // Back to front. Wall smears lie over the walls they stain; half of the body parts fall in
   // front of everything else (chosen: gore reads best on top).
   engine::SortingLayers::Set(
-      {"Default", "Ground", "PathDwellers0", "GroundObjects3", "GroundObjects4"});
+      {"Default", "Ground", "PathDwellers0", "GroundObjects2", "GroundObjects3", "GroundObjects4"});
 
   // Scenes in build order: the title comes first.
   RegisterTitleScene(engine);
@@ -64,6 +66,8 @@ void RegisterContent(engine::Engine& engine) {
   RegisterKittenAndVialTemplates(engine);
   RegisterOldManTemplates(engine);
   RegisterChestTemplates(engine);
+  RegisterDidorTemplates(engine);
+  RegisterElevatorTemplates(engine);
 }
 
 }  // namespace game

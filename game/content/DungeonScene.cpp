@@ -292,6 +292,8 @@ void AddRoomSequences(LevelCreator& levelCreator) {
       {"ZaerieRoomSequence", {templates::kAttackOfTheZaeriesRoom}},
       {"TimeFluxRoomSequence", {templates::kTimeFluxRoom}},
       {"HydraRoomSequence", {templates::kHydraLairRoom}},
+      // Down the shaft to Didor's hideout.
+      {"DidorRoomSequence", {templates::kElevatorShaftRoom, templates::kDidorRoom}},
   };
   for (const Sequence& sequence : sequences) {
     engine::GameObject* go = engine::GameObject::Create(sequence.name, levelCreator.gameObject());

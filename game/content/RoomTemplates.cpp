@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
@@ -75,6 +76,9 @@ const RoomLook kRooms[] = {
     {templates::kVialsRoom, "LevelCreatorRoom Vials", LevelCreatorRoomPrefab::Vials,
      "Mysterious Vials", 138.0f, engine::Color(1.0f, 0.8f, 1.0f, 1.0f),
      engine::Color(0.25f, 0.05f, 0.25f, 0.8f)},
+    // The way down to Didor: a plain room of the run with the shaft at its right end.
+    {templates::kElevatorShaftRoom, "LevelCreatorRoom ElevatorShaft", LevelCreatorRoomPrefab::Forest,
+     "", 104.0f, engine::Color::white(), engine::Color(0.15f, 0.15f, 0.2f, 0.8f)},
 };
 // clang-format on
 
@@ -130,6 +134,14 @@ void SetUpHydraLair(HydraLairRoom& lair) {
   lair.wallBlockPrefab = engine::Resources::Load(templates::kWall);
 }
 
+const char* SetPieceOf(const RoomLook& look) {
+  if (look.prefab == LevelCreatorRoomPrefab::DidorLair) return templates::kDidorLairMarker;
+  if (std::string(look.path) == templates::kElevatorShaftRoom) {
+    return templates::kElevatorShaftMarker;
+  }
+  return nullptr;
+}
+
 engine::GameObject* BuildRoom(const RoomLook& look) {
   engine::GameObject* root = engine::GameObject::Create(look.objectName);
   HydraLairRoom* lair = look.prefab == LevelCreatorRoomPrefab::HydraLair
@@ -150,6 +162,14 @@ engine::GameObject* BuildRoom(const RoomLook& look) {
                            engine::Resources::Load(templates::kTreasureChest)};
   AddMusic(root, *room, look.objectName, look.musicFrequency);
   if (lair) SetUpHydraLair(*lair);
+  // The set pieces that fill a room's right end go before its Right exit, which then leaves
+  // from them.
+  // Chosen: Didor is the whole fight of its hideout.
+  if (look.prefab == LevelCreatorRoomPrefab::DidorLair) room->monstersToSpawn = kNoMonsters;
+  if (const char* setPiece = SetPieceOf(look)) {
+    room->requiredObjects.insert(room->requiredObjects.begin() + 1,
+                                 engine::Resources::Load(setPiece));
+  }
   if (look.prefab == LevelCreatorRoomPrefab::TimeFlux) {
     root->AddComponent<TimeScaleFluctuator>()->music = root->GetComponent<engine::AudioSource>();
   }
@@ -228,11 +248,17 @@ void RegisterRoomTemplates(engine::Engine& engine) {
     return BuildPassage("LevelCreatorPassage Left", LevelCreatorPassageSide::Left, true);
   });
   resources.RegisterTemplate(templates::kWaypoint, BuildWaypoint);
-  resources.RegisterTemplate(templates::kVialsArea, [] {
-    engine::GameObject* marker = engine::GameObject::Create("VialsArea");
-    marker->SetTag("VialsArea");
-    return marker;
-  });
+  const std::pair<const char*, const char*> markers[] = {
+      {templates::kVialsArea, "VialsArea"},
+      {templates::kDidorLairMarker, "DidorLair"},
+      {templates::kElevatorShaftMarker, "ElevatorShaft"}};
+  for (const auto& [path, tag] : markers) {
+    resources.RegisterTemplate(path, [tag] {
+      engine::GameObject* marker = engine::GameObject::Create(tag);
+      marker->SetTag(tag);
+      return marker;
+    });
+  }
   for (const RoomLook& look : kRooms) {
     resources.RegisterTemplate(look.path, [&look] { return BuildRoom(look); });
   }

@@ -182,6 +182,11 @@ engine::GameObject* PassageFadeToBlack::MakeNextRoom(LevelCreator& levelCreator)
   const LevelCreatorRoom* next = passage->nextRoom.get();
   const LevelCreatorRoomPrefab kind = next ? next->prefab : LevelCreatorRoomPrefab::Forest;
   engine::GameObject* original = TemplateFor(*prefabs, kind);
+  // A sequence's own plain room (the elevator shaft on the way to Didor) is of the Forest kind
+  // but is built from its own template.
+  if (kind == LevelCreatorRoomPrefab::Forest && next && next->gameObject()->isTemplate()) {
+    original = next->gameObject();
+  }
   if (!original) {
     // Kinds without a room of their own lead into a plain Forest room.
     engine::LogWarning("WARNING: No room template for room kind " +

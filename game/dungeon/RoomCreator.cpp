@@ -63,6 +63,7 @@
 #include "game/story/HydraHead.h"
 #include "game/story/HydraManager.h"
 #include "game/story/HydraWaterDamageTrigger.h"
+#include "game/story/Didor.h"
 #include "game/story/OldMan1.h"
 #include "game/story/QuestGiver.h"
 #include "game/story/QuestGiverApparition.h"
@@ -510,8 +511,15 @@ void RoomCreator::PlaceRequiredObject(engine::GameObject* prefab,
     PlaceHydraLair();
     return;
   }
-  if (tag == "KidnappingScene" || tag == "KidnappingBossRoom" || tag == "FinaleRoom" ||
-      tag == "DidorLair" || tag == "ElevatorShaft") {
+  if (tag == "DidorLair") {
+    PlaceDidorLair();
+    return;
+  }
+  if (tag == "ElevatorShaft") {
+    PlaceElevatorShaft();
+    return;
+  }
+  if (tag == "KidnappingScene" || tag == "KidnappingBossRoom" || tag == "FinaleRoom") {
     engine::LogWarning("No set piece for " + tag + " in this room; " + prefab->name() +
                        " is left out.");
     return;
@@ -1414,6 +1422,7 @@ void RoomCreator::FinishRoom() {
     levelContainer->transform()->SetParent(transform());
   }
   lc->EmptyAnOldRoomIfNeeded();
+  if (didor) didor->Init(hero.get());
   if (lc->passageHeroIsEntering) lc->PositionHeroOnPassage();
   lc->UpdateRoomNameGUI();
 

@@ -162,6 +162,10 @@ class RoomCreator : public engine::Behaviour {
   void PlacePassage(engine::GameObject* prefab, std::vector<int>& rightPassageRows);
   void PlaceJailedMerchant(const std::vector<int>& rightPassageRows);
   void PlaceMonsterByTag(engine::GameObject* prefab);
+  // Didor's arena with its flight points, chests, backdrop and lights; and the elevator shaft,
+  // whose bottom becomes the start of the Right exit.
+  void PlaceDidorLair();
+  void PlaceElevatorShaft();
   void CreateWallCells();
   bool CreateWallObjects();
   // Bridges the seams between the last wall made and its neighbouring walls.

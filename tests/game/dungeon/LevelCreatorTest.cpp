@@ -385,9 +385,12 @@ TEST_F(LevelCreatorRunTest, SixRoomChangesKeepTheTownAndTheFourNewestRooms) {
     if (change <= 4) {
       EXPECT_EQ(label, "Room " + std::to_string(change));
     }
+    // A sequence's own plain room (the elevator shaft) is of the Forest kind but not built from
+    // the Forest template.
     const bool forest = change <= 4;
-    EXPECT_EQ(lc.roomsCreated.back()->prefab == game::LevelCreatorRoomPrefab::Forest, forest)
-        << "room change " << change;
+    const std::string& built = lc.roomsCreated.back()->gameObject()->name();
+    EXPECT_EQ(built.rfind("LevelCreatorRoom Forest", 0) == 0, forest)
+        << "room change " << change << ": " << built;
   }
   // An emptied room is taken apart over a few frames.
   harness().Step(30);
