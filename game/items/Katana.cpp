@@ -29,6 +29,7 @@
 #include "game/monsters/MonsterType.h"
 #include "game/story/Boss.h"
 #include "game/story/BossBody.h"
+#include "game/story/Didor.h"
 #include "game/story/Hydra.h"
 #include "game/story/HydraHead.h"
 #include "game/story/HydraManager.h"
@@ -165,35 +166,46 @@ void Katana::TeleportBesideBoss() {
                                         layers::Mask(layers::kBossBodies))) {
     return;
   }
-  const HydraManager* manager = HydraManager::Find();
-  if (!manager) return;
-  // In front of the living hydra whose nose reaches farthest left, toward the party.
-  const engine::GameObject* nose = nullptr;
-  for (const engine::Ref<Hydra>& hydra : manager->hydras) {
-    if (!hydra || !hydra->isAlive || !hydra->head || !hydra->head->nosePoint) continue;
-    const engine::GameObject* candidate = hydra->head->nosePoint.get();
-    if (!nose || candidate->transform()->position().x < nose->transform()->position().x) {
-      nose = candidate;
+  // The smoke at both ends of the jump, and the combat-log line naming the boss.
+  auto jump = [&](const char* bossNameID, const engine::Vector3& to, bool faceRight) {
+    CreateSmoke();
+    if (CombatLog* log = CombatLogOf(h)) {
+      const std::string name = CombatLog::FormatStringWithColorTag(
+          LanguageManager::GetString(bossNameID), EntityType::Null);
+      log->AddEntryWithTextures(
+          BuildCombatLogLine("Combat_YourWeaponTeleportedYouBesideMonster", katanaString, name, 0),
+          log->katanaTexture, {}, {});
     }
+    Face(h, faceRight);
+    h.transform()->SetPosition({to.x, to.y, h.transform()->position().z});
+    engine::Physics2D::SyncTransforms();
+    if (auto* body = h.thisRigidbody2D.get()) body->SetVelocity(engine::Vector2::zero());
+    CreateSmoke();
+  };
+  if (const HydraManager* manager = HydraManager::Find()) {
+    // In front of the living hydra whose nose reaches farthest left, toward the party.
+    const engine::GameObject* nose = nullptr;
+    for (const engine::Ref<Hydra>& hydra : manager->hydras) {
+      if (!hydra || !hydra->isAlive || !hydra->head || !hydra->head->nosePoint) continue;
+      const engine::GameObject* candidate = hydra->head->nosePoint.get();
+      if (!nose || candidate->transform()->position().x < nose->transform()->position().x) {
+        nose = candidate;
+      }
+    }
+    if (!nose) return;
+    const auto* box = h.GetComponent<engine::BoxCollider2D>();
+    const float width = box ? std::abs(box->size().x * h.transform()->lossyScale().x) : 0.0f;
+    const engine::Vector3 n = nose->transform()->position();
+    jump("Character_Hydra", {n.x - kBesideHydraFactor * width, n.y - kBesideHydraDrop, 0.0f}, true);
+    return;
   }
-  if (!nose) return;
-  CreateSmoke();
-  if (CombatLog* log = CombatLogOf(h)) {
-    const std::string name = CombatLog::FormatStringWithColorTag(
-        LanguageManager::GetString("Character_Hydra"), EntityType::Null);
-    log->AddEntryWithTextures(
-        BuildCombatLogLine("Combat_YourWeaponTeleportedYouBesideMonster", katanaString, name, 0),
-        log->katanaTexture, {}, {});
-  }
-  const auto* box = h.GetComponent<engine::BoxCollider2D>();
-  const float width = box ? std::abs(box->size().x * h.transform()->lossyScale().x) : 0.0f;
-  const engine::Vector3 n = nose->transform()->position();
-  Face(h, true);
-  h.transform()->SetPosition(
-      {n.x - kBesideHydraFactor * width, n.y - kBesideHydraDrop, h.transform()->position().z});
-  engine::Physics2D::SyncTransforms();
-  if (auto* body = h.thisRigidbody2D.get()) body->SetVelocity(engine::Vector2::zero());
-  CreateSmoke();
+  // Didor's body carries the tag; the boss itself sits on its parent.
+  const engine::GameObject* tagged = engine::GameObject::FindWithTag("Didor");
+  const engine::Transform* parent = tagged ? tagged->transform()->parent() : nullptr;
+  const Didor* didor = parent ? parent->gameObject()->GetComponent<Didor>() : nullptr;
+  if (!didor || !didor->isAlive || !didor->heroKatanaPosition) return;
+  jump("Character_Didor", didor->heroKatanaPosition->transform()->position(),
+       didor->transform()->position().x > at.x);
 }
 
 bool Katana::TeleportBeside(Monster& monster) {
