@@ -34,9 +34,9 @@
 #include "game/content/RoomTemplates.h"
 #include "game/content/ShrineTemplates.h"
 #include "game/content/SingleplayerHud.h"
+#include "game/content/SpecialWeaponTemplates.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TextServices.h"
-#include "game/content/SpecialWeaponTemplates.h"
 #include "game/content/WeaponTemplates.h"
 #include "game/content/WeaponWheelScreen.h"
 #include "game/core/DecalCounter.h"
@@ -291,6 +291,10 @@ void AddRoomSequences(LevelCreator& levelCreator) {
       {"SSSRoomSequence", {templates::kScreenShotSaturdayRoom}},
       {"ZaerieRoomSequence", {templates::kAttackOfTheZaeriesRoom}},
       {"TimeFluxRoomSequence", {templates::kTimeFluxRoom}},
+      {"CTFRoomSequence", {templates::kCtfRoom}},
+      {"VialsRoomSequence", {templates::kVialsRoom}},
+      {"TreasureShopRoomSequence", {templates::kTreasureShopRoom}},
+      {"KidnappingRoomSequence", {templates::kKidnappingRoom, templates::kKidnappingBossRoom}},
   };
   for (const Sequence& sequence : sequences) {
     engine::GameObject* go = engine::GameObject::Create(sequence.name, levelCreator.gameObject());
