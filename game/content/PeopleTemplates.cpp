@@ -145,6 +145,13 @@ void StandOnTheFloor(engine::GameObject* root, Vector2 size) {
   Box(root, size, {0.0f, size.y * 0.5f});
 }
 
+// A line's event on its own child of the conversation object, where it finds the speaker two
+// levels up.
+template <typename Event>
+Event* EventOn(Conversation* talk, const char* name) {
+  return Child(name, talk->gameObject(), Vector2::zero())->AddComponent<Event>();
+}
+
 engine::ParticleSystem* Tears(const char* name, engine::GameObject* root, float x) {
   engine::ParticleSystem* tears =
       OnDemandEffect(name, root, {.color = Color::FromBytes(120, 190, 255), .size = 0.06f});
@@ -163,7 +170,7 @@ engine::GameObject* BuildQuestGiver() {
   lady->talkingPoint = p.mouth;
   // A fresh game's first town shows her mark until she has introduced herself.
   p.talk->isImportant = true;
-  lady->healHero = p.talk->gameObject()->AddComponent<HealHero>();
+  lady->healHero = EventOn<HealHero>(p.talk, "HealHero");
   lady->awardSouls = p.talk->gameObject()->AddComponent<AwardSouls>();
   lady->kidnappingTearsLeftEye = Tears("KidnappingTearsLeftEye", p.root, -0.12f);
   lady->kidnappingTearsRightEye = Tears("KidnappingTearsRightEye", p.root, 0.12f);
@@ -194,7 +201,7 @@ engine::GameObject* BuildApparition() {
   StandOnTheFloor(p.root, kGhost.robe);
   ghost->conversation = p.talk;
   ghost->talkingPoint = p.mouth;
-  auto* heal = p.talk->gameObject()->AddComponent<HealHero>();
+  auto* heal = EventOn<HealHero>(p.talk, "HealHero");
   heal->isForApparition = true;
   ghost->healHero = heal;
   ghost->kidnappingTearsLeftEye = Tears("KidnappingTearsLeftEye", p.root, -0.12f);

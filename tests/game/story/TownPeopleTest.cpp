@@ -2,6 +2,7 @@
 // end. And the story rooms of a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -20,6 +21,7 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
+#include "game/devtools/VersionChecker.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorPassage.h"
@@ -37,9 +39,13 @@
 #include "game/story/Conversation.h"
 #include "game/story/ExclamationMark.h"
 #include "game/story/GiveLaxativeToHero.h"
+#include "game/story/HealHero.h"
 #include "game/story/OldMan1.h"
 #include "game/story/QuestGiver.h"
+#include "game/story/QuestGiverApparition.h"
+#include "game/story/RhinoCat.h"
 #include "game/story/SpeechBubble.h"
+#include "game/story/Vuvozized.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -299,6 +305,110 @@ TEST_F(TownPeopleTest, SoulsBroughtToTheDoorOpenItTheOldManCallsOutAndReturningC
   EXPECT_FLOAT_EQ(door->position().y, closedY);
   EXPECT_TRUE(man->keyholeSoul->activeSelf());
   EXPECT_FALSE(man->door->isUnlocked);
+}
+
+TEST_F(TownPeopleTest, TheCatTiltsHisHeadWhileTalkedToAndStraightensAfter) {
+  game::Conversation* talk = TalkNamed("Conversation RhinoCat");
+  ASSERT_NE(talk, nullptr);
+  auto* cat = talk->transform()->parent()->gameObject()->GetComponent<game::RhinoCat>();
+  const engine::Vector3 at = talk->transform()->position();
+  StandAt({at.x - 0.4f, at.y + 0.9f, 0.0f});
+  harness().TapKey(kKeyE);
+  harness().Step(2);
+  EXPECT_NEAR(cat->head->transform()->localEulerAngles().z, game::RhinoCat::kHeadTiltDegrees,
+              0.01f);
+  TalkThrough(*talk);
+  harness().Step(2);
+  EXPECT_NEAR(cat->head->transform()->localEulerAngles().z, 0.0f, 0.01f);
+}
+
+struct GhostCase {
+  game::LevelCreatorRoomPrefab kind;
+  // The first line of each of the room's sets.
+  std::vector<std::string> firstLines;
+};
+
+TEST_F(TownPeopleTest, TheGhostSpeaksOfHerRoomHealsOnHerLastLineAndFloatsAway) {
+  const GhostCase cases[] = {
+      {game::LevelCreatorRoomPrefab::CTF, {Text("Apparition_CTF_A_1"), Text("Apparition_CTF_B_1")}},
+      {game::LevelCreatorRoomPrefab::Vials,
+       {Text("Apparition_Vials_A_1"), Text("Apparition_Vials_B_1"), Text("Apparition_Vials_C_1")}},
+      {game::LevelCreatorRoomPrefab::TimeFlux,
+       {Text("Apparition_TimeFlux_A_1"), Text("Apparition_TimeFlux_B_1")}},
+      {game::LevelCreatorRoomPrefab::AttackOfTheZaeries,
+       {"Are you seriously standing still in this room?", "Why aren't you jumping?",
+        "The floor isn't quite lava, but it's close enough."}},
+  };
+  game::LevelCreator& lc = *game::LevelCreator::GetLevelCreator();
+  game::LevelCreatorRoom& room = *lc.CurrentRoom();
+  game::Hero* hero = Hero1();
+  game::QuestGiverApparition* ghost = nullptr;
+  for (const GhostCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    if (ghost) {
+      engine::Object::Destroy(ghost->gameObject());
+      harness().Step(1);
+    }
+    room.prefab = c.kind;
+    engine::GameObject* made =
+        engine::Instantiate(engine::Resources::Load("Prefabs/People/QuestGiverApparition"),
+                            // On the town's middle block, clear of the pad, the key and the lady.
+                            engine::Vector3(-1.8f, 2.0f, 0.0f), engine::Quaternion::identity(),
+                            lc.currentLevelContainer->transform());
+    ghost = made->GetComponent<game::QuestGiverApparition>();
+    ghost->Init(hero);
+    const auto& lines = ghost->conversation->sentences;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(std::find(c.firstLines.begin(), c.firstLines.end(), lines[0].words),
+              c.firstLines.end())
+        << lines[0].words;
+    ASSERT_TRUE(lines.back().conversationEvent);
+    EXPECT_TRUE(lines.back().conversationEvent->GetComponent<game::HealHero>());
+    EXPECT_LT(made->transform()->localScale().x, 0.0f) << "she faces the hero on her left";
+  }
+  room.prefab = game::LevelCreatorRoomPrefab::Encampment;
+  // The last one is talked to: her heal lets her go.
+  harness().StepSeconds(1.0f);
+  hero->health = hero->maxHealth / 2;
+  EXPECT_FALSE(TalkThrough(*ghost->conversation).empty());
+  EXPECT_TRUE(ghost->hasBeenTalkedTo);
+  EXPECT_EQ(hero->health, hero->maxHealth);
+  EXPECT_LT(ghost->GetComponent<engine::Rigidbody2D>()->gravityScale(), 0.0f) << "she floats up";
+}
+
+struct NewsCase {
+  const char* name;
+  int thisVersion;
+  int latestVersion;
+  size_t lines;
+  bool important;
+};
+
+TEST_F(TownPeopleTest, VuvozizedBringsTheVersionNews) {
+  const NewsCase cases[] = {
+      {"no news", 303, -1, 1, false},
+      {"up to date", 303, 303, 3, false},
+      {"outdated", 303, 305, 4, true},
+  };
+  game::LevelCreator& lc = *game::LevelCreator::GetLevelCreator();
+  ASSERT_TRUE(lc.versionChecker);
+  engine::GameObject* made = engine::Instantiate(
+      engine::Resources::Load("Prefabs/People/Vuvozized"), Hero1()->transform()->position(),
+      engine::Quaternion::identity(), lc.currentLevelContainer->transform());
+  auto* vuvozized = made->GetComponent<game::Vuvozized>();
+  for (const NewsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    lc.versionChecker->thisVersion = c.thisVersion;
+    lc.versionChecker->latestVersion = c.latestVersion;
+    vuvozized->PrepareConversation();
+    const auto& lines = vuvozized->conversation->sentences;
+    ASSERT_EQ(lines.size(), c.lines);
+    EXPECT_EQ(static_cast<bool>(vuvozized->conversation->exclamationMark), c.important);
+    if (c.important) {
+      EXPECT_NE(lines[2].words.find("303"), std::string::npos) << lines[2].words;
+      EXPECT_NE(lines[2].words.find("305"), std::string::npos) << lines[2].words;
+    }
+  }
 }
 
 // Forty rooms a run, on three seeds: every hand-made sequence of the pool at most once, and
