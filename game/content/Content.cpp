@@ -18,6 +18,7 @@
 #include "game/content/MonsterTemplates.h"
 #include "game/content/OldManTemplates.h"
 #include "game/content/PassageTemplates.h"
+#include "game/content/PeopleTemplates.h"
 #include "game/content/PunisherTemplates.h"
 #include "game/content/RoomTemplates.h"
 #include "game/content/ServiceTemplates.h"
@@ -65,6 +66,7 @@ void RegisterContent(engine::Engine& engine) {
   RegisterShrineTemplates(engine);
   RegisterKittenAndVialTemplates(engine);
   RegisterOldManTemplates(engine);
+  RegisterPeopleTemplates(engine);
   RegisterChestTemplates(engine);
   RegisterDidorTemplates(engine);
   RegisterElevatorTemplates(engine);

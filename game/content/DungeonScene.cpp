@@ -294,6 +294,10 @@ void AddRoomSequences(LevelCreator& levelCreator) {
       {"HydraRoomSequence", {templates::kHydraLairRoom}},
       // Down the shaft to Didor's hideout.
       {"DidorRoomSequence", {templates::kElevatorShaftRoom, templates::kDidorRoom}},
+      {"CTFRoomSequence", {templates::kCtfRoom}},
+      {"VialsRoomSequence", {templates::kVialsRoom}},
+      {"TreasureShopRoomSequence", {templates::kTreasureShopRoom}},
+      {"KidnappingRoomSequence", {templates::kKidnappingRoom, templates::kKidnappingBossRoom}},
   };
   for (const Sequence& sequence : sequences) {
     engine::GameObject* go = engine::GameObject::Create(sequence.name, levelCreator.gameObject());

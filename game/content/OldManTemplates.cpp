@@ -14,9 +14,11 @@
 #include "game/content/Effects.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/Layers.h"
 #include "game/core/TemplatePaths.h"
 #include "game/monsters/ObjectAlwaysFacesHero.h"
 #include "game/progression/LevelUpVial.h"
+#include "game/progression/SoulDoorSoul.h"
 #include "game/story/Conversation.h"
 #include "game/story/GiveLaxativeToHero.h"
 #include "game/story/HeroGotLaxativeCC.h"
@@ -41,7 +43,8 @@ const Color kStaff = Color::FromBytes(120, 84, 48);
 const Color kSoulBlue = Color::FromBytes(138, 239, 254);
 constexpr float kMouthHeight = 1.75f;
 constexpr float kVoiceFrequency = 180.0f;
-constexpr Vector2 kTalkArea = {2.0f, 2.2f};
+// Narrow enough to leave his vials beside him to their own press of E.
+constexpr Vector2 kTalkArea = {1.0f, 2.2f};
 // His vials stand in a row on his left and the keyhole soul sits in his door, a cell to his
 // right and raised with it; his placing takes both out of his hands into the room.
 constexpr float kVialXs[] = {-1.2f, -1.8f, -2.4f};
@@ -49,6 +52,8 @@ constexpr LevelUpVialType kVialTypes[] = {LevelUpVialType::MaxHealth, LevelUpVia
                                           LevelUpVialType::Mystery};
 const engine::Vector3 kKeyholeAt{3.0f, 4.16f, 0.0f};
 const engine::Vector3 kLaxativeSpawnAt{0.8f, 1.6f, 0.0f};
+constexpr Vector2 kSoulDoorReach = {3.0f, 6.0f};
+constexpr Vector2 kSoulDoorReachOffset = {0.0f, -2.0f};
 
 // The elixir: a small green bottle with a bright stopper.
 const Color kElixir = Color::FromBytes(120, 200, 60);
@@ -79,6 +84,11 @@ engine::GameObject* BuildOldMan() {
   engine::GameObject* keyhole = Child("KeyholeSoul", root, kKeyholeAt);
   Look(keyhole, engine::Sprite::Ellipse({0.25f, 0.3f}, kSoulBlue), 30);
   oldMan->keyholeSoul = keyhole;
+  // A hero who walks up to the door with a cluster of souls opens it: the area reaches down
+  // from the raised door to the floor of the doorway.
+  keyhole->SetLayer(layers::kIgnoreRaycast);
+  keyhole->AddComponent<SoulDoorSoul>()->oldMan = oldMan;
+  Box(keyhole, kSoulDoorReach, kSoulDoorReachOffset, true);
   oldMan->soulDoorExplosionPrefab = engine::Resources::Load(templates::kSoulDoorExplosion);
   oldMan->laxativeSpawnPoint = Child("LaxativeSpawnPoint", root, kLaxativeSpawnAt);
   oldMan->maxSoulsIncreasedSound =
@@ -90,8 +100,7 @@ engine::GameObject* BuildOldMan() {
   TalkingPoint* mouth = MakeTalkingPoint(root, {0.0f, kMouthHeight, 0.0f}, kVoiceFrequency);
   oldMan->talkingPoint = mouth;
   Conversation* talk = MakeConversation(root, "OldMan1", mouth, 0, 0);
-  // Until his story lines are written he has nothing to say, so no hero is offered a talk.
-  Box(talk->gameObject(), kTalkArea, {0.0f, kTalkArea.y * 0.5f}, true)->SetEnabled(false);
+  Box(talk->gameObject(), kTalkArea, {0.0f, kTalkArea.y * 0.5f}, true);
   auto* ending = talk->gameObject()->AddComponent<OldMan1PrepareConvo>();
   ending->oldMan = oldMan;
   talk->ending = ending;

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
@@ -41,6 +43,8 @@ struct RoomLook {
   float musicFrequency;
   engine::Color subtitleText;
   engine::Color subtitleBackground;
+  // What the room holds besides its two exits and its chance of a chest, in placing order.
+  std::vector<const char*> pieces = {};
 };
 
 // The generated rooms. The kinds whose set pieces need more than a floor walk (the hydra and
@@ -49,33 +53,46 @@ struct RoomLook {
 // clang-format off
 const RoomLook kRooms[] = {
     {templates::kForestRoom, "LevelCreatorRoom Forest", LevelCreatorRoomPrefab::Forest, "", 110.0f,
-     engine::Color::white(), engine::Color(0.1f, 0.25f, 0.1f, 0.8f)},
+     engine::Color::white(), engine::Color(0.1f, 0.25f, 0.1f, 0.8f),
+     {templates::kMerchantJailPlaceholder}},
     {templates::kHydraLairRoom, "LevelCreatorRoom HydraLair", LevelCreatorRoomPrefab::HydraLair,
      "Hydra Lair", 82.0f, engine::Color(0.8f, 1.0f, 0.7f, 1.0f),
      engine::Color(0.1f, 0.2f, 0.05f, 0.8f)},
     {templates::kCtfRoom, "LevelCreatorRoom CTF", LevelCreatorRoomPrefab::CTF, "Capture the Flag",
-     130.0f, engine::Color(1.0f, 0.9f, 0.6f, 1.0f), engine::Color(0.3f, 0.2f, 0.05f, 0.8f)},
+     130.0f, engine::Color(1.0f, 0.9f, 0.6f, 1.0f), engine::Color(0.3f, 0.2f, 0.05f, 0.8f),
+     {templates::kFlagBanner, templates::kQuestGiverApparition}},
     {templates::kDidorRoom, "LevelCreatorRoom Didor", LevelCreatorRoomPrefab::DidorLair,
      "Didor's Hideout", 73.0f, engine::Color(1.0f, 0.7f, 0.7f, 1.0f),
      engine::Color(0.3f, 0.05f, 0.05f, 0.8f)},
     {templates::kKidnappingRoom, "LevelCreatorRoom Kidnapping",
      LevelCreatorRoomPrefab::KidnappingRoom, "The Kidnapping", 98.0f,
-     engine::Color(0.9f, 0.8f, 1.0f, 1.0f), engine::Color(0.2f, 0.1f, 0.3f, 0.8f)},
+     engine::Color(0.9f, 0.8f, 1.0f, 1.0f), engine::Color(0.2f, 0.1f, 0.3f, 0.8f),
+     {templates::kKidnappingScene}},
     {templates::kKidnappingBossRoom, "LevelCreatorRoom KidnappingBoss",
      LevelCreatorRoomPrefab::KidnappingBoss, "Save Ashcrondel", 92.0f,
-     engine::Color(1.0f, 0.85f, 0.95f, 1.0f), engine::Color(0.3f, 0.1f, 0.2f, 0.8f)},
+     engine::Color(1.0f, 0.85f, 0.95f, 1.0f), engine::Color(0.3f, 0.1f, 0.2f, 0.8f),
+     {templates::kKidnappingBossRoomPiece}},
     {templates::kScreenShotSaturdayRoom, "LevelCreatorRoom SSS",
      LevelCreatorRoomPrefab::ScreenShotSaturday, "Double Trouble", 146.0f,
-     engine::Color(1.0f, 1.0f, 0.7f, 1.0f), engine::Color(0.3f, 0.3f, 0.05f, 0.8f)},
+     engine::Color(1.0f, 1.0f, 0.7f, 1.0f), engine::Color(0.3f, 0.3f, 0.05f, 0.8f),
+     {templates::kQuestGiverApparition}},
     {templates::kAttackOfTheZaeriesRoom, "LevelCreatorRoom Zaeries",
      LevelCreatorRoomPrefab::AttackOfTheZaeries, "Attack of the Zaeries", 164.0f,
-     engine::Color(0.7f, 0.9f, 1.0f, 1.0f), engine::Color(0.05f, 0.15f, 0.3f, 0.8f)},
+     engine::Color(0.7f, 0.9f, 1.0f, 1.0f), engine::Color(0.05f, 0.15f, 0.3f, 0.8f),
+     {templates::kQuestGiverApparition}},
     {templates::kTimeFluxRoom, "LevelCreatorRoom TimeFlux", LevelCreatorRoomPrefab::TimeFlux,
      "Time Flux", 123.0f, engine::Color(0.8f, 1.0f, 1.0f, 1.0f),
-     engine::Color(0.05f, 0.25f, 0.25f, 0.8f)},
+     engine::Color(0.05f, 0.25f, 0.25f, 0.8f), {templates::kQuestGiverApparition}},
     {templates::kVialsRoom, "LevelCreatorRoom Vials", LevelCreatorRoomPrefab::Vials,
      "Mysterious Vials", 138.0f, engine::Color(1.0f, 0.8f, 1.0f, 1.0f),
-     engine::Color(0.25f, 0.05f, 0.25f, 0.8f)},
+     engine::Color(0.25f, 0.05f, 0.25f, 0.8f),
+     {templates::kLevelUpVial, templates::kLevelUpVial, templates::kLevelUpVial,
+      templates::kQuestGiverApparition}},
+    // Chests stand along its right end, with no zaerie to spoil the haul.
+    {templates::kTreasureShopRoom, "LevelCreatorRoom TreasureShop",
+     LevelCreatorRoomPrefab::TreasureShop, "Treasure Shop", 174.0f,
+     engine::Color(1.0f, 0.95f, 0.6f, 1.0f), engine::Color(0.3f, 0.25f, 0.0f, 0.8f),
+     {templates::kTreasureShopPlaceholder, templates::kTreasureChest, templates::kTreasureChest}},
     // The way down to Didor: a plain room of the run with the shaft at its right end.
     {templates::kElevatorShaftRoom, "LevelCreatorRoom ElevatorShaft", LevelCreatorRoomPrefab::Forest,
      "", 104.0f, engine::Color::white(), engine::Color(0.15f, 0.15f, 0.2f, 0.8f)},
@@ -160,6 +177,17 @@ engine::GameObject* BuildRoom(const RoomLook& look) {
   room->requiredObjects = {engine::Resources::Load(templates::kPassageLeft),
                            engine::Resources::Load(templates::kPassageRight),
                            engine::Resources::Load(templates::kTreasureChest)};
+  for (const char* piece : look.pieces) {
+    engine::GameObject* prefab = engine::Resources::Load(piece);
+    // A set piece that lays out ground comes first, so the exits leave from its floor.
+    const bool laysGround = piece == std::string_view(templates::kKidnappingScene) ||
+                            piece == std::string_view(templates::kKidnappingBossRoomPiece);
+    if (laysGround) {
+      room->requiredObjects.insert(room->requiredObjects.begin(), prefab);
+    } else {
+      room->requiredObjects.push_back(prefab);
+    }
+  }
   AddMusic(root, *room, look.objectName, look.musicFrequency);
   if (lair) SetUpHydraLair(*lair);
   // The set pieces that fill a room's right end go before its Right exit, which then leaves
@@ -248,10 +276,16 @@ void RegisterRoomTemplates(engine::Engine& engine) {
     return BuildPassage("LevelCreatorPassage Left", LevelCreatorPassageSide::Left, true);
   });
   resources.RegisterTemplate(templates::kWaypoint, BuildWaypoint);
+  // Markers whose tag tells the room builder which set piece to lay out.
   const std::pair<const char*, const char*> markers[] = {
       {templates::kVialsArea, "VialsArea"},
+      {templates::kKidnappingScene, "KidnappingScene"},
+      {templates::kKidnappingBossRoomPiece, "KidnappingBossRoom"},
+      {templates::kMerchantJailPlaceholder, "MerchantJailPlaceholder"},
+      {templates::kTreasureShopPlaceholder, "TreasureShopPlaceholder"},
       {templates::kDidorLairMarker, "DidorLair"},
-      {templates::kElevatorShaftMarker, "ElevatorShaft"}};
+      {templates::kElevatorShaftMarker, "ElevatorShaft"},
+  };
   for (const auto& [path, tag] : markers) {
     resources.RegisterTemplate(path, [tag] {
       engine::GameObject* marker = engine::GameObject::Create(tag);

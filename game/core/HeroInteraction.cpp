@@ -72,10 +72,13 @@
 #include "game/progression/TreasureChestState.h"
 #include "game/story/CatLady.h"
 #include "game/story/Conversation.h"
+#include "game/story/GiveLaxativeToBiggunsCC.h"
 #include "game/story/GoGetLaxativeFromTownCCTrigger.h"
 #include "game/story/LilWizard.h"
 #include "game/story/NPC.h"
 #include "game/story/OldMan1.h"
+#include "game/story/QuestGiver.h"
+#include "game/story/RhinoCat.h"
 
 namespace game {
 
@@ -699,6 +702,21 @@ void Hero::TalkTo(engine::GameObject& object) {
     if (auto* keeper = speaker->GetComponent<ChallengeKeeper>()) keeper->PrepareConversation(this);
   } else if (speaker && name == "Conversation Merchant") {
     if (auto* merchant = speaker->GetComponent<Merchant>()) merchant->hero = this;
+  } else if (speaker && name == "Conversation QuestGiver") {
+    if (auto* lady = speaker->GetComponent<QuestGiver>()) {
+      // Back from her cage she plays her farewell scene instead of a talk.
+      if (!lady->PrepareForTalk(this)) return;
+    }
+  } else if (speaker && name == "Conversation RhinoCat") {
+    if (auto* cat = speaker->GetComponent<RhinoCat>()) {
+      if (HeroHasLaxativeForCat(*this)) {
+        if (auto* talk = object.GetComponent<engine::Collider2D>()) talk->SetEnabled(false);
+        currentConversation = nullptr;
+        if (cat->giveLaxativeToBiggunsCC) cat->giveLaxativeToBiggunsCC->StartScene(this);
+        return;
+      }
+      cat->PrepareConversation(true);
+    }
   } else if (speaker && name == "Conversation CatLady") {
     if (auto* catLady = speaker->GetComponent<CatLady>()) catLady->PrepConvo();
   } else if (speaker && name == "Conversation Wizard") {

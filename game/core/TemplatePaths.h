@@ -29,10 +29,12 @@ inline constexpr const char* kSoulLevelUpExplosion = "Prefabs/SoulLevelUpExplosi
 inline constexpr const char* kCatLady = "Prefabs/People/CatLady";
 inline constexpr const char* kChallengeKeeper = "Prefabs/People/ChallengeKeeper";
 inline constexpr const char* kGuard = "Prefabs/People/Guard";
+inline constexpr const char* kLilWizard = "Prefabs/People/LilWizard";
 inline constexpr const char* kMerchant = "Prefabs/People/Merchant";
 inline constexpr const char* kOldMan1 = "Prefabs/People/OldMan1";
 inline constexpr const char* kPunisher = "Prefabs/People/Punisher";
 inline constexpr const char* kQuestGiver = "Prefabs/People/QuestGiver";
+inline constexpr const char* kQuestGiverApparition = "Prefabs/People/QuestGiverApparition";
 inline constexpr const char* kVuvozized = "Prefabs/People/Vuvozized";
 
 // Monsters.
@@ -103,6 +105,7 @@ inline constexpr const char* kKidnappingBossRoom = "Prefabs/LevelCreator/Kidnapp
 inline constexpr const char* kKidnappingRoom = "Prefabs/LevelCreator/KidnappingRoom/LevelCreatorRoom Kidnapping";
 inline constexpr const char* kScreenShotSaturdayRoom = "Prefabs/LevelCreator/ScreenShotSaturday/LevelCreatorRoom SSS";
 inline constexpr const char* kTimeFluxRoom = "Prefabs/LevelCreator/TimeFlux/LevelCreatorRoom TimeFlux";
+inline constexpr const char* kTreasureShopRoom = "Prefabs/LevelCreator/TreasureShop/LevelCreatorRoom TreasureShop";
 inline constexpr const char* kVialsRoom = "Prefabs/LevelCreator/MysteriousVials/LevelCreatorRoom Vials";
 
 // Level pieces.
@@ -121,6 +124,10 @@ inline constexpr const char* kPoisonCloud = "Prefabs/LevelCreator/PoisonCloud";
 inline constexpr const char* kPoisonTrap = "Prefabs/LevelCreator/PoisonTrap";
 inline constexpr const char* kSpikes = "Prefabs/LevelCreator/Spikes";
 inline constexpr const char* kVialsArea = "Prefabs/LevelCreator/Encampment/VialsArea";
+inline constexpr const char* kKidnappingScene = "Prefabs/LevelCreator/KidnappingRoom/KidnappingScene";
+inline constexpr const char* kKidnappingBossRoomPiece = "Prefabs/LevelCreator/KidnappingBossRoom/KidnappingBossRoom";
+inline constexpr const char* kMerchantJailPlaceholder = "Prefabs/LevelCreator/MerchantJailPlaceholder";
+inline constexpr const char* kTreasureShopPlaceholder = "Prefabs/LevelCreator/TreasureShop/TreasureShopPlaceholder";
 inline constexpr const char* kWall = "Prefabs/LevelCreator/Wall";
 inline constexpr const char* kWaypoint = "Prefabs/LevelCreator/Waypoint";
 

@@ -12,10 +12,12 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Resources.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/TemplatePaths.h"
 #include "game/dungeon/IntermissionText.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorPassage.h"
@@ -73,6 +75,7 @@ engine::GameObject* TemplateFor(const PrefabMaster& prefabs, LevelCreatorRoomPre
     case LevelCreatorRoomPrefab::Vials:
       return RoomOf(prefabs.vialsRoom());
     case LevelCreatorRoomPrefab::TreasureShop:
+      return engine::Resources::TryLoad(templates::kTreasureShopRoom);
     case LevelCreatorRoomPrefab::Finale:
       break;
   }

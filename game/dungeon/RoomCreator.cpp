@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -14,18 +15,24 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
 #include "game/core/CameraContainer.h"
 #include "game/core/GameInfo.h"
+#include "game/core/GibContainer.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/LoadingBar.h"
+#include "game/core/ObjectIsFlipping.h"
 #include "game/core/PrefabEnabler.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/SettingsManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/TemplatePaths.h"
 #include "game/core/TimeScaleHelper.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/Door.h"
@@ -50,6 +57,7 @@
 #include "game/hud/MyUI.h"
 #include "game/items/FlagBanner.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/ObjectAlwaysFacesHero.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/ChallengeType.h"
 #include "game/progression/Coin.h"
@@ -59,15 +67,26 @@
 #include "game/progression/Punisher.h"
 #include "game/progression/Shrine.h"
 #include "game/progression/TreasureChest.h"
+#include "game/story/CatLady.h"
+#include "game/story/Conversation.h"
+#include "game/story/Didor.h"
+#include "game/story/ExclamationMark.h"
+#include "game/story/FinaleCC.h"
+#include "game/story/FinaleManager.h"
+#include "game/story/GoGetLaxativeFromTownCC.h"
+#include "game/story/Guard.h"
 #include "game/story/Hydra.h"
 #include "game/story/HydraHead.h"
 #include "game/story/HydraManager.h"
 #include "game/story/HydraWaterDamageTrigger.h"
-#include "game/story/Didor.h"
+#include "game/story/Kidnapping.h"
+#include "game/story/LilWizard.h"
+#include "game/story/NPC.h"
 #include "game/story/OldMan1.h"
 #include "game/story/QuestGiver.h"
 #include "game/story/QuestGiverApparition.h"
 #include "game/story/RhinoCat.h"
+#include "game/story/TalkingPoint.h"
 
 namespace game {
 namespace {
@@ -115,7 +134,16 @@ constexpr float kLeftExitRotation = 90.0f;
 
 // The home town's soul door sits raised in its doorway.
 constexpr float kSoulDoorRaise = 2.66f;
+// The town's guard and gamepad wizard, cells from the town's anchor (chosen).
+constexpr engine::Vector2 kGuardCell{5.0f, 0.0f};
+constexpr engine::Vector2 kWizardCell{1.0f, 5.0f};
 constexpr float kTownKeyDrop = 1.1225f;
+// The kidnapping scene: the lady looks back the way the party came; the cat sits beside her.
+constexpr float kLadyFacesLeftBy = 10.0f;
+constexpr float kCatBesideLady = 1.5f;
+// The caged lady's room: the cage hangs from the ceiling, the lady stands on its floor.
+constexpr float kCageDrop = 0.16137f;
+constexpr float kLadyInCageDrop = -0.22f;
 
 // The jailed merchant.
 constexpr int kJailFirstRoom = 2;
@@ -519,9 +547,16 @@ void RoomCreator::PlaceRequiredObject(engine::GameObject* prefab,
     PlaceElevatorShaft();
     return;
   }
-  if (tag == "KidnappingScene" || tag == "KidnappingBossRoom" || tag == "FinaleRoom") {
-    engine::LogWarning("No set piece for " + tag + " in this room; " + prefab->name() +
-                       " is left out.");
+  if (tag == "KidnappingScene") {
+    PlaceKidnappingScene();
+    return;
+  }
+  if (tag == "KidnappingBossRoom") {
+    PlaceKidnappingBossRoom();
+    return;
+  }
+  if (tag == "FinaleRoom") {
+    PlaceFinaleRoom();
     return;
   }
 
@@ -863,10 +898,16 @@ void RoomCreator::PlaceHomeTown() {
     PlaceCopy(keeper, onCell({-2, 3}));
   }
   addFloor({{0, 4}, {0, 5}, {1, 5}, {2, 5}, {3, 5}});
+  if (engine::GameObject* catLadyPrefab = prefabs ? prefabs->catLady() : nullptr) {
+    engine::GameObject* copy = PlaceCopy(catLadyPrefab, CellPosition(a + Vector2(2, 5)));
+    catLady = copy->GetComponent<CatLady>();
+    if (catLady) catLady->hero = hero;
+  }
   if (engine::GameObject* basketPrefab = prefabs ? prefabs->pixelKittenBasket() : nullptr) {
     engine::GameObject* copy = PlaceCopy(basketPrefab, onCell({3, 5}));
     basket = copy->GetComponent<PixelKittenBasket>();
     if (basket) basket->Init(hero.get());
+    if (catLady) catLady->basket = basket;
   }
 
   for (int bx = -3; bx <= 3; ++bx) {
@@ -889,8 +930,12 @@ void RoomCreator::PlaceHomeTown() {
     waypoint = copy->GetComponent<Waypoint>();
     InitWaypoint(waypoint.get(), a + Vector2(0, 1));
   }
+  PlaceTownPeople(a);
+  // The punisher makes room for the terminal beside him.
+  const float punisherX = engine::GameObject::FindWithTag("IS_DESKTOP") ? 1.0f : 0.0f;
   if (engine::GameObject* punisherPrefab = prefabs ? prefabs->punisher() : nullptr) {
-    engine::GameObject* copy = PlaceCopy(punisherPrefab, CellPosition(a + Vector2(0.0f, -1.5f)));
+    engine::GameObject* copy =
+        PlaceCopy(punisherPrefab, CellPosition(a + Vector2(punisherX, -1.5f)));
     if (Punisher* punisher = copy->GetComponent<Punisher>()) {
       if (hero && hero->ui) hero->ui->punisher = punisher;
       punisher->Init(hero.get());
@@ -921,7 +966,331 @@ void RoomCreator::PlaceHomeTown() {
     engine::LogWarning("The home town has no key to find; its exit is left unlocked.");
   }
   addFloor({{4, 0}, {5, 0}});
+  PlaceGuard(a);
   lc->SetUpcomingRoomsFromRandomSequence();
+}
+
+void RoomCreator::PlaceTownPeople(Vector2 a) {
+  PrefabMaster* prefabs =
+      lc->prefabMaster ? lc->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
+  if (!prefabs) return;
+  HomeTownManager* town = hero && hero->ui ? hero->ui->homeTownManager.get() : nullptr;
+  if (engine::GameObject* ladyPrefab = prefabs->questGiver()) {
+    engine::GameObject* copy = PlaceCopy(ladyPrefab, CellPosition(a + Vector2(1.0f, 0.5f)));
+    ladyA = copy;
+    if (QuestGiver* lady = copy->GetComponent<QuestGiver>()) {
+      lady->Init(hero.get());
+      if (town) town->ladyA = lady;
+    }
+    Vector3 scale = copy->transform()->localScale();
+    scale.x = 1.0f;
+    copy->transform()->SetLocalScale(scale);
+  }
+  if (engine::GameObject::FindWithTag("IS_DESKTOP")) {
+    if (engine::GameObject* terminal = prefabs->vsyncTerminal()) {
+      PlaceCopy(terminal, CellPosition(a + Vector2(0, -1)));
+    }
+  }
+  if (engine::GameObject::FindWithTag("SHOW_VUVOZIZED") &&
+      !engine::GameObject::FindWithTag("IS_STEAM")) {
+    if (engine::GameObject* vuvozized = prefabs->vuvozized()) {
+      PlaceCopy(vuvozized, CellPosition(a + Vector2(-1, -1)));
+    }
+  }
+  if (CurrentChallengeType() != ChallengeType::ShieldChallenge) {
+    if (engine::GameObject* catPrefab = prefabs->mrBigguns()) {
+      engine::GameObject* copy = PlaceCopy(catPrefab, CellPosition(a + Vector2(-2, -1)));
+      mrBigguns = copy;
+      NegateXScale(copy->transform());
+      if (RhinoCat* cat = copy->GetComponent<RhinoCat>()) {
+        if (town) town->mrBigguns = cat;
+        cat->Init(hero.get());
+      }
+    }
+  }
+}
+
+void RoomCreator::PlaceGuard(Vector2 a) {
+  PrefabMaster* prefabs =
+      lc->prefabMaster ? lc->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
+  engine::GameObject* guardPrefab = prefabs ? prefabs->guard() : nullptr;
+  if (!guardPrefab) return;
+  // He keeps watch by the town's exit, where the party passes him on the way out; the town's
+  // ground reaches no further.
+  engine::GameObject* copy = PlaceCopy(
+      guardPrefab, CellPosition(a + kGuardCell) - Vector3(0.0f, kStandOnCellOffset, 0.0f));
+  // With blood off he stares at a spot beside him instead of a pile of remains.
+  if (Guard* guard = copy->GetComponent<Guard>()) guard->CreateFakeObjectToLookAt();
+  // The gamepad wizard waits up beside the kitten lady.
+  if (engine::GameObject* wizard = engine::Resources::TryLoad(templates::kLilWizard)) {
+    engine::GameObject* made =
+        PlaceCopy(wizard, CellPosition(a + kWizardCell) - Vector3(0.0f, kStandOnCellOffset, 0.0f));
+    if (LilWizard* lilWizard = made->GetComponent<LilWizard>()) lilWizard->hero = hero;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The story's rooms: the kidnapping, the caged lady and the finale.
+
+namespace {
+
+void AppendBlock(std::vector<Vector2>& cells, Vector2 a, int x0, int x1, int y0, int y1) {
+  for (int x = x0; x <= x1; ++x) {
+    for (int y = y0; y <= y1; ++y) {
+      cells.push_back(a + Vector2(static_cast<float>(x), static_cast<float>(y)));
+    }
+  }
+}
+
+// Five splats: one at the point, two just below it, two scattered around it; each is nothing
+// while blood is off.
+void PlaceBloodSplats(PrefabMaster* prefabs, Vector3 p) {
+  if (!prefabs) return;
+  prefabs->CreateBloodSplat(p);
+  for (int i = 0; i < 2; ++i) {
+    const float x = engine::Random::Range(-1.0f, 1.0f);
+    const float y = engine::Random::Range(-2.0f, 0.0f);
+    prefabs->CreateBloodSplat(p + Vector3(x, y, 0.0f));
+  }
+  for (int i = 0; i < 2; ++i) {
+    const float x = engine::Random::Range(-3.0f, 3.0f);
+    const float y = engine::Random::Range(-3.0f, 3.0f);
+    prefabs->CreateBloodSplat(p + Vector3(x, y, 0.0f));
+  }
+}
+
+template <typename T>
+void SwitchOff(engine::GameObject* go) {
+  if (!go) return;
+  if (auto* component = go->GetComponent<T>()) component->SetEnabled(false);
+}
+
+void SwitchOffTalk(Conversation* talk) {
+  if (talk) SwitchOff<engine::Collider2D>(talk->gameObject());
+}
+
+}  // namespace
+
+void RoomCreator::PlaceKidnappingScene() {
+  const Vector2 a = lc->GetRightMostSpawnableVector();
+  spawnableVector = a;
+  PrefabMaster* prefabs =
+      lc->prefabMaster ? lc->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
+  for (Vector2 o : {Vector2(1, 0), Vector2(2, 0), Vector2(3, 0)}) lc->floorVectors.push_back(a + o);
+  QuestGiver* lady = nullptr;
+  if (engine::GameObject* ladyPrefab = prefabs ? prefabs->questGiver() : nullptr) {
+    engine::GameObject* copy = PlaceCopy(ladyPrefab, CellPosition(a + Vector2(2, 0)));
+    ladyA = copy;
+    // She faces back the way the party came.
+    if (auto* flipping = copy->GetComponent<ObjectIsFlipping>()) {
+      flipping->FlipTowardsX(copy->transform()->position().x - kLadyFacesLeftBy);
+    } else {
+      Vector3 scale = copy->transform()->localScale();
+      scale.x = -std::abs(scale.x);
+      copy->transform()->SetLocalScale(scale);
+    }
+    lady = copy->GetComponent<QuestGiver>();
+    if (lady) lady->Init(hero.get());
+  }
+  RhinoCat* cat = nullptr;
+  if (engine::GameObject* catPrefab = prefabs ? prefabs->rhinoCat() : nullptr) {
+    engine::GameObject* copy =
+        PlaceCopy(catPrefab, CellPosition(a + Vector2(1, 0)) + Vector3(kCatBesideLady, 0.0f, 0.0f));
+    mrBigguns = copy;
+    cat = copy->GetComponent<RhinoCat>();
+    if (cat) cat->Init(hero.get());
+  }
+  if (engine::GameObject* scenePrefab =
+          prefabs ? prefabs->kidnappingCutsceneController() : nullptr) {
+    engine::GameObject* copy = PlaceCopy(scenePrefab, CellPosition(a));
+    kidnapping = copy->GetComponent<Kidnapping>();
+    if (kidnapping) {
+      if (kidnapping->trigger && ladyA) {
+        kidnapping->trigger->transform()->SetParent(ladyA->transform(), false);
+        kidnapping->trigger->transform()->SetLocalPosition(Vector3::zero());
+      }
+      kidnapping->ladyA = ladyA ? ladyA->GetComponent<NPC>() : nullptr;
+      kidnapping->mrBigguns = cat;
+    }
+  }
+  if (HomeTownManager* town = hero && hero->ui ? hero->ui->homeTownManager.get() : nullptr) {
+    town->showLadyA = false;
+    town->showMrBigguns = false;
+  }
+  RemoveStandingCell(a);
+}
+
+void RoomCreator::PlaceKidnappingBossRoom() {
+  const Vector2 a = lc->GetRightMostSpawnableVector();
+  spawnableVector = a;
+  spawnZaeries = false;
+  PrefabMaster* prefabs =
+      lc->prefabMaster ? lc->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
+  AppendBlock(lc->floorVectors, a, 1, 7, 0, 1);
+  AppendBlock(lc->floorVectors, a, 4, 5, 2, 4);
+  AppendBlock(lc->floorVectors, a, 4, 13, 5, 11);
+  for (Vector2 o : {Vector2(6, 7), Vector2(7, 7), Vector2(10, 7), Vector2(11, 7)}) {
+    RemoveFirst(lc->floorVectors, a + o);
+  }
+  const int ax = static_cast<int>(a.x);
+  const int ay = static_cast<int>(a.y);
+  poisonlessRows.push_back(ay + 8);
+  for (int dx : {6, 7, 10, 11}) poisonlessCols.push_back(ax + dx);
+  for (int dx : {6, 7, 8, 9, 10, 11}) lc->pinwheelXs.push_back(ax + dx);
+  lc->pinwheelYs.push_back(ay + 8);
+
+  if (engine::GameObject* cagePrefab = prefabs ? prefabs->humanCage() : nullptr) {
+    humanCage = PlaceCopy(cagePrefab,
+                          CellPosition(a + Vector2(8.5f, 11.5f)) - Vector3(0.0f, kCageDrop, 0.0f));
+  }
+  RhinoCat* cat = nullptr;
+  engine::GameObject* mark = nullptr;
+  if (engine::GameObject* catPrefab = prefabs ? prefabs->rhinoCat() : nullptr) {
+    engine::GameObject* copy = PlaceCopy(catPrefab, CellPosition(a + Vector2(10.75f, 8.0f)));
+    mrBigguns = copy;
+    NegateXScale(copy->transform());
+    SwitchOff<ObjectAlwaysFacesHero>(copy);
+    cat = copy->GetComponent<RhinoCat>();
+    if (cat) {
+      SwitchOffTalk(cat->conversation.get());
+      cat->Init(hero.get());
+    }
+    if (engine::GameObject* markPrefab = prefabs->exclamationMark()) {
+      mark = engine::Instantiate(markPrefab, copy->transform()->position(),
+                                 engine::Quaternion::identity(), copy->transform());
+      auto* exclamation = mark->GetComponent<ExclamationMark>();
+      if (engine::Transform* point = copy->transform()->Find("TalkingPoint")) {
+        if (exclamation)
+          exclamation->talkingPoint = point->gameObject()->GetComponent<TalkingPoint>();
+      }
+      mark->SetActive(false);
+      mark->SetActive(true);
+    }
+  }
+  if (engine::GameObject* leaperPrefab = prefabs ? prefabs->leaper() : nullptr) {
+    const Monster* leaper = leaperPrefab->GetComponent<Monster>();
+    if (leaper && leaper->gibs) {
+      leaperGibs = PlaceCopy(leaper->gibs.get(), CellPosition(a + Vector2(10.0f, 7.8f)));
+      if (auto* gibs = leaperGibs->GetComponent<GibContainer>()) {
+        gibs->hero = hero;
+        engine::Object::Destroy(gibs);
+      }
+      leaperGibs->SetActive(SettingsManager::Global &&
+                            SettingsManager::Global->savedSettings.allowBlood);
+      PlaceBloodSplats(prefabs, leaperGibs->transform()->position());
+    }
+  }
+  QuestGiver* lady = nullptr;
+  if (engine::GameObject* ladyPrefab = prefabs ? prefabs->questGiver() : nullptr) {
+    engine::GameObject* copy = PlaceCopy(ladyPrefab, CellPosition(a));
+    ladyA = copy;
+    lady = copy->GetComponent<QuestGiver>();
+    if (lady) lady->Init(hero.get());
+    if (auto* body = copy->GetComponent<engine::Rigidbody2D>()) engine::Object::Destroy(body);
+    SwitchOff<engine::BoxCollider2D>(copy);
+    if (auto* facing = copy->GetComponent<ObjectAlwaysFacesHero>())
+      facing->requireLineOfSight = false;
+    engine::Transform* inCage = humanCage ? humanCage->transform()->Find("TheCage") : nullptr;
+    if (inCage) {
+      copy->transform()->SetParent(inCage, false);
+      copy->transform()->SetLocalPosition({0.0f, kLadyInCageDrop, 0.0f});
+      copy->transform()->SetLocalRotation(engine::Quaternion::identity());
+    }
+    if (lady) {
+      SwitchOffTalk(lady->conversation.get());
+      lady->cageEscapeLandingPosition = CellPosition(a + Vector2(6.5f, 8.0f));
+    }
+  }
+  if (engine::GameObject* scenePrefab =
+          engine::Resources::TryLoad(templates::kGoGetLaxativeFromTownCC)) {
+    engine::GameObject* copy = PlaceCopy(scenePrefab, CellPosition(a));
+    goGetLaxativeFromTownCC = copy->GetComponent<GoGetLaxativeFromTownCC>();
+    if (GoGetLaxativeFromTownCC* scene = goGetLaxativeFromTownCC.get()) {
+      scene->ladyA = lady;
+      scene->mrBigguns = cat;
+      scene->humanCage = humanCage;
+      scene->leaperGibs = leaperGibs;
+      scene->exclamationMark = mark ? mark->GetComponent<ExclamationMark>() : nullptr;
+      if (scene->trigger) {
+        scene->trigger->transform()->SetPosition(CellPosition(a + Vector2(10.5f, 7.5f)));
+      }
+    }
+  }
+  if (!NoTreasureChests(hero.get())) {
+    engine::GameObject* chestPrefab = prefabs ? prefabs->treasureChest() : nullptr;
+    const int players = GameInfo::global ? static_cast<int>(GameInfo::global->heroes.size()) : 1;
+    for (int i = 0; chestPrefab && i < players; ++i) {
+      engine::GameObject* copy =
+          PlaceCopy(chestPrefab, CellPosition(a + Vector2(static_cast<float>(12 - i), 5.0f)) -
+                                     Vector3(0.0f, kStandOnCellOffset, 0.0f));
+      if (auto* chest = copy->GetComponent<TreasureChest>()) {
+        chest->lockedByBoss = true;
+        chest->Init(hero.get());
+      }
+    }
+  }
+  RemoveStandingCell(a);
+}
+
+void RoomCreator::PlaceFinaleRoom() {
+  const Vector2 a = lc->GetRightMostSpawnableVector();
+  spawnableVector = a;
+  spawnZaeries = false;
+  PrefabMaster* prefabs =
+      lc->prefabMaster ? lc->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
+  for (Vector2 o : {Vector2(1, 0), Vector2(2, 0), Vector2(3, 0)}) lc->floorVectors.push_back(a + o);
+  AppendBlock(lc->floorVectors, a, 4, 10, 0, 9);
+  for (Vector2 o : {Vector2(6, 7), Vector2(7, 7), Vector2(8, 7), Vector2(5, 5), Vector2(9, 5),
+                    Vector2(5, 3), Vector2(9, 3), Vector2(5, 1), Vector2(9, 1)}) {
+    RemoveFirst(lc->floorVectors, a + o);
+  }
+  if (engine::GameObject* managerPrefab = prefabs ? prefabs->finaleManager() : nullptr) {
+    engine::GameObject* copy = PlaceCopy(managerPrefab, CellPosition(a));
+    if (auto* manager = copy->GetComponent<FinaleManager>()) {
+      manager->hero = hero;
+      for (Vector2 o : {Vector2(5, 6), Vector2(9, 6), Vector2(5, 4), Vector2(9, 4), Vector2(5, 2),
+                        Vector2(9, 2)}) {
+        manager->monsterSpawnPoints.push_back(a + o);
+      }
+    }
+  }
+  if (engine::GameObject* lockPrefab = prefabs ? prefabs->lockedBlock() : nullptr) {
+    PlaceCopy(lockPrefab, CellPosition(a + Vector2(3, 0)));
+  }
+  const int ax = static_cast<int>(a.x);
+  const int ay = static_cast<int>(a.y);
+  poisonlessRows.push_back(ay + 10);
+  for (int dx : {3, 6, 7, 8}) poisonlessCols.push_back(ax + dx);
+  for (int dx : {0, 1, 2, 3, 6, 7, 8}) lc->pinwheelXs.push_back(ax + dx);
+  lc->pinwheelYs.push_back(ay);
+  lc->pinwheelYs.push_back(ay + 10);
+  FinaleCC* finale = nullptr;
+  if (engine::GameObject* scenePrefab = prefabs ? prefabs->finaleCutsceneController() : nullptr) {
+    finale = PlaceCopy(scenePrefab, CellPosition(a))->GetComponent<FinaleCC>();
+  }
+  QuestGiver* lady = nullptr;
+  if (engine::GameObject* ladyPrefab = prefabs ? prefabs->questGiver() : nullptr) {
+    engine::GameObject* copy = PlaceCopy(ladyPrefab, CellPosition(a + Vector2(7, 8)));
+    lady = copy->GetComponent<QuestGiver>();
+    if (lady) {
+      if (lady->conversation) lady->conversation->gameObject()->SetActive(false);
+      if (lady->finaleTrigger) lady->finaleTrigger->SetActive(true);
+    }
+    SwitchOff<ObjectAlwaysFacesHero>(copy);
+    Vector3 scale = copy->transform()->localScale();
+    scale.x = -1.0f;
+    copy->transform()->SetLocalScale(scale);
+    if (lady) lady->Init(hero.get());
+  }
+  if (engine::GameObject* manPrefab = lc->oldMan1Prefab.get()) {
+    engine::GameObject* copy = PlaceCopy(manPrefab, CellPosition(a + Vector2(6, 8)));
+    OldMan1* man = copy->GetComponent<OldMan1>();
+    if (man && man->conversation) man->conversation->gameObject()->SetActive(false);
+    if (finale) finale->oldMan = man;
+    SwitchOff<ObjectAlwaysFacesHero>(copy);
+    if (man) man->Init(hero.get());
+    if (finale) finale->ladyA = lady;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

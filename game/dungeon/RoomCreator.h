@@ -158,6 +158,12 @@ class RoomCreator : public engine::Behaviour {
   void PlaceTreasureChest(engine::GameObject* prefab);
   void PlaceHomeTown();
   void PlaceHydraLair();
+  // The lady, the terminal, Vuvozized and the cat by the town's anchor cell; the guard below.
+  void PlaceTownPeople(engine::Vector2 a);
+  void PlaceGuard(engine::Vector2 a);
+  void PlaceKidnappingScene();
+  void PlaceKidnappingBossRoom();
+  void PlaceFinaleRoom();
   void PlaceStoryObject(engine::GameObject* prefab, engine::Vector3 atCell);
   void PlacePassage(engine::GameObject* prefab, std::vector<int>& rightPassageRows);
   void PlaceJailedMerchant(const std::vector<int>& rightPassageRows);

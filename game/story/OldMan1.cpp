@@ -7,13 +7,32 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ScreenText.h"
 #include "game/core/Hero.h"
+#include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
+#include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LockedBlockTrigger.h"
+#include "game/hud/FadeOutTextAndBackground.h"
+#include "game/hud/HeroCollectablesInstructions.h"
+#include "game/hud/HeroCollectablesText.h"
+#include "game/hud/MyUI.h"
 #include "game/progression/LevelUpVial.h"
 #include "game/story/Conversation.h"
+#include "game/story/ConversationLines.h"
+#include "game/story/GiveLaxativeToHero.h"
+#include "game/story/SpeechBubble.h"
 
 namespace game {
+namespace {
+
+bool InstructionShowing(const MyUI* ui) {
+  return ui && ui->heroCollectablesInstructions &&
+         ui->heroCollectablesInstructions->gameObject()->activeInHierarchy() &&
+         ui->collectablesText && ui->collectablesText->instructionsText;
+}
+
+}  // namespace
 
 void OldMan1::Init(Hero* newHero) {
   hero = newHero;
@@ -28,8 +47,47 @@ void OldMan1::Init(Hero* newHero) {
   gameObject()->SetActive(true);
 }
 
-// His lines belong to the story of the town; until they are written he has nothing to say.
-void OldMan1::PrepareConversation(bool /*talkedToByHero*/) {}
+void OldMan1::PrepareConversation(bool heroIsTalkingToOldMan) {
+  Conversation* talk = conversation.get();
+  if (!talk) return;
+  talk->sentences.clear();
+  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  const HomeTownManager* story = ui ? ui->homeTownManager.get() : nullptr;
+  const bool catNeedsElixir = story && story->biggunsNeedsLaxative;
+  const bool elixirHandedOver = story && story->heroHasLaxativeForBigguns;
+  TalkingPoint* mouth = talkingPoint.get();
+  if (sayWellDone) {
+    // The game's own English, two blanks after each "!".
+    conversation_lines::SayEnglish(*talk, mouth, {{"Well done, hero!  Drink up, drink up!", 7}});
+    talk->isImportant = false;
+  } else if (!catNeedsElixir) {
+    conversation_lines::Say(*talk, mouth,
+                            {{"Zuvive_LegendSaysTheseDemonsStillThirst", 9},
+                             {"Zuvive_IfAClusterOfSoulsStartsFollowingYou", 7},
+                             {"Zuvive_TryTouchingADemon", 7}});
+    talk->isImportant = false;
+  } else if (elixirHandedOver) {
+    conversation_lines::Say(*talk, mouth,
+                            {{"Zuvive_HaveYouGivenMyElixirToMrBiggunsYet", 6},
+                             {"Zuvive_NobodyLikesAConstipatedKitty", 4}});
+    talk->isImportant = false;
+  } else {
+    conversation_lines::Say(*talk, mouth,
+                            {{"Zuvive_MrBiggunsNeedsALaxative", 3},
+                             {"Zuvive_Again", 1},
+                             {"Zuvive_WhatsHeEatenThisTime", 4},
+                             {"Zuvive_OhBotherNevermind", 3},
+                             {"Zuvive_GiveThisElixirToHim", 6}});
+    conversation_lines::AttachToLastLine(*talk, talk->GetComponent<GiveLaxativeToHero>());
+    talk->isImportant = true;
+    if (heroIsTalkingToOldMan && InstructionShowing(ui)) {
+      FadeOutTextAndBackground::ApplyToObject(ui->collectablesText->instructionsText->gameObject(),
+                                              gameObject());
+    }
+  }
+  talk->CheckForImportance();
+  if (sayWellDone) talk->Advance();
+}
 
 void OldMan1::OnEnable() {
   if (!hero) hero = Hero::GetHero();
@@ -40,6 +98,24 @@ void OldMan1::OnEnable() {
 
 void OldMan1::OnDisable() {
   sayWellDone = false;
+  Conversation* talk = conversation.get();
+  if (talk && talk->currentSpeechBubble) {
+    talk->EndImmediately();
+    talk->sentences.clear();
+    if (auto* collider = talk->GetComponent<engine::Collider2D>()) collider->SetEnabled(true);
+  }
+  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  const HomeTownManager* story = ui ? ui->homeTownManager.get() : nullptr;
+  if (story && story->biggunsNeedsLaxative && !story->heroHasLaxativeForBigguns &&
+      !InstructionShowing(ui)) {
+    if (ui->collectablesText) {
+      ui->collectablesText->SetInstructionText(
+          LanguageManager::GetString("Cutscene_Instructions_ReturnHome"));
+    }
+    if (ui->heroCollectablesInstructions) {
+      ui->heroCollectablesInstructions->ChangeBackgroundFromBlueToBlack();
+    }
+  }
 }
 
 void OldMan1::RefillVials() {
@@ -67,8 +143,11 @@ void OldMan1::RefillVials() {
 
 void OldMan1::ResetSoulDoor() {
   LockedBlockTrigger* trigger = door.get();
-  if (!trigger || trigger->phase == 0) return;
+  // A finished rise leaves the phase at 0 but the door open.
+  if (!trigger || (trigger->phase == 0 && !trigger->isUnlocked)) return;
   trigger->phase = 0;
+  trigger->isUnlocked = false;
+  trigger->SetEnabled(false);
   if (keyholeSoul) keyholeSoul->SetActive(true);
   if (engine::Transform* block = trigger->transform()->parent()) {
     block->SetPosition(trigger->origPosition);

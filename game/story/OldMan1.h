@@ -48,8 +48,8 @@ class OldMan1 : public engine::Behaviour {
   bool sayWellDone = false;
 
   void Init(Hero* newHero);
-  // Fills his conversation before a talk.
-  void PrepareConversation(bool talkedToByHero);
+  // Rebuilds his lines from the story state; true when a hero is starting a talk.
+  void PrepareConversation(bool heroIsTalkingToOldMan);
   // Called by name once his soul door opens.
   void Jump();
   void SayWellDone();

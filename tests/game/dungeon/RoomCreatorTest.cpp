@@ -777,8 +777,12 @@ RunRooms FirstRoomsOfARun(int componentsPerFrame, int roomChanges) {
     std::string room;
     for (engine::GameObject* child : lc.currentLevelContainer->childObjects()) {
       const Vector3 at = child->transform()->position();
-      room += child->name() + "@" + std::to_string(std::lround(at.x * 100.0f)) + "," +
-              std::to_string(std::lround(at.y * 100.0f)) + " ";
+      // A body woken by the reveal has fallen for a step more or less, by the frame the reveal
+      // falls on: it is compared to a tenth of a unit, the placed pieces to a hundredth.
+      const auto* body = child->GetComponent<engine::Rigidbody2D>();
+      const float grain = body && !body->isKinematic() ? 10.0f : 100.0f;
+      room += child->name() + "@" + std::to_string(std::lround(at.x * grain)) + "," +
+              std::to_string(std::lround(at.y * grain)) + " ";
     }
     run.rooms.push_back(room);
   };

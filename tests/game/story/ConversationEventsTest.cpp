@@ -279,15 +279,18 @@ TEST_F(ConversationEventsTest, AfterHisTalkTheOldManSendsTheHeroBackWhileTheElix
   ASSERT_NE(ending, nullptr);
   game::HomeTownManager& story = *UI()->homeTownManager;
   story.biggunsNeedsLaxative = true;
-  story.heroHasLaxativeForBigguns = false;
+  story.heroHasLaxativeForBigguns = true;
   const std::string before = UI()->collectablesText->instructionsText->text();
 
+  // Once the elixir is handed over his reminder puts up no mark.
   ending->DoEnding();
+  EXPECT_FALSE(talk_->exclamationMark);
   EXPECT_EQ(UI()->collectablesText->instructionsText->text(), before) << "no mark, no change";
 
-  engine::GameObject* mark = engine::GameObject::Create("ExclamationMark");
-  talk_->exclamationMark = mark->AddComponent<game::ExclamationMark>();
+  // While it is awaited his request marks him again.
+  story.heroHasLaxativeForBigguns = false;
   ending->DoEnding();
+  EXPECT_TRUE(talk_->exclamationMark);
   EXPECT_EQ(UI()->collectablesText->instructionsText->text(),
             "Tell Old Man Zuvive about Ve Zavizaz.");
 }

@@ -1,0 +1,398 @@
+#include "game/content/PeopleTemplates.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
+#include "game/content/Effects.h"
+#include "game/content/StoryTemplates.h"
+#include "game/content/TemplateParts.h"
+#include "game/core/Layers.h"
+#include "game/core/TemplatePaths.h"
+#include "game/devtools/VsyncTerminal.h"
+#include "game/monsters/ObjectAlwaysFacesHero.h"
+#include "game/monsters/ObjectAlwaysFacesObject.h"
+#include "game/story/AwardSouls.h"
+#include "game/story/CatLady.h"
+#include "game/story/Conversation.h"
+#include "game/story/FinaleCC.h"
+#include "game/story/FinaleManager.h"
+#include "game/story/GoGetLaxativeFromTownCC.h"
+#include "game/story/Guard.h"
+#include "game/story/HealHero.h"
+#include "game/story/Kidnapping.h"
+#include "game/story/LilWizard.h"
+#include "game/story/NPC.h"
+#include "game/story/QuestGiver.h"
+#include "game/story/QuestGiverApparition.h"
+#include "game/story/RhinoCat.h"
+#include "game/story/TalkingPoint.h"
+#include "game/story/Vuvozized.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+// Every look here is chosen: each person is a robe with a head on it, in their own colours,
+// with the pivot at their feet, so a copy placed on a floor line stands on it.
+struct PersonLook {
+  const char* name;
+  Vector2 robe;
+  Color robeColor;
+  Color trimColor;
+  Color skinColor;
+  float voiceFrequency;
+  // How far below the object's position the feet are: people placed at a cell's centre stand
+  // on its floor, a cell and a half down.
+  float feet = 0.0f;
+};
+
+constexpr Vector2 kTalkArea = {2.0f, 2.2f};
+constexpr float kHeadSize = 0.55f;
+
+const PersonLook kLady = {"QuestGiver",
+                          {0.9f, 1.7f},
+                          Color::FromBytes(232, 163, 229),
+                          Color::FromBytes(150, 70, 150),
+                          Color::FromBytes(246, 210, 180),
+                          420.0f};
+const PersonLook kGhost = {"QuestGiverApparition",          {0.9f, 1.7f},
+                           Color(0.9f, 0.75f, 0.95f, 0.5f), Color(0.6f, 0.4f, 0.7f, 0.5f),
+                           Color(1.0f, 0.95f, 1.0f, 0.5f),  440.0f};
+const PersonLook kCatLady = {"CatLady",
+                             {0.85f, 1.5f},
+                             Color::FromBytes(120, 170, 90),
+                             Color::FromBytes(60, 100, 40),
+                             Color::FromBytes(230, 190, 160),
+                             360.0f,
+                             1.5f};
+const PersonLook kGuard = {"Guard",
+                           {1.0f, 1.9f},
+                           Color::FromBytes(150, 150, 165),
+                           Color::FromBytes(70, 70, 85),
+                           Color::FromBytes(220, 180, 150),
+                           150.0f};
+const PersonLook kWizard = {"LilWizard",
+                            {0.6f, 1.0f},
+                            Color::FromBytes(70, 60, 170),
+                            Color::FromBytes(240, 210, 90),
+                            Color::FromBytes(236, 196, 160),
+                            520.0f};
+const PersonLook kVuvozized = {"Vuvozized",
+                               {0.8f, 1.6f},
+                               Color::FromBytes(171, 93, 147),
+                               Color::FromBytes(90, 40, 80),
+                               Color::FromBytes(230, 190, 170),
+                               390.0f,
+                               1.5f};
+
+// The robe and the head, the robe drawn on the root so that the person's own visibility is the
+// robe's.
+void Dress(engine::GameObject* root, const PersonLook& look) {
+  Look(root,
+       engine::Sprite::Polygon(look.robe, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.7f, 1.0f}, {0.3f, 1.0f}},
+                               look.robeColor)
+           .WithPivot({0.5f, look.feet / look.robe.y})
+           .WithOutline(look.trimColor, 0.05f)
+           .Named(std::string(look.name) + "Robe"),
+       0);
+  Look(Child("Head", root, {0.0f, look.robe.y - look.feet + kHeadSize * 0.4f, 0.0f}),
+       engine::Sprite::Ellipse({kHeadSize, kHeadSize}, look.skinColor)
+           .Named(std::string(look.name) + "Head"),
+       1);
+}
+
+struct Person {
+  engine::GameObject* root;
+  TalkingPoint* mouth;
+  Conversation* talk;
+};
+
+// A person with a name, a mouth over the head and a talk area around them, its conversation
+// named for the hero's talk dispatch.
+// Without an English name the character is not named in prompts or the combat log.
+Person MakePerson(const PersonLook& look, const char* npcName, const std::string& dispatchName,
+                  size_t presetLines = 0, int vocalPlays = 0) {
+  engine::GameObject* root = engine::GameObject::Create(look.name);
+  root->SetTag("NPC");
+  Dress(root, look);
+  if (npcName) root->AddComponent<NPC>()->npcName = npcName;
+  TalkingPoint* mouth = MakeTalkingPoint(root, {0.0f, look.robe.y - look.feet + kHeadSize, 0.0f},
+                                         look.voiceFrequency);
+  Conversation* talk = MakeConversation(root, dispatchName, mouth, presetLines, vocalPlays);
+  Box(talk->gameObject(), kTalkArea, {0.0f, kTalkArea.y * 0.5f - look.feet}, true);
+  return {root, mouth, talk};
+}
+
+// A body that falls onto the floor and bumps nothing but the room.
+void StandOnTheFloor(engine::GameObject* root, Vector2 size) {
+  root->SetLayer(layers::kDebris);
+  auto* body = root->AddComponent<engine::Rigidbody2D>();
+  body->SetFreezeRotation(true);
+  Box(root, size, {0.0f, size.y * 0.5f});
+}
+
+// A line's event on its own child of the conversation object, where it finds the speaker two
+// levels up.
+template <typename Event>
+Event* EventOn(Conversation* talk, const char* name) {
+  return Child(name, talk->gameObject(), Vector2::zero())->AddComponent<Event>();
+}
+
+engine::ParticleSystem* Tears(const char* name, engine::GameObject* root, float x) {
+  engine::ParticleSystem* tears =
+      OnDemandEffect(name, root, {.color = Color::FromBytes(120, 190, 255), .size = 0.06f});
+  tears->transform()->SetLocalPosition({x, kLady.robe.y + kHeadSize * 0.5f, 0.0f});
+  return tears;
+}
+
+engine::GameObject* BuildQuestGiver() {
+  // One template line, so that the mark has a speaker to hang over before her first talk
+  // rebuilds her lines.
+  Person p = MakePerson(kLady, "Lady Ashcrondel", "QuestGiver", 1, 2);
+  auto* lady = p.root->AddComponent<QuestGiver>();
+  p.root->AddComponent<ObjectAlwaysFacesHero>();
+  StandOnTheFloor(p.root, kLady.robe);
+  lady->conversation = p.talk;
+  lady->talkingPoint = p.mouth;
+  // A fresh game's first town shows her mark until she has introduced herself.
+  p.talk->isImportant = true;
+  lady->healHero = EventOn<HealHero>(p.talk, "HealHero");
+  lady->awardSouls = p.talk->gameObject()->AddComponent<AwardSouls>();
+  lady->kidnappingTearsLeftEye = Tears("KidnappingTearsLeftEye", p.root, -0.12f);
+  lady->kidnappingTearsRightEye = Tears("KidnappingTearsRightEye", p.root, 0.12f);
+  engine::GameObject* cage = Child("CageUnlockTrigger", p.root, {0.0f, 0.8f, 0.0f});
+  cage->SetTag("CageUnlockTrigger");
+  cage->SetLayer(layers::kInteractive);
+  Box(cage, {2.4f, 2.4f}, Vector2::zero(), true);
+  cage->SetActive(false);
+  lady->cageUnlockTrigger = cage;
+  engine::GameObject* finale = Child("FinaleTrigger", p.root, {0.0f, 0.8f, 0.0f});
+  finale->SetTag("FinaleTrigger");
+  finale->SetLayer(layers::kInteractive);
+  Box(finale, kTalkArea, Vector2::zero(), true);
+  finale->SetActive(false);
+  lady->finaleTrigger = finale;
+  lady->cageUnlockSound = OnDemandSound(
+      "CageUnlockSound", p.root, {.frequency = 500.0f, .endFrequency = 900.0f, .length = 0.3f});
+  lady->landingSound =
+      OnDemandSound("LandingSound", p.root, {.frequency = 160.0f, .length = 0.15f});
+  lady->jumpSound = OnDemandSound("JumpSound", p.root,
+                                  {.frequency = 300.0f, .endFrequency = 700.0f, .length = 0.2f});
+  return p.root;
+}
+
+engine::GameObject* BuildApparition() {
+  Person p = MakePerson(kGhost, "Apparition of Ashcrondel", "QuestGiverApparition", 1, 4);
+  auto* ghost = p.root->AddComponent<QuestGiverApparition>();
+  StandOnTheFloor(p.root, kGhost.robe);
+  ghost->conversation = p.talk;
+  ghost->talkingPoint = p.mouth;
+  auto* heal = EventOn<HealHero>(p.talk, "HealHero");
+  heal->isForApparition = true;
+  ghost->healHero = heal;
+  ghost->kidnappingTearsLeftEye = Tears("KidnappingTearsLeftEye", p.root, -0.12f);
+  ghost->kidnappingTearsRightEye = Tears("KidnappingTearsRightEye", p.root, 0.12f);
+  ghost->fadeSound = OnDemandSound("FadeSound", p.root,
+                                   {.frequency = 700.0f, .endFrequency = 200.0f, .length = 1.0f});
+  return p.root;
+}
+
+engine::GameObject* BuildCatLady() {
+  Person p = MakePerson(kCatLady, "Dozevezer", "CatLady");
+  auto* lady = p.root->AddComponent<CatLady>();
+  lady->conversation = p.talk;
+  lady->talkingPoint = p.mouth;
+  return p.root;
+}
+
+// His three lines are re-texted at his first frame.
+constexpr size_t kGuardLines = 3;
+constexpr int kGuardVocalPlays = 6;
+
+engine::GameObject* BuildGuard() {
+  engine::GameObject* root = engine::GameObject::Create(kGuard.name);
+  root->SetTag("NPC");
+  Dress(root, kGuard);
+  auto* guard = root->AddComponent<Guard>();
+  guard->npcName = "Tireless Guard";
+  Look(Child("Spear", root, {0.6f, 0.0f, 0.0f}),
+       engine::Sprite::Rectangle({0.08f, 2.6f}, Color::FromBytes(120, 84, 48))
+           .WithPivot({0.5f, 0.0f})
+           .Named("GuardSpear"),
+       2);
+  TalkingPoint* mouth =
+      MakeTalkingPoint(root, {0.0f, kGuard.robe.y + kHeadSize, 0.0f}, kGuard.voiceFrequency);
+  Conversation* talk = MakeConversation(root, "Guard", mouth, kGuardLines, kGuardVocalPlays);
+  Box(talk->gameObject(), kTalkArea, {0.0f, kTalkArea.y * 0.5f}, true);
+  guard->conversation = talk;
+  guard->objectAlwaysFacesObject = root->AddComponent<ObjectAlwaysFacesObject>();
+  auto* facingHero = root->AddComponent<ObjectAlwaysFacesHero>();
+  facingHero->SetEnabled(false);
+  guard->objectAlwaysFacesHero = facingHero;
+  return root;
+}
+
+engine::GameObject* BuildLilWizard() {
+  Person p = MakePerson(kWizard, nullptr, "Wizard");
+  Look(Child("Hat", p.root, {0.0f, kWizard.robe.y + kHeadSize * 0.8f, 0.0f}),
+       engine::Sprite::Triangle({0.6f, 0.7f}, kWizard.robeColor)
+           .WithPivot({0.5f, 0.0f})
+           .WithOutline(kWizard.trimColor, 0.04f)
+           .Named("LilWizardHat"),
+       2);
+  auto* wizard = p.root->AddComponent<LilWizard>();
+  wizard->conversation = p.talk;
+  wizard->talkingPoint = p.mouth;
+  return p.root;
+}
+
+engine::GameObject* BuildVuvozized() {
+  Person p = MakePerson(kVuvozized, "Vuvozized", "Vuvozized");
+  auto* vuvozized = p.root->AddComponent<Vuvozized>();
+  vuvozized->conversation = p.talk;
+  vuvozized->talkingPoint = p.mouth;
+  return p.root;
+}
+
+// Ve Zavizaz: a round grey cat with a horn on his nose, about a unit and a half long.
+const Color kCatGrey = Color::FromBytes(130, 130, 140);
+const Color kCatDark = Color::FromBytes(70, 70, 80);
+constexpr float kCatFeet = 0.5f;
+
+engine::GameObject* BuildRhinoCat() {
+  engine::GameObject* root = engine::GameObject::Create("RhinoCat");
+  root->SetTag("NPC");
+  // His drop at placement leaves him half a unit over the floor line of his cell.
+  Look(root,
+       engine::Sprite::Ellipse({1.5f, 0.9f}, kCatGrey)
+           .WithPivot({0.5f, kCatFeet / 0.9f})
+           .WithOutline(kCatDark, 0.05f)
+           .Named("RhinoCatBody"),
+       0);
+  engine::GameObject* head = Child("Head", root, {0.7f, 0.9f - kCatFeet, 0.0f});
+  Look(head, engine::Sprite::Ellipse({0.7f, 0.6f}, kCatGrey).WithOutline(kCatDark, 0.04f), 1);
+  Look(Child("Horn", head, {0.35f, 0.1f, 0.0f}),
+       engine::Sprite::Triangle({0.2f, 0.3f}, Color::FromBytes(230, 225, 200)), 2);
+  root->AddComponent<NPC>()->npcName = "Ve Zavizaz";
+  root->AddComponent<ObjectAlwaysFacesHero>();
+  auto* cat = root->AddComponent<RhinoCat>();
+  cat->head = head;
+  TalkingPoint* mouth = MakeTalkingPoint(root, {0.8f, 1.1f - kCatFeet, 0.0f}, 600.0f);
+  Conversation* talk = MakeConversation(root, "RhinoCat", mouth, 0, 0);
+  Box(talk->gameObject(), kTalkArea, {0.0f, kTalkArea.y * 0.5f - kCatFeet}, true);
+  cat->conversation = talk;
+  cat->talkingPoint = mouth;
+  cat->jumpSound = OnDemandSound("JumpSound", root,
+                                 {.frequency = 250.0f, .endFrequency = 600.0f, .length = 0.25f});
+  cat->jumpParticles = OnDemandEffect("JumpParticles", root, {.color = kCatDark});
+  // Switched on by a talk, to turn his head back once it ends.
+  cat->SetEnabled(false);
+  return root;
+}
+
+// The terminal: a dark screen on a stand with a status light.
+engine::GameObject* BuildVsyncTerminal() {
+  engine::GameObject* root = engine::GameObject::Create("VsyncTerminal");
+  root->SetTag("VsyncTerminal");
+  root->SetLayer(layers::kInteractive);
+  Look(Child("Screen", root, {0.0f, -0.3f, 0.0f}),
+       engine::Sprite::RoundedRectangle({1.0f, 0.8f}, 0.1f, Color::FromBytes(30, 40, 60))
+           .WithOutline(Color::FromBytes(120, 130, 150), 0.06f)
+           .Named("VsyncTerminal"),
+       0);
+  auto* terminal = root->AddComponent<VsyncTerminal>();
+  terminal->dot = Look(Child("Dot", root, {0.3f, -0.55f, 0.0f}),
+                       engine::Sprite::Ellipse({0.12f, 0.12f}, Color::white()), 1);
+  terminal->greenColor = Color::FromBytes(60, 230, 90);
+  terminal->redColor = Color::FromBytes(230, 60, 60);
+  terminal->enableSound =
+      OnDemandSound("EnableSound", root, {.frequency = 660.0f, .length = 0.15f});
+  terminal->disableSound =
+      OnDemandSound("DisableSound", root, {.frequency = 330.0f, .length = 0.15f});
+  Box(root, {1.6f, 1.5f}, {0.0f, -0.75f}, true);
+  return root;
+}
+
+// The cage the lady hangs in, from a chain at the object's position: the bars stand on the
+// cage's floor, a little below its child "TheCage", where the lady stands.
+constexpr float kCageHangs = 2.7f;
+constexpr Vector2 kCageBars = {1.6f, 2.4f};
+constexpr float kCageFloorPivot = 0.1f;
+
+engine::GameObject* BuildHumanCage() {
+  engine::GameObject* root = engine::GameObject::Create("HumanCage");
+  engine::GameObject* cage = Child("TheCage", root, {0.0f, -kCageHangs, 0.0f});
+  Look(cage,
+       engine::Sprite::Rectangle(kCageBars, Color::clear())
+           .WithOutline(Color::FromBytes(90, 90, 100), 0.08f)
+           .WithPivot({0.5f, kCageFloorPivot})
+           .Named("HumanCage"),
+       5);
+  const float cageTop = -kCageHangs + kCageBars.y * (1.0f - kCageFloorPivot);
+  Look(Child("Chain", root, {0.0f, cageTop, 0.0f}),
+       engine::Sprite::Rectangle({0.06f, -cageTop}, Color::FromBytes(90, 90, 100))
+           .WithPivot({0.5f, 0.0f}),
+       4);
+  return root;
+}
+
+// The story scenes' objects: the scenes themselves run from the story code.
+template <typename Scene>
+engine::GameObject* BuildScene(const char* name, bool withTrigger) {
+  engine::GameObject* root = engine::GameObject::Create(name);
+  auto* scene = root->AddComponent<Scene>();
+  scene->SetEnabled(false);
+  if constexpr (requires { scene->trigger; }) {
+    if (withTrigger) {
+      engine::GameObject* trigger = Child("Trigger", root, Vector2::zero());
+      trigger->SetLayer(layers::kInteractive);
+      Box(trigger, {3.0f, 3.0f}, Vector2::zero(), true);
+      scene->trigger = trigger;
+    }
+  }
+  return root;
+}
+
+}  // namespace
+
+void RegisterPeopleTemplates(engine::Engine& engine) {
+  engine::Resources& resources = engine.resources();
+  resources.RegisterTemplate(templates::kQuestGiver, BuildQuestGiver);
+  resources.RegisterTemplate(templates::kQuestGiverApparition, BuildApparition);
+  resources.RegisterTemplate(templates::kCatLady, BuildCatLady);
+  resources.RegisterTemplate(templates::kGuard, BuildGuard);
+  resources.RegisterTemplate(templates::kLilWizard, BuildLilWizard);
+  resources.RegisterTemplate(templates::kVuvozized, BuildVuvozized);
+  resources.RegisterTemplate(templates::kRhinoCat, BuildRhinoCat);
+  resources.RegisterTemplate(templates::kVsyncTerminal, BuildVsyncTerminal);
+  resources.RegisterTemplate(templates::kHumanCage, BuildHumanCage);
+  resources.RegisterTemplate(templates::kKidnappingCutsceneController, [] {
+    return BuildScene<Kidnapping>("KidnappingCutsceneController", true);
+  });
+  resources.RegisterTemplate(templates::kGoGetLaxativeFromTownCC, [] {
+    return BuildScene<GoGetLaxativeFromTownCC>("GoGetLaxativeFromTownCC", true);
+  });
+  resources.RegisterTemplate(templates::kFinaleCC,
+                             [] { return BuildScene<FinaleCC>("FinaleCC", false); });
+  resources.RegisterTemplate(templates::kFinaleManager, [] {
+    engine::GameObject* root = engine::GameObject::Create("FinaleManager");
+    root->AddComponent<FinaleManager>();
+    return root;
+  });
+}
+
+}  // namespace game
