@@ -142,22 +142,124 @@ Line TrimTrailingSpaces(Line line) {
   return line;
 }
 
-// Greedy wrapping at spaces; a word longer than the width gets a line of its own.
+// Chinese and Japanese run their words together, and Korean lines may break between
+// syllables: a line can break before any of these characters.
+bool BreaksBetweenCharacters(uint32_t cp) {
+  return (cp >= 0x1100 && cp <= 0x11FF) ||  // Hangul jamo
+         (cp >= 0x2E80 && cp <= 0x2FDF) ||  // CJK radicals
+         (cp >= 0x3040 && cp <= 0x30FF) ||  // kana
+         (cp >= 0x3130 && cp <= 0x318F) ||  // Hangul compatibility jamo
+         (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF) ||  // ideographs
+         (cp >= 0xAC00 && cp <= 0xD7AF) ||                                    // Hangul syllables
+         (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x2FA1F);
+}
+
+// Marks that stay with the character before them (closing brackets, commas, full stops, the
+// long vowel and small kana), so a line never starts with one.
+bool StaysWithPrevious(uint32_t cp) {
+  switch (cp) {
+    case 0x3001:
+    case 0x3002:
+    case 0xFF0C:
+    case 0xFF0E:
+    case 0xFF01:
+    case 0xFF1F:  // 、。，．！？
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0xFF09:
+    case 0x300D:
+    case 0x300F:
+    case 0x3011:  // ：；）」』】
+    case 0x3009:
+    case 0x300B:
+    case 0x30FC:
+    case 0x30FB:
+    case 0x2026:  // 〉》ー・…
+    case 0x3041:
+    case 0x3043:
+    case 0x3045:
+    case 0x3047:
+    case 0x3049:
+    case 0x3063:
+    case 0x3083:
+    case 0x3085:
+    case 0x3087:
+    case 0x30A1:
+    case 0x30A3:
+    case 0x30A5:
+    case 0x30A7:
+    case 0x30A9:
+    case 0x30C3:
+    case 0x30E3:
+    case 0x30E5:
+    case 0x30E7:
+      return true;
+    default:
+      return cp == '.' || cp == ',' || cp == '!' || cp == '?' || cp == ':' || cp == ';' ||
+             cp == ')' || cp == ']';
+  }
+}
+
+// Opening brackets stay with the character after them.
+bool StaysWithNext(uint32_t cp) {
+  return cp == 0xFF08 || cp == 0x300C || cp == 0x300E || cp == 0x3010 || cp == 0x3008 ||
+         cp == 0x300A || cp == '(' || cp == '[';
+}
+
+// The line's characters one by one (a quad is one), for breaking a word that no line holds.
+std::vector<Line> Characters(const Line& word) {
+  std::vector<Line> out;
+  for (const Piece& piece : word) {
+    if (piece.quad) {
+      out.push_back({piece});
+      continue;
+    }
+    size_t i = 0;
+    while (i < piece.text.size()) {
+      size_t start = i;
+      NextCodepoint(piece.text, i);
+      Piece part = piece;
+      part.text = piece.text.substr(start, i - start);
+      out.push_back({std::move(part)});
+    }
+  }
+  return out;
+}
+
+// Greedy wrapping at spaces and between Chinese, Japanese and Korean characters. A word
+// wider than the whole width starts a line of its own and breaks where it reaches the edge,
+// so long compound words stay inside their frame.
 std::vector<Line> Wrap(const Line& line, float maxWidth, FontLibrary& fonts) {
   std::vector<Line> words(1);
+  uint32_t previous = ' ';
   for (const Piece& piece : line) {
     if (piece.quad) {
       words.back().push_back(piece);
+      previous = 0;
       continue;
     }
     size_t start = 0;
-    for (size_t k = 0; k < piece.text.size(); ++k) {
-      if (piece.text[k] != ' ') continue;
+    size_t k = 0;
+    while (k < piece.text.size()) {
+      const size_t at = k;
+      const uint32_t cp = NextCodepoint(piece.text, k);
+      const bool breakBefore = previous != ' ' && !StaysWithNext(previous) &&
+                               !StaysWithPrevious(cp) &&
+                               (BreaksBetweenCharacters(cp) || BreaksBetweenCharacters(previous));
+      if (breakBefore && at > start) {
+        Piece part = piece;
+        part.text = piece.text.substr(start, at - start);
+        Append(words.back(), part);
+        start = at;
+      }
+      if (breakBefore && !words.back().empty()) words.emplace_back();
+      previous = cp;
+      if (cp != ' ') continue;
       Piece part = piece;
-      part.text = piece.text.substr(start, k + 1 - start);
+      part.text = piece.text.substr(start, k - start);
       Append(words.back(), part);
       words.emplace_back();
-      start = k + 1;
+      start = k;
     }
     if (start < piece.text.size()) {
       Piece part = piece;
@@ -167,8 +269,7 @@ std::vector<Line> Wrap(const Line& line, float maxWidth, FontLibrary& fonts) {
   }
   std::vector<Line> out;
   Line current;
-  for (const Line& word : words) {
-    if (word.empty()) continue;
+  auto place = [&](const Line& word) {
     Line candidate = current;
     for (const Piece& p : word) Append(candidate, p);
     if (!current.empty() && MeasureLine(TrimTrailingSpaces(candidate), fonts, nullptr) > maxWidth) {
@@ -177,6 +278,16 @@ std::vector<Line> Wrap(const Line& line, float maxWidth, FontLibrary& fonts) {
     } else {
       current = std::move(candidate);
     }
+  };
+  for (const Line& word : words) {
+    if (word.empty()) continue;
+    if (MeasureLine(TrimTrailingSpaces(word), fonts, nullptr) <= maxWidth) {
+      place(word);
+      continue;
+    }
+    if (!current.empty()) out.push_back(TrimTrailingSpaces(std::move(current)));
+    current.clear();
+    for (const Line& character : Characters(word)) place(character);
   }
   out.push_back(TrimTrailingSpaces(std::move(current)));
   return out;
