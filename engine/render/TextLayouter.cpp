@@ -406,9 +406,14 @@ std::shared_ptr<const TextLayout> TextLayouter::Build(std::string_view text,
       }
       anyText = true;
       used.Add(p.font);
-      int ascent = fonts_.Ascent(p.font);
+      // A character drawn by the CJK face sits on the line the wanted face makes: its own
+      // taller ascent would push the line down and out of a row sized for the main font.
+      FontKey metrics = p.font;
+      metrics.face = face;
+      used.Add(metrics);
+      int ascent = fonts_.Ascent(metrics);
       textAscent = std::max(textAscent, ascent);
-      textDescent = std::max(textDescent, fonts_.LineSkip(p.font) - ascent);
+      textDescent = std::max(textDescent, fonts_.LineSkip(metrics) - ascent);
     }
     if (!anyText) {
       used.Add(baseFont);
