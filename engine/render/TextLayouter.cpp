@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RichText.h"
@@ -156,54 +157,19 @@ bool BreaksBetweenCharacters(uint32_t cp) {
 
 // Marks that stay with the character before them (closing brackets, commas, full stops, the
 // long vowel and small kana), so a line never starts with one.
-bool StaysWithPrevious(uint32_t cp) {
-  switch (cp) {
-    case 0x3001:
-    case 0x3002:
-    case 0xFF0C:
-    case 0xFF0E:
-    case 0xFF01:
-    case 0xFF1F:  // 、。，．！？
-    case 0xFF1A:
-    case 0xFF1B:
-    case 0xFF09:
-    case 0x300D:
-    case 0x300F:
-    case 0x3011:  // ：；）」』】
-    case 0x3009:
-    case 0x300B:
-    case 0x30FC:
-    case 0x30FB:
-    case 0x2026:  // 〉》ー・…
-    case 0x3041:
-    case 0x3043:
-    case 0x3045:
-    case 0x3047:
-    case 0x3049:
-    case 0x3063:
-    case 0x3083:
-    case 0x3085:
-    case 0x3087:
-    case 0x30A1:
-    case 0x30A3:
-    case 0x30A5:
-    case 0x30A7:
-    case 0x30A9:
-    case 0x30C3:
-    case 0x30E3:
-    case 0x30E5:
-    case 0x30E7:
-      return true;
-    default:
-      return cp == '.' || cp == ',' || cp == '!' || cp == '?' || cp == ':' || cp == ';' ||
-             cp == ')' || cp == ']';
-  }
-}
-
+constexpr char32_t kStaysWithPrevious[] = {
+    U'、', U'。', U'，', U'．', U'！', U'？', U'：', U'；', U'）', U'」', U'』',
+    U'】', U'〉', U'》', U'ー', U'・', U'…',  U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ',
+    U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ',
+    U'ュ', U'ョ', U'.',  U',',  U'!',  U'?',  U':',  U';',  U')',  U']',
+};
 // Opening brackets stay with the character after them.
-bool StaysWithNext(uint32_t cp) {
-  return cp == 0xFF08 || cp == 0x300C || cp == 0x300E || cp == 0x3010 || cp == 0x3008 ||
-         cp == 0x300A || cp == '(' || cp == '[';
+constexpr char32_t kStaysWithNext[] = {U'（', U'「', U'『', U'【', U'〈', U'《', U'(', U'['};
+
+template <size_t N>
+bool OneOf(const char32_t (&marks)[N], uint32_t cp) {
+  return std::find(std::begin(marks), std::end(marks), static_cast<char32_t>(cp)) !=
+         std::end(marks);
 }
 
 // The line's characters one by one (a quad is one), for breaking a word that no line holds.
@@ -243,8 +209,8 @@ std::vector<Line> Wrap(const Line& line, float maxWidth, FontLibrary& fonts) {
     while (k < piece.text.size()) {
       const size_t at = k;
       const uint32_t cp = NextCodepoint(piece.text, k);
-      const bool breakBefore = previous != ' ' && !StaysWithNext(previous) &&
-                               !StaysWithPrevious(cp) &&
+      const bool breakBefore = previous != ' ' && !OneOf(kStaysWithNext, previous) &&
+                               !OneOf(kStaysWithPrevious, cp) &&
                                (BreaksBetweenCharacters(cp) || BreaksBetweenCharacters(previous));
       if (breakBefore && at > start) {
         Piece part = piece;
