@@ -31,7 +31,7 @@ class ScreenText : public ScreenElement {
   void SetLineSpacing(float s) { settings_.lineSpacing = s; }
   bool richText() const { return settings_.richText; }
   void SetRichText(bool r) { settings_.richText = r; }
-  // Lines break at spaces to fit this many pixels; 0 never wraps.
+  // Lines break at spaces (and between CJK characters) to fit this many pixels; 0 never wraps.
   float wrapWidth() const { return settings_.wrapWidth; }
   void SetWrapWidth(float pixels) { settings_.wrapWidth = pixels; }
   TextAnchor anchor() const { return anchor_; }

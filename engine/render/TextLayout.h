@@ -20,7 +20,7 @@ struct TextSettings {
   float lineSpacing = 1.0f;
   bool richText = true;
   TextAlignment alignment = TextAlignment::Left;
-  // Lines break at spaces to fit this many pixels; 0 never wraps.
+  // Lines break at spaces (and between CJK characters) to fit this many pixels; 0 never wraps.
   float wrapWidth = 0.0f;
   // Sizes written in rich-text markup are multiplied by this (fontSize already is).
   float markupScale = 1.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RichText.h"
@@ -142,22 +143,89 @@ Line TrimTrailingSpaces(Line line) {
   return line;
 }
 
-// Greedy wrapping at spaces; a word longer than the width gets a line of its own.
+// Chinese and Japanese run their words together, and Korean lines may break between
+// syllables: a line can break before any of these characters.
+bool BreaksBetweenCharacters(uint32_t cp) {
+  return (cp >= 0x1100 && cp <= 0x11FF) ||  // Hangul jamo
+         (cp >= 0x2E80 && cp <= 0x2FDF) ||  // CJK radicals
+         (cp >= 0x3040 && cp <= 0x30FF) ||  // kana
+         (cp >= 0x3130 && cp <= 0x318F) ||  // Hangul compatibility jamo
+         (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF) ||  // ideographs
+         (cp >= 0xAC00 && cp <= 0xD7AF) ||                                    // Hangul syllables
+         (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x2FA1F);
+}
+
+// Marks that stay with the character before them (closing brackets, commas, full stops, the
+// long vowel and small kana), so a line never starts with one.
+constexpr char32_t kStaysWithPrevious[] = {
+    U'、', U'。', U'，', U'．', U'！', U'？', U'：', U'；', U'）', U'」', U'』',
+    U'】', U'〉', U'》', U'ー', U'・', U'…',  U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ',
+    U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ',
+    U'ュ', U'ョ', U'.',  U',',  U'!',  U'?',  U':',  U';',  U')',  U']',
+};
+// Opening brackets stay with the character after them.
+constexpr char32_t kStaysWithNext[] = {U'（', U'「', U'『', U'【', U'〈', U'《', U'(', U'['};
+
+template <size_t N>
+bool OneOf(const char32_t (&marks)[N], uint32_t cp) {
+  return std::find(std::begin(marks), std::end(marks), static_cast<char32_t>(cp)) !=
+         std::end(marks);
+}
+
+// The line's characters one by one (a quad is one), for breaking a word that no line holds.
+std::vector<Line> Characters(const Line& word) {
+  std::vector<Line> out;
+  for (const Piece& piece : word) {
+    if (piece.quad) {
+      out.push_back({piece});
+      continue;
+    }
+    size_t i = 0;
+    while (i < piece.text.size()) {
+      size_t start = i;
+      NextCodepoint(piece.text, i);
+      Piece part = piece;
+      part.text = piece.text.substr(start, i - start);
+      out.push_back({std::move(part)});
+    }
+  }
+  return out;
+}
+
+// Greedy wrapping at spaces and between Chinese, Japanese and Korean characters. A word
+// wider than the whole width starts a line of its own and breaks where it reaches the edge,
+// so long compound words stay inside their frame.
 std::vector<Line> Wrap(const Line& line, float maxWidth, FontLibrary& fonts) {
   std::vector<Line> words(1);
+  uint32_t previous = ' ';
   for (const Piece& piece : line) {
     if (piece.quad) {
       words.back().push_back(piece);
+      previous = 0;
       continue;
     }
     size_t start = 0;
-    for (size_t k = 0; k < piece.text.size(); ++k) {
-      if (piece.text[k] != ' ') continue;
+    size_t k = 0;
+    while (k < piece.text.size()) {
+      const size_t at = k;
+      const uint32_t cp = NextCodepoint(piece.text, k);
+      const bool breakBefore = previous != ' ' && !OneOf(kStaysWithNext, previous) &&
+                               !OneOf(kStaysWithPrevious, cp) &&
+                               (BreaksBetweenCharacters(cp) || BreaksBetweenCharacters(previous));
+      if (breakBefore && at > start) {
+        Piece part = piece;
+        part.text = piece.text.substr(start, at - start);
+        Append(words.back(), part);
+        start = at;
+      }
+      if (breakBefore && !words.back().empty()) words.emplace_back();
+      previous = cp;
+      if (cp != ' ') continue;
       Piece part = piece;
-      part.text = piece.text.substr(start, k + 1 - start);
+      part.text = piece.text.substr(start, k - start);
       Append(words.back(), part);
       words.emplace_back();
-      start = k + 1;
+      start = k;
     }
     if (start < piece.text.size()) {
       Piece part = piece;
@@ -167,8 +235,7 @@ std::vector<Line> Wrap(const Line& line, float maxWidth, FontLibrary& fonts) {
   }
   std::vector<Line> out;
   Line current;
-  for (const Line& word : words) {
-    if (word.empty()) continue;
+  auto place = [&](const Line& word) {
     Line candidate = current;
     for (const Piece& p : word) Append(candidate, p);
     if (!current.empty() && MeasureLine(TrimTrailingSpaces(candidate), fonts, nullptr) > maxWidth) {
@@ -177,6 +244,16 @@ std::vector<Line> Wrap(const Line& line, float maxWidth, FontLibrary& fonts) {
     } else {
       current = std::move(candidate);
     }
+  };
+  for (const Line& word : words) {
+    if (word.empty()) continue;
+    if (MeasureLine(TrimTrailingSpaces(word), fonts, nullptr) <= maxWidth) {
+      place(word);
+      continue;
+    }
+    if (!current.empty()) out.push_back(TrimTrailingSpaces(std::move(current)));
+    current.clear();
+    for (const Line& character : Characters(word)) place(character);
   }
   out.push_back(TrimTrailingSpaces(std::move(current)));
   return out;
@@ -295,9 +372,14 @@ std::shared_ptr<const TextLayout> TextLayouter::Build(std::string_view text,
       }
       anyText = true;
       used.Add(p.font);
-      int ascent = fonts_.Ascent(p.font);
+      // A character drawn by the CJK face sits on the line the wanted face makes: its own
+      // taller ascent would push the line down and out of a row sized for the main font.
+      FontKey metrics = p.font;
+      metrics.face = face;
+      used.Add(metrics);
+      int ascent = fonts_.Ascent(metrics);
       textAscent = std::max(textAscent, ascent);
-      textDescent = std::max(textDescent, fonts_.LineSkip(p.font) - ascent);
+      textDescent = std::max(textDescent, fonts_.LineSkip(metrics) - ascent);
     }
     if (!anyText) {
       used.Add(baseFont);

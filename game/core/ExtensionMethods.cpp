@@ -17,11 +17,10 @@ constexpr std::string_view kGermanYourPlaceholder = "%GERMAN_YOUR%";
 void ExtensionMethods::ReplaceGermanYourForWeapon(std::string& builder, Gender germanGender) {
   const LanguageManager* languageManager = LanguageManager::Global.get();
   if (!languageManager || languageManager->currentLanguage != Language::German) return;
-  if (germanGender == Gender::Female) {
-    builder = ReplaceAll(std::move(builder), kGermanYourPlaceholder, "Deine");
-  } else if (germanGender == Gender::Male) {
-    builder = ReplaceAll(std::move(builder), kGermanYourPlaceholder, "Dein");
-  }
+  // A weapon without a gender is a neuter noun (das Katana), whose possessive is the
+  // masculine one; leaving the placeholder would show it in the combat log.
+  const char* your = germanGender == Gender::Female ? "Deine" : "Dein";
+  builder = ReplaceAll(std::move(builder), kGermanYourPlaceholder, your);
 }
 
 }  // namespace game

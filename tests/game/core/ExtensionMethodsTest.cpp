@@ -31,7 +31,7 @@ TEST(ExtensionMethodsTest, GermanLinesTakeThePossessiveOfTheWeaponsGender) {
   const Case cases[] = {
       {Language::German, Gender::Female, "Deine Axt traf %MONSTER_NAME%. Deine Axt glüht."},
       {Language::German, Gender::Male, "Dein Axt traf %MONSTER_NAME%. Dein Axt glüht."},
-      {Language::German, Gender::Null, line},
+      {Language::German, Gender::Null, "Dein Axt traf %MONSTER_NAME%. Dein Axt glüht."},
       {Language::English, Gender::Female, line},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -442,9 +446,38 @@ TEST_F(ShopTest, TheRightPanelShowsTheItemsStatsInItsRarityColour) {
             game::EquipmentAttributes::GetRarityHexColorFromInt(4));
 }
 
+// An assets folder holding only the English file stands in for the game's while it lives.
+class EnglishOnlyAssets {
+ public:
+  EnglishOnlyAssets() : dir_(std::filesystem::temp_directory_path() / "ashcrondel-english-only") {
+    std::filesystem::create_directories(dir_ / "LanguageFiles");
+    std::filesystem::copy_file(
+        std::filesystem::path(ASHCRONDEL_SOURCE_DIR) / "assets/LanguageFiles/English",
+        dir_ / "LanguageFiles/English", std::filesystem::copy_options::overwrite_existing);
+    if (const char* previous = std::getenv("ASHCRONDEL_ASSETS")) previous_ = previous;
+    setenv("ASHCRONDEL_ASSETS", dir_.c_str(), 1);
+  }
+  ~EnglishOnlyAssets() {
+    if (previous_.empty()) {
+      unsetenv("ASHCRONDEL_ASSETS");
+    } else {
+      setenv("ASHCRONDEL_ASSETS", previous_.c_str(), 1);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  EnglishOnlyAssets(const EnglishOnlyAssets&) = delete;
+  EnglishOnlyAssets& operator=(const EnglishOnlyAssets&) = delete;
+
+ private:
+  std::filesystem::path dir_;
+  std::string previous_;
+};
+
 // A language row whose translation is not in this build says so and changes nothing; the
-// English row is stored at once.
+// English row is stored at once. The build here is an assets folder holding English alone.
 TEST_F(ShopTest, ALanguageRowSwitchesOrSaysItIsMissing) {
+  const EnglishOnlyAssets englishOnly;
   game::SettingsManager& settings = *game::SettingsManager::Global;
   const game::Language before = settings.savedSettings.language;
   game::MassiveGuiPanelItem* french = nullptr;
