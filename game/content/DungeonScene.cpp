@@ -1,4 +1,7 @@
 #include "game/content/DungeonScene.h"
+#include "game/content/TouchControls.h"
+#include "game/core/ApplicationPauseHandler.h"
+#include "game/core/Hero.h"
 
 #include <string>
 #include <vector>
@@ -34,9 +37,9 @@
 #include "game/content/RoomTemplates.h"
 #include "game/content/ShrineTemplates.h"
 #include "game/content/SingleplayerHud.h"
+#include "game/content/SpecialWeaponTemplates.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TextServices.h"
-#include "game/content/SpecialWeaponTemplates.h"
 #include "game/content/WeaponTemplates.h"
 #include "game/content/WeaponWheelScreen.h"
 #include "game/core/DecalCounter.h"
@@ -461,6 +464,8 @@ void BuildDungeon() {
   engine::GameObject* prefabs = engine::GameObject::Create("PrefabMaster");
   prefabs->SetTag("PrefabMaster");
   PrefabMaster* prefabMaster = prefabs->AddComponent<PrefabMaster>();
+  prefabMaster->pauseHandler = engine::GameObject::Create("ApplicationPauseHandler")
+                                   ->AddComponent<ApplicationPauseHandler>();
   VolumeManager* volume =
       engine::GameObject::Create("VolumeManager")->AddComponent<VolumeManager>();
   PoolManager* pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
@@ -483,7 +488,9 @@ void BuildDungeon() {
   AddLevelUpSoulExplosion();
   AddWeaponServices();
   if (MyUI* ui = MyUI::GetUI()) AddMonsterServices(*ui);
-  BuildHero("Hero");
+  engine::GameObject* hero1 = BuildHero("Hero");
+  if (Hero* hero = hero1 ? hero1->GetComponent<Hero>() : nullptr) BuildTouchControls(*hero);
+  if (MyUI* ui = MyUI::GetUI()) BuildTutorial(*ui);
   // The camera rig follows hero 1; the overlays and the rig hang on the UI root.
   if (MyUI* ui = MyUI::GetUI()) {
     BuildScreenOverlays(*ui);

@@ -118,6 +118,11 @@ engine::GameObject* BuildRoom(const RoomLook& look) {
   room->requiredObjects = {engine::Resources::Load(templates::kPassageLeft),
                            engine::Resources::Load(templates::kPassageRight),
                            engine::Resources::Load(templates::kTreasureChest)};
+  // The forest rooms carry a teleport pad, so a hero can go home and come back to the last
+  // forest he stood in.
+  if (look.prefab == LevelCreatorRoomPrefab::Forest) {
+    room->requiredObjects.push_back(engine::Resources::Load(templates::kWaypoint));
+  }
   AddMusic(root, *room, look.objectName, look.musicFrequency);
   if (look.prefab == LevelCreatorRoomPrefab::TimeFlux) {
     root->AddComponent<TimeScaleFluctuator>()->music = root->GetComponent<engine::AudioSource>();
