@@ -200,6 +200,10 @@ void MobileMovementArea::Update() {
     } else if (menuShown || wheelShown) {
       hasBeenTouched = true;
     }
+  } else if (!canAct || wheelShown || menuShown) {
+    // Arrows left standing by a lifted finger never cover the menu or the wheel.
+    if (!editorShown) Show(movementTrianglesStatic, false);
+    Show(movementTrianglesSlider, false);
   }
 
   if (mode == MobileMovementTouchType::Static) {

@@ -7,6 +7,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/RectTransform.h"
 #include "game/core/Hero.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Shield.h"
@@ -133,6 +134,8 @@ TEST_F(MobileButtonAreaTest, WithTheMenuOpenTheStripIsBackAndConfirmAndTheEdgeHa
   harness().StepSeconds(1.0f);
   ASSERT_TRUE(menu.IsVisible());
   ASSERT_TRUE(Buttons().trianglePanel->activeSelf());
+  EXPECT_FALSE(Moves().movementTrianglesSlider->gameObject()->activeSelf())
+      << "the movement arrows never cover the menu";
 
   struct MenuCase {
     const char* what;
