@@ -12,6 +12,10 @@
 #include "game/input/LocalCoopSetupInputType.h"
 #include "game/input/MobileInputType.h"
 #include "game/items/WeaponWheel.h"
+#include "game/menu/MassiveGui.h"
+#include "game/menu/MassiveGuiCategory.h"
+#include "game/menu/MassiveGuiPanelItem.h"
+#include "game/menu/MassiveGuiPanelItemAction.h"
 #include "tests/game/input/TouchFixture.h"
 
 namespace {
@@ -48,6 +52,12 @@ TEST_F(MobileInputTypeHandlerTest, ADesktopPlaysOnKeysUntilTheFirstTouchBringsUp
   EXPECT_TRUE(hero.mobileMovementArea);
   EXPECT_TRUE(TouchHud()->activeSelf());
   EXPECT_TRUE(harness().LogContains("Activating touchscreen."));
+  // The menu gains the touch rows, the layout editor's among them.
+  int editorRows = 0;
+  for (const auto& row : hero.ui->massiveGui->inputOptionsCat->items) {
+    editorRows += row->action == game::MassiveGuiPanelItemAction::RepositionMobileButtons ? 1 : 0;
+  }
+  EXPECT_EQ(editorRows, 1);
   // The finger that switched the controls on is read as a jump in the next frame.
   harness().Step(1);
   EXPECT_TRUE(hero.mobileButtonArea->jumpDown);
