@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/InputControlType.h"
 #include "engine/input/InputState.h"
@@ -95,6 +96,21 @@ std::string ReadAction(const nlohmann::json& e, const std::string& action,
   }
   if (action == "touch") {
     if (!v.is_number_integer()) return "\"touch\" must be an integer finger id";
+    // The short form names the phase by its key and measures from the top left, as a player
+    // reads a screenshot: {"touch": F, "down"|"move"|"up": [x, y]}.
+    for (const auto& [key, phase] :
+         {std::pair{"down", TouchPhase::Began}, std::pair{"move", TouchPhase::Moved},
+          std::pair{"up", TouchPhase::Ended}}) {
+      if (!e.contains(key)) continue;
+      std::optional<Vector2> p = ReadPoint(e[key]);
+      if (!p) return std::string("a touch's \"") + key + "\" must be a list [x, y]";
+      out.kind = Kind::Touch;
+      out.fingerId = v.get<int>();
+      out.phase = phase;
+      out.position = *p;
+      out.fromTopLeft = true;
+      return {};
+    }
     std::optional<TouchPhase> phase = e.contains("phase") ? ReadPhase(e["phase"]) : std::nullopt;
     if (!phase) return "a touch needs a \"phase\": Began, Moved, Stationary, Ended or Canceled";
     std::optional<Vector2> p = e.contains("position") ? ReadPoint(e["position"]) : std::nullopt;
@@ -175,6 +191,8 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
     for (const char* a : kActions) {
       if (e.contains(a)) actions.emplace_back(a);
     }
+    // A touch's "down" or "up" is its phase, not a second action.
+    if (e.contains("touch")) actions = {"touch"};
     if (actions.size() != 1) {
       error = where +
               " needs exactly one of \"down\" or \"up\" (or axis, mouse, scroll, touch, attach, "
@@ -297,7 +315,12 @@ void ScriptedInput::Deliver(long long frame, InputState& input) {
         input.AddMouseScroll(e.position);
         break;
       case Kind::Touch:
-        input.SubmitTouch(e.fingerId, e.phase, e.position);
+        input.SetTouchSupported(true);
+        input.SubmitTouch(
+            e.fingerId, e.phase,
+            e.fromTopLeft
+                ? Vector2(e.position.x, static_cast<float>(Screen::height()) - e.position.y)
+                : e.position);
         break;
     }
   }

@@ -22,7 +22,8 @@ class InputState;
 //   {"axis": "pad1:LeftStickX", "value": -1}  an axis or trigger of a virtual pad
 //   {"mouse": [x, y]}                          the mouse position in pixels
 //   {"scroll": [x, y]}                         wheel notches
-//   {"touch": ID, "phase": "Began", "position": [x, y]}
+//   {"touch": ID, "phase": "Began", "position": [x, y]}   pixels from the bottom left
+//   {"touch": ID, "down"|"move"|"up": [x, y]}            pixels from the top left
 //   {"attach": "pad2", "name": "Pad", "controls": ["Action1", ...]}   controls optional
 //   {"detach": "pad2"}
 // A pad the script uses without attaching it is attached with a standard layout before the
@@ -41,6 +42,8 @@ class ScriptedInput {
     Vector2 position;
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
+    // A touch written from the top left of the screen, turned over when delivered.
+    bool fromTopLeft = false;
     // For an attach: the pad's display name and controls (empty means standard).
     std::string name;
     std::vector<std::string> controls;

@@ -1,4 +1,7 @@
 #include "game/content/DungeonScene.h"
+#include "game/content/TouchControls.h"
+#include "game/core/ApplicationPauseHandler.h"
+#include "game/core/Hero.h"
 
 #include <string>
 #include <vector>
@@ -468,6 +471,8 @@ void BuildDungeon() {
   engine::GameObject* prefabs = engine::GameObject::Create("PrefabMaster");
   prefabs->SetTag("PrefabMaster");
   PrefabMaster* prefabMaster = prefabs->AddComponent<PrefabMaster>();
+  prefabMaster->pauseHandler = engine::GameObject::Create("ApplicationPauseHandler")
+                                   ->AddComponent<ApplicationPauseHandler>();
   VolumeManager* volume =
       engine::GameObject::Create("VolumeManager")->AddComponent<VolumeManager>();
   PoolManager* pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
@@ -490,7 +495,9 @@ void BuildDungeon() {
   AddLevelUpSoulExplosion();
   AddWeaponServices();
   if (MyUI* ui = MyUI::GetUI()) AddMonsterServices(*ui);
-  BuildHero("Hero");
+  engine::GameObject* hero1 = BuildHero("Hero");
+  if (Hero* hero = hero1 ? hero1->GetComponent<Hero>() : nullptr) BuildTouchControls(*hero);
+  if (MyUI* ui = MyUI::GetUI()) BuildTutorial(*ui);
   // The camera rig follows hero 1; the overlays and the rig hang on the UI root.
   if (MyUI* ui = MyUI::GetUI()) {
     BuildScreenOverlays(*ui);

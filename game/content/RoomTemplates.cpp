@@ -188,6 +188,11 @@ engine::GameObject* BuildRoom(const RoomLook& look) {
       room->requiredObjects.push_back(prefab);
     }
   }
+  // The forest rooms carry a teleport pad, so a hero can go home and come back to the last
+  // forest he stood in.
+  if (look.prefab == LevelCreatorRoomPrefab::Forest) {
+    room->requiredObjects.push_back(engine::Resources::Load(templates::kWaypoint));
+  }
   AddMusic(root, *room, look.objectName, look.musicFrequency);
   if (lair) SetUpHydraLair(*lair);
   // The set pieces that fill a room's right end go before its Right exit, which then leaves

@@ -24,6 +24,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "game/core/ApplicationPauseHandler.h"
 #include "game/core/Decal.h"
 #include "game/core/ElementType.h"
 #include "game/core/GameInfo.h"
@@ -143,8 +144,8 @@ PrefabMaster::MenuPress PrefabMaster::FindMenuPress() {
 
 void PrefabMaster::Update() {
   bool appPause = false;
-  if (IS_ANDROID && pauseHandlerNeedToPause) {
-    pauseHandlerNeedToPause = false;
+  if (IS_ANDROID && pauseHandler && pauseHandler->needToPause) {
+    pauseHandler->needToPause = false;
     appPause = true;
   }
   Hero* acting = actualHero.get();

@@ -17,6 +17,8 @@ class Collider2D;
 
 namespace game {
 
+class ApplicationPauseHandler;
+
 class CutsceneController;
 class GiveLaxativeToBiggunsCC;
 class Hero;
@@ -45,7 +47,7 @@ class PrefabMaster : public engine::Behaviour {
   engine::Ref<engine::GameObject> IS_ANDROID;
   engine::Ref<engine::GameObject> IS_IOS;
   // Raised when the system pauses the application or takes its focus away.
-  bool pauseHandlerNeedToPause = false;
+  engine::Ref<ApplicationPauseHandler> pauseHandler;
 
   // The registry on the object tagged "PrefabMaster".
   static PrefabMaster* GetPrefabMaster();

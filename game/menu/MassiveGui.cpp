@@ -64,6 +64,9 @@
 #include "game/input/InputDeviceReassigner.h"
 #include "game/input/MimAction.h"
 #include "game/input/MobileButtonArea.h"
+#include "game/input/MobileButtonPositionEditor.h"
+#include "game/input/MobileInputTypeHandler.h"
+#include "game/input/MobileMovementArea.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/items/EquipmentManager.h"
@@ -494,18 +497,7 @@ void MassiveGui::BuildOptions(bool touch) {
                  "MassiveGui_GameOptions_Dots", "MassiveGui_GameOptions_Caps_Dots");
 
   // Input options, first part.
-  if (touch) {
-    Row(inputOptionsCat.get(), T("MassiveGui_MovementType_Colon").c_str(),
-        (T("MassiveGui_ChangeYourMovementInputType") + "\n\n" + T("MassiveGui_SLIDER") + "\n\n" +
-         T("MassiveGui_STATIC"))
-            .c_str(),
-        "MassiveGui_ChangeMovementType", "MassiveGui_ChangeMovementType_Caps")
-        ->action = Action::ChangeMobileMovementType;
-    Row(inputOptionsCat.get(), T("MassiveGui_ButtonPositions_Caps_Dots").c_str(),
-        T("MassiveGui_RepositionTheInteractShieldEtcButtons").c_str(),
-        "MassiveGui_ButtonPositions_Dots", "MassiveGui_EditButtonPositions_Caps")
-        ->action = Action::RepositionMobileButtons;
-  }
+  if (touch) CreateTouchRows();
   inputTypeCat->parentCategory = inputOptionsCat;
   if (!touch) CreatePanelItemForEditControls();
 
@@ -736,6 +728,21 @@ void MassiveGui::BuildInputOptions(bool touch) {
         "MassiveGui_Toggle")
         ->action = inversion.action;
   }
+}
+
+void MassiveGui::CreateTouchRows() {
+  if (touchRowsCreated || !inputOptionsCat) return;
+  touchRowsCreated = true;
+  Row(inputOptionsCat.get(), T("MassiveGui_MovementType_Colon").c_str(),
+      (T("MassiveGui_ChangeYourMovementInputType") + "\n\n" + T("MassiveGui_SLIDER") + "\n\n" +
+       T("MassiveGui_STATIC"))
+          .c_str(),
+      "MassiveGui_ChangeMovementType", "MassiveGui_ChangeMovementType_Caps")
+      ->action = Action::ChangeMobileMovementType;
+  Row(inputOptionsCat.get(), T("MassiveGui_ButtonPositions_Caps_Dots").c_str(),
+      T("MassiveGui_RepositionTheInteractShieldEtcButtons").c_str(),
+      "MassiveGui_ButtonPositions_Dots", "MassiveGui_EditButtonPositions_Caps")
+      ->action = Action::RepositionMobileButtons;
 }
 
 void MassiveGui::CreatePanelItemForEditControls() {
@@ -1484,6 +1491,9 @@ void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
     case Action::ChangeMobileMovementType:
       ChangeMobileMovementType();
       return;
+    case Action::RepositionMobileButtons:
+      RepositionMobileButtons();
+      return;
     case Action::SetLanguage:
       SetLanguage(row);
       return;
@@ -2048,6 +2058,21 @@ void MassiveGui::ChangeMobileMovementType() {
     type = MobileMovementTouchType::Static;
   }
   settings->SaveSettings();
+  if (MobileMovementArea::Global) MobileMovementArea::Global->OnMovementTypeChanged();
+}
+
+void MassiveGui::RepositionMobileButtons() {
+  Hero* h = hero.get();
+  // The editor arranges the touch controls, so touch play starts if it was not on.
+  if (MobileInputTypeHandler* handler = MobileInputTypeHandler::Find()) {
+    handler->ActivateTouchScreen();
+  }
+  MobileButtonArea* area = h ? h->mobileButtonArea.get() : nullptr;
+  if (area && area->mobileButtonPositionEditor) {
+    area->mobileButtonPositionEditor->gameObject()->SetActive(true);
+  }
+  PlaySelectSound();
+  SlideDown();
 }
 
 void MassiveGui::StartChallenge(const MassiveGuiPanelItem* row) {

@@ -138,6 +138,7 @@ class MassiveGui : public engine::Behaviour {
   // The shortest time between fresh up or down presses of a gamepad or touch player.
   float keyDownTimeLimit = 0.15f;
   bool editControlsItemHasBeenCreatedForMobile = false;
+  bool touchRowsCreated = false;
 
   // The last alert banner asked for, and its colour.
   std::string alertText;
@@ -154,6 +155,10 @@ class MassiveGui : public engine::Behaviour {
   // A new hidden page under the menu; the first page ever made becomes current.
   MassiveGuiCategory* CreateCategory(const std::string& name, const std::string& breadcrumbName);
   void CreatePanelItemForEditControls();
+  // The movement-type and button-position rows of touch play, added once.
+  void CreateTouchRows();
+  // Opens the touch layout editor and closes the menu.
+  void RepositionMobileButtons();
   void UpdateUnreadNewsCount();
   bool AllowVideoOptionsOnMobile() const;
   static bool ScreenIsFourThree();

@@ -430,6 +430,9 @@ void PumpSdlEvents(Engine& engine) {
       }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
+        // SDL copies every finger into a mouse press; the finger itself arrives as a touch,
+        // and its copy would press the attack's mouse button as well.
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
         int button = MouseButtonOf(e.button.button);
         if (button < 0) break;
         if (e.type == SDL_MOUSEBUTTONDOWN) {

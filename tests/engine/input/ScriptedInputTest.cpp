@@ -10,6 +10,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputManager.h"
+#include "engine/input/Touch.h"
+#include "engine/math/Vector2.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -104,6 +106,29 @@ TEST_F(ScriptedPadTest, MouseScrollAndTouchesFollowTheScript) {
   EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
 }
 
+// The short form: measured from the top left of the 1280 x 720 screen, two fingers at once.
+TEST_F(ScriptedPadTest, ShortTouchesAreTurnedOverFromTheTopLeftAndKeepTheirFingers) {
+  Load(R"([{"frame": 0, "touch": 1, "down": [100, 20]},
+           {"frame": 0, "touch": 2, "down": [1200, 700]},
+           {"frame": 1, "touch": 1, "move": [130, 20]},
+           {"frame": 2, "touch": 2, "up": [1200, 700]}])");
+  h.Step();
+  ASSERT_EQ(engine::Input::touchCount(), 2);
+  EXPECT_TRUE(engine::Input::touchSupported());
+  const engine::Touch first = engine::Input::GetTouch(0);
+  EXPECT_EQ(first.fingerId, 1);
+  EXPECT_EQ(first.phase, engine::TouchPhase::Began);
+  EXPECT_EQ(first.position, engine::Vector2(100.0f, 700.0f));
+  EXPECT_EQ(engine::Input::GetTouch(1).position, engine::Vector2(1200.0f, 20.0f));
+  h.Step();
+  EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Moved);
+  EXPECT_EQ(engine::Input::GetTouch(0).position.x, 130.0f);
+  EXPECT_EQ(engine::Input::GetTouch(1).phase, engine::TouchPhase::Stationary);
+  h.Step();
+  EXPECT_EQ(engine::Input::GetTouch(1).phase, engine::TouchPhase::Ended);
+  EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Stationary);
+}
+
 TEST(ScriptedInputTest, MalformedDeviceEventsAreRefusedWithAReason) {
   const char* bad[] = {
       R"([{"frame": 1, "axis": "pad1:LeftStickX"}])",
@@ -113,6 +138,8 @@ TEST(ScriptedInputTest, MalformedDeviceEventsAreRefusedWithAReason) {
       R"([{"frame": 1, "touch": 1, "position": [1, 2]}])",
       R"([{"frame": 1, "touch": 1, "phase": "Pressed", "position": [1, 2]}])",
       R"([{"frame": 1, "touch": 1, "phase": "Began"}])",
+      R"([{"frame": 1, "touch": 1, "down": [1]}])",
+      R"([{"frame": 1, "touch": "one", "move": [1, 2]}])",
       R"([{"frame": 1, "attach": "pad1:Action1"}])",
       R"([{"frame": 1, "attach": "pad1", "controls": "Action1"}])",
       R"([{"frame": 1, "detach": 2}])",

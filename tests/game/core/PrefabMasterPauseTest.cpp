@@ -9,6 +9,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/storage/PersistentFiles.h"
 #include "engine/time/Time.h"
+#include "game/core/ApplicationPauseHandler.h"
 #include "game/core/ElementType.h"
 #include "game/core/FileLoader.h"
 #include "game/core/GameInfo.h"
@@ -219,6 +220,37 @@ TEST_F(PrefabMasterCoopPauseTest, EscapeBelongsToTheKeyboardPlayer) {
   ASSERT_TRUE(menu->IsVisible());
   EXPECT_EQ(menu->hero.get(), heroes[1].get());
   EXPECT_EQ(menu->breadcrumbTrail->text->text(), "P2 \u2192 Main Menu");
+}
+
+}  // namespace
+
+namespace {
+
+// Losing the focus (a call, the home button) raises the flag; on Android the next frame opens
+// the pause menu as Escape would, and the flag is spent.
+TEST_F(PrefabMasterPauseTest, ComingBackAfterLosingFocusOpensTheMenuOnAndroidOnly) {
+  game::PrefabMaster& prefabs = *UI()->prefabMaster;
+  ASSERT_TRUE(prefabs.pauseHandler);
+  harness().engine().NotifyApplicationFocus(false);
+  harness().engine().NotifyApplicationFocus(true);
+  harness().Step(2);
+  EXPECT_TRUE(prefabs.pauseHandler->needToPause) << "without the Android marker it waits";
+  EXPECT_FALSE(menu_->IsVisible());
+
+  engine::GameObject* android = engine::GameObject::Create("IS_ANDROID");
+  android->SetTag("IS_ANDROID");
+  prefabs.IS_ANDROID = android;
+  harness().Step(1);
+  EXPECT_FALSE(prefabs.pauseHandler->needToPause);
+  harness().StepSeconds(1.0f);
+  EXPECT_TRUE(menu_->IsVisible());
+
+  // Sent to the background and back while the menu is open: the flag is spent, nothing closes.
+  harness().engine().NotifyApplicationPause(true);
+  harness().engine().NotifyApplicationPause(false);
+  harness().Step(2);
+  EXPECT_FALSE(prefabs.pauseHandler->needToPause);
+  EXPECT_TRUE(menu_->IsVisible());
 }
 
 }  // namespace

@@ -225,11 +225,10 @@ TEST_F(HeroInputTest, TouchButtonsAnswerInPlaceOfTheKeysTheyCover) {
 
 TEST_F(HeroInputTest, TheTutorialsAttackStepLetsEveryPressThrough) {
   game::Hero& hero = StartHero();
-  engine::GameObject* go = engine::GameObject::Create("Tutorial");
-  auto* tutorial = go->AddComponent<game::Tutorial>();
-  UI()->tutorial = tutorial;
+  game::Tutorial* tutorial = UI()->tutorial.get();
   const int attackKey = hero.input.attack->keyboardKeyCode;
   harness().StepSeconds(1.0f);
+  tutorial->BeginTutorial();
   harness().KeyDown(attackKey);
   harness().Step(1);
   tutorial->position = 3;
