@@ -118,6 +118,11 @@ engine::GameObject* BuildRoom(const RoomLook& look) {
   room->requiredObjects = {engine::Resources::Load(templates::kPassageLeft),
                            engine::Resources::Load(templates::kPassageRight),
                            engine::Resources::Load(templates::kTreasureChest)};
+  // A forest room hides a lit bomb somewhere on its floor (chosen): it goes off a few seconds
+  // after the room shows, so a hero who finds it keeps his distance or lures monsters to it.
+  if (look.prefab == LevelCreatorRoomPrefab::Forest) {
+    room->requiredObjects.emplace_back(engine::Resources::Load(templates::kBomb));
+  }
   AddMusic(root, *room, look.objectName, look.musicFrequency);
   if (look.prefab == LevelCreatorRoomPrefab::TimeFlux) {
     root->AddComponent<TimeScaleFluctuator>()->music = root->GetComponent<engine::AudioSource>();
