@@ -20,6 +20,7 @@
 #include "game/core/Layers.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/AndroidToggler.h"
+#include "game/devtools/ControllerNameDebugger.h"
 #include "game/devtools/DesktopToggler.h"
 #include "game/devtools/DevConsole.h"
 #include "game/devtools/FireTVToggler.h"
@@ -97,6 +98,20 @@ engine::GameObject* BuildVsyncTerminal() {
   return go;
 }
 
+// The console's list of connected controllers, top-left under the equipped-item box (pixel
+// place chosen).
+engine::GameObject* BuildControllerNameDebugger() {
+  engine::GameObject* go = engine::GameObject::Create("ControllerNameDebugger");
+  go->transform()->SetPosition({0.0f, 1.0f, kConsoleZ});
+  auto* text = go->AddComponent<engine::ScreenText>();
+  text->SetAnchor(engine::TextAnchor::UpperLeft);
+  text->SetPixelOffset({16.0f, -120.0f});
+  text->SetFontSize(16);
+  text->SetRichText(false);
+  go->AddComponent<ControllerNameDebugger>()->textComponent = text;
+  return go;
+}
+
 engine::ScreenTexture* Plate(const char* name, engine::GameObject* parent, engine::Rect inset,
                              engine::Color color, float z) {
   engine::GameObject* go = engine::GameObject::Create(name, parent);
@@ -143,6 +158,8 @@ void PlatformGroup(const char* name) {
 void RegisterDevtoolsTemplates(engine::Engine& engine) {
   engine.resources().RegisterTemplate(templates::kVersionChecker, BuildVersionChecker);
   engine.resources().RegisterTemplate(templates::kVsyncTerminal, BuildVsyncTerminal);
+  engine.resources().RegisterTemplate(templates::kControllerNameDebugger,
+                                      BuildControllerNameDebugger);
 }
 
 DevConsole* BuildDevConsole(MyUI& ui, engine::GameObject* root) {

@@ -47,7 +47,6 @@ const std::set<std::string> kLandingWithTheirScenes = {
     "Prefabs/People/QuestGiver",
     "Prefabs/People/Vuvozized",
     "Prefabs/LevelCreator/Encampment/ElevatorPlatform",
-    "ControllerNameDebugger",
     "Prefabs/Didor",
     "Prefabs/DidorLairBackground",
     "Prefabs/DidorLairLights",
