@@ -5,22 +5,15 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/game/core/TextFile.h"
 
 // The game started as a player starts it: from a folder of his own, no variable set. It must
 // find its texts beside itself and show them, not "???".
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // A folder of the test's own, gone when the test ends.
 class ScratchFolder {
@@ -60,8 +53,8 @@ TEST(RunsFromAnyFolderTest, TheTownShowsItsEnglishTextsWithNoAssetsVariable) {
   ScratchFolder folder;
   ASSERT_FALSE(folder.path().empty());
   ASSERT_EQ(RunGameIn(folder.path(), "--headless --frames 700 --dump d.json"), 0)
-      << ReadFile(folder.path() / "log.txt");
-  const std::string dump = ReadFile(folder.path() / "d.json");
+      << gametest::ReadTextFile(folder.path() / "log.txt");
+  const std::string dump = gametest::ReadTextFile(folder.path() / "d.json");
   ASSERT_FALSE(dump.empty());
   // The menu's rows and the gear's names are texts of the language file.
   EXPECT_NE(dump.find("Adjust your game preferences"), std::string::npos);
