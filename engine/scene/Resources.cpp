@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +22,14 @@ void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
 
 bool Resources::HasTemplate(std::string_view path) const {
   return builders_.count(std::string(path)) > 0;
+}
+
+std::vector<std::string> Resources::TemplatePaths() const {
+  std::vector<std::string> paths;
+  paths.reserve(builders_.size());
+  for (const auto& [path, builder] : builders_) paths.push_back(path);
+  std::sort(paths.begin(), paths.end());
+  return paths;
 }
 
 GameObject* Resources::LoadTemplate(std::string_view path) {
@@ -56,10 +66,15 @@ std::string Resources::AssetsFolder() {
   ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
   if (n > 0) {
     exe[n] = '\0';
-    std::string dir(exe);
-    dir = dir.substr(0, dir.rfind('/'));
-    std::ifstream probe(dir + "/assets/LanguageFiles/English");
-    if (probe) return dir + "/assets";
+    const std::filesystem::path dir = std::filesystem::path(exe).parent_path();
+    // A folder counts when it holds the English texts, which every build ships.
+    for (const std::filesystem::path& candidate :
+         {dir / "assets", dir.parent_path() / "share" / "ashcrondel" / "assets"}) {
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(candidate / "LanguageFiles" / "English", ec)) {
+        return candidate.string();
+      }
+    }
   }
   return "assets";
 }

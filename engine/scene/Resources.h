@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -28,7 +29,11 @@ class Resources {
 
   void RegisterTemplate(std::string path, TemplateBuilder builder);
   bool HasTemplate(std::string_view path) const;
-  // The assets folder: ASHCRONDEL_ASSETS, else "assets" beside the executable, else "assets".
+  // Every path a template is registered under, sorted.
+  std::vector<std::string> TemplatePaths() const;
+  // The assets folder: ASHCRONDEL_ASSETS when set; else "assets" beside the executable, else
+  // the installed "share/ashcrondel/assets" beside its "bin" folder; else "assets" in the
+  // working folder.
   static std::string AssetsFolder();
 
   // None (logged once per path) for an unknown path.

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAnchor.h"
 #include "game/core/CameraContainer.h"
+#include "game/core/Layers.h"
 #include "game/dungeon/IntermissionText.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/BloodOverlay.h"
@@ -119,7 +120,10 @@ void BuildCameraRig(MyUI& ui) {
   engine::GameObject* mainCamera = engine::GameObject::Create("Main Camera", rig);
   mainCamera->SetTag("MainCamera");
   mainCamera->transform()->SetLocalPosition({0.0f, 0.0f, kCameraZ});
-  container->cameras.emplace_back(mainCamera->AddComponent<engine::Camera>());
+  engine::Camera* mainView = mainCamera->AddComponent<engine::Camera>();
+  // The HUD's own effects are the camera above the GUI's alone.
+  mainView->SetCullingMask(~layers::Mask(layers::kUI));
+  container->cameras.emplace_back(mainView);
   // The camera that turns HUD points into world points moves and zooms with the view.
   if (engine::Camera* aboveTheGui = ui.aboveTheGuiCamera.get()) {
     aboveTheGui->transform()->SetParent(rig->transform(), false);

@@ -37,9 +37,11 @@ void RegisterContent(engine::Engine& engine) {
   ConstrainStoredPreferences();
   RegisterLayerCollisions(engine);
   // Back to front. Wall smears lie over the walls they stain; half of the body parts fall in
-  // front of everything else (chosen: gore reads best on top).
-  engine::SortingLayers::Set(
-      {"Default", "Ground", "PathDwellers0", "GroundObjects2", "GroundObjects3", "GroundObjects4"});
+  // front of everything else (chosen: gore reads best on top). What a hero wears and holds
+  // lies over what walks the path; a dropped flag lies with the ground objects.
+  engine::SortingLayers::Set({"Default", "Ground", "PathDwellers0", "PathDwellers1",
+                              "GroundObjects1", "GroundObjects2", "GroundObjects3",
+                              "GroundObjects4"});
 
   // Scenes in build order: the title comes first.
   RegisterTitleScene(engine);

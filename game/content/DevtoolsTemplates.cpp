@@ -10,12 +10,17 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAnchor.h"
 #include "game/content/Effects.h"
+#include "game/core/Layers.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/AndroidToggler.h"
+#include "game/devtools/ControllerNameDebugger.h"
 #include "game/devtools/DesktopToggler.h"
 #include "game/devtools/DevConsole.h"
 #include "game/devtools/FireTVToggler.h"
@@ -23,6 +28,7 @@
 #include "game/devtools/FpsManager.h"
 #include "game/devtools/SteamToggler.h"
 #include "game/devtools/VersionChecker.h"
+#include "game/devtools/VsyncTerminal.h"
 #include "game/devtools/WiiUToggler.h"
 #include "game/devtools/XboxOneToggler.h"
 #include "game/devtools/iOSToggler.h"
@@ -60,6 +66,49 @@ engine::GameObject* BuildVersionChecker() {
   checker->thisVersion = kThisVersion;
   checker->subPoint = kSubPoint;
   checker->dateText = kDateText;
+  return go;
+}
+
+// The terminal that switches vertical sync: a screen on a stand with a status light, that a
+// hero works with E where it stands (looks and sizes chosen).
+engine::GameObject* BuildVsyncTerminal() {
+  engine::GameObject* go = engine::GameObject::Create("VsyncTerminal");
+  go->SetTag("VsyncTerminal");
+  go->SetLayer(layers::kInteractive);
+  auto* trigger = go->AddComponent<engine::BoxCollider2D>();
+  trigger->SetIsTrigger(true);
+  trigger->SetSize({1.6f, 2.0f});
+  go->AddComponent<engine::SpriteRenderer>()->SetSprite(
+      engine::Sprite::RoundedRectangle({1.0f, 0.8f}, 0.08f, engine::Color::FromBytes(40, 48, 60))
+          .WithOutline(engine::Color::black(), 0.04f)
+          .Named("VsyncTerminalScreen"));
+  engine::GameObject* dotObject = engine::GameObject::Create("Dot", go);
+  dotObject->transform()->SetLocalPosition({0.35f, -0.25f, 0.0f});
+  auto* dot = dotObject->AddComponent<engine::SpriteRenderer>();
+  dot->SetSprite(engine::Sprite::Ellipse({0.12f, 0.12f}, engine::Color::white()).Named("VsyncDot"));
+  dot->SetSortingOrder(1);
+  auto* terminal = go->AddComponent<VsyncTerminal>();
+  terminal->dot = dot;
+  terminal->greenColor = engine::Color::FromBytes(60, 220, 90);
+  terminal->redColor = engine::Color::FromBytes(220, 50, 40);
+  terminal->enableSound = OnDemandSound(
+      "EnableSound", go, {.frequency = 660.0f, .endFrequency = 990.0f, .length = 0.12f});
+  terminal->disableSound = OnDemandSound(
+      "DisableSound", go, {.frequency = 660.0f, .endFrequency = 330.0f, .length = 0.12f});
+  return go;
+}
+
+// The console's list of connected controllers, top-left under the equipped-item box (pixel
+// place chosen).
+engine::GameObject* BuildControllerNameDebugger() {
+  engine::GameObject* go = engine::GameObject::Create("ControllerNameDebugger");
+  go->transform()->SetPosition({0.0f, 1.0f, kConsoleZ});
+  auto* text = go->AddComponent<engine::ScreenText>();
+  text->SetAnchor(engine::TextAnchor::UpperLeft);
+  text->SetPixelOffset({16.0f, -120.0f});
+  text->SetFontSize(16);
+  text->SetRichText(false);
+  go->AddComponent<ControllerNameDebugger>()->textComponent = text;
   return go;
 }
 
@@ -108,6 +157,9 @@ void PlatformGroup(const char* name) {
 
 void RegisterDevtoolsTemplates(engine::Engine& engine) {
   engine.resources().RegisterTemplate(templates::kVersionChecker, BuildVersionChecker);
+  engine.resources().RegisterTemplate(templates::kVsyncTerminal, BuildVsyncTerminal);
+  engine.resources().RegisterTemplate(templates::kControllerNameDebugger,
+                                      BuildControllerNameDebugger);
 }
 
 DevConsole* BuildDevConsole(MyUI& ui, engine::GameObject* root) {

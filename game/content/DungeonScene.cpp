@@ -17,6 +17,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Resources.h"
 #include "game/content/CameraAndOverlays.h"
@@ -46,6 +47,7 @@
 #include "game/core/Game.h"
 #include "game/core/GameInfo.h"
 #include "game/core/GameModeInitialiser.h"
+#include "game/core/Layers.h"
 #include "game/core/OneShotAudioPlayer.h"
 #include "game/core/ParticleManager.h"
 #include "game/core/PlayerIndicator.h"
@@ -121,6 +123,23 @@ const EffectLook kHudSparkleLook{.color = {1.0f, 0.45f, 0.5f, 1.0f},
                                  .lifetime = 0.8f,
                                  .speed = 2.0f,
                                  .gravity = 0.0f};
+// A potion's heal rising off the HUD heart, and the heart's glow (chosen looks).
+const EffectLook kHudHealLook{.color = {0.4f, 1.0f, 0.45f, 1.0f},
+                              .size = 0.08f,
+                              .lifetime = 0.6f,
+                              .speed = 1.2f,
+                              .gravity = -0.3f};
+const engine::Color kHeartGlowColor{1.0f, 0.35f, 0.4f, 0.0f};
+// The camera above the GUI shows the HUD's own world effects, which sit in its plane.
+constexpr float kAboveTheGuiNearClip = -1.0f;
+
+// Puts a HUD effect on the layer that only the camera above the GUI shows.
+template <class T>
+T* OnHudLayer(T* component) {
+  component->gameObject()->SetLayer(layers::kUI);
+  return component;
+}
+
 const EffectLook kSmokeLook{.color = {0.6f, 0.6f, 0.62f, 0.6f},
                             .size = 0.5f,
                             .lifetime = 1.0f,
@@ -254,7 +273,17 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   BuildRedArrows(*ui, root);
   BuildSpecialWeaponEffects(*ui, root);
   ui->maxHealthIncreasedSparkles =
-      OnDemandEffect("MaxHealthIncreasedSparkles", root, kHudSparkleLook);
+      OnHudLayer(OnDemandEffect("MaxHealthIncreasedSparkles", root, kHudSparkleLook));
+  engine::ParticleSystem* heal =
+      OnHudLayer(OnDemandEffect("HealthPotionEffectForGui", root, kHudHealLook));
+  AddOnDemandSound(heal->gameObject(), "HealthPotionEffectForGui",
+                   {.frequency = 880.0f, .endFrequency = 1320.0f, .length = 0.3f});
+  ui->healthPotionEffectForGui = heal;
+  // Under the heal emitter, which a drink moves onto the heart.
+  engine::GameObject* heartGlow = engine::GameObject::Create("HeartIconGlow", heal->gameObject());
+  ui->heartIconGlow = OnHudLayer(heartGlow->AddComponent<engine::SpriteRenderer>());
+  ui->heartIconGlow->SetSprite(engine::Sprite::Ellipse({0.6f, 0.6f}, kHeartGlowColor));
+  heartGlow->SetActive(false);
   ui->stunOverlay = Part<engine::ScreenTexture>("StunOverlay", root, false);
   ui->debugRightTrigger = Part<engine::ScreenText>("DebugRightTrigger", root, false);
 
@@ -264,6 +293,9 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   engine::Camera* camera = aboveTheGui->AddComponent<engine::Camera>();
   camera->SetClearFlags(engine::CameraClearFlags::Nothing);
   camera->SetDepth(1.0f);
+  // Only the HUD's own effects: the world below is the main camera's, and drawn once.
+  camera->SetCullingMask(layers::Mask(layers::kUI));
+  camera->SetNearClipPlane(kAboveTheGuiNearClip);
   ui->aboveTheGuiCamera = camera;
   ui->bloodOverlay = Part<BloodOverlay>("BloodOverlay", root, false);
   ui->heroBloodRadiusOverlay = Part<HeroBloodRadiusOverlay>("HeroBloodRadiusOverlay", root, false);

@@ -175,6 +175,36 @@ const EffectLook kStealthSmokeLook{.color = {0.35f, 0.7f, 0.4f, 0.6f},
 constexpr float kStealthSmokeRate = 12.0f;
 constexpr float kFeetProbeRadius = 0.3f;
 
+// The hero's voice (chosen): a short sung phrase, a rise then a fall, one pitch per item, so
+// a player hears what he just picked up.
+std::shared_ptr<const engine::AudioClip> VoiceClip(const std::string& name, float pitch) {
+  return engine::AudioClip::Create(name, {.waveform = engine::AudioWaveform::Triangle,
+                                          .frequency = pitch,
+                                          .endFrequency = pitch * 0.75f,
+                                          .length = 0.7f,
+                                          .attack = 0.05f,
+                                          .release = 0.2f,
+                                          .gain = 0.8f});
+}
+
+struct VoiceLine {
+  std::shared_ptr<const engine::AudioClip> Inventory::*clip;
+  const char* name;
+  float pitch;
+};
+
+const VoiceLine kAcquiredVoiceLines[] = {
+    {&Inventory::spikedClubAcquiredClip, "SpikedClubAcquired", 196.0f},
+    {&Inventory::rocketLauncherAcquiredClip, "RocketLauncherAcquired", 220.0f},
+    {&Inventory::grenadesAcquiredClip, "GrenadesAcquired", 247.0f},
+    {&Inventory::katanaAcquiredClip, "KatanaAcquired", 262.0f},
+    {&Inventory::iceWandAcquiredClip, "IceWandAcquired", 294.0f},
+    {&Inventory::flamethrowerAcquiredClip, "FlamethrowerAcquired", 330.0f},
+    {&Inventory::emeraldDaggerAcquiredClip, "EmeraldDaggerAcquired", 349.0f},
+    {&Inventory::healthPotionAcquiredClip, "HealthPotionAcquired", 392.0f},
+    {&Inventory::antiStunPotionAcquiredClip, "AntiStunPotionAcquired", 440.0f},
+};
+
 // A boon's look: an object of its own, emitting all the while it is switched on.
 engine::GameObject* BoonEffect(const std::string& name, engine::GameObject* parent,
                                const EffectLook& look) {
@@ -258,6 +288,9 @@ engine::GameObject* BuildHero(const std::string& name) {
   auto* hero = root->AddComponent<Hero>();
   auto* stats = HeroPart<HeroStats>(root, hero);
   auto* inventory = HeroPart<Inventory>(root, hero);
+  for (const VoiceLine& line : kAcquiredVoiceLines) {
+    inventory->*line.clip = VoiceClip(line.name, line.pitch);
+  }
   // State components start off; their owners switch them on.
   root->AddComponent<HeroHealthWarning>()->SetEnabled(false);
   root->AddComponent<ObjectIsFlipping>()->SetEnabled(false);
@@ -315,6 +348,11 @@ engine::GameObject* BuildHero(const std::string& name) {
   hero->healthGlobePickupSound =
       OnDemandSound("HealthGlobePickupSound", root,
                     {.frequency = 520.0f, .endFrequency = 1040.0f, .length = 0.25f});
+  // Said when a level-up leaves the soul bar full, queued on the voice channel.
+  hero->soulsAreMaxedOutAudio = engine::GameObject::Create("SoulsAreMaxedOutAudio", root)
+                                    ->AddComponent<engine::AudioSource>();
+  hero->soulsAreMaxedOutAudio->SetPlayOnAwake(false);
+  hero->soulsAreMaxedOutAudio->SetClip(VoiceClip("SoulsAreMaxedOut", 175.0f));
   hero->soulDustSound = OnDemandSound(
       "SoulDustSound", root, {.frequency = 990.0f, .endFrequency = 1480.0f, .length = 0.2f});
 
@@ -337,6 +375,10 @@ engine::GameObject* BuildHero(const std::string& name) {
   engine::GameObject* head = Child("Head", neck, {0.0f, 0.3f, 0.0f});
   hero->neck = neck;
   flinch->neck = neck;
+  // The idle nod; a potion's gulp and the item-get pose hold it still.
+  auto* nod = neck->AddComponent<CreatureNeck>();
+  nod->creature = hero;
+  nod->hero = hero;
   hero->head = Look(head, engine::Sprite::Ellipse({0.6f, 0.6f}, engine::Color::white()), kSkin);
 
   engine::GameObject* rightArm = Child("RightArm", root, {0.3f, 0.2f, -0.5f});

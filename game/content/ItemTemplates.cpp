@@ -13,6 +13,7 @@
 #include "game/core/TemplatePaths.h"
 #include "game/items/AntiStunPotion.h"
 #include "game/items/Hair.h"
+#include "game/items/Hat.h"
 #include "game/items/HealthPotion.h"
 #include "game/items/HealthPotionEffect.h"
 #include "game/items/InventoryItemType.h"
@@ -72,34 +73,120 @@ engine::GameObject* BuildDefaultHair() {
   return go;
 }
 
-engine::GameObject* BuildTreasureHunterOutfit() {
-  engine::GameObject* go = engine::GameObject::Create("TreasureHunterOutfit");
-  go->AddComponent<engine::SpriteRenderer>()->SetSprite(
-      engine::Sprite::Rectangle({0.8f, 1.0f}, engine::Color::FromBytes(120, 96, 60)));
-  go->AddComponent<Outfit>()->textID = "TreasureHunterOutfit";
-  // Its rolled names, as the language files list them: one plain name, four per rarity above.
+// A piece's rolled names, as the language files number them: prefix_1<i> for the plain
+// rarity, prefix_<rarity><i> above it, and prefix_Flavour for its menu text.
+struct NameList {
+  const char* stringIDPrefix;
+  int plainCount;
+  int perRarity;
+};
+
+void AddRolledNames(engine::GameObject* go, const NameList& list) {
   auto* names = go->AddComponent<RarityNames>();
-  names->stringIDPrefix = "Outfit_AdventurerOutfit";
-  names->flavourStringID = "Outfit_AdventurerOutfit_Flavour";
-  names->AddNamesByRarity(1, 4);
+  names->stringIDPrefix = list.stringIDPrefix;
+  names->flavourStringID = std::string(list.stringIDPrefix) + "_Flavour";
+  names->AddNamesByRarity(list.plainCount, list.perRarity);
+}
+
+enum class GarmentKind { Outfit, Hat };
+
+struct GarmentTemplate {
+  const char* path;
+  // The template name, also the piece's textID.
+  const char* name;
+  GarmentKind kind;
+  NameList names;
+  engine::Color color;
+  // A hat that covers the whole head hides the hair under it.
+  bool hideHair;
+};
+
+// Outfits and hats (chosen looks: one colour each, an outfit a coat over the body, a hat a cap
+// or a helm on the head).
+// clang-format off
+const GarmentTemplate kGarments[] = {
+    {templates::kTreasureHunterOutfit, "TreasureHunterOutfit", GarmentKind::Outfit,
+     {.stringIDPrefix = "Outfit_TreasureHunterOutfit", .plainCount = 3, .perRarity = 3}, engine::Color::FromBytes(120, 96, 60), false},
+    {templates::kAdventurerOutfit, "AdventurerOutfit", GarmentKind::Outfit,
+     {.stringIDPrefix = "Outfit_AdventurerOutfit", .plainCount = 1, .perRarity = 4}, engine::Color::FromBytes(70, 110, 60), false},
+    {templates::kVelsorsArmour, "VelsorsArmour", GarmentKind::Outfit,
+     {.stringIDPrefix = "Outfit_VelsorOutfit", .plainCount = 1, .perRarity = 2}, engine::Color::FromBytes(150, 160, 175), false},
+    {templates::kGhoulhide, "Ghoulhide", GarmentKind::Outfit,
+     {.stringIDPrefix = "Outfit_Ghoulhide", .plainCount = 1, .perRarity = 5}, engine::Color::FromBytes(96, 120, 100), false},
+    {templates::kMercenarySuit, "MercenarySuit", GarmentKind::Outfit,
+     {.stringIDPrefix = "Outfit_MercenarySuit", .plainCount = 1, .perRarity = 5}, engine::Color::FromBytes(128, 40, 40), false},
+    {templates::kAdventurerHat, "AdventurerHat", GarmentKind::Hat,
+     {.stringIDPrefix = "Headgear_AdventurerHat", .plainCount = 1, .perRarity = 5}, engine::Color::FromBytes(104, 74, 40), false},
+    {templates::kVelsorsHelm, "VelsorsHelm", GarmentKind::Hat,
+     {.stringIDPrefix = "Headgear_VelsorHelm", .plainCount = 1, .perRarity = 5}, engine::Color::FromBytes(165, 172, 185), true},
+    {templates::kGhoulhideMask, "GhoulhideMask", GarmentKind::Hat,
+     {.stringIDPrefix = "Headgear_GhoulhideMask", .plainCount = 1, .perRarity = 5}, engine::Color::FromBytes(110, 134, 112), true},
+    {templates::kMercenaryHelm, "MercenaryHelm", GarmentKind::Hat,
+     {.stringIDPrefix = "Headgear_MercenaryHelm", .plainCount = 1, .perRarity = 3}, engine::Color::FromBytes(140, 50, 45), true},
+};
+// clang-format on
+
+engine::GameObject* BuildGarment(const GarmentTemplate& t) {
+  engine::GameObject* go = engine::GameObject::Create(t.name);
+  auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+  Garment* garment = nullptr;
+  if (t.kind == GarmentKind::Outfit) {
+    sprite->SetSprite(engine::Sprite::Rectangle({0.8f, 1.0f}, t.color).Named(t.name));
+    auto* outfit = go->AddComponent<Outfit>();
+    // The starting coat keeps the arms bare; every other outfit has sleeves of its cloth.
+    if (std::string(t.name) != "TreasureHunterOutfit") {
+      outfit->sleeve =
+          engine::Sprite::Rectangle({0.2f, 0.5f}, t.color).Named(std::string(t.name) + "Sleeve");
+    }
+    garment = outfit;
+  } else {
+    const engine::Vector2 size =
+        t.hideHair ? engine::Vector2{0.7f, 0.45f} : engine::Vector2{0.8f, 0.3f};
+    sprite->SetSprite(engine::Sprite::RoundedRectangle(size, 0.12f, t.color).Named(t.name));
+    auto* hat = go->AddComponent<Hat>();
+    hat->hideHair = t.hideHair;
+    garment = hat;
+  }
+  garment->textID = t.name;
+  AddRolledNames(go, t.names);
   return go;
 }
 
-engine::GameObject* BuildDefaultShield() {
-  engine::GameObject* go = engine::GameObject::Create("DefaultShield");
+struct ShieldTemplate {
+  const char* path;
+  const char* name;
+  NameList names;
+  // Tints while raised and while lowered.
+  engine::Color color;
+  engine::Color darkColor;
+};
+
+// clang-format off
+const ShieldTemplate kShields[] = {
+    {templates::kDefaultShield, "DefaultShield", {.stringIDPrefix = "Shield_DefaultShield", .plainCount = 4, .perRarity = 4},
+     engine::Color::FromBytes(170, 128, 60), engine::Color::FromBytes(110, 82, 40)},
+    {templates::kVelsorsShield, "VelsorsShield", {.stringIDPrefix = "Shield_VelsorShield", .plainCount = 1, .perRarity = 3},
+     engine::Color::FromBytes(185, 192, 205), engine::Color::FromBytes(115, 120, 130)},
+    {templates::kGhoulhideShield, "GhoulhideShield", {.stringIDPrefix = "Shield_GhoulhideShield", .plainCount = 1, .perRarity = 5},
+     engine::Color::FromBytes(118, 146, 120), engine::Color::FromBytes(70, 90, 72)},
+};
+// clang-format on
+
+engine::GameObject* BuildShield(const ShieldTemplate& t) {
+  engine::GameObject* go = engine::GameObject::Create(t.name);
   go->AddComponent<engine::SpriteRenderer>()->SetSprite(
       engine::Sprite::RoundedRectangle({0.5f, 0.8f}, 0.1f, engine::Color::white())
           .WithOutline(engine::Color::black(), 0.03f));
   auto* shield = go->AddComponent<Shield>();
-  shield->textID = "DefaultShield";
+  shield->textID = t.name;
   shield->prefabLocalScale = engine::Vector3::one();
   // Held up in front of the body when raised, slung low on the back when not (chosen poses).
   shield->raisedLocalPosition = {0.45f, 0.1f, 0.0f};
   shield->raisedLocalEulers = engine::Vector3::zero();
   shield->loweredLocalPosition = {-0.2f, -0.15f, 0.0f};
   shield->loweredLocalEulers = {0.0f, 0.0f, 20.0f};
-  shield->color = engine::Color::FromBytes(170, 128, 60);
-  shield->darkColor = engine::Color::FromBytes(110, 82, 40);
+  shield->color = t.color;
+  shield->darkColor = t.darkColor;
   shield->raiseAudioSource = OnDemandSound(
       "RaiseSound", go, {.frequency = 420.0f, .endFrequency = 520.0f, .length = 0.08f});
   shield->lowerAudioSource = OnDemandSound(
@@ -108,6 +195,7 @@ engine::GameObject* BuildDefaultShield() {
       "BlockSound", go,
       {.waveform = engine::AudioWaveform::Noise, .frequency = 1600.0f, .length = 0.12f});
   shield->shieldColliderPrefab = engine::Resources::Load(templates::kShieldCollider);
+  AddRolledNames(go, t.names);
   return go;
 }
 
@@ -176,8 +264,12 @@ void RegisterItemTemplates(engine::Engine& engine) {
     resources.RegisterTemplate(t.path, [t] { return BuildWeapon(t); });
   }
   resources.RegisterTemplate(templates::kDefaultHair, BuildDefaultHair);
-  resources.RegisterTemplate(templates::kTreasureHunterOutfit, BuildTreasureHunterOutfit);
-  resources.RegisterTemplate(templates::kDefaultShield, BuildDefaultShield);
+  for (const GarmentTemplate& t : kGarments) {
+    resources.RegisterTemplate(t.path, [&t] { return BuildGarment(t); });
+  }
+  for (const ShieldTemplate& t : kShields) {
+    resources.RegisterTemplate(t.path, [&t] { return BuildShield(t); });
+  }
   resources.RegisterTemplate(templates::kHealthPotionEffect, BuildHealthPotionEffect);
   resources.RegisterTemplate(templates::kHealthPotion, BuildHealthPotion);
   resources.RegisterTemplate(templates::kAntiStunPotion, BuildAntiStunPotion);

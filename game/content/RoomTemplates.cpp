@@ -189,9 +189,12 @@ engine::GameObject* BuildRoom(const RoomLook& look) {
     }
   }
   // The forest rooms carry a teleport pad, so a hero can go home and come back to the last
-  // forest he stood in.
+  // forest he stood in. And one hides a lit bomb somewhere on its floor (chosen): it goes off a
+  // few seconds after the room shows, so a hero who finds it keeps his distance or lures
+  // monsters to it.
   if (look.prefab == LevelCreatorRoomPrefab::Forest) {
     room->requiredObjects.push_back(engine::Resources::Load(templates::kWaypoint));
+    room->requiredObjects.emplace_back(engine::Resources::Load(templates::kBomb));
   }
   AddMusic(root, *room, look.objectName, look.musicFrequency);
   if (lair) SetUpHydraLair(*lair);

@@ -1,6 +1,7 @@
 #include "game/menu/MassiveGuiCategory.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -16,8 +17,23 @@
 #include "game/menu/MassiveGuiPanelItemSelector.h"
 #include "game/menu/MassiveGuiPanelLeft.h"
 #include "game/menu/MassiveGuiPanelRight.h"
+#include "game/progression/LocalAchievementManager.h"
 
 namespace game {
+namespace {
+
+// The achievements page says how many are earned: " (3 / 28)". The page is named from the
+// localised "MassiveGui_Achievements", so only the English name takes the count.
+std::string AchievementsCountSuffix(const std::string& categoryName) {
+  if (categoryName != "Achievements") return "";
+  engine::GameObject* found = engine::GameObject::FindWithTag(LocalAchievementManager::kTag);
+  const auto* manager = found ? found->GetComponent<LocalAchievementManager>() : nullptr;
+  if (!manager) return "";
+  return " (" + std::to_string(manager->GetNumberOfAchievementsEarned()) + " / " +
+         std::to_string(manager->achievements.size()) + ")";
+}
+
+}  // namespace
 
 MassiveGui* MassiveGuiCategory::Menu() {
   return massiveGui ? massiveGui.get() : GetComponentInParent<MassiveGui>();
@@ -102,8 +118,9 @@ void MassiveGuiCategory::SetAsCurrentCategory() {
   }
   menu->currentCategory = this;
   if (menu->breadcrumbTrail) menu->breadcrumbTrail->UpdateText();
-  if (menu->titleText) menu->titleText->SetText(categoryName);
-  if (menu->titleTextShadow) menu->titleTextShadow->SetText(categoryName);
+  const std::string title = categoryName + AchievementsCountSuffix(categoryName);
+  if (menu->titleText) menu->titleText->SetText(title);
+  if (menu->titleTextShadow) menu->titleTextShadow->SetText(title);
   if (MassiveGuiPanelLeft* left = menu->leftPanel.get()) {
     left->UpdateItemPositions();
     if (left->selector) {

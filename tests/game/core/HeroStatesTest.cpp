@@ -24,6 +24,7 @@
 #include "game/core/RevivingAHero.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/CombatLog.h"
+#include "game/monsters/CreatureNeck.h"
 #include "game/monsters/CreatureShoulders.h"
 #include "tests/game/core/GameSceneFixture.h"
 
@@ -118,7 +119,9 @@ TEST_F(HeroStatesTest, FlinchSnapsTheNeckHoldsTheHeroThenEasesBack) {
   EXPECT_LT(NeckZ(), 16.4f);
   harness().StepSeconds(0.35f);
   EXPECT_FALSE(flinch.enabled());
-  EXPECT_NEAR(NeckZ(), 0.0f, 0.01f);
+  // Back at rest, where the idle nod sways the head by its small angle.
+  EXPECT_GE(NeckZ(), -0.01f);
+  EXPECT_LE(NeckZ(), game::CreatureNeck::kNodDegrees + 0.01f);
 }
 
 TEST_F(HeroStatesTest, SpinIsFasterWithMovementSpeedGear) {

@@ -9,22 +9,20 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/testing/Harness.h"
+#include "game/content/Content.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/SettingsManager.h"
+#include "game/items/InventoryItem.h"
+#include "game/items/RarityNames.h"
+#include "tests/game/core/TextFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kSourceRoot = ASHCRONDEL_SOURCE_DIR;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // Where each ID was seen, for the failure message.
 using Uses = std::map<std::string, std::set<std::string>>;
@@ -41,6 +39,12 @@ class TextIDsTest : public ::testing::Test {
     ASSERT_TRUE(game::LanguageManager::Global);
   }
 
+  bool HasEnglish(const std::string& id) const {
+    const auto& english = game::LanguageManager::Global->defaultEnglishDictionary;
+    auto it = english.find(id);
+    return it != english.end() && !it->second.empty();
+  }
+
   // IDs used in code that have no English text (or an empty one).
   std::string MissingFromEnglish(const Uses& uses) const {
     const auto& english = game::LanguageManager::Global->defaultEnglishDictionary;
@@ -53,7 +57,13 @@ class TextIDsTest : public ::testing::Test {
     return missing;
   }
 
-  engine::testing::Harness harness;
+  static engine::testing::HarnessOptions GameContent() {
+    engine::testing::HarnessOptions options;
+    options.content = game::RegisterContent;
+    return options;
+  }
+
+  engine::testing::Harness harness{GameContent()};
 };
 
 // Every text ID written in the game's code has an English text: an ID passed straight to
@@ -78,7 +88,7 @@ TEST_F(TextIDsTest, EveryIDTheCodeNamesHasAnEnglishText) {
     const fs::path& path = entry.path();
     if (!entry.is_regular_file()) continue;
     if (path.extension() != ".cpp" && path.extension() != ".h") continue;
-    const std::string source = std::regex_replace(ReadFile(path), commentLine, "");
+    const std::string source = std::regex_replace(gametest::ReadTextFile(path), commentLine, "");
     const std::string where = fs::relative(path, kSourceRoot).string();
     for (auto it = std::sregex_iterator(source.begin(), source.end(), idLiteral);
          it != std::sregex_iterator(); ++it) {
@@ -92,6 +102,36 @@ TEST_F(TextIDsTest, EveryIDTheCodeNamesHasAnEnglishText) {
   ASSERT_GT(uses.count("StringManager_Challenge"), 0u);
   ASSERT_GT(uses.count("Hero_PushTheButton_Caps"), 0u) << "an ID in a table row";
   EXPECT_EQ(MissingFromEnglish(uses), "") << "IDs without an English text";
+}
+
+// The texts a template names: an item's own name and flavour, and every entry of a rolled-name
+// list (a name drawn for a found item must read as a name, never "???").
+TEST_F(TextIDsTest, EveryTextATemplateNamesHasAnEnglishText) {
+  std::string missing;
+  int rolledLists = 0;
+  auto need = [&](const std::string& id, const std::string& where) {
+    if (!id.empty() && !HasEnglish(id)) missing += "  " + id + " (" + where + ")\n";
+  };
+  for (const std::string& path : harness.engine().resources().TemplatePaths()) {
+    const engine::GameObject* root = engine::Resources::Load(path);
+    if (!root) continue;
+    for (const game::InventoryItem* item :
+         root->GetComponentsInChildren<game::InventoryItem>(true)) {
+      need(item->stringIDForName, path);
+      need(item->flavourStringID, path);
+    }
+    for (const game::RarityNames* names : root->GetComponentsInChildren<game::RarityNames>(true)) {
+      ++rolledLists;
+      need(names->flavourStringID, path);
+      for (const auto* list : {&names->names1, &names->names2, &names->names3, &names->names4,
+                               &names->names5, &names->names6, &names->names7}) {
+        for (const std::string& id : *list) need(id, path);
+      }
+    }
+  }
+  // Every weapon and every piece of gear rolls names; far fewer lists means the walk is blind.
+  EXPECT_GE(rolledLists, 20);
+  EXPECT_EQ(missing, "") << "texts without an English text";
 }
 
 }  // namespace

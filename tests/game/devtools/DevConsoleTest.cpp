@@ -155,6 +155,15 @@ TEST_F(DevConsoleTest, ATypedLineRunsOnReturnAndTheFirstOneMarksTheGameAsCheated
   EXPECT_TRUE(Console().cheatLines->activeSelf()) << "the marker stays for the whole game";
 }
 
+TEST_F(DevConsoleTest, ShowControllerNamesCountsTheConnectedControllers) {
+  StartInTown();
+  ASSERT_TRUE(Console().RunCommand("show controller names"));
+  harness().Step(3);
+  engine::GameObject* overlay = engine::GameObject::Find("/ControllerNameDebugger(Clone)");
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->GetComponent<engine::ScreenText>()->text(), "Controllers connected (0)");
+}
+
 TEST_F(DevConsoleTest, AnUnknownLineShakesTheScreenKeepsTheTextAndChangesNothing) {
   StartInTown();
   const int coins = Hero().coins;

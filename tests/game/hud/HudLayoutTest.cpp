@@ -155,10 +155,12 @@ void ExpectStackedTextsApart(engine::testing::Harness& harness, const std::strin
   EXPECT_GT(pairs, 0) << where << ": the pickups should have started texts together";
 }
 
-std::filesystem::path ShotFolder() {
+// Shots stay when ASHCRONDEL_HUD_SHOTS names a folder to keep them in; otherwise they go in
+// the run's own data folder, which goes with the run.
+std::filesystem::path ShotFolder(const std::string& runFolder) {
   const char* own = std::getenv("ASHCRONDEL_HUD_SHOTS");
   std::filesystem::path folder =
-      own ? std::filesystem::path(own) : std::filesystem::temp_directory_path() / "ashcrondel-hud";
+      own ? std::filesystem::path(own) : std::filesystem::path(runFolder);
   std::filesystem::create_directories(folder);
   return folder;
 }
@@ -246,8 +248,9 @@ class ScriptedRun {
     shots_[moment] = Blocks();
     std::string file = moment;
     std::replace(file.begin(), file.end(), ' ', '-');
-    const std::filesystem::path path = ShotFolder() / (file + "-" + std::to_string(size_.width) +
-                                                       "x" + std::to_string(size_.height) + ".png");
+    const std::filesystem::path path =
+        ShotFolder(harness_.dataDir()) /
+        (file + "-" + std::to_string(size_.width) + "x" + std::to_string(size_.height) + ".png");
     EXPECT_TRUE(harness_.engine().render().WriteScreenshot(path.string())) << path;
   }
 

@@ -484,11 +484,13 @@ TEST_F(MonsterTest, HitsThroughDealDamageKillAMonsterBesideTheHeroAndPayIntoTheR
   harness().StepSeconds(1.0f);
   lc_->ogreStats.SetStats(12, 2);
 
-  // Beside the hero where the floor runs on under a whole ogre (monsters walk about now).
+  // Beside the hero where the floor runs on under a whole ogre (monsters walk about now), with
+  // nothing lying on it there (a chest, a bomb).
   const float feet = hero_->GetComponent<engine::BoxCollider2D>()->bounds().min().y;
   auto solidAt = [feet](float x) {
     const engine::Collider2D* c = engine::Physics2D::OverlapPoint({x, feet - 0.5f}, 1);
-    return c && c->CompareTag("Block");
+    const engine::Collider2D* onIt = engine::Physics2D::OverlapPoint({x, feet + 0.2f}, ~0);
+    return c && c->CompareTag("Block") && (!onIt || onIt->isTrigger());
   };
   const float heroX = hero_->transform()->position().x;
   float dx = 2.0f;

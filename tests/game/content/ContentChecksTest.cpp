@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Resources.h"
+#include "engine/testing/Harness.h"
+#include "game/content/Content.h"
+#include "tests/game/core/TextFile.h"
+
+// What the shipped content hands the player: every template the code names is there. One that
+// goes missing fails here, not as an empty chest or a room without its set piece in a run.
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSourceRoot = ASHCRONDEL_SOURCE_DIR;
+
+struct NamedPath {
+  std::string constant;
+  std::string path;
+};
+
+// Paths whose templates come with the bosses, the story scenes and the town's people, which are
+// being built beside this check. Each is dropped from here as its templates land; the check
+// says so when one has.
+const std::set<std::string> kLandingWithTheirScenes = {
+    "Prefabs/People/CatLady",
+    "Prefabs/People/Guard",
+    "Prefabs/People/QuestGiver",
+    "Prefabs/People/Vuvozized",
+    "Prefabs/LevelCreator/Encampment/ElevatorPlatform",
+    "Prefabs/Didor",
+    "Prefabs/DidorLairBackground",
+    "Prefabs/DidorLairLights",
+    "Prefabs/DidorWaypoint",
+    "Prefabs/Elevator",
+    "Prefabs/ElevatorButtonPanel",
+    "Prefabs/ElevatorDoor",
+    "Prefabs/FinaleCC",
+    "Prefabs/FinaleManager",
+    "Prefabs/GiveLaxativeToBiggunsCC",
+    "Prefabs/GoGetLaxativeFromTownCC",
+    "Prefabs/HumanCage",
+    "Prefabs/KidnappingCutsceneController",
+    "Prefabs/RhinoCat",
+    "Prefabs/RhinoCatBoss",
+};
+
+// Every path the game's table of template paths spells, with its constant's name. Folder
+// prefixes after the table are not paths.
+std::vector<NamedPath> TemplatePathsOfTheGame() {
+  std::string source = gametest::ReadTextFile(kSourceRoot / "game/core/TemplatePaths.h");
+  source = source.substr(0, source.find("// clang-format on"));
+  const std::regex row(R"re(inline constexpr const char\* (k[A-Za-z0-9]+) = "([^"]+)";)re");
+  std::vector<NamedPath> paths;
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), row);
+       it != std::sregex_iterator(); ++it) {
+    paths.push_back({(*it)[1].str(), (*it)[2].str()});
+  }
+  return paths;
+}
+
+class ContentChecksTest : public ::testing::Test {
+ protected:
+  static engine::testing::HarnessOptions GameContent() {
+    engine::testing::HarnessOptions options;
+    options.content = game::RegisterContent;
+    return options;
+  }
+
+  engine::testing::Harness harness{GameContent()};
+};
+
+TEST_F(ContentChecksTest, EveryTemplatePathTheGameNamesIsRegisteredAndLoads) {
+  const std::vector<NamedPath> paths = TemplatePathsOfTheGame();
+  // The scan must see the table, or a moved file would pass silently.
+  ASSERT_GT(paths.size(), 100u);
+  std::string missing;
+  for (const NamedPath& p : paths) {
+    const bool registered = harness.engine().resources().HasTemplate(p.path);
+    if (kLandingWithTheirScenes.count(p.path)) {
+      if (registered) missing += "  " + p.constant + " has landed: drop it from the waiting list\n";
+    } else if (!registered) {
+      missing += "  " + p.constant + " \"" + p.path + "\" is not registered\n";
+    } else if (!engine::Resources::Load(p.path)) {
+      missing += "  " + p.constant + " \"" + p.path + "\" builds nothing\n";
+    }
+  }
+  EXPECT_EQ(missing, "");
+}
+
+}  // namespace
