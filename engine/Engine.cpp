@@ -10,6 +10,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/PersistentFiles.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefsStore.h"
@@ -39,10 +40,22 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Backend> backend)
   render_ = AddModule(std::make_unique<RenderWorld>(*this));
   // Preferences are read once at start-up and written only by PlayerPrefs::Save().
   dataPath_ = ResolvePersistentDataPath(config_.dataDir);
-  Files::RemoveLeftoverTemporaryFiles(dataPath_);
+  folderLock_ = std::make_unique<DataFolderLock>(dataPath_);
+  if (folderLock_->held()) {
+    // No other live game writes here, so a temporary file is what a crash left behind.
+    Files::RemoveLeftoverTemporaryFiles(dataPath_);
+  } else {
+    LogWarning("The data folder " + dataPath_ +
+               " is in use by another game that is running; this one runs without saving.");
+  }
   prefs_ = std::make_unique<PrefsStore>(dataPath_);
   prefs_->Load();
+  if (dataFolderInUse()) prefs_->LeaveTheFileAlone();
   PlayerPrefs::Bind(prefs_.get());
+}
+
+bool Engine::dataFolderInUse() const {
+  return !folderLock_->held();
 }
 
 Engine::~Engine() {

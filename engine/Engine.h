@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class DataFolderLock;
 class PrefsStore;
 
 class AudioSystem;
@@ -63,9 +64,11 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
   void SetScript(ScriptedInput script) { script_ = std::move(script); }
-  // The start-up console lines, for the first console that asks; empty afterwards, so a new
-  // game does not run them again.
+  // The start-up console lines not run yet, for the console that asks; a console that goes
+  // with its scene gives back what it has not run, so the lines outlive a scene reload and
+  // none runs twice.
   std::string TakeConsoleLines() { return std::exchange(consoleLines_, std::string()); }
+  void GiveBackConsoleLines(std::string lines) { consoleLines_ = std::move(lines); }
   // Sends application pause and focus notifications to every live behaviour.
   void NotifyApplicationPause(bool paused);
   void NotifyApplicationFocus(bool focused);
@@ -88,6 +91,9 @@ class Engine {
   Backend& backend() { return *backend_; }
   // The persistent data folder of this run, resolved once at start-up.
   const std::string& dataPath() const { return dataPath_; }
+  // True when another running game held the data folder at start-up: this game then writes
+  // and deletes nothing there, since it would race that game's saves.
+  bool dataFolderInUse() const;
   AudioSystem& audio() { return *audio_; }
   DeviceServices& device() { return *device_; }
   PhysicsWorld& physics() { return *physics_; }
@@ -108,6 +114,7 @@ class Engine {
   Resources resources_;
   std::vector<std::unique_ptr<EngineModule>> modules_;
   std::string dataPath_;
+  std::unique_ptr<DataFolderLock> folderLock_;
   std::unique_ptr<PrefsStore> prefs_;
   AudioSystem* audio_ = nullptr;
   DeviceServices* device_ = nullptr;

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -41,16 +43,34 @@ bool CheckWritable(const char* sw, const std::string& path, std::string& error) 
   return true;
 }
 
-}  // namespace
-
-bool CommandLine::CheckPaths(std::string& error) const {
+// The data folder is made now, so that a folder that cannot be made or written stops the run
+// before its first frame instead of failing every save of it.
+bool CheckDataFolder(const std::string& dataDir, std::string& error) {
+  if (dataDir.empty()) return true;
   struct stat info {};
-  if (!dataDir.empty() && ::stat(dataDir.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+  if (::stat(dataDir.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
     error = "--data names the file " + dataDir + ", not a folder";
     return false;
   }
-  return CheckWritable("--dump", dumpFile, error) &&
-         CheckWritable("--screenshot", screenshotFile, error);
+  std::error_code failure;
+  std::filesystem::create_directories(dataDir, failure);
+  if (failure) {
+    error = "--data cannot make the folder " + dataDir + ": " + failure.message();
+    return false;
+  }
+  if (::access(dataDir.c_str(), W_OK | X_OK) != 0) {
+    error = "--data cannot write in the folder " + dataDir;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CommandLine::CheckPaths(std::string& error) const {
+  return CheckDataFolder(dataDir, error) && CheckWritable("--dump", dumpFile, error) &&
+         CheckWritable("--screenshot", screenshotFile, error) &&
+         CheckWritable("--log", logFile, error);
 }
 
 const char* CommandLine::Usage() {

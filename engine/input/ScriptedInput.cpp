@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -131,6 +133,26 @@ std::string DefaultPadName(int number) {
 
 }  // namespace
 
+std::string ScriptedInput::PadNameProblem(const Event& event) {
+  auto knownControl = [](const std::string& name) {
+    const std::optional<InputControlType> type = InputControlTypeFromName(name);
+    return type && *type != InputControlType::AnyButton && *type != InputControlType::None;
+  };
+  const bool pressesPad =
+      (event.kind == Kind::Key && IsPadKey(event.key)) || event.kind == Kind::Axis;
+  if (!pressesPad && event.kind != Kind::Attach) return {};
+  if (event.kind == Kind::Attach) {
+    for (const std::string& name : event.controls) {
+      if (!knownControl(name)) return "unknown pad control '" + name + "'";
+    }
+    return {};
+  }
+  const std::optional<PadRef> ref = ParsePadRef(event.key);
+  if (!ref) return "unknown pad in '" + event.key + "' (pads are written pad1, pad2 ...)";
+  if (!knownControl(ref->control)) return "unknown pad control '" + event.key + "'";
+  return {};
+}
+
 std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::string& error) {
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
@@ -175,14 +197,31 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
       error = where + ": unknown key name '" + event.key + "'";
       return std::nullopt;
     }
+    if (std::string problem = PadNameProblem(event); !problem.empty()) {
+      error = where + ": " + problem;
+      return std::nullopt;
+    }
     script.Add(std::move(event));
   }
   return script;
 }
 
 std::optional<ScriptedInput> ScriptedInput::LoadFile(const std::string& path, std::string& error) {
+  // A device or a pipe would be read for ever; a script is a file a person wrote.
+  std::error_code failure;
+  const std::filesystem::file_status status = std::filesystem::status(path, failure);
+  if (!failure && !std::filesystem::is_regular_file(status)) {
+    error = "input script " + path + " is not a regular file";
+    return std::nullopt;
+  }
+  const std::uintmax_t size = failure ? 0 : std::filesystem::file_size(path, failure);
+  if (!failure && size > kLargestScriptBytes) {
+    error = "input script " + path + " is " + std::to_string(size) + " bytes, more than " +
+            std::to_string(kLargestScriptBytes) + " a script may be";
+    return std::nullopt;
+  }
   std::ifstream in(path);
-  if (!in) {
+  if (failure || !in) {
     error = "cannot read input script " + path;
     return std::nullopt;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,7 +48,10 @@ class ScriptedInput {
 
   // On malformed input answers none and sets error to a message naming the problem.
   static std::optional<ScriptedInput> Parse(const std::string& json, std::string& error);
+  // The file must be a regular file of at most kLargestScriptBytes.
   static std::optional<ScriptedInput> LoadFile(const std::string& path, std::string& error);
+  // Chosen: a script of a million events is far shorter.
+  static constexpr std::uintmax_t kLargestScriptBytes = 64u << 20;
 
   void Add(long long frame, bool down, std::string key);
   void Add(Event event);
@@ -57,6 +61,8 @@ class ScriptedInput {
   const std::vector<Event>& events() const { return events_; }
 
  private:
+  // What is wrong with the pad or pad control an event names; empty when nothing is.
+  static std::string PadNameProblem(const Event& event);
   void AttachUnannouncedPads(InputState& input);
   void DeliverPad(const Event& e, InputState& input);
 

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -119,6 +121,10 @@ namespace {
 // The write itself; it runs on the main thread or the writer's, so it touches nothing but its
 // arguments and the file system, and logs nothing.
 StorageResult<void> WriteNow(const std::string& path, std::span<const uint8_t> bytes) {
+  // A write past the file-size limit would end the process with SIGXFSZ; ignored, it fails
+  // with EFBIG and is told like a full disk. Set at every write, since nothing else in the
+  // process needs the signal and a save is rare.
+  ::signal(SIGXFSZ, SIG_IGN);
   // The temporary name starts with a dot and carries a random suffix, so it never collides
   // with a real file and readers, which only open exact names, never see it.
   std::string temp = FolderOf(path) + "/." + NameOf(path) + std::string(kTemporaryMarker) +
@@ -270,8 +276,14 @@ void AgeDamagedCopies(const std::string& path) {
 
 StorageResult<std::string> Files::KeepDamagedCopy(const std::string& path,
                                                   std::span<const uint8_t> bytes) {
-  AgeDamagedCopies(path);
   const std::string copy = DamagedCopyPath(path, 0);
+  // The same damage met again (a file the game reads at every start and never rewrites) is
+  // kept once, so that it does not push an older, different copy out.
+  if (const StorageResult<std::vector<uint8_t>> newest = ReadAllBytes(copy);
+      newest && std::equal(newest->begin(), newest->end(), bytes.begin(), bytes.end())) {
+    return copy;
+  }
+  AgeDamagedCopies(path);
   // Written like a save, so a crash while keeping it cannot spoil an older copy.
   const StorageResult<void> kept = WriteAllBytes(copy, bytes);
   if (!kept) return StorageResult<std::string>::Failure(kept.error());

@@ -61,6 +61,7 @@ class Files {
   static StorageResult<bool> Delete(const std::string& path);
   // Damaged files are kept beside the original, the newest as <path>.damaged, older ones as
   // .damaged.1 and .damaged.2; a fourth pushes the oldest out. Both answer the copy's path.
+  // Bytes equal to the newest copy's are not kept again: that copy is answered.
   static constexpr int kDamagedCopiesKept = 3;
   static std::string DamagedCopyPath(const std::string& path, int age);
   static StorageResult<std::string> KeepDamagedCopy(const std::string& path,

@@ -27,6 +27,13 @@ int32_t PlayerPrefs::GetInt(const std::string& key, int32_t defaultValue) {
   return boundStore ? boundStore->GetInt(key, defaultValue) : defaultValue;
 }
 
+void PlayerPrefs::ConstrainInt(const std::string& key, int32_t low, int32_t high) {
+  if (boundStore) boundStore->ConstrainInt(key, low, high);
+}
+void PlayerPrefs::ConstrainFloat(const std::string& key, float low, float high) {
+  if (boundStore) boundStore->ConstrainFloat(key, low, high);
+}
+
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
   if (boundStore) boundStore->SetFloat(key, value);
 }

@@ -25,6 +25,10 @@ class PlayerPrefs {
   static std::string GetString(const std::string& key);
   static std::string GetString(const std::string& key, const std::string& defaultValue);
 
+  // The range a stored number must lie in; see PrefsStore::ConstrainInt.
+  static void ConstrainInt(const std::string& key, int32_t low, int32_t high);
+  static void ConstrainFloat(const std::string& key, float low, float high);
+
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -219,16 +220,25 @@ std::string PrefsStore::Format(const std::map<std::string, Entry>& entries) {
 }
 
 std::optional<std::map<std::string, PrefsStore::Entry>> PrefsStore::Parse(const std::string& text,
-                                                                          std::string* error) {
+                                                                          std::string* error,
+                                                                          bool* editedByHand) {
   std::map<std::string, Entry> entries;
   auto fail = [error](std::string why) {
     if (error) *error = std::move(why);
     return std::nullopt;
   };
+  if (editedByHand) *editedByHand = false;
   // The writer escapes every control byte, so a raw NUL (in a key or anywhere) is damage.
   if (text.find('\0') != std::string::npos) return fail("a NUL byte");
-  // The end line, when there is one, closes the file; a file that promises one and has none
-  // was cut short.
+  // Every file the game writes starts with the whole header: less of it, or nothing at all,
+  // is a file cut short before its promise of an end line.
+  if (text.size() < kHeader.size() && std::string_view(kHeader).starts_with(text)) {
+    return fail("the file is cut short");
+  }
+  // The end line, when there is one, closes the file; a file that promises one and has none,
+  // or whose checksum is cut, was cut short. A whole end line whose checksum differs closes a
+  // file a person has edited: its lines are read as they stand, since the checksum is there
+  // to catch a cut, not a person.
   std::string_view body = text;
   {
     std::string_view rest = body;
@@ -238,9 +248,12 @@ std::optional<std::map<std::string, PrefsStore::Entry>> PrefsStore::Parse(const 
     const std::string_view last = rest.substr(lineStart);
     if (last.starts_with(kEndWord)) {
       body = body.substr(0, lineStart);
-      if (last.substr(kEndWord.size()) != Hex8(Checksum(body))) {
-        return fail("the checksum does not match");
+      const std::string_view sum = last.substr(kEndWord.size());
+      if (sum.size() != 8 ||
+          sum.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) {
+        return fail("the file is cut short");
       }
+      if (sum != Hex8(Checksum(body)) && editedByHand) *editedByHand = true;
     } else if (text.find(kEndPromise) != std::string::npos) {
       return fail("the file is cut short");
     }
@@ -292,8 +305,13 @@ void PrefsStore::Load() {
   StorageResult<std::string> text = Files::ReadAllText(path_);
   std::string reason;
   if (text) {
-    if (auto parsed = Parse(*text, &reason)) {
+    bool edited = false;
+    if (auto parsed = Parse(*text, &reason, &edited)) {
+      if (edited) {
+        Log("The preferences file " + path_ + " was edited by hand; it is read as it stands.");
+      }
       entries_ = std::move(*parsed);
+      for (const auto& [key, range] : ranges_) Mend(key, range);
       return;
     }
   } else if (Files::Exists(path_)) {
@@ -316,6 +334,49 @@ void PrefsStore::Load() {
   untold_ = "The preferences file was damaged; it is kept as " + *moved + ".";
 }
 
+void PrefsStore::ConstrainInt(const std::string& key, int32_t low, int32_t high) {
+  const Range range{static_cast<double>(low), static_cast<double>(high), false};
+  ranges_[key] = range;
+  Mend(key, range);
+}
+
+void PrefsStore::ConstrainFloat(const std::string& key, float low, float high) {
+  const Range range{static_cast<double>(low), static_cast<double>(high), true};
+  ranges_[key] = range;
+  Mend(key, range);
+}
+
+void PrefsStore::Mend(const std::string& key, const Range& range) {
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) return;
+  auto warn = [&](const std::string& held, const std::string& now) {
+    char low[32];  // chosen: longer than any shortest number form
+    char high[32];
+    const auto lowEnd = std::to_chars(low, low + sizeof low, range.low).ptr;
+    const auto highEnd = std::to_chars(high, high + sizeof high, range.high).ptr;
+    LogWarning("The preference \"" + key + "\" holds " + held + ", outside " +
+               std::string(low, lowEnd) + " to " + std::string(high, highEnd) + "; " + now + ".");
+  };
+  if (const auto* i = std::get_if<int32_t>(&it->second); i && !range.isFloat) {
+    if (*i >= range.low && *i <= range.high) return;
+    const auto mended = static_cast<int32_t>(*i < range.low ? range.low : range.high);
+    warn(std::to_string(*i), "it is set to " + std::to_string(mended));
+    it->second = mended;
+  } else if (const auto* f = std::get_if<float>(&it->second); f && range.isFloat) {
+    if (*f >= range.low && *f <= range.high) return;
+    char held[32];  // chosen: longer than any shortest float form
+    const std::string text(held, std::to_chars(held, held + sizeof held, *f).ptr);
+    if (std::isnan(*f)) {
+      warn(text, "it is removed and reads as its default");
+      entries_.erase(it);
+      return;
+    }
+    const float mended = static_cast<float>(*f < range.low ? range.low : range.high);
+    warn(text, "it is set to the nearer end");
+    it->second = mended;
+  }
+}
+
 void PrefsStore::Hold(const std::string& why) {
   held_ = true;
   const std::string line = why + " The game goes on without saving preferences.";
@@ -330,8 +391,8 @@ std::string PrefsStore::TakeUntoldProblem() {
 }
 
 bool PrefsStore::Save() const {
-  // Told once, when the file was held.
-  if (held_) return false;
+  // Told once, when the file was held or the folder found in use.
+  if (held_ || leftAlone_) return false;
   const StorageResult<void> written = Files::WriteAllText(path_, Format(entries_));
   if (!written) LogWarning("Could not save the preferences: " + written.error());
   return written.ok();

@@ -25,10 +25,13 @@
 #include "game/content/TownTemplates.h"
 #include "game/content/TrapTemplates.h"
 #include "game/content/WeaponTemplates.h"
+#include "game/core/PreferenceRanges.h"
 
 namespace game {
 
 void RegisterContent(engine::Engine& engine) {
+  // Before anything reads the preferences the engine has loaded.
+  ConstrainStoredPreferences();
   RegisterLayerCollisions(engine);
   // Back to front. Wall smears lie over the walls they stain; half of the body parts fall in
   // front of everything else (chosen: gore reads best on top).

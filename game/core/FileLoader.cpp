@@ -1,5 +1,7 @@
 #include "game/core/FileLoader.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -83,12 +85,58 @@ long long Size(const auto& list) {
   return static_cast<long long>(list.size());
 }
 
+bool IsKnownAttributeType(EquipmentAttributeType type) {
+  using enum EquipmentAttributeType;
+  constexpr EquipmentAttributeType kCarried[] = {BaseDamage,
+                                                 CritChance,
+                                                 MaxHealth,
+                                                 MovementSpeed,
+                                                 AllResistances,
+                                                 AcidResistance,
+                                                 FireResistance,
+                                                 LightningResistance,
+                                                 PhysicalResistance,
+                                                 ExplosionDamage,
+                                                 HealthRegen,
+                                                 ExtraCoins,
+                                                 ExtraHealthDropChance,
+                                                 ExtraSouls,
+                                                 ReducedStunDuration,
+                                                 HealthOnHit,
+                                                 MeleeDamage,
+                                                 HealthOnKill,
+                                                 AxeDamage,
+                                                 EmeraldDaggerDamage,
+                                                 FlamethrowerDamage,
+                                                 GrenadeDamage,
+                                                 IceWandDamage,
+                                                 KatanaDamage,
+                                                 RocketLauncherDamage,
+                                                 SpikedClubDamage,
+                                                 BowDamage};
+  return std::find(std::begin(kCarried), std::end(kCarried), type) != std::end(kCarried);
+}
+
 void CheckGear(RecordRangeCheck& check, const std::string& at, const SavedWeapon& item) {
   check.Require(at + ".rarity", item.rarity, 0, EquipmentAttributes::kMaxRarity);
   check.Require(at + ".weaponWheelSlotIndex", item.weaponWheelSlotIndex, -1, kMaxWheelSlot);
   check.Require(at + ".attributes", Size(item.attributes), 0, kMaxItems);
   for (const EquipmentAttribute& attribute : item.attributes) {
     check.Require(at + ".attributes.amount", attribute.amount, -kMaxPassive, kMaxPassive);
+    check.RequireKnown(at + ".attributes.attributeType", static_cast<int>(attribute.attributeType),
+                       IsKnownAttributeType(attribute.attributeType));
+  }
+}
+
+// Gear is named by its text ID.
+template <class Gear>
+void CheckGearList(RecordRangeCheck& check, const std::string& at, const std::vector<Gear>& list,
+                   GameSaver::ItemList kind) {
+  check.Require(at, Size(list), 0, kMaxItems);
+  for (const Gear& gear : list) {
+    CheckGear(check, at, gear);
+    check.RequireKnownName(at + ".textID", gear.textID,
+                           GameSaver::KnowsItemName(kind, gear.textID));
   }
 }
 
@@ -138,23 +186,27 @@ void CheckRanges(RecordRangeCheck& check, const SavedHero& hero, const std::stri
                                      {"healthOnKill", p.healthOnKill}}) {
     check.Require(at + ".savedPassives." + field, value, 0, kMaxPassive);
   }
+  using ItemList = GameSaver::ItemList;
   check.Require(at + ".savedConsumables", Size(hero.savedConsumables), 0, kMaxItems);
   for (const SavedConsumable& potion : hero.savedConsumables) {
     check.Require(at + ".savedConsumables.quantity", potion.quantity, 0, kMaxPassive);
     check.Require(at + ".savedConsumables.weaponWheelSlotIndex", potion.weaponWheelSlotIndex, -1,
                   kMaxWheelSlot);
+    check.RequireKnownName(at + ".savedConsumables.consumableType", potion.consumableType,
+                           GameSaver::KnowsItemName(ItemList::Consumables, potion.consumableType));
   }
   check.Require(at + ".savedWeapons", Size(hero.savedWeapons), 0, kMaxItems);
-  for (const SavedWeapon& weapon : hero.savedWeapons)
+  for (const SavedWeapon& weapon : hero.savedWeapons) {
     CheckGear(check, at + ".savedWeapons", weapon);
-  check.Require(at + ".savedShields", Size(hero.savedShields), 0, kMaxItems);
-  for (const SavedShield& shield : hero.savedShields)
-    CheckGear(check, at + ".savedShields", shield);
-  check.Require(at + ".savedHats", Size(hero.savedHats), 0, kMaxItems);
-  for (const SavedHat& hat : hero.savedHats) CheckGear(check, at + ".savedHats", hat);
-  check.Require(at + ".savedOutfits", Size(hero.savedOutfits), 0, kMaxItems);
-  for (const SavedOutfit& outfit : hero.savedOutfits)
-    CheckGear(check, at + ".savedOutfits", outfit);
+    // A kind without a name (a bow) is saved with none: the resumed run leaves it out.
+    if (weapon.weaponType) {
+      check.RequireKnownName(at + ".savedWeapons.weaponType", weapon.weaponType,
+                             GameSaver::KnowsItemName(ItemList::Weapons, weapon.weaponType));
+    }
+  }
+  CheckGearList(check, at + ".savedShields", hero.savedShields, ItemList::Shields);
+  CheckGearList(check, at + ".savedHats", hero.savedHats, ItemList::Hats);
+  CheckGearList(check, at + ".savedOutfits", hero.savedOutfits, ItemList::Outfits);
 }
 
 void CheckRanges(RecordRangeCheck& check, SavedGame& game) {

@@ -53,10 +53,12 @@ inline constexpr IntPref UpDownNavigatesWeaponWheel{"UpDownNavigatesWeaponWheel"
 // 0 to 10 notches of 50 decals, written once with Version303_Initialised: fewer on Fire TV and
 // with touch controls, where drawing costs more.
 inline constexpr IntPref DecalLimitNotches{"DecalLimitNotches", 8};
+inline constexpr int32_t MaxDecalLimitNotches = 10;
 inline constexpr int32_t DecalLimitNotchesOnFireTV = 2;
 inline constexpr int32_t DecalLimitNotchesWithTouchControls = 6;
 // 0, 2, 4 or 8 samples.
 inline constexpr IntPref AntiAliasingAmount{"AntiAliasingAmount", 0};
+inline constexpr int32_t MaxAntiAliasingAmount = 8;
 // 1 on, 0 off; absent counts as on.
 inline constexpr IntPref AllowScorchMarks{"AllowScorchMarks", On};
 // 1 on, any other value off.

@@ -18,6 +18,11 @@ void RecordRangeCheck::RequireKnown(std::string_view field, long long value, boo
   if (!known) Fail(field, std::to_string(value));
 }
 
+void RecordRangeCheck::RequireKnownName(std::string_view field,
+                                        const std::optional<std::string>& name, bool known) {
+  if (!known) Fail(field, name ? "\"" + *name + "\"" : std::string("null"));
+}
+
 void RecordRangeCheck::Fail(std::string_view field, const std::string& value) {
   Warn(field, "holds " + value + ", out of range; the record is not used");
   if (ok_) failure_ = std::string(field) + " is out of range (" + value + ")";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ class RecordRangeCheck {
   void RequireFinite(std::string_view field, double value, double low, double high);
   // Unusable unless `known`.
   void RequireKnown(std::string_view field, long long value, bool known);
+  // The same for a name; a null name shows as "null".
+  void RequireKnownName(std::string_view field, const std::optional<std::string>& name, bool known);
 
   // Out of range: the field gets its default back.
   template <class T>

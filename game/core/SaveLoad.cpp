@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentFiles.h"
 #include "engine/storage/nrbf/Reader.h"
@@ -69,13 +71,22 @@ void Hold(const std::string& path, const std::string& why) {
 }
 
 // The copy is written like a save, so a crash while keeping it cannot spoil an older copy.
+// A file far larger than any record is no record at all: its head is kept, enough to see
+// what it was, and not three copies of the whole.
 bool KeepCopy(const std::string& path, std::span<const uint8_t> bytes) {
-  const engine::StorageResult<std::string> kept = engine::Files::KeepDamagedCopy(path, bytes);
+  const bool cut = bytes.size() > SaveLoad::LargestKeptCopy;
+  const engine::StorageResult<std::string> kept = engine::Files::KeepDamagedCopy(
+      path, bytes.first(std::min(bytes.size(), SaveLoad::LargestKeptCopy)));
   if (!kept) {
     Hold(path, "the damaged file " + path + " could not be kept (" + kept.error() + ")");
     return false;
   }
-  Tell("SaveLoad: kept the damaged file " + path + " as " + *kept);
+  if (cut) {
+    Tell("SaveLoad: kept the first " + std::to_string(SaveLoad::LargestKeptCopy) + " of " +
+         std::to_string(bytes.size()) + " bytes of the damaged file " + path + " as " + *kept);
+  } else {
+    Tell("SaveLoad: kept the damaged file " + path + " as " + *kept);
+  }
   return true;
 }
 
@@ -168,14 +179,19 @@ std::optional<engine::nrbf::Value> SaveLoad::LoadFile(const std::string& path) {
 bool SaveLoad::DeleteFile(const std::string& path) {
   FinishSaves(path);
   if (!engine::Files::Exists(path)) return false;
+  // A held file is the one copy of something the game could not read or must not replace;
+  // a new game or a death is no reason to lose it.
+  if (IsHeld(path)) {
+    engine::LogWarning("SaveLoad: " + NameOf(path) +
+                       " is held, so it is not deleted; it stays as it is.");
+    return false;
+  }
   const engine::StorageResult<bool> deleted = engine::Files::Delete(path);
   if (!deleted) {
     engine::LogWarning("Save.DeleteFile(): Failed to delete file " + path +
                        " (Reason: " + deleted.error() + ")");
     return false;
   }
-  // A run deleted on purpose may be saved again.
-  HeldFiles().erase(path);
   return *deleted;
 }
 
@@ -195,12 +211,27 @@ void SaveLoad::ReportDamagedFile(const std::string& path, std::string_view reaso
 }
 
 void SaveLoad::HoldFile(const std::string& path, std::string_view reason) {
-  ReportDamagedFile(path, reason);
+  FinishSaves(path);
+  // The file was read well; it is refused, not damaged.
+  engine::LogWarning("SaveLoad.LoadFile(): Refused the file " + path +
+                     " (Reason: " + std::string(reason) + ")");
+  const engine::StorageResult<std::vector<uint8_t>> bytes = engine::Files::ReadAllBytes(path);
+  if (bytes) KeepCopy(path, *bytes);
   Hold(path, path + ": " + std::string(reason));
 }
 
 bool SaveLoad::IsHeld(const std::string& path) {
-  return HeldFiles().count(path) > 0;
+  // A folder another running game holds is that game's to write; the engine said so at start.
+  const engine::Engine* engine = engine::Engine::Current();
+  return HeldFiles().count(path) > 0 || (engine && engine->dataFolderInUse());
+}
+
+void SaveLoad::TellNotWritten(const std::string& path, std::string_view failure) {
+  if (IsHeld(path)) {
+    engine::Log("SaveLoad: " + NameOf(path) + " is held, so it was left as it is.");
+  } else {
+    engine::LogWarning(std::string(failure));
+  }
 }
 
 std::string SaveLoad::TakeUntoldProblems() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ class SaveLoad {
   static constexpr std::string_view FileExtension = "curgen";
   // What a damaged file's kept copy adds to its name; older copies add ".1" and ".2".
   static constexpr std::string_view DamagedSuffix = ".damaged";
+  // The most of a damaged file that is kept. Chosen: a saved run, the largest record, is
+  // about 30 KB.
+  static constexpr size_t LargestKeptCopy = 1 << 20;
 
   // Creates the file or replaces its content with the record, all at once: a failed write
   // leaves the old file as it was. A held file is not written. True on success.
@@ -46,7 +50,7 @@ class SaveLoad {
   // The record in the file; none when there is no file or it cannot be read. Something that
   // is no file (a folder) is moved aside as damaged; a file that cannot be read is held.
   static std::optional<engine::nrbf::Value> LoadFile(const std::string& path);
-  // True when a file was deleted.
+  // True when a file was deleted. A held file is never deleted: it stays, and the log says so.
   static bool DeleteFile(const std::string& path);
   // Waits for the saves of the path still being written and tells every save finished so
   // far how it went. Whatever reads, checks or deletes a save file does this first, so that
@@ -61,6 +65,9 @@ class SaveLoad {
   // know): kept beside as damaged like any other, and held all the same.
   static void HoldFile(const std::string& path, std::string_view reason);
   static bool IsHeld(const std::string& path);
+  // For an owner whose write answered false: the failure as the owner words it, or, for a
+  // held file (already told when it was read), a plain line that it was left alone.
+  static void TellNotWritten(const std::string& path, std::string_view failure);
 
   // The problems not yet shown on screen, one a line; empty when there is no news.
   static std::string TakeUntoldProblems();

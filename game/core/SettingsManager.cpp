@@ -46,7 +46,7 @@ void SettingsManager::SaveSettings() {
   if (SaveLoad::SaveFile(path, ToValue(savedSettings))) {
     engine::Log("SavedSettings written to: " + path);
   } else {
-    engine::LogWarning("Failed to write SavedSettings.");
+    SaveLoad::TellNotWritten(path, "Failed to write SavedSettings.");
   }
 }
 

@@ -54,6 +54,24 @@ std::vector<std::string> ConsoleScript::TakeDue(long long frame, bool firstRoomS
   return due;
 }
 
+std::vector<std::string> ConsoleScript::Pending() const {
+  std::vector<std::string> pending;
+  for (const Line& line : lines) {
+    if (line.done) continue;
+    pending.push_back(line.frame ? std::to_string(*line.frame) + ":" + line.text : line.text);
+  }
+  return pending;
+}
+
+std::string ConsoleScript::PendingText() const {
+  std::string text;
+  for (const std::string& line : Pending()) {
+    if (!text.empty()) text += ';';
+    text += line;
+  }
+  return text;
+}
+
 bool ConsoleScript::Finished() const {
   return std::all_of(lines.begin(), lines.end(), [](const Line& l) { return l.done; });
 }

@@ -28,6 +28,10 @@ class ConsoleScript {
   // The lines due at this frame, in their written order, each marked done.
   std::vector<std::string> TakeDue(long long frame, bool firstRoomShown);
   bool Finished() const;
+  // The lines not yet run, each written as it was given ("N:line" or "line").
+  std::vector<std::string> Pending() const;
+  // The same, joined as the command line gives them, for Parse to read back.
+  std::string PendingText() const;
 };
 
 }  // namespace game

@@ -591,6 +591,9 @@ void DevConsole::Awake() {
 
 void DevConsole::OnDestroy() {
   if (Global.get() == this) Global = nullptr;
+  if (engine::Engine* engine = engine::Engine::Current()) {
+    engine->GiveBackConsoleLines(script.PendingText());
+  }
 }
 
 void DevConsole::CollectGuiElements() {
@@ -1059,12 +1062,7 @@ void DevConsole::DumpFields(engine::Fields& fields) const {
   fields.Add("tankyMonsters", tankyMonsters);
   fields.Add("forceShrines", forceShrines);
   fields.Add("firstRoomShown", firstRoomShown);
-  std::vector<std::string> pending;
-  for (const ConsoleScript::Line& line : script.lines) {
-    if (line.done) continue;
-    pending.push_back(line.frame ? std::to_string(*line.frame) + ":" + line.text : line.text);
-  }
-  fields.Add("pendingConsoleLines", pending);
+  fields.Add("pendingConsoleLines", script.Pending());
 }
 
 }  // namespace game

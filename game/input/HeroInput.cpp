@@ -438,8 +438,7 @@ std::shared_ptr<const engine::Material> HeroInput::GetButtonMaterialFromButtonNa
   for (const Glyph& glyph : kGlyphs) {
     for (std::string_view accepted : glyph.names) {
       if (accepted.empty() || accepted != name) continue;
-      return type == LocalCoopSetupInputType::Xbox ? fonts->*glyph.xbox
-                                                   : fonts->*glyph.playStation;
+      return type == LocalCoopSetupInputType::Xbox ? fonts->*glyph.xbox : fonts->*glyph.playStation;
     }
   }
   return nullptr;
@@ -556,7 +555,7 @@ bool HeroInput::SaveInputToFile(Hero* hero) {
   const std::string path = FilePath(hero->player.number);
   hero->input.playerInputType = hero->GetPlayerInputType();
   if (!SaveLoad::SaveFile(path, ToValue(hero->input))) {
-    engine::LogWarning("Failed to save HeroInput");
+    SaveLoad::TellNotWritten(path, "Failed to save HeroInput");
     return false;
   }
   engine::Log(path + " saved successfully");

@@ -191,7 +191,7 @@ void ChallengeManager::SaveToDisk(Hero* hero) {
     if (written) {
       engine::Log("SavedChallenges written to: " + path);
     } else {
-      engine::LogWarning("Failed to write SavedChallenges");
+      SaveLoad::TellNotWritten(path, "Failed to write SavedChallenges");
     }
   });
 }

@@ -61,7 +61,7 @@ void LocalAchievementManager::WriteFile() const {
     if (written) {
       engine::Log("Local achievements written to: " + path);
     } else {
-      engine::LogWarning("Failed to write local achievements to file");
+      SaveLoad::TellNotWritten(path, "Failed to write local achievements to file");
     }
   });
 }

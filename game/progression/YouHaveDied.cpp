@@ -284,33 +284,29 @@ void YouHaveDied::ShowRoomsCleared() {
   }
   score.roomsCleared = rooms < 0 ? 0 : rooms;
   ssh = SmoothStepHelper::CreateWithDuration(kBackgroundFadeSeconds);
-  RevealLine(
-      roomsCleared.get(),
-      Line("YouHaveDied_RoomsCleared", NumberHelper::NumberFormat(score.roomsCleared)),
-      "ShowSoulsAcquired");
+  RevealLine(roomsCleared.get(),
+             Line("YouHaveDied_RoomsCleared", NumberHelper::NumberFormat(score.roomsCleared)),
+             "ShowSoulsAcquired");
 }
 
 void YouHaveDied::ShowSoulsAcquired() {
   score.soulsAcquired = hero && hero->stats ? hero->stats->soulsEarned : 0;
-  RevealLine(
-      soulsAcquired.get(),
-      Line("YouHaveDied_SoulsAcquired", NumberHelper::NumberFormat(score.soulsAcquired)),
-      "ShowEnemiesSlain");
+  RevealLine(soulsAcquired.get(),
+             Line("YouHaveDied_SoulsAcquired", NumberHelper::NumberFormat(score.soulsAcquired)),
+             "ShowEnemiesSlain");
 }
 
 void YouHaveDied::ShowEnemiesSlain() {
   score.enemiesSlain = hero && hero->stats ? hero->stats->enemiesSlain : 0;
-  RevealLine(
-      enemiesSlain.get(),
-      Line("YouHaveDied_EnemiesSlain", NumberHelper::NumberFormat(score.enemiesSlain)),
-      "ShowEventsCompleted");
+  RevealLine(enemiesSlain.get(),
+             Line("YouHaveDied_EnemiesSlain", NumberHelper::NumberFormat(score.enemiesSlain)),
+             "ShowEventsCompleted");
 }
 
 void YouHaveDied::ShowEventsCompleted() {
   score.eventsCompleted = hero ? hero->eventsCompleted : 0;
   RevealLine(eventsCompleted.get(),
-             Line("YouHaveDied_EventsCompleted",
-                  NumberHelper::NumberFormat(score.eventsCompleted)),
+             Line("YouHaveDied_EventsCompleted", NumberHelper::NumberFormat(score.eventsCompleted)),
              "ShowTimePlayed");
 }
 
@@ -320,13 +316,11 @@ std::string YouHaveDied::FormatTimePlayed(int seconds) {
   std::string text;
   if (minutes != 0) {
     text = NumberHelper::NumberFormat(minutes) + " " +
-           LanguageManager::GetString(minutes == 1 ? "YouHaveDied_Minute"
-                                                   : "YouHaveDied_Minutes") +
+           LanguageManager::GetString(minutes == 1 ? "YouHaveDied_Minute" : "YouHaveDied_Minutes") +
            ", ";
   }
   return text + std::to_string(rest) + " " +
-         LanguageManager::GetString(rest == 1 ? "YouHaveDied_Second"
-                                              : "YouHaveDied_Seconds");
+         LanguageManager::GetString(rest == 1 ? "YouHaveDied_Second" : "YouHaveDied_Seconds");
 }
 
 void YouHaveDied::ShowTimePlayed() {
@@ -342,11 +336,10 @@ void YouHaveDied::ShowTimePlayed() {
 
 void YouHaveDied::ShowKittensSacrificed() {
   score.kittensSacrificed = hero ? hero->kittensSacrificed : 0;
-  RevealLine(
-      kittensSacrificed.get(),
-      Line("YouHaveDied_KittensSacrificed",
-           std::to_string(score.kittensSacrificed) + " / " + std::to_string(kKittensInBasket)),
-      "ShowPunishmentsActivated");
+  RevealLine(kittensSacrificed.get(),
+             Line("YouHaveDied_KittensSacrificed", std::to_string(score.kittensSacrificed) + " / " +
+                                                       std::to_string(kKittensInBasket)),
+             "ShowPunishmentsActivated");
 }
 
 void YouHaveDied::ShowPunishmentsActivated() {
@@ -381,7 +374,7 @@ void YouHaveDied::SaveScore() {
   // The folder, "/HighScoreList_KittensSacrificed_<k>" and ".curgen.ashcrondel".
   const std::string path = FileLoader::CurrentPath(FileLoader::HighScoreListRecordPart(kittens));
   if (!SaveLoad::SaveFile(path, ToValue(ranked)))
-    engine::LogWarning("Failed to save HighScoreList");
+    SaveLoad::TellNotWritten(path, "Failed to save HighScoreList");
 }
 
 void YouHaveDied::CallUpTable() {

@@ -403,7 +403,15 @@ void RestoreInventory(Hero& hero, const PrefabMaster& prefabs, const SavedHero& 
   for (const SavedWeapon& record : saved.savedWeapons) {
     const ItemKind* kind = KindNamed(kWeaponKinds, record.weaponType);
     engine::GameObject* made = kind ? MakeAt(prefabs, kind->prefab, hero) : nullptr;
-    if (!made) continue;
+    // A weapon of a kind without a name (a bow) is saved with none and cannot be made again;
+    // an unknown name never gets here, since the reader refuses the whole record.
+    if (!made) {
+      engine::LogWarning(
+          "Warning: savedWeapon.weaponType is " +
+          (record.weaponType ? "\"" + *record.weaponType + "\"" : std::string("null")) +
+          "; the weapon is left out of the resumed run");
+      continue;
+    }
     RestoreAttributes(*made, record, kind->fallbackNameID);
     TreasureChest::InitLootForHero(nullptr, made, &hero, record.isEquipped);
     if (record.isEquipped && hero.inventory) hero.inventory->Equip(made, true);
@@ -532,6 +540,22 @@ void GameSaver::DeleteSavedGameFile(int heroCount) {
   DeleteIfThere(FileLoader::CurrentPath(part));
 }
 
+bool GameSaver::KnowsItemName(ItemList list, const std::optional<std::string>& name) {
+  switch (list) {
+    case ItemList::Weapons:
+      return KindNamed(kWeaponKinds, name) != nullptr;
+    case ItemList::Consumables:
+      return KindNamed(kConsumableKinds, name) != nullptr;
+    case ItemList::Shields:
+      return KindNamed(kShieldKinds, name) != nullptr;
+    case ItemList::Hats:
+      return KindNamed(kHatKinds, name) != nullptr;
+    case ItemList::Outfits:
+      return KindNamed(kOutfitKinds, name) != nullptr;
+  }
+  return false;
+}
+
 void GameSaver::Awake() {
   global = this;
 }
@@ -581,7 +605,7 @@ void GameSaver::SaveGame() {
       path, [record = std::shared_ptr<const SavedGame>(taken)] { return ToValue(*record); },
       [saver = engine::Ref<GameSaver>(this), path, taken](bool written) {
         if (!written) {
-          engine::LogWarning("Failed to write SavedGame");
+          SaveLoad::TellNotWritten(path, "Failed to write SavedGame");
           return;
         }
         engine::Log("SavedGame written to: " + path);
@@ -594,12 +618,16 @@ void GameSaver::LoadGame() {
   if (!levelCreator) return;
   if (!hero) hero = Hero::GetHero();
   const std::vector<Hero*> heroes = GameHeroes();
+  const std::string part = FileLoader::SavedGameRecordPart(HeroCount());
+  // No run saved is the ordinary case of a new game; the reader has said so already.
+  const bool anyFile = engine::Files::AnythingAt(FileLoader::CurrentPath(part)) ||
+                       engine::Files::AnythingAt(FileLoader::LegacyPath(part));
   SavedGame record = FileLoader::GetSavedGame(HeroCount(), DataLocation::Disk);
   // A missing or unreadable file gives the fresh record, which has no heroes. A record with
   // fewer heroes than the game cannot belong to this player count's file.
   if (record.savedHeroes.empty() || record.savedHeroes.front().savedWeapons.empty() ||
       record.savedHeroes.size() < heroes.size()) {
-    engine::LogWarning("Failed to load SavedGame");
+    if (anyFile) engine::LogWarning("Failed to load SavedGame");
     return;
   }
   engine::Log("SavedGame loaded okay.");

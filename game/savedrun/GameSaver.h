@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -29,6 +30,10 @@ class GameSaver : public engine::Behaviour {
   static std::string GetSavePath();
   // Deletes the saved run of that player count, the older generation's file too.
   static void DeleteSavedGameFile(int heroCount);
+  // The lists of items a saved hero carries, and whether a name read into one of them names
+  // an item this game can make again (a null name names none).
+  enum class ItemList { Weapons, Consumables, Shields, Hats, Outfits };
+  static bool KnowsItemName(ItemList list, const std::optional<std::string>& name);
 
   void Awake() override;
   void Start() override;

@@ -60,6 +60,9 @@ TEST(CommandLineTest, PathsTheRunCannotUseAreRefusedAtStart) {
   };
   const Case cases[] = {
       {{"--data", file}, "--data names the file"},
+      {{"--data", file + "/sub"}, "--data cannot make the folder"},
+      {{"--data", (dir / std::string(5000, 'n')).string()}, "--data cannot make the folder"},
+      {{"--log", (dir / "missing" / "log.txt").string()}, "--log cannot write"},
       {{"--dump", (dir / "missing" / "d.json").string()}, "--dump cannot write"},
       {{"--screenshot", dir.string()}, "--screenshot cannot write"},
       {{"--data", (dir / "new").string(), "--dump", (dir / "d.json").string(), "--screenshot",

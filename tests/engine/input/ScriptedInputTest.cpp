@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputManager.h"
 #include "engine/testing/Harness.h"
@@ -66,18 +72,14 @@ TEST_F(ScriptedPadTest, AttachedPadsHaveTheirNameAndControlsAndCanBeDetached) {
   EXPECT_EQ(InputManager::DeviceCount(), 0);
 }
 
-TEST_F(ScriptedPadTest, BadPadEventsAreLoggedAndSkipped) {
-  Load(R"([{"frame": 0, "attach": "pad1", "controls": ["Action2", "Wing"]},
+// A control the pad was attached without is only known when the run reaches it.
+TEST_F(ScriptedPadTest, AControlThePadLacksIsLoggedAndSkipped) {
+  Load(R"([{"frame": 0, "attach": "pad1", "controls": ["Action2"]},
            {"frame": 1, "down": "pad1:Action1"},
-           {"frame": 1, "down": "pad1:Jump"},
-           {"frame": 1, "down": "padX:Action1"},
            {"frame": 1, "down": "pad3:Action1"},
            {"frame": 1, "down": "pad1:Action2"}])");
   h.Step(2);
-  EXPECT_TRUE(h.LogContains("Wing"));
   EXPECT_TRUE(h.LogContains("pad1:Action1"));
-  EXPECT_TRUE(h.LogContains("pad1:Jump"));
-  EXPECT_TRUE(h.LogContains("padX:Action1"));
   // pad3 was used without an attach, so it came first, with the standard layout.
   ASSERT_EQ(InputManager::DeviceCount(), 2);
   EXPECT_EQ(InputManager::Devices()[0]->name(), "Virtual Pad 3");
@@ -116,6 +118,12 @@ TEST(ScriptedInputTest, MalformedDeviceEventsAreRefusedWithAReason) {
       R"([{"frame": 1, "detach": 2}])",
       R"([{"frame": 1, "down": "D", "mouse": [1, 2]}])",
       R"([{"frame": 1, "down": "D"}, {"frame": 900, "up": "Pad1Jump"}])",
+      // Pads and controls the game has no name for, however late the run would reach them.
+      R"([{"frame": 0, "attach": "pad1", "controls": ["Action2", "Wing"]}])",
+      R"([{"frame": 90000, "down": "pad1:NoSuchButton"}])",
+      R"([{"frame": 1, "up": "pad1:AnyButton"}])",
+      R"([{"frame": 1, "down": "padX:Action1"}])",
+      R"([{"frame": 1, "axis": "pad2:Wing", "value": 1}])",
   };
   for (const char* text : bad) {
     std::string error;
@@ -131,6 +139,42 @@ TEST(ScriptedInputTest, AnUnknownKeyNameRefusesTheWholeScript) {
   EXPECT_FALSE(ScriptedInput::Parse(
       R"([{"frame": 0, "down": "D"}, {"frame": 5000, "down": "Spcae"}])", error));
   EXPECT_EQ(error, "input event 1: unknown key name 'Spcae'");
+}
+
+// A script is a file a person wrote: a device, a pipe or a file of any size would be read
+// for ever or fill the memory before the first frame.
+TEST(ScriptedInputTest, OnlyARegularFileOfASaneSizeIsLoaded) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("ashcrondel-script-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = (dir / "big.json").string();
+  std::ofstream{big}.close();
+  std::filesystem::resize_file(big, ScriptedInput::kLargestScriptBytes + 1);
+  const std::string good = (dir / "good.json").string();
+  std::ofstream(good) << R"([{"frame": 0, "down": "D"}])";
+  struct Case {
+    std::string path;
+    const char* mentions;  // empty: the script loads
+  };
+  const Case cases[] = {
+      {"/dev/zero", "is not a regular file"},
+      {fifo, "is not a regular file"},
+      {dir.string(), "is not a regular file"},
+      {big, "a script may be"},
+      {(dir / "missing.json").string(), "cannot read input script"},
+      {good, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string error;
+    EXPECT_EQ(ScriptedInput::LoadFile(c.path, error).has_value(), *c.mentions == 0) << error;
+    if (*c.mentions) {
+      EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

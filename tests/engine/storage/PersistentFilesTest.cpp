@@ -60,14 +60,15 @@ TEST_F(FilesTest, WriteReplacesTheWholeOldContent) {
 }
 
 // A write that fails half way (here: the file-size limit stops it) must leave the previous
-// save exactly as it was, and clean up after itself.
+// save exactly as it was, and clean up after itself. The limit's signal keeps its default
+// action, which ends the process: the write must not let it.
 TEST_F(FilesTest, FailedWriteLeavesTheOldFileIntact) {
   const std::string path = folder_.File("SavedGame_1Player.curgen.ashcrondel");
   ASSERT_TRUE(Files::WriteAllText(path, "the old save").ok());
 
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  const auto oldHandler = ::signal(SIGXFSZ, SIG_DFL);
   rlimit small = saved;
   small.rlim_cur = 4096;  // a new save bigger than this cannot be written
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);

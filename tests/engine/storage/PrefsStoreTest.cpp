@@ -7,8 +7,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentFiles.h"
@@ -212,9 +216,10 @@ TEST_F(PrefsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   }
 }
 
-// The file's last line is a checksum of the rest: a file cut anywhere, or changed, or holding a
-// raw NUL byte, is damaged; a file from before the end line existed still loads.
-TEST_F(PrefsStoreTest, TheEndLineCatchesAFileCutShortOrChanged) {
+// The file's last line is a checksum of the rest: a file cut anywhere (in its header, in an
+// entry, before or inside the end line) or holding a raw NUL byte is damaged; a file from
+// before the end line existed still loads.
+TEST_F(PrefsStoreTest, TheEndLineCatchesAFileCutShortAnywhere) {
   PrefsStore store(folder_.path());
   store.SetInt("MusicVolumeLevel", 6);
   store.SetString("PreviousPlayerName1", "Zoë");
@@ -223,15 +228,23 @@ TEST_F(PrefsStoreTest, TheEndLineCatchesAFileCutShortOrChanged) {
   const std::string good = *Files::ReadAllText(path);
   ASSERT_NE(good.rfind("\nend "), std::string::npos) << good;
 
-  std::string changed = good;
-  changed[changed.find('6')] = '7';
   std::string nul = good;
   nul.insert(nul.find("MusicVolumeLevel") + 5, 1, '\0');
-  const std::string damages[] = {good.substr(0, good.find("string \"") + 3),
-                                 good.substr(0, good.find("\nend ") + 1), changed, nul};
+  const size_t header = good.find("int \"");
+  const std::string damages[] = {
+      good.substr(0, 12),                          // inside the first line
+      good.substr(0, header - 20),                 // inside the third line
+      good.substr(0, header),                      // the header alone
+      good.substr(0, good.find("string \"") + 3),  // inside an entry
+      good.substr(0, good.find("\nend ") + 1),     // before the end line
+      good.substr(0, good.find("\nend ") + 8),     // inside the checksum
+      nul,
+      "",
+  };
   for (const std::string& damage : damages) {
     SCOPED_TRACE(damage);
     ASSERT_TRUE(Files::WriteAllText(path, damage).ok());
+    std::filesystem::remove(path + PrefsStore::kDamagedSuffix);
     EXPECT_TRUE(Reloaded().entries().empty());
     const StorageResult<std::string> kept = Files::ReadAllText(path + PrefsStore::kDamagedSuffix);
     ASSERT_TRUE(kept.ok()) << kept.error();
@@ -241,6 +254,81 @@ TEST_F(PrefsStoreTest, TheEndLineCatchesAFileCutShortOrChanged) {
   const std::string older = "# written before the end line\nint \"MusicVolumeLevel\" 6\n";
   ASSERT_TRUE(Files::WriteAllText(path, older).ok());
   EXPECT_EQ(Reloaded().GetInt("MusicVolumeLevel"), 6);
+}
+
+// The file invites a person to read it, and so to change it: a value changed by hand, whose
+// lines all still read, is taken as it stands, even though the checksum no longer matches.
+TEST_F(PrefsStoreTest, AValueChangedByHandIsRead) {
+  PrefsStore store(folder_.path());
+  store.SetInt("MusicVolumeLevel", 6);
+  store.SetInt("SfxVolumeLevel", 10);
+  ASSERT_TRUE(store.Save());
+  const std::string path = folder_.File(PrefsStore::kFileName);
+  std::string edited = *Files::ReadAllText(path);
+  edited.replace(edited.find("\"MusicVolumeLevel\" 6"), 20, "\"MusicVolumeLevel\" 3");
+  ASSERT_TRUE(Files::WriteAllText(path, edited).ok());
+
+  const PrefsStore& read = Reloaded();
+  EXPECT_EQ(read.GetInt("MusicVolumeLevel"), 3);
+  EXPECT_EQ(read.GetInt("SfxVolumeLevel"), 10);
+  EXPECT_FALSE(Files::Exists(path + PrefsStore::kDamagedSuffix));
+}
+
+// A stored number outside what the game can hold is put back in range when the range is
+// known and at every load, with a warning naming the key; the mended value is what is saved.
+TEST_F(PrefsStoreTest, ValuesOutOfTheirRangeAreMendedAndNamed) {
+  struct Case {
+    const char* key;
+    PrefsStore::Entry stored;
+    std::optional<PrefsStore::Entry> read;  // none: removed, so the default is read
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"DecalLimitNotches", int32_t{2147483647}, int32_t{10}},
+      {"MusicVolumeLevel", int32_t{-2147483647 - 1}, int32_t{0}},
+      {"FontScale", int32_t{2}, int32_t{2}},
+      {"Touch", nan, std::nullopt},
+      {"Touch", inf, 1.0f},
+      {"Touch", -1e30f, 0.0f},
+      {"Touch", 0.25f, 0.25f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    PrefsStore store(folder_.path());
+    std::visit(
+        [&](const auto& v) {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<V, int32_t>) store.SetInt(c.key, v);
+          if constexpr (std::is_same_v<V, float>) store.SetFloat(c.key, v);
+        },
+        c.stored);
+    ASSERT_TRUE(store.Save());
+    engine::LogSink::Get().Clear();
+    PrefsStore read(folder_.path());
+    read.Load();
+    read.ConstrainInt("DecalLimitNotches", 0, 10);
+    read.ConstrainInt("MusicVolumeLevel", 0, 10);
+    read.ConstrainInt("FontScale", 1, 3);
+    read.ConstrainFloat("Touch", 0.0f, 1.0f);
+    const bool mended = !c.read || !(*c.read == c.stored);
+    EXPECT_EQ(
+        engine::LogSink::Get().Contains(std::string("The preference \"") + c.key + "\" holds"),
+        mended);
+    if (!c.read) {
+      EXPECT_FALSE(read.HasKey(c.key));
+      continue;
+    }
+    ASSERT_TRUE(read.HasKey(c.key));
+    EXPECT_TRUE(read.entries().at(c.key) == *c.read);
+    // What is saved is the mended value, and a later load with the ranges finds nothing wrong.
+    ASSERT_TRUE(read.Save());
+    PrefsStore again(folder_.path());
+    again.ConstrainInt("DecalLimitNotches", 0, 10);
+    again.ConstrainInt("MusicVolumeLevel", 0, 10);
+    again.Load();
+    EXPECT_TRUE(again.entries().at(c.key) == *c.read);
+  }
 }
 
 // A preferences file the store cannot read stays: nothing is written over it, and the player

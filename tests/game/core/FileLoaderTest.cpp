@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "game/core/Hero.h"
 #include "game/core/SaveLoad.h"
 #include "game/progression/HighScoreListBuilder.h"
+#include "game/savedrun/GameSaver.h"
 
 namespace {
 
@@ -192,9 +194,12 @@ void Scramble(nrbf::Value& value, int& counter) {
       }
       for (size_t i = 0; i < object.values().size(); ++i) {
         nrbf::Value& member = object.values()[i];
+        const std::string& name = object.info().members[i].name;
+        // An item's kind must stay a name the game can make again; the record holds one kind
+        // of each list, so a kind read into another list's field still shows.
+        if (name == "weaponType" || name == "consumableType" || name == "textID") continue;
         Scramble(member, counter);
         // The few members with a narrow range stay in it, still each its own value.
-        const std::string& name = object.info().members[i].name;
         if (name == "rarity" || name == "kittensSacrificed") {
           member = nrbf::Value::Of(static_cast<int32_t>(counter % 7 + 1));
         }
@@ -489,6 +494,37 @@ TEST_F(FileLoaderTest, TheLastThreeDamagedCopiesAreKept) {
   EXPECT_FALSE(std::filesystem::exists(path + ".damaged.3"));
 }
 
+// Settings, bindings, challenges and achievements are read at every start and rewritten only
+// when they change, so the same damage is met again and again: it is kept once, and an earlier
+// copy of other damage stays where it was.
+TEST_F(FileLoaderTest, TheSameDamageMetAtEveryStartIsKeptOnce) {
+  const std::string path = File("Challenges.curgen.ashcrondel");
+  Put(path, {1});
+  FileLoader::GetSavedChallenges(DataLocation::Disk);
+  Put(path, {2, 2});
+  for (int start = 0; start < 3; ++start) FileLoader::GetSavedChallenges(DataLocation::Disk);
+
+  EXPECT_EQ(Get(path + ".damaged"), (std::vector<uint8_t>{2, 2}));
+  EXPECT_EQ(Get(path + ".damaged.1"), (std::vector<uint8_t>{1}));
+  EXPECT_FALSE(std::filesystem::exists(path + ".damaged.2"));
+}
+
+// Noise far larger than any record keeps only its head, once.
+TEST_F(FileLoaderTest, AHugeDamagedFileKeepsOnlyItsHead) {
+  const std::string path = File("SavedSettings.curgen.ashcrondel");
+  std::vector<uint8_t> noise(3 * game::SaveLoad::LargestKeptCopy);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 2654435761u >> 13);
+  Put(path, noise);
+  FileLoader::GetSavedSettings(DataLocation::Disk);
+  FileLoader::GetSavedSettings(DataLocation::Disk);
+
+  const std::vector<uint8_t> kept = Get(path + ".damaged");
+  ASSERT_EQ(kept.size(), game::SaveLoad::LargestKeptCopy);
+  EXPECT_TRUE(std::equal(kept.begin(), kept.end(), noise.begin()));
+  EXPECT_FALSE(std::filesystem::exists(path + ".damaged.1"));
+  EXPECT_TRUE(Logged("bytes of the damaged file " + path));
+}
+
 // With nowhere to keep a copy, the damaged file itself is the only copy: it is held, and the
 // game runs on without writing over it, saying so once.
 TEST_F(FileLoaderTest, AFileWhoseCopyCannotBeKeptIsNeverWrittenOver) {
@@ -537,6 +573,48 @@ TEST_F(FileLoaderTest, ASavedRunOfAnUnknownVersionIsNeitherUsedNorWrittenOver) {
   EXPECT_EQ(Get(path), before);
 }
 
+// A held saved run is the only copy of something the game could not use. Starting a new game
+// or dying deletes the run, but never that file: it stays byte for byte, and the log says so.
+TEST_F(FileLoaderTest, AHeldSavedRunOutlivesTheDeletionOfTheRun) {
+  struct Case {
+    const char* name;
+    int heroes;
+    const char* file;
+    std::function<void(const std::string& path)> hold;
+  };
+  const Case cases[] = {
+      {"a version this game does not know", 1, "SavedGame_1Player.curgen.ashcrondel",
+       [&](const std::string& path) {
+         game::SavedGame future = SomeRun();
+         future.savedGameVersion = 2;
+         PutRecord(path, game::ToValue(future));
+       }},
+      {"damage with every damaged slot taken", 2, "SavedGame_2Players.curgen.ashcrondel",
+       [&](const std::string& path) {
+         for (const char* copy : {".damaged", ".damaged.1", ".damaged.2"}) {
+           std::filesystem::create_directory(path + copy);
+           Put(path + copy + "/full", {9});
+         }
+         Put(path, {7, 7, 7});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = File(c.file);
+    c.hold(path);
+    const std::vector<uint8_t> before = Get(path);
+    FileLoader::GetSavedGame(c.heroes, DataLocation::Disk);
+    ASSERT_TRUE(game::SaveLoad::IsHeld(path));
+
+    game::GameSaver::DeleteSavedGameFile(c.heroes);
+    EXPECT_EQ(Get(path), before);
+    EXPECT_TRUE(Logged(std::string(c.file) + " is held, so it is not deleted"));
+    EXPECT_FALSE(game::SaveLoad::SaveFile(path, game::ToValue(SomeRun())))
+        << "the fresh run does not write over it either";
+    EXPECT_EQ(Get(path), before);
+  }
+}
+
 // A value the game cannot hold is never used: the record is fresh, the warning names the
 // file and the field, and the file is kept aside for the player.
 TEST_F(FileLoaderTest, AValueOutOfRangeMakesTheRecordFreshAndNamesFileAndField) {
@@ -567,6 +645,38 @@ TEST_F(FileLoaderTest, AValueOutOfRangeMakesTheRecordFreshAndNamesFileAndField) 
        [&] { return run([](game::SavedGame& r) { r.savedHeroes[0].coins = -1; }); }, freshRun},
       {"savedHeroes[0].soulGroups", runFile.c_str(),
        [&] { return run([&](game::SavedGame& r) { r.savedHeroes[0].soulGroups = most; }); },
+       freshRun},
+      {"savedHeroes[0].savedWeapons.weaponType", runFile.c_str(),
+       [&] {
+         return run([](game::SavedGame& r) {
+           r.savedHeroes[0].savedWeapons[0].weaponType = "NoSuchWeapon";
+         });
+       },
+       freshRun},
+      {"savedHeroes[0].savedWeapons.attributes.attributeType", runFile.c_str(),
+       [&] {
+         return run([&](game::SavedGame& r) {
+           r.savedHeroes[0].savedWeapons[0].attributes[0].attributeType =
+               static_cast<game::EquipmentAttributeType>(most);
+         });
+       },
+       freshRun},
+      {"savedHeroes[0].savedConsumables.consumableType", runFile.c_str(),
+       [&] {
+         return run([](game::SavedGame& r) {
+           r.savedHeroes[0].savedConsumables[0].consumableType = "Elixir";
+         });
+       },
+       freshRun},
+      {"savedHeroes[0].savedShields.textID", runFile.c_str(),
+       [&] {
+         return run([](game::SavedGame& r) { r.savedHeroes[0].savedShields[0].textID.reset(); });
+       },
+       freshRun},
+      {"savedHeroes[0].savedOutfits.textID", runFile.c_str(),
+       [&] {
+         return run([](game::SavedGame& r) { r.savedHeroes[0].savedOutfits[0].textID = "Toga"; });
+       },
        freshRun},
       {"timeElapsed", runFile.c_str(),
        [&] {

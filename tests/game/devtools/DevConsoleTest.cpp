@@ -369,6 +369,28 @@ TEST_F(DevConsoleSwitchTest, LinesRunOnceTheTownShowsOrAtTheirFrame) {
   EXPECT_TRUE(console.script.Finished());
 }
 
+// A new game or a death reloads the scene and its console: lines not yet run wait in the new
+// console for their frame, counted from the start of the process, and none runs twice.
+TEST_F(DevConsoleSwitchTest, LinesNotYetRunOutliveASceneReload) {
+  harness_.StartScene("Dungeon-Day14");
+  gametest::BuildTheTown(harness_);
+  harness_.StepSeconds(1.0f);
+  ASSERT_EQ(game::Hero::GetHero()->coins, 100);
+  ASSERT_LT(engine::Time::frameCount(), 1300);
+
+  engine::SceneManager::LoadScene("Dungeon-Day14");
+  harness_.Step(2);
+  DevConsole& console = *game::MyUI::GetUI()->devConsole;
+  EXPECT_EQ(console.script.Pending(), std::vector<std::string>{"1300:max health up"});
+  gametest::BuildTheTown(harness_);
+  game::Hero& hero = *game::Hero::GetHero();
+  const int maxHealth = hero.maxHealth;
+  while (engine::Time::frameCount() < 1301) harness_.Step(1);
+  EXPECT_EQ(hero.maxHealth, maxHealth + 10);
+  EXPECT_EQ(hero.coins, 0) << "the coins were given in the scene before";
+  EXPECT_EQ(harness_.LogCount("DevConsole runs \"spawn ogre\""), 1u);
+}
+
 TEST_F(DevConsoleTest, AfterACheatRoomChangesSaveNothingAndDeathKeepsTheSavedRunAndScores) {
   game::LevelCreator& lc = StartInTown();
   game::GameSaver::global->SaveGame();

@@ -466,6 +466,27 @@ TEST_F(GameSaverTest, AFreshRunRestoresNothing) {
   game::LevelCreator& lc = StartRun();
   EXPECT_EQ(lc.roomsClearedInPreviousGame, 0);
   EXPECT_TRUE(harness().LogContains("No SavedGame file found."));
+  EXPECT_FALSE(harness().LogContains("Failed to load SavedGame")) << "nothing failed";
+}
+
+// A saved run of a version this game does not know was read well and refused: the log says
+// so, and the saves of the run that follows leave it alone without calling that a failure.
+TEST_F(GameSaverTest, ARefusedRunIsToldAsRefusedAndItsSavesAsLeftAlone) {
+  engine::testing::Harness run(Options());
+  game::SavedGame future;
+  future.savedGameVersion = 2;
+  const std::string path = run.dataDir() + "/SavedGame_1Player.curgen.ashcrondel";
+  ASSERT_TRUE(game::SaveLoad::SaveFile(path, game::ToValue(future)));
+  run.StartScene("Dungeon-Day14");
+  RevealTheTown(run);
+  EXPECT_TRUE(run.LogContains("Refused the file " + path));
+  EXPECT_FALSE(run.LogContains("Failed to deserialize")) << "nothing in it was unreadable";
+
+  game::GameSaver::global->SaveGame();
+  engine::Files::FinishPendingWrites();
+  EXPECT_FALSE(run.LogContains("Failed to write SavedGame"));
+  EXPECT_TRUE(
+      run.LogContains("SavedGame_1Player.curgen.ashcrondel is held, so it was left as it is."));
 }
 
 }  // namespace
