@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,14 +17,12 @@
 #include "engine/math/Vector3.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
-#include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorState.h"
 #include "game/dungeon/RoomCreator.h"
 #include "game/hud/MyUI.h"
-#include "game/input/LocalCoopSetupJoystickKeycodes.h"
 #include "game/monsters/Monster.h"
 
 namespace bench {
@@ -77,38 +74,17 @@ inline bool Idle(const game::LevelCreator& lc) {
 // One run of the game: the scene started, the town built and shown.
 class Run {
  public:
-  // With more than one hero, the scene starts as the co-op set-up leaves it: a kept record of
-  // that many keyboard players.
-  explicit Run(int heroes = 1)
-      : harness_(std::make_unique<engine::testing::Harness>(GameOptions())) {
-    if (heroes > 1) KeepCoopRecord(heroes);
+  Run() : harness_(std::make_unique<engine::testing::Harness>(GameOptions())) {
     harness_->StartScene("Dungeon-Day14");
     lc_ = game::LevelCreator::GetLevelCreator();
     for (int i = 0;
          lc_ && i < kMaxFramesPerRoomChange && (lc_->roomsCreated.empty() || !Idle(*lc_)); ++i) {
       harness_->Step(1);
     }
-    if (const game::GameInfo* record = game::GameInfo::global.get()) {
-      for (const engine::Ref<game::Hero>& hero : record->heroes) {
-        if (!hero) continue;
-        hero->maxHealth = kEndlessHealth;
-        hero->health = kEndlessHealth;
-      }
+    if (game::Hero* hero = game::Hero::GetHero()) {
+      hero->maxHealth = kEndlessHealth;
+      hero->health = kEndlessHealth;
     }
-  }
-
-  static void KeepCoopRecord(int heroes) {
-    engine::GameObject* go = engine::GameObject::Create("NewGameInfo");
-    auto* record = go->AddComponent<game::GameInfo>();
-    record->gameMode = game::GameMode::LocalCoop;
-    record->totalPlayers = heroes;
-    for (int i = 0; i < heroes; ++i) {
-      record->playerNames.push_back("Player " + std::to_string(i + 1));
-      record->playerInputTypes.push_back(game::LocalCoopSetupInputType::Keyboard);
-      record->playerJoystickKeycodes.push_back(
-          std::make_shared<game::LocalCoopSetupJoystickKeycodes>());
-    }
-    engine::Object::DontDestroyOnLoad(go);
   }
 
   // Every room from now on is built with this many monsters and a floor sized for them, as

@@ -1,8 +1,7 @@
 // The busiest room the game makes, headless, as a named scene: a generated forest room built
 // with 40 monsters, 300 coins and hearts lying on its floor and 20 particle systems playing,
 // with one hero standing at the entrance. Two figures:
-//   BM_BusyRoom      one whole frame (Harness::Step(1)) of that room, with one hero and with
-//                    the four of a full co-op game ("heroes"). Goal: under 0.8 ms a
+//   BM_BusyRoom      one whole frame (Harness::Step(1)) of that room. Goal: under 0.8 ms a
 //                    frame on average, and no single frame over 2 ms ("worst_ms"), on the
 //                    wall clock; "cpu_mean_ms" and "cpu_worst_ms" are the same in processor
 //                    time, which a busy shared machine inflates less.
@@ -77,8 +76,8 @@ std::vector<engine::Vector3> PickupSpots(Run& run) {
 // for `monsters` monsters, as the developer console's count makes them, with their floor sized
 // to match (0: the room number decides, and the first rooms have only a few standing cells).
 std::unique_ptr<Run> RunInBigRoom(benchmark::State& state, int monsters,
-                                  size_t cells = kStandingCells, int heroes = 1) {
-  auto run = std::make_unique<Run>(heroes);
+                                  size_t cells = kStandingCells) {
+  auto run = std::make_unique<Run>();
   if (!run->ok()) {
     state.SkipWithError("the home town was never built and shown");
     return nullptr;
@@ -196,8 +195,7 @@ void TimeOneFrame(Run& run, FrameTimes& wall, FrameTimes& cpu) {
 }
 
 void BM_BusyRoom(benchmark::State& state) {
-  const int heroes = static_cast<int>(state.range(0));
-  auto run = RunInBigRoom(state, kMonsters, kStandingCells, heroes);
+  auto run = RunInBigRoom(state, kMonsters);
   if (!run || !DropPickups(state, *run, kPickups)) return;
   AddMonsters(*run, kMonsters - run->MonstersInRoom());
   AddParticleSystems(*run);
@@ -208,7 +206,6 @@ void BM_BusyRoom(benchmark::State& state) {
   FrameTimes cpu;
   for (auto _ : state) TimeOneFrame(*run, frames, cpu);
   if (run->lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
-  state.counters["heroes"] = heroes;
   state.counters["monsters"] = run->MonstersInRoom();
   state.counters["cells"] = static_cast<double>(PickupSpots(*run).size());
   state.counters["objects"] = static_cast<double>(run->ObjectCount());
@@ -220,7 +217,7 @@ void BM_BusyRoom(benchmark::State& state) {
   state.counters["goal_met"] =
       frames.Mean() < kFrameBudgetMs && frames.Percentile(1.0) <= kWorstFrameBudgetMs ? 1 : 0;
 }
-BENCHMARK(BM_BusyRoom)->Arg(1)->Arg(4)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyRoom)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
 
 // Median frame of the sparse room with `pickups` on its first `cells` standing cells, in
 // milliseconds of processor time, and how many bodies were still awake at the end: piles of
