@@ -8,6 +8,7 @@
 #include "game/content/DungeonTemplates.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/HudTemplates.h"
+#include "game/content/HydraTemplates.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/KittenAndVialTemplates.h"
 #include "game/content/LayerCollisions.h"
@@ -56,6 +57,7 @@ void RegisterContent(engine::Engine& engine) {
   RegisterPassageTemplates(engine);
   RegisterStoryTemplates(engine);
   RegisterPunisherTemplates(engine);
+  RegisterHydraTemplates(engine);
   RegisterRoomTemplates(engine);
   RegisterDungeonTemplates(engine);
   RegisterTrapTemplates(engine);

@@ -306,6 +306,7 @@ void AddRoomSequences(LevelCreator& levelCreator) {
       {"SSSRoomSequence", {templates::kScreenShotSaturdayRoom}},
       {"ZaerieRoomSequence", {templates::kAttackOfTheZaeriesRoom}},
       {"TimeFluxRoomSequence", {templates::kTimeFluxRoom}},
+      {"HydraRoomSequence", {templates::kHydraLairRoom}},
   };
   for (const Sequence& sequence : sequences) {
     engine::GameObject* go = engine::GameObject::Create(sequence.name, levelCreator.gameObject());

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
+#include "game/content/HydraTemplates.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroBuffs.h"
@@ -53,6 +54,7 @@
 #include "game/monsters/CreatureNeck.h"
 #include "game/monsters/CreatureShoulders.h"
 #include "game/progression/SoulGroupPoint.h"
+#include "game/story/HeroDrippingHydraVomit.h"
 
 namespace game {
 namespace {
@@ -288,6 +290,8 @@ engine::GameObject* BuildHero(const std::string& name) {
   hero->player.number = 1;
   vibrator->minIntensity = kMinVibration;
   hero->vibrator = vibrator;
+  hero->drippingHydraVomit =
+      BuildHeroDrippingHydraVomit(root)->GetComponent<HeroDrippingHydraVomit>();
   hero->revivingAHero = reviving;
   hero->skinSpriteFlasher = skinFlasher;
   hero->stealthComponent = stealth;

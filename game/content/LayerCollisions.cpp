@@ -35,6 +35,13 @@ constexpr LayerRule kLayerRules[] = {
     // A dropped flag falls to the floor and lies there; heroes walk into it to pick it up,
     // and nothing else of the room bumps it about.
     {layers::kDroppedFlag, kAllLayers & ~layers::Mask(layers::kDefault)},
+    // A boss's parts are struck by the heroes' rockets and flames; heroes, monsters and loot
+    // pass through them, so that no one stands on a hydra's neck. Swings find them by query.
+    {layers::kBossBodies, kAllLayers & ~layers::Mask(layers::kHeroMissiles)},
+    // A boss's glob bursts on the room, the heroes, their shields and the monsters, and never on
+    // the boss that spat it nor on the loot and debris about the room.
+    {layers::kBossMissiles, kAllLayers & ~layers::Mask({layers::kDefault, layers::kHeroes,
+                                                        layers::kShields, layers::kMonsters})},
 };
 // clang-format on
 

@@ -16,6 +16,7 @@
 #include "game/core/Layers.h"
 #include "game/core/TemplatePaths.h"
 #include "game/core/TimeScaleFluctuator.h"
+#include "game/dungeon/HydraLairRoom.h"
 #include "game/dungeon/LevelCreatorPassage.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/Waypoint.h"
@@ -103,9 +104,38 @@ void AddMusic(engine::GameObject* root, LevelCreatorRoom& room, const std::strin
                                                   .gain = kDroneGain}));
 }
 
+// The hydra lair: the water pit and its three hydras are laid out to the right of the generated
+// floor, before the exits, so that the Right exit leaves from beyond the pit. It holds no
+// monsters and no traps of its own (chosen: the hydras are the fight), and its chests are the
+// boss-locked ones the pit brings.
+void SetUpHydraLair(HydraLairRoom& lair) {
+  lair.monstersToSpawn = kNoMonsters;
+  lair.spawnTraps = false;
+  // The lair plays its own music loop and fanfare.
+  lair.possibleMusicClips.clear();
+  lair.requiredObjects = {engine::Resources::Load(templates::kHydraLairPlaceholder),
+                          engine::Resources::Load(templates::kPassageLeft),
+                          engine::Resources::Load(templates::kPassageRight)};
+  lair.grimeContainerPrefab = engine::Resources::Load(templates::kHydraGrimeContainer);
+  lair.grimeOnBlocksPrefab = engine::Resources::Load(templates::kHydraGrimeOnBlocks);
+  lair.managerPrefab = engine::Resources::Load(templates::kHydraManager);
+  lair.splashCreatorPrefab = engine::Resources::Load(templates::kHydraSplashCreator);
+  lair.waterBubblesPrefab = engine::Resources::Load(templates::kHydraWaterBubbles);
+  lair.waterContainerPrefab = engine::Resources::Load(templates::kHydraWaterContainer);
+  lair.waterSurfacePoppingPrefab = engine::Resources::Load(templates::kHydraWaterSurfacePopping);
+  lair.fadeToBlackPrefab = engine::Resources::Load(templates::kHydraFadeToBlack);
+  lair.waterGlowPrefab = engine::Resources::Load(templates::kHydraWaterGlow);
+  lair.hydraPrefab = engine::Resources::Load(templates::kHydra);
+  lair.waterDamageTriggerPrefab = engine::Resources::Load(templates::kHydraWaterDamageTrigger);
+  lair.wallBlockPrefab = engine::Resources::Load(templates::kWall);
+}
+
 engine::GameObject* BuildRoom(const RoomLook& look) {
   engine::GameObject* root = engine::GameObject::Create(look.objectName);
-  auto* room = root->AddComponent<LevelCreatorRoom>();
+  HydraLairRoom* lair = look.prefab == LevelCreatorRoomPrefab::HydraLair
+                            ? root->AddComponent<HydraLairRoom>()
+                            : nullptr;
+  LevelCreatorRoom* room = lair ? lair : root->AddComponent<LevelCreatorRoom>();
   room->prefab = look.prefab;
   room->roomName = look.roomName;
   room->roomType = LevelCreatorRoomType::DrunkenWalk;
@@ -119,6 +149,7 @@ engine::GameObject* BuildRoom(const RoomLook& look) {
                            engine::Resources::Load(templates::kPassageRight),
                            engine::Resources::Load(templates::kTreasureChest)};
   AddMusic(root, *room, look.objectName, look.musicFrequency);
+  if (lair) SetUpHydraLair(*lair);
   if (look.prefab == LevelCreatorRoomPrefab::TimeFlux) {
     root->AddComponent<TimeScaleFluctuator>()->music = root->GetComponent<engine::AudioSource>();
   }

@@ -55,10 +55,9 @@ const std::vector<engine::Vector2> kSwordPoints{
     {0.42f, 0.2f},  {0.05f, 0.2f}, {0.05f, 0.28f}};
 // An upright key: the bow on top, the shank down the middle, two teeth to the right.
 const std::vector<engine::Vector2> kKeyPoints{
-    {0.0f, 0.62f}, {0.0f, 1.0f},  {1.0f, 1.0f},  {1.0f, 0.62f}, {0.62f, 0.62f},
-    {0.62f, 0.4f}, {0.95f, 0.4f}, {0.95f, 0.3f}, {0.62f, 0.3f}, {0.62f, 0.2f},
-    {0.95f, 0.2f}, {0.95f, 0.1f}, {0.62f, 0.1f}, {0.62f, 0.0f}, {0.38f, 0.0f},
-    {0.38f, 0.62f}};
+    {0.0f, 0.62f}, {0.0f, 1.0f},  {1.0f, 1.0f},  {1.0f, 0.62f}, {0.62f, 0.62f}, {0.62f, 0.4f},
+    {0.95f, 0.4f}, {0.95f, 0.3f}, {0.62f, 0.3f}, {0.62f, 0.2f}, {0.95f, 0.2f},  {0.95f, 0.1f},
+    {0.62f, 0.1f}, {0.62f, 0.0f}, {0.38f, 0.0f}, {0.38f, 0.62f}};
 // The key icon is narrow, so the row's fixed gaps leave air on both of its sides.
 constexpr float kKeyIconWidth = -9.0f;
 

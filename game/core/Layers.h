@@ -37,6 +37,9 @@ inline constexpr int kDebris = 22;
 // Interactive triggers: chests, statues, vials, shrines, teleport pads, talking characters,
 // locked blocks. A hero standing in one is shown a prompt.
 inline constexpr int kInteractive = 23;
+// A boss's missiles (the hydras' acid globs): they burst on walls, heroes, monsters and shields
+// and pass through the bosses that throw them.
+inline constexpr int kBossMissiles = 24;
 inline constexpr int kBossBodies = 30;
 
 inline constexpr int kCount = 32;
@@ -60,7 +63,7 @@ inline constexpr std::array<std::string_view, kCount> kNames = {
     "DroppedFlag", "Heroes", "", "",
     "", "Bombs", "", "CarriedFlag",
     "Shields", "", "Debris", "Interactive",
-    "", "", "", "",
+    "BossMissiles", "", "", "",
     "", "", "BossBodies", "",
 };
 // clang-format on

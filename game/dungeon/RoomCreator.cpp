@@ -30,6 +30,7 @@
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/Door.h"
 #include "game/dungeon/HomeTownManager.h"
+#include "game/dungeon/HydraLairRoom.h"
 #include "game/dungeon/InvisibleCoinWall.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorPassage.h"
@@ -58,6 +59,10 @@
 #include "game/progression/Punisher.h"
 #include "game/progression/Shrine.h"
 #include "game/progression/TreasureChest.h"
+#include "game/story/Hydra.h"
+#include "game/story/HydraHead.h"
+#include "game/story/HydraManager.h"
+#include "game/story/HydraWaterDamageTrigger.h"
 #include "game/story/OldMan1.h"
 #include "game/story/QuestGiver.h"
 #include "game/story/QuestGiverApparition.h"
@@ -97,6 +102,13 @@ constexpr float kStatueSoulFraction = 0.5f;
 // Exits: the corridor is three cells long and its trigger sits on the middle one.
 constexpr int kPassageLength = 3;
 constexpr int kHydraLairExitRaise = 2;
+
+// The hydra lair's set piece.
+constexpr float kHydraCeilingXScale = 5.25f;
+constexpr float kHydraPoolXScale = 12.0f;
+constexpr float kHydraGrimeInset = 0.75f;
+constexpr float kHydraHeadSpotShift = 2.0f;
+constexpr float kHydraHealthShare = 0.666f;
 constexpr float kRightExitRotation = 270.0f;
 constexpr float kLeftExitRotation = 90.0f;
 
@@ -494,8 +506,12 @@ void RoomCreator::PlaceRequiredObject(engine::GameObject* prefab,
     PlaceHomeTown();
     return;
   }
+  if (tag == "HydraLair") {
+    PlaceHydraLair();
+    return;
+  }
   if (tag == "KidnappingScene" || tag == "KidnappingBossRoom" || tag == "FinaleRoom" ||
-      tag == "HydraLair" || tag == "DidorLair" || tag == "ElevatorShaft") {
+      tag == "DidorLair" || tag == "ElevatorShaft") {
     engine::LogWarning("No set piece for " + tag + " in this room; " + prefab->name() +
                        " is left out.");
     return;
@@ -665,6 +681,133 @@ void RoomCreator::CreateEliteChestForMonster(Monster* monsterComponent, Vector2 
 
 // ---------------------------------------------------------------------------------------------
 // The home town: its ground, doors and furniture around the top-most floor cell.
+
+// The water pit with its three hydras, to the right of the generated floor: a ledge of four
+// columns where the party stands beside the boss-locked chests, then the pit, one row deeper,
+// whose bottom row is the acid pool.
+void RoomCreator::PlaceHydraLair() {
+  const Vector2 a = lc->GetRightMostSpawnableVector();
+  spawnableVector = a;
+  spawnZaeries = false;
+  HydraLairRoom* lair =
+      lc->roomToCreate ? lc->roomToCreate->GetComponent<HydraLairRoom>() : nullptr;
+  auto at = [&](Vector2 o) { return CellPosition(a + o); };
+  auto addFloor = [&](int fromColumn, int toColumn, int fromRow, int toRow) {
+    for (int cellColumn = fromColumn; cellColumn <= toColumn; ++cellColumn) {
+      for (int cellRow = fromRow; cellRow <= toRow; ++cellRow) {
+        lc->floorVectors.push_back(
+            a + Vector2(static_cast<float>(cellColumn), static_cast<float>(cellRow)));
+      }
+    }
+  };
+  // The ledge, then the pit one row deeper.
+  addFloor(1, 4, 0, 2);
+  addFloor(5, 8, -1, 2);
+  lc->pinwheelXs.push_back(Column(a) + 3);
+  lc->pinwheelXs.push_back(Column(a) + 4);
+
+  const GameInfo* game =
+      hero && hero->ui && hero->ui->gameInfo ? hero->ui->gameInfo.get() : GameInfo::global.get();
+  const int players = game ? static_cast<int>(game->heroes.size()) : 1;
+  std::vector<engine::Ref<TreasureChest>> chests;
+  PrefabMaster* prefabs =
+      lc->prefabMaster ? lc->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
+  if (!NoTreasureChests(hero.get()) && prefabs && prefabs->treasureChest()) {
+    for (int i = 0; i < players; ++i) {
+      engine::GameObject* copy =
+          PlaceCopy(prefabs->treasureChest(), at(Vector2(static_cast<float>(3 - i), 0.0f)) -
+                                                  Vector3(0.0f, kStandOnCellOffset, 0.0f));
+      if (auto* chest = copy->GetComponent<TreasureChest>()) {
+        chest->lockedByBoss = true;
+        chest->Init(hero.get());
+        chests.emplace_back(chest);
+      }
+    }
+  }
+  if (!lair) {
+    engine::LogWarning("The room " +
+                       NameOf(lc->roomToCreate ? lc->roomToCreate->gameObject() : nullptr) +
+                       " has no hydra lair pieces; the pit is left empty.");
+    RemoveStandingCell(a);
+    return;
+  }
+
+  auto place = [&](const engine::Ref<engine::GameObject>& prefab, Vector3 position,
+                   float zRotation) -> engine::GameObject* {
+    if (!prefab) return nullptr;
+    engine::GameObject* copy = PlaceCopy(prefab.get(), position);
+    if (zRotation != 0.0f) SetZRotation(copy, zRotation);
+    return copy;
+  };
+  auto setXScale = [](engine::GameObject* go, float xScale) {
+    if (!go) return;
+    Vector3 scale = go->transform()->localScale();
+    scale.x = xScale;
+    go->transform()->SetLocalScale(scale);
+  };
+  if (engine::GameObject* ceiling = place(lair->wallBlockPrefab, at({5, 3}), 0.0f)) {
+    ceiling->SetName("HydraCeilingBlock");
+    setXScale(ceiling, kHydraCeilingXScale);
+    if (auto* look = ceiling->GetComponent<engine::SpriteRenderer>()) look->SetEnabled(false);
+  }
+  place(lair->grimeContainerPrefab, at({4, -1}), 0.0f);
+  place(lair->grimeOnBlocksPrefab, at({4, -1}) + Vector3(kHydraGrimeInset, 0.0f, 0.0f), 270.0f);
+  place(lair->grimeOnBlocksPrefab, at({9, -1}) - Vector3(kHydraGrimeInset, 0.0f, 0.0f), 90.0f);
+  setXScale(place(lair->grimeOnBlocksPrefab, at({6, -2}) + Vector3(1.5f, 0.75f, 0.0f), 0.0f),
+            kHydraPoolXScale);
+  place(lair->splashCreatorPrefab, at({4, 0}), 0.0f);
+  place(lair->waterBubblesPrefab, at({4, 0}) + Vector3(7.018991f, -4.224271f, 0.0f), 0.0f);
+  place(lair->waterContainerPrefab, at({4, 0}), 0.0f);
+  place(lair->waterSurfacePoppingPrefab, at({6, 0}) + Vector3(1.5f, -1.5f, 0.0f), 0.0f);
+  place(lair->fadeToBlackPrefab, at({5, -1}), -270.0f);
+  place(lair->fadeToBlackPrefab, at({8, -1}), 270.0f);
+  setXScale(place(lair->fadeToBlackPrefab, at({6, -1}) + Vector3(1.5f, 0.0f, 0.0f), 180.0f),
+            kHydraPoolXScale);
+  if (engine::GameObject* pool =
+          place(lair->waterDamageTriggerPrefab, at({6, -1}) + Vector3(1.5f, 0.0f, 0.0f), -180.0f)) {
+    if (auto* trigger = pool->GetComponent<HydraWaterDamageTrigger>()) {
+      trigger->damage = lc->hydraStats.damage;
+    }
+  }
+  place(lair->waterGlowPrefab, at({6, 0}) + Vector3(1.5f, -1.432495f, 0.0f), 0.0f);
+  engine::GameObject* managerObject = place(lair->managerPrefab, at({4, 0}), 0.0f);
+  HydraManager* manager = managerObject ? managerObject->GetComponent<HydraManager>() : nullptr;
+
+  struct HydraPlace {
+    Vector2 cell;
+    Vector3 plus;
+    float headSpotRaise;
+  };
+  const HydraPlace places[] = {{{6, -2}, {-0.87f, 0.8f, 0.0f}, -kHydraHeadSpotShift},
+                               {{6, -2}, {1.5f, 0.8f, 0.0f}, 0.0f},
+                               {{7, -2}, {0.8f, 0.8f, 0.0f}, kHydraHeadSpotShift}};
+  const int health = static_cast<int>(static_cast<float>(lc->hydraStats.health) *
+                                      static_cast<float>(players) * kHydraHealthShare);
+  if (manager) manager->hydras.clear();
+  for (int n = 1; n <= 3; ++n) {
+    const HydraPlace& p = places[n - 1];
+    engine::GameObject* copy = place(lair->hydraPrefab, at(p.cell) + p.plus, 0.0f);
+    Hydra* hydra = copy ? copy->GetComponent<Hydra>() : nullptr;
+    if (!hydra) continue;
+    hydra->hero = hero;
+    hydra->number = n;
+    if (hydra->head) {
+      hydra->head->hydra = hydra;
+      if (hydra->head->headSpot && p.headSpotRaise != 0.0f) {
+        engine::Transform* spot = hydra->head->headSpot->transform();
+        spot->SetLocalPosition(spot->localPosition() + Vector3(0.0f, p.headSpotRaise, 0.0f));
+      }
+    }
+    hydra->baseDamage = lc->hydraStats.damage;
+    hydra->maxHealth = health;
+    hydra->health = health;
+    hydra->isAlive = true;
+    for (const engine::Ref<TreasureChest>& chest : chests) hydra->treasureChests.push_back(chest);
+    if (manager) manager->hydras.emplace_back(hydra);
+  }
+  if (manager) manager->Init(hero.get());
+  RemoveStandingCell(a);
+}
 
 void RoomCreator::PlaceHomeTown() {
   const Vector2 a = lc->GetTopMostFloorVector();

@@ -157,6 +157,7 @@ class RoomCreator : public engine::Behaviour {
   void PlaceRequiredObject(engine::GameObject* prefab, std::vector<int>& rightPassageRows);
   void PlaceTreasureChest(engine::GameObject* prefab);
   void PlaceHomeTown();
+  void PlaceHydraLair();
   void PlaceStoryObject(engine::GameObject* prefab, engine::Vector3 atCell);
   void PlacePassage(engine::GameObject* prefab, std::vector<int>& rightPassageRows);
   void PlaceJailedMerchant(const std::vector<int>& rightPassageRows);

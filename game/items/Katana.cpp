@@ -24,10 +24,14 @@
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/input/HeroInput.h"
+#include "game/monsters/EntityType.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterType.h"
 #include "game/story/Boss.h"
 #include "game/story/BossBody.h"
+#include "game/story/Hydra.h"
+#include "game/story/HydraHead.h"
+#include "game/story/HydraManager.h"
 
 namespace game {
 namespace {
@@ -143,10 +147,51 @@ void Katana::Teleport() {
   const engine::Vector3 at = h.transform()->position();
   const std::vector<engine::Collider2D*> near = engine::Physics2D::OverlapCircleAll(
       {at.x, at.y}, kTeleportRadius, layers::Mask({layers::kMonsters}));
-  if (near.empty()) return;
+  if (near.empty()) {
+    TeleportBesideBoss();
+    return;
+  }
   const auto pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(near.size())));
   Monster* monster = near[pick] ? near[pick]->gameObject()->GetComponent<Monster>() : nullptr;
   if (!monster || !TeleportBeside(*monster)) return;
+  if (auto* body = h.thisRigidbody2D.get()) body->SetVelocity(engine::Vector2::zero());
+  CreateSmoke();
+}
+
+void Katana::TeleportBesideBoss() {
+  Hero& h = *hero;
+  const engine::Vector3 at = h.transform()->position();
+  if (!engine::Physics2D::OverlapCircle({at.x, at.y}, kBossTeleportRadius,
+                                        layers::Mask(layers::kBossBodies))) {
+    return;
+  }
+  const HydraManager* manager = HydraManager::Find();
+  if (!manager) return;
+  // In front of the living hydra whose nose reaches farthest left, toward the party.
+  const engine::GameObject* nose = nullptr;
+  for (const engine::Ref<Hydra>& hydra : manager->hydras) {
+    if (!hydra || !hydra->isAlive || !hydra->head || !hydra->head->nosePoint) continue;
+    const engine::GameObject* candidate = hydra->head->nosePoint.get();
+    if (!nose || candidate->transform()->position().x < nose->transform()->position().x) {
+      nose = candidate;
+    }
+  }
+  if (!nose) return;
+  CreateSmoke();
+  if (CombatLog* log = CombatLogOf(h)) {
+    const std::string name = CombatLog::FormatStringWithColorTag(
+        LanguageManager::GetString("Character_Hydra"), EntityType::Null);
+    log->AddEntryWithTextures(
+        BuildCombatLogLine("Combat_YourWeaponTeleportedYouBesideMonster", katanaString, name, 0),
+        log->katanaTexture, {}, {});
+  }
+  const auto* box = h.GetComponent<engine::BoxCollider2D>();
+  const float width = box ? std::abs(box->size().x * h.transform()->lossyScale().x) : 0.0f;
+  const engine::Vector3 n = nose->transform()->position();
+  Face(h, true);
+  h.transform()->SetPosition(
+      {n.x - kBesideHydraFactor * width, n.y - kBesideHydraDrop, h.transform()->position().z});
+  engine::Physics2D::SyncTransforms();
   if (auto* body = h.thisRigidbody2D.get()) body->SetVelocity(engine::Vector2::zero());
   CreateSmoke();
 }

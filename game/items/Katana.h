@@ -39,6 +39,11 @@ class Katana : public Weapon2 {
   // farther.
   static constexpr float kBesideFactor = 2.0f;
   static constexpr float kZaerieBesideFactor = 2.8f;
+  // With no monster near, a boss body this near draws the teleport to the boss instead; in a
+  // hydra lair the hero lands this many of his own widths left of a nose, and a little lower.
+  static constexpr float kBossTeleportRadius = 11.0f;
+  static constexpr float kBesideHydraFactor = 2.5f;
+  static constexpr float kBesideHydraDrop = 0.5f;
 
   engine::Ref<Hero> hero;
   // The two ends of the slash line on the blade.
@@ -64,6 +69,7 @@ class Katana : public Weapon2 {
   void TakeSlashPose();
   void Teleport();
   bool TeleportBeside(Monster& monster);
+  void TeleportBesideBoss();
   void Slash();
 };
 

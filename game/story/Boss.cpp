@@ -32,6 +32,7 @@
 #include "game/progression/TreasureChest.h"
 #include "game/story/Didor.h"
 #include "game/story/Hydra.h"
+#include "game/story/HydraHead.h"
 
 namespace game {
 namespace {
