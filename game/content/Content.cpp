@@ -14,6 +14,7 @@
 #include "game/content/ItemTemplates.h"
 #include "game/content/KittenAndVialTemplates.h"
 #include "game/content/LayerCollisions.h"
+#include "game/content/LocalCoopSetupScene.h"
 #include "game/content/LootTemplates.h"
 #include "game/content/MonsterTemplates.h"
 #include "game/content/OldManTemplates.h"
@@ -46,6 +47,7 @@ void RegisterContent(engine::Engine& engine) {
   // Scenes in build order: the title comes first.
   RegisterTitleScene(engine);
   RegisterDungeonScene(engine);
+  RegisterLocalCoopSetupScene(engine);
 
   RegisterHeroTemplates(engine);
   RegisterItemTemplates(engine);

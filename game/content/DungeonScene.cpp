@@ -23,9 +23,11 @@
 #include "game/content/CameraAndOverlays.h"
 #include "game/content/ChestTemplates.h"
 #include "game/content/CombatLogPanel.h"
+#include "game/content/CoopHud.h"
 #include "game/content/DeathScreen.h"
 #include "game/content/DevtoolsTemplates.h"
 #include "game/content/DungeonTemplates.h"
+#include "game/content/EditControlsPanel.h"
 #include "game/content/Effects.h"
 #include "game/content/GamepadPrompts.h"
 #include "game/content/HeroTemplates.h"
@@ -215,6 +217,7 @@ void BuildCoopHud(MyUI& ui, engine::GameObject* root) {
   PlayerHudManager* manager = Part<PlayerHudManager>("PlayerHudManager", root, false);
   PlayerHud* first = Part<PlayerHud>("PlayerHUD", manager->gameObject());
   first->interactionText = Part<InteractionText>("InteractionText", first->gameObject(), false);
+  BuildPlayerHudPanel(ui, *first);
   manager->huds.emplace_back(first);
   ui.playerHudManager = manager;
 
@@ -224,8 +227,19 @@ void BuildCoopHud(MyUI& ui, engine::GameObject* root) {
     PlayerIndicator* label =
         Part<PlayerIndicator>("PlayerIndicator" + std::to_string(i), labels, false);
     label->texture = label->gameObject()->AddComponent<engine::ScreenTexture>();
+    // The label's plate sits under the name and its pointer (size chosen).
+    label->texture->SetPixelInset({0.0f, 0.0f, 110.0f, 42.0f});
+    label->texture->SetLook(
+        engine::Sprite::RoundedRectangle({1.0f, 1.0f}, 0.3f, engine::Color::white()));
     label->text = Part<engine::ScreenText>("Text", label->gameObject());
     label->textShadow = Part<engine::ScreenText>("TextShadow", label->gameObject());
+    for (engine::ScreenText* line : {label->text.get(), label->textShadow.get()}) {
+      line->SetAnchor(engine::TextAnchor::LowerCenter);
+      line->SetAlignment(engine::TextAlignment::Center);
+      line->SetFontSize(16);
+      line->SetRichText(true);
+    }
+    label->textShadow->SetColor({0.0f, 0.0f, 0.0f, 0.8f});
     ui.playerIndicators.emplace_back(label);
   }
 
@@ -303,6 +317,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   BuildHighScoreTable(*ui, root);
   ui->youHaveDied = BuildDeathScreen(*ui, root);
   BuildMenu(*ui, root);
+  BuildEditControlsPanel(*ui, root);
   BuildCutsceneScreen(*ui, root);
   BuildDevConsole(*ui, root);
   BuildFpsManager(root);

@@ -448,6 +448,15 @@ engine::GameObject* BuildHero(const std::string& name) {
 
   engine::GameObject* reviveTrigger = engine::GameObject::Create("ReviveTrigger", root);
   reviveTrigger->SetTag("DeadHero");
+  // Another hero beside the fallen one finds it here: heroes do not stand inside each other,
+  // so it reaches a little over a body's width either side (size chosen).
+  reviveTrigger->SetLayer(layers::kInteractive);
+  // A body of its own: a fallen hero's body leaves the physics world, and the area must not.
+  reviveTrigger->AddComponent<engine::Rigidbody2D>()->SetBodyType(
+      engine::RigidbodyType2D::Kinematic);
+  auto* reviveArea = reviveTrigger->AddComponent<engine::BoxCollider2D>();
+  reviveArea->SetSize({3.2f, 2.0f});
+  reviveArea->SetIsTrigger(true);
   reviveTrigger->SetActive(false);
   hero->reviveTrigger = reviveTrigger;
 

@@ -624,6 +624,8 @@ int Hero::DealDamage(int amount, ElementType element) {
         if (HeroCount() <= 1) {
           if (bloodOverlay) bloodOverlay->Enable();
           if (theUi && theUi->damageIndicator) theUi->damageIndicator->Indicate();
+        } else if (game::PlayerHud* hud = PlayerHud()) {
+          hud->ShowDamageGlow();
         }
       }
       if (hitAudioSource) {

@@ -15,6 +15,9 @@ namespace game {
 
 namespace {
 
+// Pixels of plate either side of the name, together (chosen).
+constexpr float kPlatePadding = 12.0f;
+
 // Line spacing of the two-line label.
 constexpr float kLabelLineSpacing = 0.75f;
 
@@ -59,6 +62,8 @@ void PlayerIndicator::Place() {
   const engine::Vector2 p = engine::ScreenElement::PixelsToLayout({seen.x, seen.y});
   if (texture) {
     engine::Rect inset = texture->pixelInset();
+    // The plate is as wide as the name, so the labels of heroes standing close stay apart.
+    if (text) inset.width = text->GetScreenRect().width + kPlatePadding;
     inset.x = p.x - inset.width * 0.5f;
     inset.y = p.y;
     texture->SetPixelInset(inset);

@@ -17,7 +17,10 @@ class PlayerHudManager : public engine::Behaviour {
   // Index = player number - 1.
   std::vector<engine::Ref<PlayerHud>> huds;
 
+  // Panels as a row centred on the screen, 10 pixels apart; their x is a fraction of the
+  // screen width.
   void UpdateHudPositions();
+  void LateUpdate() override;
 };
 
 }  // namespace game

@@ -1,4 +1,6 @@
 #include "game/items/Inventory.h"
+#include "game/hud/PlayerHud.h"
+#include "game/hud/PlayerHudItemPopUp.h"
 
 #include <algorithm>
 #include <optional>
@@ -371,11 +373,17 @@ void Inventory::UpdateEquipmentText(bool /*fadeOut*/) {
   Hero* owner = Owner();
   MyUI* ui = UiOf(owner);
   // The co-op item boxes belong to the player panels; a single player has the one box.
-  if (!ui || !SinglePlayer()) return;
+  if (!ui) return;
+  const bool single = SinglePlayer();
   CancelInvoke();
   InventoryItem* item = equippedItem.get();
-  HeroEquipmentText* box =
-      ui->heroEquipmentText ? ui->heroEquipmentText->GetComponent<HeroEquipmentText>() : nullptr;
+  HeroEquipmentText* box = nullptr;
+  if (single) {
+    box =
+        ui->heroEquipmentText ? ui->heroEquipmentText->GetComponent<HeroEquipmentText>() : nullptr;
+  } else if (PlayerHud* panel = owner ? owner->PlayerHud() : nullptr) {
+    box = panel->itemPopUp.get();
+  }
   if (box && item) {
     const auto* attributes = item->GetComponent<EquipmentAttributes>();
     if (dynamic_cast<Weapon2*>(item)) {
@@ -392,6 +400,7 @@ void Inventory::UpdateEquipmentText(bool /*fadeOut*/) {
                    potion->description, item->gameObject(), owner);
     }
   }
+  if (!single) return;
   if (ui->heroEquipmentTextFadeOut) ui->heroEquipmentTextFadeOut->StopFading();
   if (ui->heroEquipmentText && !ui->heroEquipmentText->activeSelf()) {
     ui->heroEquipmentText->SetActive(true);

@@ -59,6 +59,7 @@
 #include "game/hud/MyUI.h"
 #include "game/input/AutomaticDeviceSelectionManager.h"
 #include "game/input/CursorManager.h"
+#include "game/input/EditControls.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"
 #include "game/input/InputDeviceReassigner.h"
@@ -1128,6 +1129,9 @@ void MassiveGui::Update() {
   UpdatePositions();
   const ChallengeManager* challenges = ChallengeManager::Get();
   if (challenges && challenges->transitioningIntoChallenge) return;
+  // The controls screen opens over the menu while it slides away: its keys are the screen's.
+  const MyUI* theUi = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  if (theUi && theUi->editControls && theUi->editControls->gameObject()->activeSelf()) return;
   HandleInput();
 }
 
@@ -1255,18 +1259,24 @@ void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
       }
       return;
     case Action::CreateNewLocalCoopGame:
-      if (leftPanel) Play(leftPanel->itemSelectSound);
-      loadLocalCoopScene = true;
-      CreateNewGame();
-      return;
     case Action::CreateNewKeyboardCoopGame: {
-      if (leftPanel) Play(leftPanel->itemSelectSound);
-      if (!engine::GameObject::FindWithTag("KEYBOARD_COOP")) {
+      if (engine::GameObject* old = engine::GameObject::FindWithTag("KEYBOARD_COOP")) {
+        // Gone at once, so the set-up scene cannot find it; a fresh one is made below.
+        old->SetTag("Untagged");
+        Destroy(old);
+      }
+      if (row->action == Action::CreateNewKeyboardCoopGame) {
         engine::GameObject* marker = engine::GameObject::Create("KEYBOARD_COOP");
         marker->SetTag("KEYBOARD_COOP");
         engine::Object::DontDestroyOnLoad(marker);
       }
       loadLocalCoopScene = true;
+      if (leftPanel) Play(leftPanel->itemSelectSound);
+      const GameInfo* game = GameInfo::global.get();
+      const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+      if (game && game->heroes.size() > 1 && !CheatsShown(ui)) {
+        GameSaver::DeleteSavedGameFile(static_cast<int>(game->heroes.size()));
+      }
       CreateNewGame();
       return;
     }
@@ -1320,6 +1330,16 @@ void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
                                                                           : PrefKeys::On);
       PlaySelectSound();
       return;
+    case Action::EditControls:
+    case Action::EditControlsForKeyboardCoopPlayer: {
+      MyUI* theUi = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+      Hero* target = row->action == Action::EditControls ? hero.get() : row->keyboardCoopHero.get();
+      if (theUi && theUi->editControls && target) {
+        theUi->editControls->ShowControls(target);
+        SlideDown();
+      }
+      return;
+    }
     case Action::ReassignController: {
       const GameInfo* info = GameInfo::global.get();
       const int index = row->heroIndexForControllerAssignment;
