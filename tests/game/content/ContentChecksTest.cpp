@@ -24,29 +24,13 @@ struct NamedPath {
   std::string path;
 };
 
-// Paths whose templates come with the bosses, the story scenes and the town's people, which are
-// being built beside this check. Each is dropped from here as its templates land; the check
-// says so when one has.
+// Paths whose templates come with the story scenes still to be built (the cat boss, the
+// laxative hand-over) and the encampment's lift. Each is dropped from here as its template
+// lands; the check says so when one has.
 const std::set<std::string> kLandingWithTheirScenes = {
-    "Prefabs/People/CatLady",
-    "Prefabs/People/Guard",
-    "Prefabs/People/QuestGiver",
-    "Prefabs/People/Vuvozized",
     "Prefabs/LevelCreator/Encampment/ElevatorPlatform",
-    "Prefabs/Didor",
-    "Prefabs/DidorLairBackground",
-    "Prefabs/DidorLairLights",
-    "Prefabs/DidorWaypoint",
-    "Prefabs/Elevator",
     "Prefabs/ElevatorButtonPanel",
-    "Prefabs/ElevatorDoor",
-    "Prefabs/FinaleCC",
-    "Prefabs/FinaleManager",
     "Prefabs/GiveLaxativeToBiggunsCC",
-    "Prefabs/GoGetLaxativeFromTownCC",
-    "Prefabs/HumanCage",
-    "Prefabs/KidnappingCutsceneController",
-    "Prefabs/RhinoCat",
     "Prefabs/RhinoCatBoss",
 };
 

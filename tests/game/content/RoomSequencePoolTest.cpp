@@ -28,11 +28,10 @@ TEST_F(RoomSequencePoolTest, EverySequenceOfTheRunIsInThePoolWithRoomsToBuild) {
     EXPECT_FALSE(sequence->rooms.empty());
     for (const auto& room : sequence->rooms) EXPECT_TRUE(room) << "a room that loads nothing";
   }
-  const char* expected[] = {"SSSRoomSequence",       "ZaerieRoomSequence",
-                            "TimeFluxRoomSequence",  "HydraRoomSequence",
-                            "DidorRoomSequence",     "CTFRoomSequence",
-                            "VialsRoomSequence",     "TreasureShopRoomSequence",
-                            "KidnappingRoomSequence"};
+  const char* expected[] = {
+      "SSSRoomSequence",   "ZaerieRoomSequence",       "TimeFluxRoomSequence",
+      "HydraRoomSequence", "DidorRoomSequence",        "CTFRoomSequence",
+      "VialsRoomSequence", "TreasureShopRoomSequence", "KidnappingRoomSequence"};
   for (const char* name : expected) {
     EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
   }
