@@ -624,4 +624,27 @@ void Feeler::DumpFields(engine::Fields& fields) const {
   fields.Add("pullingHero", hero && hero->feelerPullingHero.get() == this);
 }
 
+void Feeler::OnBodyCameIntoView() {
+  OnCameIntoView();
+}
+
+void Feeler::OnHurt(Monster& hurt, DamageImpactType /*impactType*/) {
+  Update();
+  if (!hurt.isAlive || hurt.isSlain() || hurt.health > 0) return;
+  if (state != FeelerState::RetractingTongue) return;
+  for (Hero* each : HeroesAround(hurt.hero.get())) {
+    if (each->feelerPullingHero.get() == this) {
+      hurt.health = 1;
+      break;
+    }
+  }
+}
+
+void Feeler::OnStunned(float /*duration*/) {
+  canSeeHero = false;
+  SetFacesHero(false);
+  Restart();
+  if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(gravityMax);
+}
+
 }  // namespace game
