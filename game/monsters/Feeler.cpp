@@ -452,15 +452,12 @@ void Feeler::ExtendTongue() {
   const engine::Vector3 bellyAt = At(belly);
   if (MyUI* ui = UIOfHero(h)) ui->EmitBloodSplashAtPosition(bellyAt);
   if (!h->CanTakeDamage()) return;
-  const int dealt = h->DealDamage(monster->baseDamage, ElementType::Physical);
-  ShowHeroHurt(*h, bellyAt, FloatingTextPointOf(*h, bellyAt), dealt);
-  if (CombatLog* log = CombatLogOf(h)) {
-    LogHeroHurt(
-        *h,
-        LocalisedWith("Combat_FeelerTongueLickedYouForXDamage",
-                      {{"%COLOR_ON%", ColorTag(fontColor)}, {"%NUMBER%", std::to_string(dealt)}}),
-        log->feelerTexture);
-  }
+  HitHero(*h, {.amount = monster->baseDamage,
+               .bloodAt = bellyAt,
+               .textAt = FloatingTextPointOf(*h, bellyAt),
+               .stringID = "Combat_FeelerTongueLickedYouForXDamage",
+               .color = fontColor,
+               .icon = &CombatLog::feelerTexture});
 }
 
 void Feeler::HoldTongue() {
