@@ -16,6 +16,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/NewsParser.h"
 #include "game/core/PlayerPrefsManager.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/StringManager.h"
 #include "game/core/StringReplace.h"
@@ -378,8 +379,9 @@ void MassiveGui::BuildOptions(bool touch) {
     }
   }
 
-  if (!engine::PlayerPrefs::HasKey("AllowScorchMarks")) {
-    engine::PlayerPrefs::SetInt("AllowScorchMarks", 1);
+  if (!engine::PlayerPrefs::HasKey(PrefKeys::AllowScorchMarks.key)) {
+    engine::PlayerPrefs::SetInt(PrefKeys::AllowScorchMarks.key,
+                                PrefKeys::AllowScorchMarks.defaultValue);
     PlayerPrefsManager::SavePlayerPrefs();
   }
   BuildGameOptions(game);
