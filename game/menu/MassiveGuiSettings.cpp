@@ -1,7 +1,6 @@
 #include "game/menu/MassiveGuiSettings.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/device/Application.h"
 #include "engine/device/QualitySettings.h"
