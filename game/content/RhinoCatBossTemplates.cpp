@@ -73,6 +73,9 @@ constexpr float kTalkingCatTailSeconds = 0.9f;
 constexpr int kBodyOrder = 10;
 // Heavy enough that a hero standing in its way is shoved aside rather than stopping it.
 constexpr float kBossMass = 30.0f;
+// The ballistic helper aims for a body falling at twice the world's gravity, so that a leap
+// comes down where it was aimed.
+constexpr float kLeapGravityScale = 2.0f;
 
 Sprite BodyLook(int tier) {
   return Sprite::Ellipse(kBodySize, kTierHide[tier])
@@ -129,6 +132,7 @@ engine::GameObject* BuildRhinoCatBoss() {
                                  {.frequency = 180.0f, .endFrequency = 420.0f, .length = 0.3f});
   auto* rb = root->AddComponent<engine::Rigidbody2D>();
   rb->SetFreezeRotation(true);
+  rb->SetGravityScale(kLeapGravityScale);
   rb->SetUseAutoMass(false);
   rb->SetMass(kBossMass);
   rb->SetSharedMaterial(engine::PhysicsMaterial2D{.friction = 0.6f, .bounciness = 0.0f});

@@ -1065,7 +1065,10 @@ bool DevConsole::SpawnBossRhinoCat() {
     if (auto* box = scene->trigger->GetComponent<engine::Collider2D>()) box->SetEnabled(false);
   }
   QuestGiver* lady = scene->ladyA.get();
-  if (!RhinoCatBoss::TakeThePlaceOf(*cat, lady)) return false;
+  RhinoCatBoss* boss = RhinoCatBoss::TakeThePlaceOf(*cat, lady);
+  if (!boss) return false;
+  // The room's cat is the boss from now on.
+  scene->mrBigguns = boss->rhinoCat;
   MyUI* ui = UI();
   if (HomeTownManager* story = ui ? ui->homeTownManager.get() : nullptr) {
     story->biggunsNeedsLaxative = false;
