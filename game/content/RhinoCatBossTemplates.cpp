@@ -136,8 +136,11 @@ engine::GameObject* BuildRhinoCatBoss() {
   rb->SetUseAutoMass(false);
   rb->SetMass(kBossMass);
   rb->SetSharedMaterial(engine::PhysicsMaterial2D{.friction = 0.6f, .bounciness = 0.0f});
-  // Centred, so that the cat lying on its back takes the same room.
-  Box(root, {kBodySize.x * 0.9f, kBodySize.y * 0.9f});
+  // Centred, so that the cat lying on its back takes the same room. Heroes pass through it: a
+  // leap aimed at a hero comes down where he stands, within reach of his blows, rather than
+  // on his head.
+  Box(root, {kBodySize.x * 0.9f, kBodySize.y * 0.9f})
+      ->SetExcludeLayers(layers::Mask(layers::kHeroes));
   auto* facing = root->AddComponent<ObjectAlwaysFacesHero>();
   root->AddComponent<ObjectIsFlipping>();
   auto* flash = root->AddComponent<SpriteHitFlasher>();
