@@ -301,10 +301,15 @@ TEST_F(RhinoCatBossTest, ALeapCarriesTheCatToTheHeroAndBackToWhereItStood) {
   }
   EXPECT_LT(nearest, 4.0f) << "it came down beside the hero";
   EXPECT_GT(Played("FeetLandingSound"), thuds) << "the landing thuds";
-  // The return leap comes at the latest 4.5 s after the take-off, then 2 s of flight.
-  harness().StepSeconds(4.5f);
+  // The return leap comes at the latest 4.5 s after the take-off, then 2 s of flight; the
+  // attack it schedules is held back here.
+  int frames = 150;
+  for (; frames < 300 && boss.IsInvoking("LeapTowardsStartingPosition"); ++frames) {
+    harness().Step();
+  }
+  EXPECT_LE(frames, 4.5f * 60.0f + 1.0f) << "the way home is taken in time";
+  EXPECT_TRUE(boss.IsInvoking("PerformRandomAttack")) << "and the next attack follows";
   boss.CancelInvoke("PerformRandomAttack");
-  EXPECT_FALSE(boss.IsInvoking("LeapTowardsStartingPosition"));
   harness().StepSeconds(2.5f);
   EXPECT_NEAR(boss.transform()->position().x, home, 1.5f);
 }
