@@ -226,8 +226,9 @@ engine::GameObject* BuildRhinoCatBoss() {
   boss->feetLandingSound = OnDemandSound(
       "FeetLandingSound", root,
       {.waveform = engine::AudioWaveform::Noise, .frequency = 120.0f, .length = 0.3f});
+  // Off the monsters' layer, where a katana looks for the cat's own body.
   engine::GameObject* feet = Child("RhinoCatFeetLanding", root, {0.0f, -1.15f, 0.0f});
-  feet->SetLayer(layers::kMonsters);
+  feet->SetLayer(layers::kIgnoreRaycast);
   Box(feet, {2.8f, 0.3f}, Vector2::zero(), true);
   auto* landing = feet->AddComponent<RhinoCatFeetLanding>();
   landing->rhinoCatBoss = boss;

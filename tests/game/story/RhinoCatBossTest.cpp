@@ -399,6 +399,35 @@ TEST_F(RhinoCatBossTest, ARocketThatStrikesItsBodyHurtsItThroughItsBody) {
   EXPECT_EQ(LogLinesContaining("pummeled Ve Zavizaz for"), 1);
 }
 
+TEST_F(RhinoCatBossTest, AKatanaTeleportsTheHeroBeforeItsFaceTurnedTowardIt) {
+  game::RhinoCatBoss& boss = StartTheFight();
+  boss.SetEnabled(false);
+  game::Hero& hero = Hero();
+  engine::GameObject* katana =
+      engine::Instantiate(game::PrefabMaster::GetPrefabMaster()->katana(),
+                          hero.transform()->position(), engine::Quaternion::identity());
+  game::TreasureChest::InitLootForHero(nullptr, katana, &hero, true);
+  harness().StepSeconds(1.0f);
+  ASSERT_LT(boss.transform()->localScale().x, 0.0f) << "it faces left, toward the hero";
+  hero.transform()->SetPosition(boss.transform()->position() + engine::Vector3(-6.0f, 0.0f, 0.0f));
+  harness().Step();
+  const engine::Vector3 head = boss.head->transform()->position();
+  harness().KeyDown(kAttackKey);
+  harness().Step();
+  harness().KeyUp(kAttackKey);
+  const float width = 0.8f;  // the hero's box
+  EXPECT_NEAR(hero.transform()->position().x, head.x - 1.5f * width, 0.3f);
+  EXPECT_GT(hero.transform()->localScale().x, 0.0f) << "facing the cat";
+  const auto& events = UI()->combatLog->events;
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const auto& e) {
+                            return e.description.find("teleported you beside") !=
+                                       std::string::npos &&
+                                   e.description.find("Ve Zavizaz") != std::string::npos;
+                          }),
+            1);
+}
+
 // One blow from full health to nothing: the globe still drops and the last tier still shows;
 // then the whole death: on its back on the debris layer, the reward, the chests, the story
 // flag, the lady's last line and her cage trigger. Later blows change nothing.
