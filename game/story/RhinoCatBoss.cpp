@@ -368,10 +368,13 @@ void RhinoCatBoss::Slay() {
 
   const engine::Vector3 at = transform()->position();
   GiveDeathSouls(at);
-  DropDeathCoins(at);
-  DropDeathHearts(at, kDeathHearts);
+  // His leaps bring him down where a hero stands: loot made at his middle would start inside
+  // that hero and fling him away, so it bursts from above his back.
+  const engine::Vector3 loot = at + engine::Vector3(0.0f, kLootLift, 0.0f);
+  DropDeathCoins(loot);
+  DropDeathHearts(loot, kDeathHearts);
   if (GameInfo* game = GameInfo::global.get()) game->ExecuteHealthOnKillForAllHeroes();
-  ThrowSmallKeys(at, kDeathKeys);
+  ThrowSmallKeys(loot, kDeathKeys);
 
   if (tail) {
     if (auto* collider = tail->GetComponent<engine::PolygonCollider2D>())

@@ -48,6 +48,8 @@ class RhinoCatBoss : public Boss {
   static constexpr int kLandingParticles = 45;
   static constexpr int kDeathHearts = 3;
   static constexpr int kDeathKeys = 2;
+  // Chosen: clear of his back and of a hero standing at his middle.
+  static constexpr float kLootLift = 2.2f;
   // The health fractions that start tiers 2 and 3.
   static constexpr float kTier1Fraction = 0.666f;
   static constexpr float kTier2Fraction = 0.333f;
