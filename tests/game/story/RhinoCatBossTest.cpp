@@ -428,6 +428,32 @@ TEST_F(RhinoCatBossTest, AKatanaTeleportsTheHeroBeforeItsFaceTurnedTowardIt) {
             1);
 }
 
+// Attack presses alone, each answered by a leap or a volley: the cat comes down by the hero
+// and his blows land through its body until it falls and the lady's cage can be opened.
+TEST_F(RhinoCatBossTest, AttackPressesAloneSlayItWhileItAnswersEachOne) {
+  game::RhinoCatBoss& boss = StartTheFight();
+  game::Hero& hero = Hero();
+  // Set-up, as a strong late hero: his axe bites deep enough for a short test.
+  hero.baseDamage += 20;
+  int presses = 0;
+  int tier = boss.healthTier;
+  while (boss.isAlive && presses < 400) {
+    harness().KeyDown(kAttackKey);
+    harness().Step(3);
+    harness().KeyUp(kAttackKey);
+    harness().StepSeconds(0.35f);
+    ++presses;
+    EXPECT_GE(boss.healthTier, tier) << "tiers only rise";
+    tier = boss.healthTier;
+  }
+  EXPECT_FALSE(boss.isAlive) << presses << " presses";
+  EXPECT_GT(presses, 10) << "a fight, not a blow";
+  EXPECT_GE(hero.stats->damageDealt, boss.maxHealth);
+  EXPECT_GT(hero.stats->damageTaken, 0) << "its spikes and leaps answered";
+  for (const auto& chest : boss.treasureChests) EXPECT_FALSE(chest->lockedByBoss);
+  EXPECT_TRUE(boss.ladyA->cageUnlockTrigger->activeSelf());
+}
+
 // One blow from full health to nothing: the globe still drops and the last tier still shows;
 // then the whole death: on its back on the debris layer, the reward, the chests, the story
 // flag, the lady's last line and her cage trigger. Later blows change nothing.
