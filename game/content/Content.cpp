@@ -21,6 +21,7 @@
 #include "game/content/PassageTemplates.h"
 #include "game/content/PeopleTemplates.h"
 #include "game/content/PunisherTemplates.h"
+#include "game/content/RhinoCatBossTemplates.h"
 #include "game/content/RoomTemplates.h"
 #include "game/content/ServiceTemplates.h"
 #include "game/content/ShrineTemplates.h"
@@ -73,6 +74,7 @@ void RegisterContent(engine::Engine& engine) {
   RegisterPeopleTemplates(engine);
   RegisterChestTemplates(engine);
   RegisterDidorTemplates(engine);
+  RegisterRhinoCatBossTemplates(engine);
   RegisterElevatorTemplates(engine);
 }
 

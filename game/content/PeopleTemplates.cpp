@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
+#include "game/content/RhinoCatBossTemplates.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
@@ -299,6 +300,7 @@ engine::GameObject* BuildRhinoCat() {
   cat->jumpSound = OnDemandSound("JumpSound", root,
                                  {.frequency = 250.0f, .endFrequency = 600.0f, .length = 0.25f});
   cat->jumpParticles = OnDemandEffect("JumpParticles", root, {.color = kCatDark});
+  GiveTalkingCatHeadAndTail(root, cat, head, kCatGrey, kCatDark);
   // Switched on by a talk, to turn his head back once it ends.
   cat->SetEnabled(false);
   return root;

@@ -191,6 +191,7 @@ inline constexpr const char* kPixelKittenGibs = "Prefabs/PixelKittenGibs";
 inline constexpr const char* kPlayerColumn = "Prefabs/PlayerColumn";
 inline constexpr const char* kRhinoCat = "Prefabs/RhinoCat";
 inline constexpr const char* kRhinoCatBoss = "Prefabs/RhinoCatBoss";
+inline constexpr const char* kRhinoCatSpikeProjectile = "Prefabs/RhinoCatSpikeProjectile";
 inline constexpr const char* kShieldBlockSpark = "Prefabs/ShieldBlockSpark";
 inline constexpr const char* kShrine = "Prefabs/Shrine";
 inline constexpr const char* kSpeechBubble = "Prefabs/SpeechBubble";

@@ -20,6 +20,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenText.h"
@@ -35,6 +36,7 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/LoadingBar.h"
+#include "game/core/ObjectIsFlipping.h"
 #include "game/core/PlayerPrefsManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PrefabMaster.h"
@@ -43,6 +45,7 @@
 #include "game/core/TemplatePaths.h"
 #include "game/core/Tutorial.h"
 #include "game/core/VolumeManager.h"
+#include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/SmallKey.h"
@@ -65,7 +68,11 @@
 #include "game/progression/Shrine.h"
 #include "game/progression/ShrineStone.h"
 #include "game/progression/TreasureChest.h"
+#include "game/story/GoGetLaxativeFromTownCC.h"
 #include "game/story/HealHero.h"
+#include "game/story/QuestGiver.h"
+#include "game/story/RhinoCat.h"
+#include "game/story/RhinoCatBoss.h"
 
 namespace game {
 namespace {
@@ -77,6 +84,8 @@ constexpr float kChestDrop = 1.0f;
 constexpr float kShrineDrop = 0.75f;
 constexpr float kFlagLift = 2.0f;
 constexpr int kGiveCoinsValue = 100;
+// The laxative hand-over ends with the hero this far left of the cat.
+constexpr float kHandOverJumpBack = 12.0f;
 constexpr int kMaxHealthStep = 10;
 constexpr int kAlwaysCrit = 100;
 constexpr float kReviveHealthFraction = 0.333f;
@@ -479,6 +488,8 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
            c.SetRoomKidnapping(c.ConsoleHero());
            return true;
          }},
+        {"spawn boss rhinocat", kCleared,
+         [](DevConsole& c, const Command&) { return c.SpawnBossRhinoCat(); }},
         {"skip room", kKept,
          [](DevConsole& c, const Command&) {
            c.SkipRoom();
@@ -1037,6 +1048,39 @@ void DevConsole::SetRoomCTF() {
 }
 void DevConsole::SetRoomZaeries() {
   SetUpcomingRooms(ConsoleHero(), {Template(ConsoleHero(), &PrefabMaster::attackOfTheZaeriesRoom)});
+}
+
+bool DevConsole::SpawnBossRhinoCat() {
+  // Only where the caged lady waits with her cat: the kidnapping boss room.
+  Hero* h = ConsoleHero();
+  LevelCreator* lc = LevelCreatorOf(h);
+  auto* scene = lc && lc->currentLevelContainer
+                    ? lc->currentLevelContainer->GetComponentInChildren<GoGetLaxativeFromTownCC>()
+                    : nullptr;
+  RhinoCat* cat = scene ? scene->mrBigguns.get() : nullptr;
+  if (!cat || cat->GetComponent<RhinoCatBoss>()) return false;
+  const engine::Vector3 catAt = cat->transform()->position();
+  // As if the lady's request and the hand-over had both played.
+  if (scene->trigger) {
+    if (auto* box = scene->trigger->GetComponent<engine::Collider2D>()) box->SetEnabled(false);
+  }
+  QuestGiver* lady = scene->ladyA.get();
+  RhinoCatBoss* boss = RhinoCatBoss::TakeThePlaceOf(*cat, lady);
+  if (!boss) return false;
+  // The room's cat is the boss from now on.
+  scene->mrBigguns = boss->rhinoCat;
+  MyUI* ui = UI();
+  if (HomeTownManager* story = ui ? ui->homeTownManager.get() : nullptr) {
+    story->biggunsNeedsLaxative = false;
+    story->heroHasLaxativeForBigguns = false;
+  }
+  if (lady) lady->PrepForBiggunsBeatdown();
+  // The hand-over leaves the hero where he jumped back to, facing the cat.
+  if (h) {
+    h->transform()->SetPosition(catAt - engine::Vector3(kHandOverJumpBack, 0.0f, 0.0f));
+    if (auto* flipping = h->GetComponent<ObjectIsFlipping>()) flipping->FlipTowardsX(catAt.x);
+  }
+  return true;
 }
 
 void DevConsole::SkipRoom() {

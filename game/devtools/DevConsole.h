@@ -130,6 +130,9 @@ class DevConsole : public engine::Behaviour {
   void SetRoomCTF();
   void SetRoomZaeries();
   void SkipRoom();
+  // In the kidnapping boss room, the cat becomes the boss as the laxative hand-over makes him;
+  // false anywhere else.
+  bool SpawnBossRhinoCat();
   Shrine* CreateShrine();
   // False when the hero already carries every weapon a chest can hold.
   bool GiveAllWeapons();

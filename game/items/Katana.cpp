@@ -16,6 +16,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
@@ -33,6 +34,7 @@
 #include "game/story/Hydra.h"
 #include "game/story/HydraHead.h"
 #include "game/story/HydraManager.h"
+#include "game/story/RhinoCatBoss.h"
 
 namespace game {
 namespace {
@@ -153,8 +155,15 @@ void Katana::Teleport() {
     return;
   }
   const auto pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(near.size())));
-  Monster* monster = near[pick] ? near[pick]->gameObject()->GetComponent<Monster>() : nullptr;
-  if (!monster || !TeleportBeside(*monster)) return;
+  engine::GameObject* picked = near[pick] ? near[pick]->gameObject() : nullptr;
+  Monster* monster = picked ? picked->GetComponent<Monster>() : nullptr;
+  if (!monster) {
+    if (const auto* cat = picked ? picked->GetComponent<RhinoCatBoss>() : nullptr) {
+      TeleportBesideCat(*cat);
+    }
+    return;
+  }
+  if (!TeleportBeside(*monster)) return;
   if (auto* body = h.thisRigidbody2D.get()) body->SetVelocity(engine::Vector2::zero());
   CreateSmoke();
 }
@@ -166,22 +175,6 @@ void Katana::TeleportBesideBoss() {
                                         layers::Mask(layers::kBossBodies))) {
     return;
   }
-  // The smoke at both ends of the jump, and the combat-log line naming the boss.
-  auto jump = [&](const char* bossNameID, const engine::Vector3& to, bool faceRight) {
-    CreateSmoke();
-    if (CombatLog* log = CombatLogOf(h)) {
-      const std::string name = CombatLog::FormatStringWithColorTag(
-          LanguageManager::GetString(bossNameID), EntityType::Null);
-      log->AddEntryWithTextures(
-          BuildCombatLogLine("Combat_YourWeaponTeleportedYouBesideMonster", katanaString, name, 0),
-          log->katanaTexture, {}, {});
-    }
-    Face(h, faceRight);
-    h.transform()->SetPosition({to.x, to.y, h.transform()->position().z});
-    engine::Physics2D::SyncTransforms();
-    if (auto* body = h.thisRigidbody2D.get()) body->SetVelocity(engine::Vector2::zero());
-    CreateSmoke();
-  };
   if (const HydraManager* manager = HydraManager::Find()) {
     // In front of the living hydra whose nose reaches farthest left, toward the party.
     const engine::GameObject* nose = nullptr;
@@ -196,7 +189,8 @@ void Katana::TeleportBesideBoss() {
     const auto* box = h.GetComponent<engine::BoxCollider2D>();
     const float width = box ? std::abs(box->size().x * h.transform()->lossyScale().x) : 0.0f;
     const engine::Vector3 n = nose->transform()->position();
-    jump("Character_Hydra", {n.x - kBesideHydraFactor * width, n.y - kBesideHydraDrop, 0.0f}, true);
+    JumpBesideBoss("Character_Hydra", EntityType::Null,
+                   {n.x - kBesideHydraFactor * width, n.y - kBesideHydraDrop, 0.0f}, true);
     return;
   }
   // Didor's body carries the tag; the boss itself sits on its parent.
@@ -204,8 +198,40 @@ void Katana::TeleportBesideBoss() {
   const engine::Transform* parent = tagged ? tagged->transform()->parent() : nullptr;
   const Didor* didor = parent ? parent->gameObject()->GetComponent<Didor>() : nullptr;
   if (!didor || !didor->isAlive || !didor->heroKatanaPosition) return;
-  jump("Character_Didor", didor->heroKatanaPosition->transform()->position(),
-       didor->transform()->position().x > at.x);
+  JumpBesideBoss("Character_Didor", EntityType::Null,
+                 didor->heroKatanaPosition->transform()->position(),
+                 didor->transform()->position().x > at.x);
+}
+
+void Katana::TeleportBesideCat(const RhinoCatBoss& cat) {
+  Hero& h = *hero;
+  const auto* box = h.GetComponent<engine::BoxCollider2D>();
+  const float width = box ? std::abs(box->size().x * h.transform()->lossyScale().x) : 0.0f;
+  const engine::Vector3 head =
+      cat.head ? cat.head->transform()->position() : cat.transform()->position();
+  // In front of its face, turned toward it.
+  const bool catFacesRight = cat.transform()->localScale().x > 0.0f;
+  const float dx = kBesideCatFactor * width;
+  JumpBesideBoss("Character_MrBigguns", EntityType::MrBigguns,
+                 {catFacesRight ? head.x + dx : head.x - dx, head.y, 0.0f}, !catFacesRight);
+}
+
+void Katana::JumpBesideBoss(const char* bossNameID, EntityType nameColor, engine::Vector3 to,
+                            bool faceRight) {
+  Hero& h = *hero;
+  CreateSmoke();
+  if (CombatLog* log = CombatLogOf(h)) {
+    const std::string name =
+        CombatLog::FormatStringWithColorTag(LanguageManager::GetString(bossNameID), nameColor);
+    log->AddEntryWithTextures(
+        BuildCombatLogLine("Combat_YourWeaponTeleportedYouBesideMonster", katanaString, name, 0),
+        log->katanaTexture, {}, {});
+  }
+  Face(h, faceRight);
+  h.transform()->SetPosition({to.x, to.y, h.transform()->position().z});
+  engine::Physics2D::SyncTransforms();
+  if (auto* body = h.thisRigidbody2D.get()) body->SetVelocity(engine::Vector2::zero());
+  CreateSmoke();
 }
 
 bool Katana::TeleportBeside(Monster& monster) {

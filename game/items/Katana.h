@@ -6,11 +6,13 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/items/Weapon2.h"
+#include "game/monsters/EntityType.h"
 
 namespace game {
 
 class Hero;
 class Monster;
+class RhinoCatBoss;
 
 // The katana teleports: each press of Attack puts the hero, in a puff of smoke, beside a
 // random monster near him, then slashes along the blade, striking everything the line
@@ -43,6 +45,8 @@ class Katana : public Weapon2 {
   // hydra lair the hero lands this many of his own widths left of a nose, and a little lower.
   static constexpr float kBossTeleportRadius = 11.0f;
   static constexpr float kBesideHydraFactor = 2.5f;
+  // Hero widths from Ve Zavizaz's head, on the side it faces.
+  static constexpr float kBesideCatFactor = 1.5f;
   static constexpr float kBesideHydraDrop = 0.5f;
 
   engine::Ref<Hero> hero;
@@ -70,6 +74,10 @@ class Katana : public Weapon2 {
   void Teleport();
   bool TeleportBeside(Monster& monster);
   void TeleportBesideBoss();
+  void TeleportBesideCat(const RhinoCatBoss& cat);
+  // The smoke at both ends of a jump beside a boss, and the combat-log line naming it.
+  void JumpBesideBoss(const char* bossNameID, EntityType nameColor, engine::Vector3 to,
+                      bool faceRight);
   void Slash();
 };
 

@@ -36,6 +36,8 @@
 #include "game/items/WeaponWithAutoaim.h"
 #include "game/story/Boss.h"
 #include "game/story/BossBody.h"
+#include "game/story/RhinoCatBoss.h"
+#include "game/story/RhinoCatBossBody.h"
 
 namespace game {
 namespace {
@@ -165,13 +167,21 @@ void RocketLauncherRocket::Explode(engine::GameObject* touched) {
 
 void RocketLauncherRocket::HitBossDirectly(engine::GameObject& touched, Hero* h, int damage,
                                            bool isCrit) {
-  if (!touched.CompareTag("BossBody")) return;
-  auto* body = touched.GetComponent<BossBody>();
+  BossBody* body = nullptr;
+  std::string bossName;
+  if (touched.CompareTag("BossBody")) {
+    body = touched.GetComponent<BossBody>();
+    if (body && body->boss) bossName = body->boss->LocalisedNameForCombatLog();
+  } else if (touched.CompareTag("Boss")) {
+    // Ve Zavizaz's whole body is his root collider: the rocket strikes him through his body.
+    const auto* cat = touched.GetComponent<RhinoCatBoss>();
+    if (cat && cat->body) body = cat->body->GetComponent<RhinoCatBossBody>();
+    bossName = LanguageManager::GetString("Character_MrBigguns");
+  }
   if (!body) return;
   if (h && h->stats) h->stats->damageDealt += damage;
   const engine::Vector3 at = transform()->position();
   const engine::Vector3 other = touched.transform()->position();
-  const std::string bossName = body->boss ? body->boss->LocalisedNameForCombatLog() : "";
   body->DealDamageAndStuff(damage, Weapon2::Midpoint(at, other), true, isCrit);
   if (h) h->passives.GiveHealthOnHit();
   if (CombatLog* log = h ? Weapon2::CombatLogOf(*h) : nullptr) {

@@ -33,6 +33,7 @@
 #include "game/story/Didor.h"
 #include "game/story/Hydra.h"
 #include "game/story/HydraHead.h"
+#include "game/story/RhinoCatBoss.h"
 
 namespace game {
 namespace {
@@ -103,6 +104,7 @@ void Boss::OpenTreasureChests() {
 std::string Boss::GetLocalisedBossName() const {
   if (GetComponent<Hydra>()) return LanguageManager::GetString("Character_Hydra");
   if (GetComponent<Didor>()) return LanguageManager::GetString("Character_Didor");
+  if (GetComponent<RhinoCatBoss>()) return LanguageManager::GetString("Character_MrBigguns");
   return std::string();
 }
 

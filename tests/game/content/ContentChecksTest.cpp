@@ -24,14 +24,13 @@ struct NamedPath {
   std::string path;
 };
 
-// Paths whose templates come with the story scenes still to be built (the cat boss, the
-// laxative hand-over) and the encampment's lift. Each is dropped from here as its template
+// Paths whose templates come with the story scenes still to be built (the laxative
+// hand-over) and the encampment's lift. Each is dropped from here as its template
 // lands; the check says so when one has.
 const std::set<std::string> kLandingWithTheirScenes = {
     "Prefabs/LevelCreator/Encampment/ElevatorPlatform",
     "Prefabs/ElevatorButtonPanel",
     "Prefabs/GiveLaxativeToBiggunsCC",
-    "Prefabs/RhinoCatBoss",
 };
 
 // Every path the game's table of template paths spells, with its constant's name. Folder

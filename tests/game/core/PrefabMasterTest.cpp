@@ -131,12 +131,12 @@ TEST_F(PrefabMasterTest, ThePooledKindsHaveTemplates) {
 // once however often it is asked for; no error is raised.
 TEST_F(PrefabMasterTest, AMissingTemplateAnswersNoneAndIsToldOnce) {
   Start();
-  ASSERT_FALSE(harness().engine().resources().HasTemplate("Prefabs/RhinoCatBoss"));
-  EXPECT_EQ(prefabs_->rhinoCatBoss(), nullptr);
-  EXPECT_EQ(prefabs_->rhinoCatBoss(), nullptr);
-  EXPECT_EQ(harness().LogCount("No template at Prefabs/RhinoCatBoss in this build."), 1u);
+  ASSERT_FALSE(harness().engine().resources().HasTemplate("Prefabs/ElevatorButtonPanel"));
+  EXPECT_EQ(prefabs_->elevatorButtonPanel(), nullptr);
+  EXPECT_EQ(prefabs_->elevatorButtonPanel(), nullptr);
+  EXPECT_EQ(harness().LogCount("No template at Prefabs/ElevatorButtonPanel in this build."), 1u);
   EXPECT_FALSE(
-      harness().LogContains("Resources.Load: no template at path \"Prefabs/RhinoCatBoss\""));
+      harness().LogContains("Resources.Load: no template at path \"Prefabs/ElevatorButtonPanel\""));
 }
 
 }  // namespace
