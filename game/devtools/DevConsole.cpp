@@ -479,6 +479,12 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
            c.SetRoomKidnapping(c.ConsoleHero());
            return true;
          }},
+        {"set room finale", kCleared,
+         [](DevConsole& c, const Command&) {
+           c.SetUpcomingRooms(c.ConsoleHero(),
+                              {Template(c.ConsoleHero(), &PrefabMaster::finaleRoom)});
+           return true;
+         }},
         {"skip room", kKept,
          [](DevConsole& c, const Command&) {
            c.SkipRoom();

@@ -80,6 +80,7 @@
 #include "game/story/HydraManager.h"
 #include "game/story/HydraWaterDamageTrigger.h"
 #include "game/story/Kidnapping.h"
+#include "game/story/KidnappingTrigger.h"
 #include "game/story/LilWizard.h"
 #include "game/story/NPC.h"
 #include "game/story/OldMan1.h"

@@ -30,7 +30,6 @@ struct NamedPath {
 const std::set<std::string> kLandingWithTheirScenes = {
     "Prefabs/LevelCreator/Encampment/ElevatorPlatform",
     "Prefabs/ElevatorButtonPanel",
-    "Prefabs/GiveLaxativeToBiggunsCC",
     "Prefabs/RhinoCatBoss",
 };
 
