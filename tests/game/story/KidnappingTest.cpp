@@ -9,10 +9,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/PersistentFiles.h"
+#include "engine/testing/Harness.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomPrefab.h"
+#include "game/dungeon/LevelCreatorRoomSequence.h"
 #include "game/monsters/Leaper.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterIsPatrolling.h"
@@ -113,5 +116,62 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KidnappingCase{"PressingWhenReady", Pressing::WhenReady, false},
                       KidnappingCase{"HammeringTheKeyUnderNoHealing", Pressing::EveryFrame, true}),
     [](const ::testing::TestParamInfo<KidnappingCase>& info) { return info.param.name; });
+
+// How far the run got past the kidnapping room before the game was closed, and whether the
+// resumed run still has the kidnapping ahead of it.
+struct ResumeCase {
+  const char* name;
+  int roomsEnteredAfterTheKidnapping;
+  bool kidnappingStillAhead;
+  // The rooms the saved run had behind it when it was written.
+  int roomsCleared;
+};
+
+class KidnappingResumeTest : public gametest::StorySceneTest,
+                             public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(KidnappingResumeTest, AResumedRunContinuesTheStoryWhereTheLastSaveLeftIt) {
+  const ResumeCase& c = GetParam();
+  game::LevelCreator& lc = EnterStoryRoom("set room kidnapping");
+  ASSERT_EQ(lc.CurrentRoom()->prefab, game::LevelCreatorRoomPrefab::KidnappingRoom);
+  // The save is made at the room's first frame, once it shows.
+  harness().StepSeconds(1.0f);
+  engine::Files::FinishPendingWrites();
+  EXPECT_TRUE(harness().LogContains("SavedGame written to: ")) << "saved as the room began";
+  for (int i = 0; i < c.roomsEnteredAfterTheKidnapping; ++i) {
+    ASSERT_TRUE(gametest::TakeExit(harness(), lc, true));
+    harness().StepSeconds(1.0f);
+  }
+  engine::Files::FinishPendingWrites();
+
+  engine::testing::HarnessOptions options = Options();
+  options.dataDir = harness().dataDir();
+  engine::testing::Harness next(options);
+  next.StartScene("Dungeon-Day14");
+  game::LevelCreator& resumed = gametest::BuildTheTown(next);
+  next.Step(1);
+  ASSERT_TRUE(next.LogContains("SavedGame loaded okay."));
+  bool inPool = false;
+  for (const auto& sequence : resumed.roomSequences) {
+    inPool |= sequence && sequence->gameObject()->name() == "KidnappingRoomSequence";
+  }
+  EXPECT_EQ(inPool, c.kidnappingStillAhead);
+  EXPECT_EQ(resumed.roomsClearedInPreviousGame, c.roomsCleared) << "which save was the last";
+  const game::HomeTownManager& story = *UI()->homeTownManager;
+  ASSERT_TRUE(story.mrBigguns && story.ladyA);
+  EXPECT_EQ(story.mrBigguns->gameObject()->activeSelf(), c.kidnappingStillAhead)
+      << "the cat waits in town until he has followed the kidnapper";
+  EXPECT_TRUE(story.ladyA->gameObject()->activeSelf());
+  EXPECT_FALSE(story.ladyAIsCaged) << "the story's flags start afresh with the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, KidnappingResumeTest,
+    ::testing::Values(
+        // No save is made as the room after the kidnapping begins: the last one is from before.
+        ResumeCase{"ClosedInTheCageRoom", 1, true, 1},
+        // The room after the cage room saves the sequence as done.
+        ResumeCase{"ClosedAfterTheCageRoom", 2, false, 3}),
+    [](const ::testing::TestParamInfo<ResumeCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -47,9 +47,10 @@ class StorySceneTest : public GameSceneTest {
     StartGameScene();
     game::LevelCreator& lc = BuildTheTown();
     EXPECT_TRUE(Console().RunCommand(setRoom));
-    for (int change = 0; change < 2; ++change) EXPECT_TRUE(TakeExit(harness(), lc, true));
-    // The console marks the run as cheated; the story's own rules are what is tested here.
+    // The console marks the run as cheated; the story's own rules (saves, achievements) are
+    // what is tested here.
     if (Console().cheatLines) Console().cheatLines->SetActive(false);
+    for (int change = 0; change < 2; ++change) EXPECT_TRUE(TakeExit(harness(), lc, true));
     return lc;
   }
 
