@@ -17,6 +17,7 @@
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/MobileButtonArea.h"
+#include "game/monsters/ObjectAlwaysFacesHero.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/ChallengeType.h"
 #include "game/progression/Punisher.h"
@@ -180,6 +181,11 @@ void CutsceneController::TurnToward(engine::GameObject* character, float x) {
   const float size = std::abs(scale.x);
   scale.x = x > t->position().x ? size : -size;
   t->SetLocalScale(scale);
+}
+
+void CutsceneController::FaceTheHeroes(engine::GameObject* character, bool on) {
+  if (!character) return;
+  if (auto* facing = character->GetComponent<ObjectAlwaysFacesHero>()) facing->SetEnabled(on);
 }
 
 engine::Vector3 CutsceneController::PositionOf(const engine::GameObject* object) {

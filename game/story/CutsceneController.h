@@ -86,6 +86,8 @@ class CutsceneController : public engine::Behaviour {
   static std::string Lines(const char* firstID, const char* secondID);
   // A character's turn: through its flipping where it has one, else by its scale's sign.
   static void TurnToward(engine::GameObject* character, float x);
+  // Whether the character keeps turning to face the nearest hero.
+  static void FaceTheHeroes(engine::GameObject* character, bool on);
   static engine::Vector3 PositionOf(const engine::GameObject* object);
 };
 

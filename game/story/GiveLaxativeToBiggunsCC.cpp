@@ -16,7 +16,6 @@
 #include "game/hud/HeroCollectablesText.h"
 #include "game/hud/MyUI.h"
 #include "game/items/BaseballGrenade.h"
-#include "game/monsters/ObjectAlwaysFacesHero.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/Punishments.h"
 #include "game/progression/TreasureChest.h"
@@ -29,11 +28,6 @@
 
 namespace game {
 namespace {
-
-void SetFacingHero(QuestGiver* lady, bool on) {
-  if (!lady) return;
-  if (auto* facing = lady->GetComponent<ObjectAlwaysFacesHero>()) facing->SetEnabled(on);
-}
 
 void FadeTheObjective(const MyUI* ui) {
   if (!ui || !ui->collectablesText || !ui->collectablesText->instructionsText) return;
@@ -82,7 +76,7 @@ void GiveLaxativeToBiggunsCC::BeginNextSequence() {
     case 1:
       SetSpeaker(ladyA ? ladyA->talkingPoint.get() : nullptr);
       Hop(nullptr);
-      SetFacingHero(ladyA.get(), false);
+      FaceTheHeroes(ladyA ? ladyA->gameObject() : nullptr, false);
       if (ladyA) TurnToward(ladyA->gameObject(), PositionOf(ladyA->gameObject()).x + 10.0f);
       if (anchor && humanCage) {
         anchor->transform()->SetPosition(PositionOf(humanCage.get()) +
@@ -202,7 +196,6 @@ bool GiveLaxativeToBiggunsCC::SwapTheCatForTheBoss() {
   made->transform()->SetLocalScale(scale);
   auto* boss = made->GetComponentInChildren<RhinoCatBoss>(true);
   if (boss) boss->ladyA = ladyA;
-  SetFacingHero(ladyA.get(), true);
   const Punishments* punishments = Punisher::RunPunishmentsOf(hero.get());
   if (boss && !(punishments && punishments->NoTreasureChests())) {
     for (engine::GameObject* chest : engine::GameObject::FindGameObjectsWithTag("TreasureChest")) {
@@ -215,7 +208,7 @@ bool GiveLaxativeToBiggunsCC::SwapTheCatForTheBoss() {
 void GiveLaxativeToBiggunsCC::Finish() {
   if (hero) hero->currentConversation = nullptr;
   SwapTheCatForTheBoss();
-  SetFacingHero(ladyA.get(), true);
+  FaceTheHeroes(ladyA ? ladyA->gameObject() : nullptr, true);
   if (HomeTownManager* story = Story()) {
     story->biggunsNeedsLaxative = false;
     story->heroHasLaxativeForBigguns = false;

@@ -7,22 +7,12 @@
 #include "game/core/Hero.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/items/FlagBanner.h"
-#include "game/monsters/ObjectAlwaysFacesHero.h"
 #include "game/story/Cutscene.h"
 #include "game/story/ExclamationMark.h"
 #include "game/story/QuestGiver.h"
 #include "game/story/RhinoCat.h"
 
 namespace game {
-namespace {
-
-void SetFacingHero(QuestGiver* lady, bool on) {
-  if (!lady) return;
-  if (auto* facing = lady->GetComponent<ObjectAlwaysFacesHero>()) facing->SetEnabled(on);
-}
-
-}  // namespace
-
 const engine::MethodTable& GoGetLaxativeFromTownCC::Methods() const {
   static const engine::MethodTable table{
       engine::Method("UpdateObjective", &GoGetLaxativeFromTownCC::UpdateObjective)};
@@ -70,7 +60,7 @@ void GoGetLaxativeFromTownCC::BeginNextSequence() {
       Say(Text("Cutscene_Ashcrondel_OhHeroThereYouAre"));
       break;
     case 2: {
-      SetFacingHero(ladyA.get(), false);
+      FaceTheHeroes(ladyA ? ladyA->gameObject() : nullptr, false);
       TurnToward(lady, PositionOf(lady).x + 10.0f);
       const engine::Vector3 remains = {leaperGibs ? PositionOf(leaperGibs.get()).x : catAt.x,
                                        catAt.y + 2.0f, catAt.z};
@@ -99,7 +89,7 @@ void GoGetLaxativeFromTownCC::BeginNextSequence() {
       Say(Text("Cutscene_MrBigguns_Meow"));
       break;
     case 6:
-      SetFacingHero(ladyA.get(), true);
+      FaceTheHeroes(ladyA ? ladyA->gameObject() : nullptr, true);
       SetSpeaker(ladyA ? ladyA->talkingPoint.get() : nullptr);
       TurnEveryHeroToward(PositionOf(lady).x);
       TurnToward(cat, PositionOf(lady).x);

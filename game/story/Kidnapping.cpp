@@ -22,7 +22,6 @@
 #include "game/monsters/MonsterIsPatrolling.h"
 #include "game/monsters/MonsterIsWalking.h"
 #include "game/monsters/MonsterIsWalkingToTarget.h"
-#include "game/monsters/ObjectAlwaysFacesHero.h"
 #include "game/story/Cutscene.h"
 #include "game/story/KidnappingSnatching.h"
 #include "game/story/KidnappingThrashing.h"
@@ -164,7 +163,7 @@ void Kidnapping::BeginNextSequence() {
         body->AddForce({0.0f, engine::Random::Range(kLadyHopMin, kLadyHopMax)});
         Hop(body);
       }
-      Enable<ObjectAlwaysFacesHero>(lady, false);
+      FaceTheHeroes(lady, false);
       TurnToward(lady, PositionOf(kidnapper).x);
       Invoke("FlipKitty", kFlipKittyDelay);
       Enable<MonsterIsWalkingToTarget>(kidnapper, true);
@@ -278,7 +277,7 @@ void Kidnapping::Snatch() {
 
 void Kidnapping::FlipKitty() {
   engine::GameObject* cat = Cat();
-  Enable<ObjectAlwaysFacesHero>(cat, false);
+  FaceTheHeroes(cat, false);
   TurnToward(cat, PositionOf(LeaperObject()).x);
 }
 

@@ -9,7 +9,6 @@
 #include "game/dungeon/HomeTownManager.h"
 #include "game/hud/MyUI.h"
 #include "game/items/BaseballGrenade.h"
-#include "game/monsters/ObjectAlwaysFacesHero.h"
 #include "game/story/Cutscene.h"
 #include "game/story/QuestGiver.h"
 
@@ -64,7 +63,7 @@ void LadyAMournsBiggunsCC::BeginNextSequence() {
       }
       if (ladyA && ladyA->jumpSound) ladyA->jumpSound->Play();
       if (lady) {
-        if (auto* facing = lady->GetComponent<ObjectAlwaysFacesHero>()) facing->SetEnabled(false);
+        FaceTheHeroes(lady, false);
         TurnToward(lady, from.x + 50.0f);
       }
       if (cutscene) cutscene->isPlayingEvent = true;

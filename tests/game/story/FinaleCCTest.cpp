@@ -55,6 +55,7 @@ TEST_P(FinaleCCTest, TheLadysLastWordsBringOneWaveOfSixElitesOnSixPoints) {
   harness().StepSeconds(1.6f);
   Shoot("finale-first-line.png");
   const std::vector<SceneStep> steps = PlayThrough(*finale, GetParam());
+  RecordFrames("stepFrames", steps);
   ASSERT_EQ(steps.size(), 14u);
   EXPECT_EQ(steps[0].subtitle, "Lady Ashcrondel, you must reconsider...");
   EXPECT_EQ(steps[1].subtitle, "Silence, fool. It's over.");
@@ -74,6 +75,9 @@ TEST_P(FinaleCCTest, TheLadysLastWordsBringOneWaveOfSixElitesOnSixPoints) {
     }
   }
   Shoot("finale-wave.png");
+  std::string spawns;
+  for (int frame : spawnFrames) spawns += std::to_string(frame) + " ";
+  RecordProperty("spawnFrames", spawns);
   ASSERT_EQ(spawnFrames.size(), 6u) << "one wave of six";
   for (size_t i = 1; i < spawnFrames.size(); ++i) {
     EXPECT_NEAR(spawnFrames[i] - spawnFrames[i - 1], 12, 1) << "spawn " << i;

@@ -118,6 +118,7 @@ TEST_F(GiveLaxativeToBiggunsCCTest,
           Text("Cutscene_MrBigguns_Meow"), Text("Cutscene_Ashcrondel_CouldYouAsk"),
           Lines("Cutscene_Ashcrondel_PleaseHurry",
                 "Cutscene_Ashcrondel_ThisCageIsUncomfortable")}));
+  RecordFrames("requestFrames", asked);
   harness().StepSeconds(1.5f);
   EXPECT_EQ(UI()->collectablesText->instructionsText->text(),
             Text("Cutscene_Instructions_ReturnHome"));
@@ -133,6 +134,7 @@ TEST_F(GiveLaxativeToBiggunsCCTest,
   PressEAt(catAt + engine::Vector3(-1.0f, 0.5f, 0.0f));
   ASSERT_TRUE(handOver->isRunning) << "talking to the cat with the elixir in hand";
   const std::vector<SceneStep> handed = PlayThrough(*handOver, Pressing::WhenReady);
+  RecordFrames("handOverFrames", handed);
   ASSERT_EQ(handed.size(), 9u);
   EXPECT_EQ(handed[3].subtitle, "") << "the throw";
   EXPECT_EQ(handed[8].subtitle, Text("Cutscene_Ashcrondel_OhNoNotAgain"));
@@ -180,6 +182,7 @@ TEST_F(GiveLaxativeToBiggunsCCTest,
                                       Text("LadyAshcrondel_HeDoesntUsually"),
                                       Text("LadyAshcrondel_CatsHaveMultipleLives"),
                                       Text("LadyAshcrondel_ImReturningToTownNow"), ""}));
+  RecordFrames("farewellFrames", farewellSteps);
   harness().StepSeconds(1.0f);
   EXPECT_EQ(hero->eventsCompleted, eventsBefore + 1);
   EXPECT_TRUE(story.ladyAHasReturnedHomeFromCage);

@@ -95,9 +95,7 @@ TEST_P(KidnappingTest, TheLeaperCarriesTheLadyOffAndTheCatFollowsWhileEveryHeroI
     EXPECT_EQ(steps[i].sequence, static_cast<int>(i));
     EXPECT_EQ(steps[i].subtitle, lines[i]) << "step " << i;
   }
-  std::string frames;
-  for (const SceneStep& step : steps) frames += std::to_string(step.frame) + " ";
-  RecordProperty("stepFrames", frames);
+  RecordFrames("stepFrames", steps);
   // The getaway and the cat's leap last their timers, however hard the key is hammered.
   EXPECT_NEAR(steps[6].frame - steps[5].frame, 1.5f * 60.0f, 3.0f);
   EXPECT_GE(steps[2].frame - steps[1].frame, 60) << "the leaper's walk takes its time";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderWorld.h"
@@ -64,17 +65,20 @@ class StorySceneTest : public GameSceneTest {
     harness().Step(1);
   }
 
-  // Runs the scene to its end, answering presses as `pressing` says; records each step.
-  std::vector<SceneStep> PlayThrough(game::CutsceneController& scene, Pressing pressing,
+  // Runs the scene to its end, answering presses as `pressing` says; records each step. A
+  // scene may go with what it ends (the lady's farewell goes with her).
+  std::vector<SceneStep> PlayThrough(game::CutsceneController& played, Pressing pressing,
                                      int maxFrames = 4000) {
+    const engine::Ref<game::CutsceneController> scene(&played);
     std::vector<SceneStep> steps;
     const int start = engine::Time::frameCount();
     // A tap is a frame with the key down.
     while (engine::Time::frameCount() - start < maxFrames) {
-      if (!scene.isRunning && !Hero1()->cutsceneController) break;
-      if (scene.isRunning && (steps.empty() || steps.back().sequence != scene.sequence)) {
+      const bool running = scene && scene->isRunning;
+      if (!running && !Hero1()->cutsceneController) break;
+      if (running && (steps.empty() || steps.back().sequence != scene->sequence)) {
         steps.push_back(
-            {scene.sequence, Screen().textToDisplay, engine::Time::frameCount() - start});
+            {scene->sequence, Screen().textToDisplay, engine::Time::frameCount() - start});
       }
       const bool ready =
           !Screen().isWritingDialogue && !Screen().isPlayingEvent && !Screen().enabled();
@@ -92,6 +96,13 @@ class StorySceneTest : public GameSceneTest {
   void Shoot(const std::string& name) {
     const char* folder = std::getenv("ASHCRONDEL_TEST_SHOTS");
     if (folder) harness().engine().render().WriteScreenshot(std::string(folder) + "/" + name);
+  }
+
+  // The frames each step began at, for the record of the test run.
+  void RecordFrames(const char* key, const std::vector<SceneStep>& steps) {
+    std::string frames;
+    for (const SceneStep& step : steps) frames += std::to_string(step.frame) + " ";
+    RecordProperty(key, frames);
   }
 
   static std::string Text(const char* id) { return game::LanguageManager::GetString(id); }
