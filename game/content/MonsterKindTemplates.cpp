@@ -23,6 +23,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/content/Effects.h"
+#include "game/content/StoryTemplates.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
 #include "game/core/ObjectIsFlipping.h"
@@ -57,6 +58,7 @@
 #include "game/monsters/LightningBoltGroup.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterIsPatrolling.h"
+#include "game/monsters/MonsterIsWalkingToTarget.h"
 #include "game/monsters/Ogre.h"
 #include "game/monsters/OgreBottle.h"
 #include "game/monsters/OgreBottleEnlarger.h"
@@ -470,6 +472,9 @@ void AddFireMageParts(engine::GameObject* root, Monster* monster) {
   }
 }
 
+// Chosen: a low growl of a voice.
+constexpr float kLeaperVoice = 180.0f;
+
 void AddLeaperParts(engine::GameObject* root, Monster* monster) {
   auto* leaper = root->GetComponent<Leaper>();
   leaper->monster = monster;
@@ -498,6 +503,12 @@ void AddLeaperParts(engine::GameObject* root, Monster* monster) {
   }
   leaper->heroCheckPoint =
       ProbeCircle(Child("HeroCheckPoint", root, engine::Vector3::zero()), 3.0f);
+  // The kidnapping walks it in and out and gives it lines.
+  auto* walk = root->AddComponent<MonsterIsWalkingToTarget>();
+  walk->monster = monster;
+  walk->SetEnabled(false);
+  leaper->monsterIsWalkingToTarget = walk;
+  MakeTalkingPoint(root, {0.15f, 0.45f, 0.0f}, kLeaperVoice);
   leaper->jumpSparks = Sparks("JumpSparks", root, kSteel);
   leaper->jumpSound = OnDemandSound("JumpSound", root,
                                     {.frequency = 300.0f, .endFrequency = 600.0f, .length = 0.15f});

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -29,10 +30,14 @@
 #include "game/story/Conversation.h"
 #include "game/story/FinaleCC.h"
 #include "game/story/FinaleManager.h"
+#include "game/story/GiveLaxativeToBiggunsCC.h"
 #include "game/story/GoGetLaxativeFromTownCC.h"
+#include "game/story/GoGetLaxativeFromTownCCTrigger.h"
 #include "game/story/Guard.h"
 #include "game/story/HealHero.h"
 #include "game/story/Kidnapping.h"
+#include "game/story/KidnappingThrashing.h"
+#include "game/story/KidnappingTrigger.h"
 #include "game/story/LilWizard.h"
 #include "game/story/NPC.h"
 #include "game/story/QuestGiver.h"
@@ -153,11 +158,35 @@ Event* EventOn(Conversation* talk, const char* name) {
   return Child(name, talk->gameObject(), Vector2::zero())->AddComponent<Event>();
 }
 
+// Quiet until the kidnapping switches their emission on; then they stream while she is carried.
+constexpr float kTearsPerSecond = 14.0f;
+
 engine::ParticleSystem* Tears(const char* name, engine::GameObject* root, float x) {
   engine::ParticleSystem* tears =
       OnDemandEffect(name, root, {.color = Color::FromBytes(120, 190, 255), .size = 0.06f});
   tears->transform()->SetLocalPosition({x, kLady.robe.y + kHeadSize * 0.5f, 0.0f});
+  tears->main().loop = true;
+  tears->emission().rateOverTime = kTearsPerSecond;
   return tears;
+}
+
+// Her arms hang from her shoulders; they only show their swing while she is carried off.
+void GiveArms(engine::GameObject* root) {
+  engine::GameObject* shoulders = Child("Shoulders", root, {0.0f, kLady.robe.y * 0.8f, 0.0f});
+  auto* thrashing = root->AddComponent<KidnappingThrashing>();
+  for (const bool isLeft : {true, false}) {
+    engine::GameObject* arm =
+        Child(isLeft ? "LeftArm" : "RightArm", shoulders, {isLeft ? -0.3f : 0.3f, 0.0f, 0.0f});
+    arm->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, -90.0f));
+    Look(arm,
+         engine::Sprite::RoundedRectangle({0.5f, 0.12f}, 0.05f, kLady.skinColor)
+             .WithOutline(kLady.trimColor, 0.02f)
+             .WithPivot({0.0f, 0.5f})
+             .Named("QuestGiverArm"),
+         isLeft ? -1 : 1);
+    (isLeft ? thrashing->leftArm : thrashing->rightArm) = arm;
+  }
+  thrashing->SetEnabled(false);
 }
 
 engine::GameObject* BuildQuestGiver() {
@@ -193,6 +222,7 @@ engine::GameObject* BuildQuestGiver() {
       OnDemandSound("LandingSound", p.root, {.frequency = 160.0f, .length = 0.15f});
   lady->jumpSound = OnDemandSound("JumpSound", p.root,
                                   {.frequency = 300.0f, .endFrequency = 700.0f, .length = 0.2f});
+  GiveArms(p.root);
   return p.root;
 }
 
@@ -301,6 +331,11 @@ engine::GameObject* BuildRhinoCat() {
                                  {.frequency = 250.0f, .endFrequency = 600.0f, .length = 0.25f});
   cat->jumpParticles = OnDemandEffect("JumpParticles", root, {.color = kCatDark});
   GiveTalkingCatHeadAndTail(root, cat, head, kCatGrey, kCatDark);
+  // A body of his own, for his hops and his leap after the kidnapper; it bumps only the room.
+  root->SetLayer(layers::kDebris);
+  auto* body = root->AddComponent<engine::Rigidbody2D>();
+  body->SetFreezeRotation(true);
+  Box(root, {1.4f, 0.9f}, {0.0f, 0.45f - kCatFeet});
   // Switched on by a talk, to turn his head back once it ends.
   cat->SetEnabled(false);
   return root;
@@ -352,20 +387,77 @@ engine::GameObject* BuildHumanCage() {
   return root;
 }
 
-// The story scenes' objects: the scenes themselves run from the story code.
+// The story scenes' objects, each with the anchor its camera pans to; the scenes themselves run
+// from the story code.
 template <typename Scene>
-engine::GameObject* BuildScene(const char* name, bool withTrigger) {
+Scene* BuildScene(const char* name, const char* tag = nullptr) {
   engine::GameObject* root = engine::GameObject::Create(name);
+  if (tag) root->SetTag(tag);
   auto* scene = root->AddComponent<Scene>();
   scene->SetEnabled(false);
-  if constexpr (requires { scene->trigger; }) {
-    if (withTrigger) {
-      engine::GameObject* trigger = Child("Trigger", root, Vector2::zero());
-      trigger->SetLayer(layers::kInteractive);
-      Box(trigger, {3.0f, 3.0f}, Vector2::zero(), true);
-      scene->trigger = trigger;
+  scene->anchor = Child("Anchor", root, Vector2::zero());
+  return scene;
+}
+
+// A hero walking into the circle around the lady starts her kidnapping.
+constexpr float kKidnappingTriggerRadius = 2.0f;
+
+engine::GameObject* BuildKidnapping() {
+  auto* scene = BuildScene<Kidnapping>("KidnappingCutsceneController");
+  engine::GameObject* go = Child("KidnappingTrigger", scene->gameObject(), Vector2::zero());
+  go->SetLayer(layers::kInteractive);
+  auto* circle = go->AddComponent<engine::CircleCollider2D>();
+  circle->SetRadius(kKidnappingTriggerRadius);
+  circle->SetIsTrigger(true);
+  auto* trigger = go->AddComponent<KidnappingTrigger>();
+  trigger->cutsceneController = scene;
+  scene->trigger = trigger;
+  return scene->gameObject();
+}
+
+// The caged lady's request starts when the cat is inspected, in a box around him.
+constexpr Vector2 kCatInspectArea = {3.0f, 3.0f};
+
+engine::GameObject* BuildGoGetLaxativeFromTownCC() {
+  auto* scene =
+      BuildScene<GoGetLaxativeFromTownCC>("GoGetLaxativeFromTownCC", "GoGetLaxativeFromTownCC");
+  engine::GameObject* go = Child("Trigger", scene->gameObject(), Vector2::zero());
+  go->SetTag("MrBigguns");
+  go->SetLayer(layers::kInteractive);
+  Box(go, kCatInspectArea, Vector2::zero(), true);
+  go->AddComponent<GoGetLaxativeFromTownCCTrigger>()->cutsceneController = scene;
+  scene->trigger = go;
+  return scene->gameObject();
+}
+
+engine::GameObject* BuildGiveLaxativeToBiggunsCC() {
+  auto* scene = BuildScene<GiveLaxativeToBiggunsCC>("GiveLaxativeToBiggunsCC");
+  engine::GameObject* root = scene->gameObject();
+  scene->enlargeSound = OnDemandSound("EnlargeSound", root,
+                                      {.frequency = 90.0f, .endFrequency = 45.0f, .length = 0.8f});
+  scene->rhinoCatDrinkSound = OnDemandSound(
+      "RhinoCatDrinkSound", root,
+      {.waveform = engine::AudioWaveform::Noise, .frequency = 400.0f, .length = 0.4f});
+  return root;
+}
+
+// Chosen: every kind of walking monster but the shade and the zaerie, which the finale room's
+// floor has no place for; a wave of six takes six of them.
+constexpr const char* kFinaleMonsters[] = {
+    templates::kArcher,   templates::kBloat,       templates::kConductor, templates::kFeeler,
+    templates::kFireMage, templates::kFlailKnight, templates::kLeaper,    templates::kOgre};
+
+engine::GameObject* BuildFinaleManager() {
+  engine::GameObject* root = engine::GameObject::Create("FinaleManager");
+  root->SetTag("FinaleManager");
+  auto* manager = root->AddComponent<FinaleManager>();
+  for (const char* path : kFinaleMonsters) {
+    if (engine::GameObject* prefab = engine::Resources::TryLoad(path)) {
+      manager->monsterPrefabs.emplace_back(prefab);
     }
   }
+  manager->eliteSpawnSound = OnDemandSound(
+      "EliteSpawnSound", root, {.frequency = 180.0f, .endFrequency = 520.0f, .length = 0.35f});
   return root;
 }
 
@@ -382,19 +474,13 @@ void RegisterPeopleTemplates(engine::Engine& engine) {
   resources.RegisterTemplate(templates::kRhinoCat, BuildRhinoCat);
   resources.RegisterTemplate(templates::kVsyncTerminal, BuildVsyncTerminal);
   resources.RegisterTemplate(templates::kHumanCage, BuildHumanCage);
-  resources.RegisterTemplate(templates::kKidnappingCutsceneController, [] {
-    return BuildScene<Kidnapping>("KidnappingCutsceneController", true);
+  resources.RegisterTemplate(templates::kKidnappingCutsceneController, BuildKidnapping);
+  resources.RegisterTemplate(templates::kGoGetLaxativeFromTownCC, BuildGoGetLaxativeFromTownCC);
+  resources.RegisterTemplate(templates::kGiveLaxativeToBiggunsCC, BuildGiveLaxativeToBiggunsCC);
+  resources.RegisterTemplate(templates::kFinaleCC, [] {
+    return BuildScene<FinaleCC>("FinaleCC", "FinaleCC")->gameObject();
   });
-  resources.RegisterTemplate(templates::kGoGetLaxativeFromTownCC, [] {
-    return BuildScene<GoGetLaxativeFromTownCC>("GoGetLaxativeFromTownCC", true);
-  });
-  resources.RegisterTemplate(templates::kFinaleCC,
-                             [] { return BuildScene<FinaleCC>("FinaleCC", false); });
-  resources.RegisterTemplate(templates::kFinaleManager, [] {
-    engine::GameObject* root = engine::GameObject::Create("FinaleManager");
-    root->AddComponent<FinaleManager>();
-    return root;
-  });
+  resources.RegisterTemplate(templates::kFinaleManager, BuildFinaleManager);
 }
 
 }  // namespace game

@@ -93,6 +93,10 @@ const RoomLook kRooms[] = {
      LevelCreatorRoomPrefab::TreasureShop, "Treasure Shop", 174.0f,
      engine::Color(1.0f, 0.95f, 0.6f, 1.0f), engine::Color(0.3f, 0.25f, 0.0f, 0.8f),
      {templates::kTreasureShopPlaceholder, templates::kTreasureChest, templates::kTreasureChest}},
+    // The lady and the old man at the top of the finale's stair, where the last wave comes.
+    {templates::kFinaleRoom, "LevelCreatorRoom Finale", LevelCreatorRoomPrefab::Finale, "The Finale",
+     65.0f, engine::Color(1.0f, 0.75f, 0.75f, 1.0f), engine::Color(0.25f, 0.0f, 0.05f, 0.8f),
+     {templates::kFinaleRoomPiece}},
     // The way down to Didor: a plain room of the run with the shaft at its right end.
     {templates::kElevatorShaftRoom, "LevelCreatorRoom ElevatorShaft", LevelCreatorRoomPrefab::Forest,
      "", 104.0f, engine::Color::white(), engine::Color(0.15f, 0.15f, 0.2f, 0.8f)},
@@ -181,7 +185,8 @@ engine::GameObject* BuildRoom(const RoomLook& look) {
     engine::GameObject* prefab = engine::Resources::Load(piece);
     // A set piece that lays out ground comes first, so the exits leave from its floor.
     const bool laysGround = piece == std::string_view(templates::kKidnappingScene) ||
-                            piece == std::string_view(templates::kKidnappingBossRoomPiece);
+                            piece == std::string_view(templates::kKidnappingBossRoomPiece) ||
+                            piece == std::string_view(templates::kFinaleRoomPiece);
     if (laysGround) {
       room->requiredObjects.insert(room->requiredObjects.begin(), prefab);
     } else {
@@ -289,6 +294,7 @@ void RegisterRoomTemplates(engine::Engine& engine) {
       {templates::kVialsArea, "VialsArea"},
       {templates::kKidnappingScene, "KidnappingScene"},
       {templates::kKidnappingBossRoomPiece, "KidnappingBossRoom"},
+      {templates::kFinaleRoomPiece, "FinaleRoom"},
       {templates::kMerchantJailPlaceholder, "MerchantJailPlaceholder"},
       {templates::kTreasureShopPlaceholder, "TreasureShopPlaceholder"},
       {templates::kDidorLairMarker, "DidorLair"},

@@ -73,6 +73,7 @@
 #include "game/progression/TreasureChestState.h"
 #include "game/story/CatLady.h"
 #include "game/story/Conversation.h"
+#include "game/story/FinaleCC.h"
 #include "game/story/GiveLaxativeToBiggunsCC.h"
 #include "game/story/GoGetLaxativeFromTownCCTrigger.h"
 #include "game/story/LilWizard.h"
@@ -252,6 +253,11 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
        hero.UnstealthForInteraction();
        if (auto* box = collider.gameObject()->GetComponent<engine::BoxCollider2D>()) {
          box->SetEnabled(false);
+       }
+       engine::GameObject* scene = engine::GameObject::FindWithTag("FinaleCC");
+       if (auto* finale = scene ? scene->GetComponent<FinaleCC>() : nullptr) {
+         finale->SetEnabled(true);
+         finale->StartScene(&hero);
        }
      }},
     {"VsyncTerminal", nullptr, nullptr,

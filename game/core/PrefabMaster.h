@@ -188,6 +188,7 @@ class PrefabMaster : public engine::Behaviour {
   GiveLaxativeToBiggunsCC* giveLaxativeToBiggunsCC() const;
   LevelCreatorRoom* kidnappingRoom() const;
   LevelCreatorRoom* kidnappingBossRoom() const;
+  LevelCreatorRoom* finaleRoom() const;
   LevelCreatorRoom* screenShotSaturdayRoom() const;
   LevelCreatorRoom* attackOfTheZaeriesRoom() const;
   LevelCreatorRoom* timeFluxRoom() const;

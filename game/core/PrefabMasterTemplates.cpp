@@ -304,6 +304,9 @@ LevelCreatorRoom* PrefabMaster::kidnappingRoom() const {
 LevelCreatorRoom* PrefabMaster::kidnappingBossRoom() const {
   return ComponentOf<LevelCreatorRoom>(Template(templates::kKidnappingBossRoom));
 }
+LevelCreatorRoom* PrefabMaster::finaleRoom() const {
+  return ComponentOf<LevelCreatorRoom>(Template(templates::kFinaleRoom));
+}
 LevelCreatorRoom* PrefabMaster::screenShotSaturdayRoom() const {
   return ComponentOf<LevelCreatorRoom>(Template(templates::kScreenShotSaturdayRoom));
 }

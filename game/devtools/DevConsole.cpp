@@ -490,6 +490,12 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
          }},
         {"spawn boss rhinocat", kCleared,
          [](DevConsole& c, const Command&) { return c.SpawnBossRhinoCat(); }},
+        {"set room finale", kCleared,
+         [](DevConsole& c, const Command&) {
+           c.SetUpcomingRooms(c.ConsoleHero(),
+                              {Template(c.ConsoleHero(), &PrefabMaster::finaleRoom)});
+           return true;
+         }},
         {"skip room", kKept,
          [](DevConsole& c, const Command&) {
            c.SkipRoom();

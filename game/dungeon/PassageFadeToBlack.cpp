@@ -77,7 +77,7 @@ engine::GameObject* TemplateFor(const PrefabMaster& prefabs, LevelCreatorRoomPre
     case LevelCreatorRoomPrefab::TreasureShop:
       return engine::Resources::TryLoad(templates::kTreasureShopRoom);
     case LevelCreatorRoomPrefab::Finale:
-      break;
+      return RoomOf(prefabs.finaleRoom());
   }
   return nullptr;
 }

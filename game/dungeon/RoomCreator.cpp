@@ -80,6 +80,7 @@
 #include "game/story/HydraManager.h"
 #include "game/story/HydraWaterDamageTrigger.h"
 #include "game/story/Kidnapping.h"
+#include "game/story/KidnappingTrigger.h"
 #include "game/story/LilWizard.h"
 #include "game/story/NPC.h"
 #include "game/story/OldMan1.h"
@@ -1283,7 +1284,9 @@ void RoomCreator::PlaceFinaleRoom() {
     if (lady) lady->Init(hero.get());
   }
   if (engine::GameObject* manPrefab = lc->oldMan1Prefab.get()) {
-    engine::GameObject* copy = PlaceCopy(manPrefab, CellPosition(a + Vector2(6, 8)));
+    // He has no body to fall with: he is stood on the floor of his cell, beside her.
+    engine::GameObject* copy = PlaceCopy(
+        manPrefab, CellPosition(a + Vector2(6, 8)) - Vector3(0.0f, kStandOnCellOffset, 0.0f));
     OldMan1* man = copy->GetComponent<OldMan1>();
     if (man && man->conversation) man->conversation->gameObject()->SetActive(false);
     if (finale) finale->oldMan = man;

@@ -5,12 +5,19 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Rigidbody2D;
+}  // namespace engine
 
 namespace game {
 
 class Cutscene;
 class Hero;
+class HomeTownManager;
 class MyUI;
+class TalkingPoint;
 
 // The step machine of one scripted story scene. While it runs every hero is held; the
 // commanding hero's presses move it from step to step once the line is typed, or a timed
@@ -53,6 +60,35 @@ class CutsceneController : public engine::Behaviour {
  protected:
   // The step machine's common part: true while `sequence` names a step to run.
   bool AdvanceSequence();
+
+  // What the story scenes' steps share.
+  // The run's story flags; null without a UI.
+  HomeTownManager* Story() const;
+  // Types `text` as the step's subtitle (empty for a silent step).
+  void Say(std::string text);
+  void SetSpeaker(TalkingPoint* speaker);
+  // The speaker's hop; none stops the hopping.
+  void Hop(engine::Rigidbody2D* body);
+  void PanToAnchor(float cameraSize, float duration);
+  void TurnEveryHeroToward(float x) const;
+  // Full health for every hero, counted as recovered, unless the lady may not heal (the
+  // punishment, or the hundred-health challenge).
+  void HealEveryHero() const;
+  void AddToCurrentRoom(engine::GameObject* object) const;
+  // A scene whose template brings no anchor makes its own in the current room.
+  void MakeAnchorIfMissing();
+  // Sets the objective line and its highlight.
+  void ShowObjective(const char* stringID) const;
+
+  // A line of the current language.
+  static std::string Text(const char* stringID);
+  // Two lines typed as one, two spaces apart.
+  static std::string Lines(const char* firstID, const char* secondID);
+  // A character's turn: through its flipping where it has one, else by its scale's sign.
+  static void TurnToward(engine::GameObject* character, float x);
+  // Whether the character keeps turning to face the nearest hero.
+  static void FaceTheHeroes(engine::GameObject* character, bool on);
+  static engine::Vector3 PositionOf(const engine::GameObject* object);
 };
 
 }  // namespace game

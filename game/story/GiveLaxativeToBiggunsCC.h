@@ -28,6 +28,26 @@ class GiveLaxativeToBiggunsCC : public CutsceneController {
   engine::Ref<Laxative> laxative;
   engine::Ref<engine::AudioSource> enlargeSound;
   engine::Ref<engine::AudioSource> rhinoCatDrinkSound;
+
+  static constexpr int kSteps = 9;
+  static constexpr float kThrowSeconds = 1.0f;
+  static constexpr float kJumpBackSeconds = 1.0f;
+  // The hero lands this far left of the cat, out of reach of his first leap.
+  static constexpr float kJumpBackDistance = 12.0f;
+
+  const engine::MethodTable& Methods() const override;
+  int GetTotalSequences() override;
+  void BeginNextSequence() override;
+  void Finish() override;
+  // Called by name.
+  void DestroyLaxative();
+  void HeroHasLanded();
+  void PlayDrinkSound();
+
+ private:
+  engine::GameObject* Cat() const;
+  // Ve Zavizaz swells into the boss where the cat sat; false when this build has no boss.
+  bool SwapTheCatForTheBoss();
 };
 
 }  // namespace game

@@ -15,7 +15,14 @@ class HeroGotLaxativeCC : public CutsceneController {
   // The elixir in the hero's hands.
   engine::Ref<engine::GameObject> laxative;
 
+  static constexpr int kSteps = 2;
+
+  const engine::MethodTable& Methods() const override;
+  int GetTotalSequences() override;
+  void BeginNextSequence() override;
   void Finish() override;
+  // Called by name, once the screen is back from black.
+  void UpdateObjective();
   // The bottle goes, the pose ends and the item in hand is readied again.
   void RestoreControlToHero();
 };

@@ -30,7 +30,6 @@ struct NamedPath {
 const std::set<std::string> kLandingWithTheirScenes = {
     "Prefabs/LevelCreator/Encampment/ElevatorPlatform",
     "Prefabs/ElevatorButtonPanel",
-    "Prefabs/GiveLaxativeToBiggunsCC",
 };
 
 // Every path the game's table of template paths spells, with its constant's name. Folder

@@ -252,7 +252,8 @@ TEST_F(PassageFadeToBlackTest, LeavingIntoALevelUpRoomRaisesTheEnemiesFirst) {
 // Kinds with no room of their own lead into a Forest room rather than nowhere.
 TEST_F(PassageFadeToBlackTest, AKindWithoutATemplateBuildsAForestRoom) {
   StartAndRevealTheTown();
-  MakeExit(game::LevelCreatorRoomPrefab::Finale)->ProcessTrigger(BodyOf(*Hero1()));
+  // Every kind of the game has its template now: a kind number outside the list stands in.
+  MakeExit(static_cast<game::LevelCreatorRoomPrefab>(0))->ProcessTrigger(BodyOf(*Hero1()));
   EXPECT_TRUE(harness().LogContains("building a Forest room"));
   ASSERT_TRUE(Sequencer().roomToCreate);
   EXPECT_EQ(Sequencer().roomToCreate->prefab, game::LevelCreatorRoomPrefab::Forest);

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/LanguageManager.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LockedBlockTrigger.h"
 #include "game/dungeon/SmallKey.h"
@@ -25,6 +26,8 @@
 #include "game/story/AwardSouls.h"
 #include "game/story/CollectSouls.h"
 #include "game/story/Conversation.h"
+#include "game/story/Cutscene.h"
+#include "game/story/CutsceneController.h"
 #include "game/story/ExclamationMark.h"
 #include "game/story/GiveLaxativeToHero.h"
 #include "game/story/HealHero.h"
@@ -37,6 +40,8 @@
 #include "tests/game/progression/LootSceneFixture.h"
 
 namespace {
+
+constexpr int kKeySpace = 32;
 
 class ConversationEventsTest : public gametest::LootSceneTest {
  protected:
@@ -189,10 +194,24 @@ TEST_F(ConversationEventsTest, TheOldManGrowsHisElixirAndThrowsItIntoTheHerosHan
   engine::GameObject* held = hero->inventory->equippedItem->gameObject();
   EXPECT_FALSE(held->activeSelf());
   harness().StepSeconds(3.0f);
+  EXPECT_TRUE(pose->enabled()) << "the catch scene holds the pose until it is pressed through";
+  ASSERT_TRUE(hero->cutsceneController);
+  EXPECT_EQ(UI()->cutscene->textToDisplay,
+            game::LanguageManager::GetString("Cutscene_YouGotTheLaxative"));
+  for (int frame = 0; frame < 600 && hero->cutsceneController; ++frame) {
+    const game::Cutscene& screen = *UI()->cutscene;
+    if (!screen.isWritingDialogue && !screen.enabled()) harness().TapKey(kKeySpace);
+    harness().Step(1);
+  }
+  EXPECT_FALSE(hero->cutsceneController) << "two presses end it";
   EXPECT_FALSE(pose->enabled()) << "the scene's end puts him back to normal";
   EXPECT_FALSE(pose->sunburst->gameObject()->activeSelf());
   EXPECT_TRUE(held->activeSelf());
   EXPECT_EQ(gametest::CountLive<game::Laxative>(harness()), 0) << "the bottle goes with the scene";
+  harness().StepSeconds(1.4f);
+  EXPECT_EQ(UI()->collectablesText->instructionsText->text(),
+            game::LanguageManager::GetString("Cutscene_Instructions_GiveTheLaxtiveToMrBigguns"))
+      << "once the screen is back from black, the objective names the cat";
 
   // The phase never goes back: a second run makes no second elixir.
   Run(*give, hero);
