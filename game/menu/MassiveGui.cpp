@@ -55,6 +55,7 @@
 #include "game/hud/FontSizeHelper.h"
 #include "game/hud/HeroCollectablesText.h"
 #include "game/hud/HeroEquipmentText.h"
+#include "game/hud/HeroEquipmentTextFadeOut.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/AutomaticDeviceSelectionManager.h"
@@ -1088,6 +1089,13 @@ void MassiveGui::SlideUp() {
       ui->bigRoomText->isShowing) {
     ui->bigRoomText->Hide();
   }
+  if (ui) ui->HideCornersForMenu();
+  // The equipped-item box sits where the window opens: it fades on real time, as the menu
+  // slides in.
+  if (ui && ui->heroEquipmentTextFadeOut &&
+      ui->heroEquipmentTextFadeOut->gameObject()->activeInHierarchy()) {
+    ui->heroEquipmentTextFadeOut->FadeOut();
+  }
 }
 
 void MassiveGui::SlideDown() {
@@ -1119,6 +1127,7 @@ void MassiveGui::Slide() {
       slidingDown = false;
       if (alert && alert->gameObject()->activeSelf()) alert->gameObject()->SetActive(false);
       gameObject()->SetActive(false);
+      if (MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI()) ui->ShowCornersAfterMenu();
     }
   }
 }
