@@ -154,6 +154,10 @@ void FloatingText::Float() {
   }
   sshFontSize = SmoothStepHelper::CreateWithDuration(duration * kGrowthShare);
 
+  // Every launch draws its push, stacked or not, so the rest of the game's random stream
+  // does not hang on how the texts of a moment stack.
+  const float x = engine::Random::Range(-kSidewaysForce, kSidewaysForce);
+  const float y = engine::Random::Range(kMinUpwardForce, kMaxUpwardForce) * lift;
   if (anchorRigidbody2D) {
     anchorRigidbody2D->SetVelocity(engine::Vector2::zero());
     const FloatingText* below = stackedOn.get();
@@ -169,8 +173,6 @@ void FloatingText::Float() {
         anchorRigidbody2D->SetVelocity(below->anchorRigidbody2D->velocity());
       }
     } else {
-      const float x = engine::Random::Range(-kSidewaysForce, kSidewaysForce);
-      const float y = engine::Random::Range(kMinUpwardForce, kMaxUpwardForce) * lift;
       launchForce = {x, y};
       anchorRigidbody2D->AddForce(launchForce);
     }
