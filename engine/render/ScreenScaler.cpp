@@ -1,5 +1,6 @@
 #include "engine/render/ScreenScaler.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -28,10 +29,20 @@ float ScreenScaler::ScaleFor(Vector2 screen, Vector2 reference, float matchWidth
   return std::exp2(Mathf::LerpUnclamped(byWidth, byHeight, Mathf::Clamp01(matchWidthOrHeight)));
 }
 
+void ScreenScaler::SetSmallestScale(float scale, Vector2 smallestLayout) {
+  smallestScale_ = scale > 0.0f ? scale : 0.0f;
+  smallestLayout_ = smallestLayout;
+  scaledValid_ = false;
+}
+
 float ScreenScaler::ScaleFactorFor(Vector2 screen) const {
   // The same screen to the bit gives the same factor.
   if (!scaledValid_ || std::bit_cast<uint64_t>(screen) != std::bit_cast<uint64_t>(scaledFor_)) {
     scaled_ = ScaleFor(screen, referenceResolution_, match_);
+    if (scaled_ < smallestScale_ && smallestLayout_.x > 0.0f && smallestLayout_.y > 0.0f) {
+      const float fits = std::min(screen.x / smallestLayout_.x, screen.y / smallestLayout_.y);
+      scaled_ = std::max(scaled_, std::min(smallestScale_, fits));
+    }
     scaledFor_ = screen;
     scaledValid_ = true;
   }

@@ -19,6 +19,11 @@ class ScreenScaler : public Behaviour {
   void SetReferenceResolution(Vector2 resolution, float matchWidthOrHeight);
   float matchWidthOrHeight() const { return match_; }
 
+  // However small the screen, the layer is drawn at least `scale` times the reference size,
+  // as long as a layout of `smallestLayout` reference pixels still fits on the screen: small
+  // windows keep their texts readable and get more room in reference pixels instead.
+  void SetSmallestScale(float scale, Vector2 smallestLayout);
+
   // Screen pixels per reference pixel on a screen of this size.
   float ScaleFactorFor(Vector2 screen) const;
   // The same rule for anyone who scales by a reference resolution (canvases too).
@@ -37,6 +42,9 @@ class ScreenScaler : public Behaviour {
   // The size the game's HUD is drawn for (chosen default).
   Vector2 referenceResolution_{1280.0f, 720.0f};
   float match_ = 1.0f;
+  // No floor unless one is set.
+  float smallestScale_ = 0.0f;
+  Vector2 smallestLayout_;
   // The last factor worked out and the screen it was for: every screen text and texture asks
   // it several times a frame, and the screen seldom changes.
   mutable Vector2 scaledFor_;

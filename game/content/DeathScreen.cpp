@@ -72,6 +72,7 @@ YouHaveDied* BuildDeathScreen(MyUI& ui, engine::GameObject* root) {
     *lines[i] = Text(names[i], screen, kFirstLineY - kLineStep * static_cast<float>(i),
                      kLineFontSize, false);
   }
+  dead->continueHint = Text("ContinueHint", screen, kHintY, kHintFontSize, false);
   dead->detailSound = screen->AddComponent<engine::AudioSource>();
   dead->quickRestartSound =
       engine::GameObject::Create("QuickRestartSound", screen)->AddComponent<engine::AudioSource>();

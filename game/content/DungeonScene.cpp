@@ -261,7 +261,11 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
   root->SetTag("UI");
   // Every screen text and texture of the game scene is laid out at 1280 x 720 and scales with
   // the window's height.
-  root->AddComponent<engine::ScreenScaler>()->SetReferenceResolution({1280.0f, 720.0f}, 1.0f);
+  auto* scaler = root->AddComponent<engine::ScreenScaler>();
+  scaler->SetReferenceResolution({1280.0f, 720.0f}, 1.0f);
+  // The HUD's and the menu's smallest texts (14 pixels at 720 lines) stay 10 pixels high or
+  // more, as long as their layout, which needs 854 x 480 at least, still fits (chosen).
+  scaler->SetSmallestScale(0.75f, {854.0f, 480.0f});
   MyUI* ui = root->AddComponent<MyUI>();
   ui->gameInfo = gameInfo;
   ui->prefabMaster = prefabMaster;

@@ -188,6 +188,9 @@ engine::GameObject* BuildVial() {
        kVialOrder + 1);
 
   engine::GameObject* cork = Child("Cork", root, {0.0f, 0.9f, 0.0f});
+  // A solid cork at a hero's middle would stop him dead by the vial and hold him up above
+  // the floor: it bounces off the room as debris does, and the heroes pass through it.
+  cork->SetLayer(layers::kDebris);
   Look(cork, engine::Sprite::Rectangle({0.14f, 0.12f}, kCorkBrown), kVialOrder + 2);
   cork->AddComponent<LevelUpVialCork>();
   AddOnDemandSound(cork, "CorkBounce", {.frequency = 500.0f, .length = 0.05f});

@@ -204,7 +204,9 @@ void BuildEquipmentBox(MyUI& ui, engine::GameObject* hud) {
   constexpr int kStarsFontSize = 16;
   constexpr int kDescriptionFontSize = 14;
   engine::GameObject* go = engine::GameObject::Create("HeroEquipmentText", hud);
-  go->transform()->SetPosition({0.0f, 1.0f, 3.0f});
+  // Under everything else on the screen: the combat log, which opens over this corner, hides
+  // it rather than reading through it.
+  go->transform()->SetPosition({0.0f, 1.0f, -3.0f});
   auto* box = go->AddComponent<HeroEquipmentText>();
   box->starsColor = kGold;
   box->background =

@@ -21,6 +21,7 @@
 #include "game/core/TitleLoadingTimer.h"
 #include "game/core/TitleLogo.h"
 #include "game/core/TitleSoulRotator.h"
+#include "game/core/VolumeManager.h"
 #include "game/devtools/VersionChecker.h"
 
 namespace game {
@@ -140,6 +141,10 @@ void BuildTitle() {
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
   cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::black());
+
+  // The ding is an effect like any other: the player's effects level holds from the first
+  // sound the game makes.
+  engine::GameObject::Create("VolumeManager")->AddComponent<VolumeManager>();
 
   engine::GameObject* timer = engine::GameObject::Create("TitleLoadingTimer");
   timer->SetTag("TitleLoadingTimer");

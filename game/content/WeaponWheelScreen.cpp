@@ -31,7 +31,10 @@ constexpr float kAxisDelay = 0.1f;
 constexpr float kHoldToAssignSeconds = 0.6f;
 constexpr int kLabelFontSize = 13;
 constexpr int kBoxFontSize = 16;
-constexpr float kBoxY = -kRingRadius - kSlotSize - 48.0f;
+// The wheel stands this far above the screen's middle, so that its lowest slot clears the
+// interaction prompt under it (chosen).
+constexpr float kWheelLift = 40.0f;
+constexpr float kBoxY = kWheelLift - kRingRadius - kSlotSize - 48.0f;
 const engine::Color kSlotColor{0.08f, 0.08f, 0.11f, 0.8f};
 // A slot plate reads against dark rooms and light blocks alike: mid grey with a pale rim.
 const engine::Color kPlateColor{0.3f, 0.3f, 0.36f, 0.9f};
@@ -41,7 +44,7 @@ const engine::Color kRingColor{0.0f, 0.0f, 0.0f, 0.45f};
 engine::Vector2 SlotCentre(int index) {
   const float radians =
       WeaponWheel::kSectorDegrees * static_cast<float>(index) * engine::Mathf::Deg2Rad;
-  return {kRingRadius * std::sin(radians), kRingRadius * std::cos(radians)};
+  return {kRingRadius * std::sin(radians), kWheelLift + kRingRadius * std::cos(radians)};
 }
 
 engine::Rect Centred(engine::Vector2 at, float size) {
@@ -115,7 +118,8 @@ WeaponWheel* BuildWeaponWheel(engine::GameObject* root) {
   engine::GameObject* picture = engine::GameObject::Create("Wheel", go);
   picture->transform()->SetPosition({0.5f, 0.5f, 8.0f});
   wheel->wheelObject = picture;
-  Disc("Ring", picture, Centred({}, 2.0f * kRingRadius + kSlotSize + 16.0f), kRingColor, 0.0f);
+  Disc("Ring", picture, Centred({0.0f, kWheelLift}, 2.0f * kRingRadius + kSlotSize + 16.0f),
+       kRingColor, 0.0f);
   for (int i = 0; i < WeaponWheel::kSlotCount; ++i) {
     engine::GameObject* slotObject = Child("Slot" + std::to_string(i + 1), picture, 1.0f);
     auto* slot = slotObject->AddComponent<WeaponWheelSlot>();

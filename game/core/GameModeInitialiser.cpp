@@ -7,6 +7,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ScreenScaler.h"
 #include "engine/scene/Resources.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
@@ -106,6 +107,9 @@ void GameModeInitialiser::Start() {
   }
 
   if (ui->singleplayerHUD) ui->singleplayerHUD->SetActive(false);
+  // Up to four panels side by side need the whole width of the 720-line layout: co-op keeps
+  // the plain scale with the window's height.
+  if (auto* scaler = ui->GetComponent<engine::ScreenScaler>()) scaler->SetSmallestScale(0.0f, {});
   PlayerHudManager* hudManager = ui->playerHudManager.get();
   if (hudManager) hudManager->gameObject()->SetActive(true);
   PlayerHud* firstHud =

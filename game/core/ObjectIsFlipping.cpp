@@ -7,6 +7,13 @@
 #include "engine/math/Mathf.h"
 
 namespace game {
+namespace {
+
+// The narrowest a turning object gets, as a share of its width (chosen: thin enough to read as
+// edge-on, wide enough for its shapes to keep a size).
+constexpr float kThinnestShare = 0.02f;
+
+}  // namespace
 
 void ObjectIsFlipping::Awake() {
   // Only a running turn keeps the component on.
@@ -69,6 +76,13 @@ void ObjectIsFlipping::Update() {
   const float p = ssh.GetPercentage();
   scale.x = flippingToPositive ? engine::Mathf::SmoothStep(-abs, abs, p)
                                : engine::Mathf::SmoothStep(abs, -abs, p);
+  // Halfway the eased scale passes 0, which would leave the object's box shapes with no
+  // width for a frame: it flips from the thinnest sliver on one side to the other instead.
+  const float thinnest = abs * kThinnestShare;
+  if (std::fabs(scale.x) < thinnest) {
+    const bool pastHalfway = p >= 0.5f;
+    scale.x = (flippingToPositive == pastHalfway) ? thinnest : -thinnest;
+  }
   t->SetLocalScale(scale);
 }
 

@@ -16,6 +16,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/StringReplace.h"
 #include "game/core/TitleLoadingTimer.h"
+#include "game/core/VolumeManager.h"
 #include "game/devtools/VersionChecker.h"
 #include "game/input/CursorManager.h"
 
@@ -118,7 +119,7 @@ void TitleLogo::DoSplashScreenCheck() {
 
 void TitleLogo::Begin() {
   ssh = SmoothStepHelper::CreateWithDuration(kBeginTransition);
-  if (dingSound) dingSound->Play();
+  VolumeManager::PlaySoundEffectThrough(nullptr, dingSound.get());
   if (kelmSubtitleTexture && LanguageManager::Global &&
       LanguageManager::Global->currentLanguage == Language::Japanese) {
     kelmSubtitleTexture->gameObject()->SetActive(true);

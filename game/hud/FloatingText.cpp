@@ -44,9 +44,11 @@ constexpr float kMinUpwardForce = 500.0f;
 constexpr float kMaxUpwardForce = 600.0f;
 
 // Texts within this reach of one another's start, started this close in time, share a spot
-// and a moment; a stacked text sits this far above the top of the one below (all chosen).
-constexpr float kSameSpotDistance = 0.75f;
-constexpr float kSameMomentSeconds = 0.2f;
+// and a moment; a stacked text sits this far above the top of the one below (all chosen: a
+// kill's line over the monster and the coins, souls and health at the hero beside it are one
+// moment, and so are a statue's points, given a fifth of a second apart).
+constexpr float kSameSpotDistance = 2.0f;
+constexpr float kSameMomentSeconds = 0.45f;
 constexpr float kStackGap = 3.0f;
 
 float SmoothStep(float from, float to, float t) {
@@ -152,6 +154,10 @@ void FloatingText::Float() {
   }
   sshFontSize = SmoothStepHelper::CreateWithDuration(duration * kGrowthShare);
 
+  // Every launch draws its push, stacked or not, so the rest of the game's random stream
+  // does not hang on how the texts of a moment stack.
+  const float x = engine::Random::Range(-kSidewaysForce, kSidewaysForce);
+  const float y = engine::Random::Range(kMinUpwardForce, kMaxUpwardForce) * lift;
   if (anchorRigidbody2D) {
     anchorRigidbody2D->SetVelocity(engine::Vector2::zero());
     const FloatingText* below = stackedOn.get();
@@ -167,8 +173,6 @@ void FloatingText::Float() {
         anchorRigidbody2D->SetVelocity(below->anchorRigidbody2D->velocity());
       }
     } else {
-      const float x = engine::Random::Range(-kSidewaysForce, kSidewaysForce);
-      const float y = engine::Random::Range(kMinUpwardForce, kMaxUpwardForce) * lift;
       launchForce = {x, y};
       anchorRigidbody2D->AddForce(launchForce);
     }

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/NumberHelper.h"
+#include "game/hud/FadeOutTextAndBackground.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/Punisher.h"
 
@@ -193,6 +195,26 @@ void HeroCollectablesText::SetInstructionText(const std::string& text) {
     }
   }
   instructionsText->gameObject()->SetActive(true);
+}
+
+const engine::MethodTable& HeroCollectablesText::Methods() const {
+  static const engine::MethodTable table{
+      engine::Method("FadeOutInstruction", &HeroCollectablesText::FadeOutInstruction)};
+  return table;
+}
+
+void HeroCollectablesText::FadeOutInstructionLater(float seconds) {
+  if (!instructionsText) return;
+  fadingInstruction_ = instructionsText->text();
+  CancelInvoke("FadeOutInstruction");
+  Invoke("FadeOutInstruction", seconds);
+}
+
+void HeroCollectablesText::FadeOutInstruction() {
+  const std::string hint = std::move(fadingInstruction_);
+  fadingInstruction_.clear();
+  if (!instructionsText || instructionsText->text() != hint) return;
+  FadeOutTextAndBackground::ApplyToObject(instructionsText->gameObject(), gameObject());
 }
 
 }  // namespace game

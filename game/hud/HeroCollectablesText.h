@@ -41,6 +41,7 @@ class HeroCollectablesText : public engine::Behaviour {
   engine::Ref<engine::ScreenTexture> instructionsBackground;
   engine::Ref<Hero> hero;
 
+  const engine::MethodTable& Methods() const override;
   void Awake() override;
   void Update() override;
 
@@ -49,8 +50,17 @@ class HeroCollectablesText : public engine::Behaviour {
   static void UpdateCoinText(Hero* hero);
   // Shows a quest objective; co-op re-anchors it to the lower-left corner.
   void SetInstructionText(const std::string& text);
+  // A hint on the objective line tells once: it fades out after this many seconds, unless
+  // another objective has taken the line by then.
+  void FadeOutInstructionLater(float seconds);
   // Lays the row out again, right to left from the screen's right edge.
   void UpdateSizes();
+
+ private:
+  // Called by name when a passing hint has had its time.
+  void FadeOutInstruction();
+  // The hint waiting to fade; empty when none is.
+  std::string fadingInstruction_;
 };
 
 }  // namespace game

@@ -71,11 +71,31 @@ const engine::MethodTable& MyUI::Methods() const {
 }
 
 void MyUI::ShowCornerGUIs() {
+  cornerGUIsHiddenForMenu_ = false;
   if (cornerGUIs) cornerGUIs->SetActive(true);
 }
 
 void MyUI::HideCornerGUIs() {
+  cornerGUIsHiddenForMenu_ = false;
   if (cornerGUIs) cornerGUIs->SetActive(false);
+}
+
+void MyUI::HideCornersForMenu() {
+  if (cornerGUIs && cornerGUIs->activeSelf()) {
+    cornerGUIs->SetActive(false);
+    cornerGUIsHiddenForMenu_ = true;
+  }
+  if (roomName && roomName->activeSelf()) {
+    roomName->SetActive(false);
+    roomNameHiddenForMenu_ = true;
+  }
+}
+
+void MyUI::ShowCornersAfterMenu() {
+  if (cornerGUIsHiddenForMenu_ && cornerGUIs) cornerGUIs->SetActive(true);
+  if (roomNameHiddenForMenu_ && roomName) roomName->SetActive(true);
+  cornerGUIsHiddenForMenu_ = false;
+  roomNameHiddenForMenu_ = false;
 }
 
 void MyUI::EmitBloodSplashAtPosition(const engine::Vector3& position) {

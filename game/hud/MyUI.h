@@ -172,6 +172,11 @@ class MyUI : public engine::Behaviour {
 
   void ShowCornerGUIs();
   void HideCornerGUIs();
+  // The menu's window covers the HUD's corners and the room plate: it hides what shows there
+  // while it is open, and shows it again when it closes, unless something else (the combat
+  // log, the controls, the score table) has hidden the corners in the meantime.
+  void HideCornersForMenu();
+  void ShowCornersAfterMenu();
   // Blood at a world point of a hit, or hit sparks while blood is off.
   void EmitBloodSplashAtPosition(const engine::Vector3& position);
   // Sparkles at the single-player health text, or at the attack text, from one emitter.
@@ -182,6 +187,10 @@ class MyUI : public engine::Behaviour {
   const engine::MethodTable& Methods() const override;
   // Called by name on the desktop store build.
   void CheckIfConnectedToSteam();
+
+ private:
+  bool cornerGUIsHiddenForMenu_ = false;
+  bool roomNameHiddenForMenu_ = false;
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/StringReplace.h"
 #include "game/devtools/DevConsole.h"
+#include "game/dungeon/BigRoomText.h"
 #include "game/hud/FloatingText.h"
 #include "game/hud/HeroEquipmentTextFadeOut.h"
 #include "game/hud/MyUI.h"
@@ -326,6 +327,12 @@ void WeaponWheel::Open() {
                          : "WeaponWheel_NormalModeText_Controller";
     normalModeText->SetText(LanguageManager::GetString(id));
   }
+  // The room's big title fades out of the wheel's way, as it does for the menu.
+  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  if (ui && ui->bigRoomText && ui->bigRoomText->gameObject()->activeSelf() &&
+      ui->bigRoomText->isShowing) {
+    ui->bigRoomText->Hide();
+  }
 }
 
 void WeaponWheel::StartClosing() {
@@ -441,14 +448,16 @@ WeaponWheelSlotItem* WeaponWheel::MakeIcon(const InventoryItem& item, WeaponWhee
   auto* icon = made->GetComponent<WeaponWheelSlotItem>();
   if (!icon) return nullptr;
   // The default icon names its item.
+  icon->showsQuantity = icon->quantityText && dynamic_cast<const Consumable*>(&item);
   if (!item.weaponWheelSlotItemPrefab) {
     for (auto* text : made->GetComponentsInChildren<engine::ScreenText>(true)) {
-      if (text != icon->quantityText.get()) text->SetText(item.GetItemName());
+      if (text == icon->quantityText.get()) continue;
+      text->SetText(item.GetItemName());
+      icon->nameText = text;
     }
+    icon->FitName();
   }
-  if (icon->quantityText && !dynamic_cast<const Consumable*>(&item)) {
-    icon->quantityText->SetText("");
-  }
+  if (icon->quantityText && !icon->showsQuantity) icon->quantityText->SetText("");
   return icon;
 }
 

@@ -23,10 +23,19 @@ class WeaponWheelSlotItem : public engine::Behaviour {
   std::vector<engine::Vector2> localPositions;
   // A potion's stack size; none on weapon icons.
   engine::Ref<engine::ScreenText> quantityText;
+  // The name an icon without a picture shows, and whether a stack size shows under it.
+  engine::Ref<engine::ScreenText> nameText;
+  bool showsQuantity = false;
 
   void Awake() override;
   // Moves every screen part of the icon to its place in slot `index`.
   void PlaceInSlot(int index);
+  // Sizes the name down, no smaller than the game's smallest text, until it fits inside the
+  // slot's disc without a word broken across two lines.
+  void FitName();
+
+ private:
+  int nameFontSize_ = 0;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/core/TimeScaleHelper.h"
 #include "game/core/Tutorial.h"
 #include "game/dungeon/BigRoomText.h"
+#include "game/hud/HeroEquipmentTextFadeOut.h"
 #include "game/hud/MyUI.h"
 #include "game/input/CursorManager.h"
 #include "game/input/EditControls.h"
@@ -103,6 +104,13 @@ void MassiveGui::SlideUp() {
       ui->bigRoomText->isShowing) {
     ui->bigRoomText->Hide();
   }
+  if (ui) ui->HideCornersForMenu();
+  // The equipped-item box sits where the window opens: it fades on real time, as the menu
+  // slides in.
+  if (ui && ui->heroEquipmentTextFadeOut &&
+      ui->heroEquipmentTextFadeOut->gameObject()->activeInHierarchy()) {
+    ui->heroEquipmentTextFadeOut->FadeOut();
+  }
 }
 
 void MassiveGui::SlideDown() {
@@ -134,6 +142,7 @@ void MassiveGui::Slide() {
       slidingDown = false;
       if (alert && alert->gameObject()->activeSelf()) alert->gameObject()->SetActive(false);
       gameObject()->SetActive(false);
+      if (MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI()) ui->ShowCornersAfterMenu();
     }
   }
 }

@@ -6,8 +6,10 @@
 #include "engine/core/Fields.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Random.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -35,6 +37,33 @@ namespace {
 
 constexpr float kMinPitch = 0.9f;
 constexpr float kMaxPitch = 1.1f;
+
+// A wall right in front of a leap (chosen): it is looked for this far past the leaper's side,
+// climbed at most this high, in steps of this size, and cleared by this much.
+constexpr float kWallProbe = 0.2f;
+constexpr float kHighestWall = 4.5f;
+constexpr float kWallStep = 0.25f;
+constexpr float kWallClearance = 0.3f;
+constexpr int kBlockMask = 1;
+
+bool BlockAt(float x, float y) {
+  const engine::Collider2D* c = engine::Physics2D::OverlapPoint({x, y}, kBlockMask);
+  return c && !c->isTrigger() && c->CompareTag("Block");
+}
+
+// How far the leaper's feet must rise to stand above the wall it faces, or 0 when no wall
+// stands against it that way, or one too high to leap.
+float WallRise(const engine::Collider2D& body, float dir) {
+  const engine::Bounds b = body.bounds();
+  const float x = dir > 0.0f ? b.max().x + kWallProbe : b.min().x - kWallProbe;
+  const float feet = b.min().y;
+  // Probed at its waist: a kerb under its feet is the floor's business.
+  if (!BlockAt(x, b.center.y)) return 0.0f;
+  for (float rise = kWallStep; rise <= kHighestWall; rise += kWallStep) {
+    if (!BlockAt(x, feet + rise)) return rise + kWallClearance;
+  }
+  return 0.0f;
+}
 
 void SetOn(engine::Behaviour* b, bool on) {
   if (b && b->enabled() != on) b->SetEnabled(on);
@@ -120,7 +149,25 @@ void Leaper::LeapTowardsHero() {
   engine::Vector3 target = h ? h->transform()->position() : from;
   if (monster && monster->iciclesAreActive) target = (from + target) * 0.5f;
   CancelInvoke();
-  if (auto* body = GetComponent<engine::Rigidbody2D>()) {
+  auto* body = GetComponent<engine::Rigidbody2D>();
+  const auto* shape = GetComponent<engine::Collider2D>();
+  const float dir = target.x >= from.x ? 1.0f : -1.0f;
+  const float wall = body && shape && h ? WallRise(*shape, dir) : 0.0f;
+  if (wall > 0.0f) {
+    // A wall between it and the hero kills any sideways push at once: it springs straight up
+    // the wall to just over its top, and leaps on at the hero from there.
+    const float g = engine::Physics2D::gravity().magnitude() * body->gravityScale();
+    const float up = std::sqrt(2.0f * g * wall);
+    body->SetVelocity({0.0f, up});
+    if (jumpSound) {
+      jumpSound->SetPitch(engine::Random::Range(kMinPitch, kMaxPitch));
+      PlayForHero(h, jumpSound.get());
+    }
+    if (jumpSparks) jumpSparks->Emit(kJumpSparks);
+    Invoke("LeapTowardsHero", up / g);
+    return;
+  }
+  if (body) {
     const engine::Vector3 v = BaseballGrenade::GetDesiredVelocity(from, target, flight);
     body->SetVelocity({v.x, v.y});
   }

@@ -45,6 +45,10 @@
 namespace game {
 namespace {
 
+// How long the hint to find a statue stays on the objective line (chosen): long enough to
+// read twice, and the statue's prompt says it again when the hero gets there.
+constexpr float kStatueHintSeconds = 8.0f;
+
 engine::Vector2 BodyPosition(const engine::Component& owner, const engine::Rigidbody2D* body) {
   if (body) return body->position();
   const engine::Vector3 at = owner.transform()->position();
@@ -214,6 +218,9 @@ void Soul::LevelUp(Hero& h) {
 
   if (madeGroup && h.isAlive) {
     ShowObjective(h, LanguageManager::GetString("Soul_ToSpendYourSoulsFindAStatue"));
+    if (h.ui && h.ui->collectablesText) {
+      h.ui->collectablesText->FadeOutInstructionLater(kStatueHintSeconds);
+    }
     h.Invoke("PlaySoulsAreMaxedOutAudio", kSoulsMaxedOutVoiceDelay);
   }
   // The town merchant restocks when he is next switched on.

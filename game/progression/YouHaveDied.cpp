@@ -102,8 +102,8 @@ std::string Line(const char* id, const std::string& value) {
   return LanguageManager::GetString(id) + "  " + value;
 }
 
-std::string QuickRestartKeyName(Hero& hero) {
-  const HeroInputOption* binding = hero.input.Binding(MimAction::Interact);
+std::string KeyNameOf(Hero& hero, MimAction action) {
+  const HeroInputOption* binding = hero.input.Binding(action);
   if (!binding) return engine::KeyCode::Name(engine::KeyCode::None);
   if (hero.GetPlayerInputType() == LocalCoopSetupInputType::Keyboard) {
     return engine::KeyCode::Name(binding->keyboardKeyCode);
@@ -161,7 +161,7 @@ void YouHaveDied::ShowInstance() {
 
   HighScoresGUI* table = ui ? ui->highScoresGUI.get() : nullptr;
   if (hero && table) {
-    const std::string key = QuickRestartKeyName(*hero);
+    const std::string key = KeyNameOf(*hero, MimAction::Interact);
     const size_t heroCount = GameInfo::global ? GameInfo::global->heroes.size() : 1;
     if (hero->mobileButtonArea && heroCount <= 1) {
       if (table->mobileQuickRestart) table->mobileQuickRestart->SetActive(true);
@@ -224,6 +224,22 @@ bool YouHaveDied::PlayerPressedStart() {
 
 void YouHaveDied::SetPhaseToNegative1() {
   phase = -1;
+  ShowContinueHint(true);
+}
+
+void YouHaveDied::ShowContinueHint(bool shown) {
+  if (!continueHint) return;
+  // A touch screen goes on with a tap anywhere; a key or a button is named.
+  Hero* h = hero.get();
+  const bool touch = h && h->mobileButtonArea && h->mobileInputType == MobileInputType::Touch;
+  if (!shown || !h || touch) {
+    continueHint->gameObject()->SetActive(false);
+    return;
+  }
+  continueHint->SetText(ReplaceAll(
+      LanguageManager::GetString("YouHaveDied_PressKeyToContinue"), "%KEY%",
+      std::string("<color=#") + kTutorialBlue + ">" + KeyNameOf(*h, MimAction::Jump) + "</color>"));
+  continueHint->gameObject()->SetActive(true);
 }
 
 void YouHaveDied::Update() {
@@ -231,6 +247,7 @@ void YouHaveDied::Update() {
     case -1:
       if (PlayerPressedStart()) {
         phase = 0;
+        ShowContinueHint(false);
         if (MyUI* ui = MyUI::GetUI(); ui && ui->playerIndicatorsContainer) {
           ui->playerIndicatorsContainer->SetActive(false);
         }
@@ -354,6 +371,7 @@ void YouHaveDied::ShowPunishmentsActivated() {
   score.coinsLeftover = hero ? hero->coins : 0;
   SaveScore();
   phase = 1;
+  ShowContinueHint(true);
 }
 
 void YouHaveDied::SaveScore() {
@@ -378,6 +396,7 @@ void YouHaveDied::SaveScore() {
 }
 
 void YouHaveDied::CallUpTable() {
+  ShowContinueHint(false);
   MyUI* ui = MyUI::GetUI();
   HighScoresGUI* table = ui ? ui->highScoresGUI.get() : nullptr;
   youHaveDiedOrigY = transform()->position().y;

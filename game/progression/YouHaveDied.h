@@ -43,6 +43,9 @@ class YouHaveDied : public engine::Behaviour {
   engine::Ref<engine::AudioSource> quickRestartSound;
   bool mobileDoReturnHome = false;
   bool mobileDoQuickRestart = false;
+  // Under the title and under the results: which key goes on, shown while a press is awaited
+  // (the high-score table says it for itself).
+  engine::Ref<engine::ScreenText> continueHint;
 
   // How many times the screen was brought up in this process.
   static int timesShown;
@@ -73,6 +76,7 @@ class YouHaveDied : public engine::Behaviour {
   void RevealLine(engine::ScreenText* line, const std::string& text, const char* next);
   void CallUpTable();
   void Choose();
+  void ShowContinueHint(bool shown);
 };
 
 }  // namespace game

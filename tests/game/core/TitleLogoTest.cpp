@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
@@ -123,6 +124,30 @@ TEST_F(TitleLogoTest, LoadingBarFillsOverTheStoredDuration) {
     auto* bar = barObject->GetComponent<game::TitleLoadingBar>();
     EXPECT_NEAR(bar->Progress(), c.expected, 0.02f) << c.storedSeconds << " s stored";
     EXPECT_TRUE(bar->soul->activeSelf());
+  }
+}
+
+// The ding is an effect: it follows the player's effects level, silent at 0.
+TEST_F(TitleLogoTest, DingPlaysAtTheStoredEffectsLevel) {
+  struct Case {
+    int sfxLevel;
+    float volume;
+  };
+  for (const Case& c : {Case{10, 1.0f}, Case{4, 0.4f}, Case{0, 0.0f}}) {
+    SCOPED_TRACE(c.sfxLevel);
+    engine::testing::Harness h(Options());
+    // A later start of the game: no preference wipe, the stored level stands.
+    engine::PlayerPrefs::SetInt("Alpha194Initialised", 1);
+    engine::PlayerPrefs::SetInt("SfxVolumeLevel", c.sfxLevel);
+    h.engine().StartScene(0);
+    h.StepSeconds(1.1f);
+    int dings = 0;
+    for (const auto& r : h.engine().audio().records()) {
+      if (r.clip != "TitleDing") continue;
+      ++dings;
+      EXPECT_NEAR(r.volume, c.volume, 1e-5f);
+    }
+    EXPECT_EQ(dings, 1);
   }
 }
 

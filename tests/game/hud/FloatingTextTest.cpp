@@ -142,4 +142,54 @@ TEST_F(FloatingTextTest, DamageTextsShowTheNegatedAmount) {
   EXPECT_EQ(FloatingText::FormatDamageForText(-3), "3 HP");
 }
 
+// Texts that start together, at one spot or side by side on the hero and the monster he slew,
+// or one after another as a statue hands out its points, stack and rise as one: none is drawn
+// over another at any moment of their lives.
+TEST_F(FloatingTextTest, TextsStartedTogetherNeverCoverOneAnother) {
+  struct Burst {
+    const char* name;
+    std::vector<engine::Vector3> spots;
+    int framesApart;
+  };
+  const engine::Vector3 hero{2.0f, 1.0f, 0.0f};
+  const engine::Vector3 monster{3.2f, 1.4f, 0.0f};
+  const Burst bursts[] = {
+      {"a statue's six points", std::vector<engine::Vector3>(6, hero), 12},
+      {"three slain at once, with coins, souls and health",
+       {monster, monster + engine::Vector3(-0.6f, 0.0f, 0.0f),
+        monster + engine::Vector3(0.5f, 0.2f, 0.0f), hero, hero, hero},
+       1},
+  };
+  for (const Burst& burst : bursts) {
+    SCOPED_TRACE(burst.name);
+    std::vector<FloatingText*> texts;
+    for (size_t i = 0; i < burst.spots.size(); ++i) {
+      const std::string line = std::string(burst.name).substr(0, 6) + " line " + std::to_string(i);
+      FloatingText::CreateFloatingText(burst.spots[i], line, engine::Color::white(),
+                                       FloatingText::HealthReceivedFontSize, Hero1());
+      for (FloatingText* t : Texts()) {
+        if (t->gameObject()->activeSelf() && t->text && t->text->text() == line) texts.push_back(t);
+      }
+      harness().Step(burst.framesApart);
+    }
+    ASSERT_EQ(texts.size(), burst.spots.size());
+    for (int frame = 0; frame < 90; ++frame) {
+      harness().Step();
+      for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+          const FloatingText* a = texts[i];
+          const FloatingText* b = texts[j];
+          // The pool hands a text that has run its course out again.
+          if (a == b || !a->gameObject()->activeSelf() || !b->gameObject()->activeSelf()) continue;
+          if (a->text->color().a < 0.5f || b->text->color().a < 0.5f) continue;
+          EXPECT_FALSE(a->thisGuiText->GetScreenRect().Overlaps(b->thisGuiText->GetScreenRect()))
+              << "frame " << frame << ": \"" << a->text->text() << "\" over \"" << b->text->text()
+              << "\"";
+        }
+      }
+    }
+    harness().StepSeconds(2.0f);
+  }
+}
+
 }  // namespace

@@ -42,6 +42,27 @@ struct Size {
 };
 constexpr Size kSizes[] = {{1280, 720}, {640, 360}, {1920, 1080}, {2560, 1440}};
 constexpr float kReferenceHeight = 720.0f;
+// The floor under the HUD's scale, and the layout that must still fit at it.
+constexpr float kSmallestScale = 0.75f;
+constexpr float kSmallestLayoutWidth = 854.0f;
+constexpr float kSmallestLayoutHeight = 480.0f;
+// No text the HUD shows is drawn less than this many pixels high.
+constexpr float kSmallestTextPixels = 10.0f;
+
+// The window's pixels per reference pixel: the height's share of 720 lines, but never so
+// little that the HUD's texts shrink past reading, while the smallest layout still fits.
+float ScaleAt(Size size) {
+  const float w = static_cast<float>(size.width);
+  const float h = static_cast<float>(size.height);
+  const float byHeight = h / kReferenceHeight;
+  const float floor =
+      std::min({kSmallestScale, w / kSmallestLayoutWidth, h / kSmallestLayoutHeight});
+  return std::max(byHeight, floor);
+}
+// Only where the height rules does the HUD look the same as at 1280 x 720, shrunk or grown.
+bool ScaledByHeight(Size size) {
+  return ScaleAt(size) == static_cast<float>(size.height) / kReferenceHeight;
+}
 constexpr int kAttackKey = 276;
 
 // A HUD element as a player sees it: in window pixels.
@@ -241,8 +262,9 @@ class ScriptedRun {
 
   void Look(const std::string& moment) {
     const std::string name = Name(moment);
-    const float scale = static_cast<float>(size_.height) / kReferenceHeight;
+    const float scale = ScaleAt(size_);
     EXPECT_FLOAT_EQ(engine::ScreenElement::PixelScale(), scale) << name;
+    ExpectReadableTexts(name);
     ExpectApart(Blocks(), 2.0f * scale, name);
     ExpectApart(RowPieces(), 3.0f * scale, name + ", collectables row");
     shots_[moment] = Blocks();
@@ -252,6 +274,20 @@ class ScriptedRun {
         ShotFolder(harness_.dataDir()) /
         (file + "-" + std::to_string(size_.width) + "x" + std::to_string(size_.height) + ".png");
     EXPECT_TRUE(harness_.engine().render().WriteScreenshot(path.string())) << path;
+  }
+
+  // Every text shown, floating texts that are still growing aside, is drawn big enough to read.
+  void ExpectReadableTexts(const std::string& name) {
+    for (const auto& go : harness_.engine().world().objects()) {
+      if (!go->activeInHierarchy() || go->isTemplate()) continue;
+      if (go->GetComponent<game::FloatingText>()) continue;
+      for (const auto* text : go->GetComponents<engine::ScreenText>()) {
+        if (!text->enabled() || text->text().empty() || text->color().a <= 0.0f) continue;
+        EXPECT_GE(static_cast<float>(text->fontSize()) * engine::ScreenElement::PixelScale(),
+                  kSmallestTextPixels - 0.5f)
+            << name << ": \"" << text->text() << "\" on " << go->name();
+      }
+    }
   }
 
   // The fade covers the corridor's own cells: no wall of the room lies under it.
@@ -281,7 +317,8 @@ class ScriptedRun {
 
 // At every window size the HUD keeps clear of itself, the collectables row keeps air round
 // its icons, stacked floating texts stay apart and the exit's darkness spares the walls; and
-// every HUD element keeps its size and place relative to the window, as at 1280 x 720.
+// every HUD element keeps its size and place relative to the window, as at 1280 x 720, but
+// where a small window keeps the texts readable.
 TEST(HudLayoutTest, EveryWindowSizeShowsTheSameHudScaledWithNothingOverAnythingElse) {
   std::map<std::string, Shot> reference;
   for (const Size& size : kSizes) {
@@ -291,7 +328,8 @@ TEST(HudLayoutTest, EveryWindowSizeShowsTheSameHudScaledWithNothingOverAnythingE
       reference = shots;
       continue;
     }
-    const float scale = static_cast<float>(size.height) / kReferenceHeight;
+    if (!ScaledByHeight(size)) continue;
+    const float scale = ScaleAt(size);
     for (const auto& [moment, shot] : shots) {
       const Shot& at720 = reference[moment];
       ASSERT_EQ(shot.size(), at720.size()) << moment << ": the same HUD elements show";

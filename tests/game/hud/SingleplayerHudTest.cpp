@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,7 +15,9 @@
 #include "game/hud/HeroCollectablesText.h"
 #include "game/hud/HeroHealthText.h"
 #include "game/hud/HeroHeartGradient.h"
+#include "game/hud/MyUI.h"
 #include "game/hud/WarningMessage.h"
+#include "game/menu/MassiveGui.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -210,6 +213,36 @@ TEST_F(CoopWarningTest, FallenAndLowHeroesGetANamedLineEach) {
   EXPECT_EQ(warning.currentString, "P1 has fallen!\nP2's health is low!\n");
   EXPECT_FLOAT_EQ(warning.glow->pixelInset().y, -102.0f);
   EXPECT_FLOAT_EQ(warning.glow->pixelInset().height, 147.0f);
+}
+
+// The menu's window covers the HUD's corners: the equipped-item box fades out as it opens,
+// the corner blocks and the room plate go while it shows, and all of them come back when it
+// closes.
+TEST_F(SingleplayerHudTest, TheMenuClearsTheHudCornersAndGivesThemBackWhenItCloses) {
+  BuildTheTown();
+  harness().StepSeconds(1.0f);
+  engine::GameObject* box = UI()->heroEquipmentText.get();
+  engine::GameObject* corners = UI()->cornerGUIs.get();
+  engine::GameObject* plate = UI()->roomName.get();
+  ASSERT_TRUE(box && corners && plate);
+  ASSERT_TRUE(box->activeInHierarchy()) << "the starting axe is shown";
+  ASSERT_TRUE(corners->activeInHierarchy());
+  ASSERT_TRUE(plate->activeInHierarchy());
+
+  harness().TapKey(engine::KeyCode::Escape);
+  harness().StepSeconds(0.3f);
+  EXPECT_FALSE(corners->activeInHierarchy());
+  EXPECT_FALSE(plate->activeInHierarchy());
+  EXPECT_TRUE(box->activeInHierarchy()) << "still fading";
+  harness().StepSeconds(0.6f);
+  EXPECT_FALSE(box->activeInHierarchy()) << "faded in 0.75 s";
+
+  harness().TapKey(engine::KeyCode::Escape);
+  harness().StepSeconds(0.5f);
+  ASSERT_FALSE(UI()->massiveGui->gameObject()->activeSelf());
+  EXPECT_TRUE(corners->activeInHierarchy());
+  EXPECT_TRUE(plate->activeInHierarchy());
+  EXPECT_TRUE(box->activeInHierarchy());
 }
 
 }  // namespace

@@ -8,9 +8,13 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
+#include "game/hud/InteractionText.h"
 #include "game/items/WeaponWheelMode.h"
+#include "game/items/WeaponWheelSlotItem.h"
 #include "tests/game/items/InventoryFixture.h"
 
 namespace {
@@ -50,25 +54,38 @@ TEST(WeaponWheelSlotChoiceTest, ArrowsStepAroundTheWheelByItsTable) {
     std::optional<int> to;
   };
   const Case cases[] = {
-      {-1, false, false, true, false, 6},  {-1, true, false, false, false, 0},
-      {-1, false, true, false, false, 4},  {-1, false, false, false, true, 2},
+      {-1, false, false, true, false, 6},
+      {-1, true, false, false, false, 0},
+      {-1, false, true, false, false, 4},
+      {-1, false, false, false, true, 2},
       {-1, false, false, false, false, std::nullopt},
-      {0, false, false, false, true, 1},   {0, false, true, false, false, 4},
-      {0, false, false, true, false, 7},   {0, true, false, false, false, 0},
-      {1, false, false, true, false, 0},   {1, false, true, false, false, 2},
-      {2, true, false, false, false, 1},   {2, false, false, true, false, 6},
-      {3, true, false, false, false, 2},   {3, false, false, true, false, 4},
-      {4, true, false, false, false, 0},   {4, false, false, false, true, 3},
-      {4, false, false, true, false, 5},   {5, false, false, true, false, 6},
-      {5, false, false, false, true, 4},   {6, true, false, false, false, 7},
-      {6, false, true, false, false, 5},   {6, false, false, false, true, 2},
-      {7, false, false, false, true, 0},   {7, false, true, false, false, 6},
+      {0, false, false, false, true, 1},
+      {0, false, true, false, false, 4},
+      {0, false, false, true, false, 7},
+      {0, true, false, false, false, 0},
+      {1, false, false, true, false, 0},
+      {1, false, true, false, false, 2},
+      {2, true, false, false, false, 1},
+      {2, false, false, true, false, 6},
+      {3, true, false, false, false, 2},
+      {3, false, false, true, false, 4},
+      {4, true, false, false, false, 0},
+      {4, false, false, false, true, 3},
+      {4, false, false, true, false, 5},
+      {5, false, false, true, false, 6},
+      {5, false, false, false, true, 4},
+      {6, true, false, false, false, 7},
+      {6, false, true, false, false, 5},
+      {6, false, false, false, true, 2},
+      {7, false, false, false, true, 0},
+      {7, false, true, false, false, 6},
       // The first rule of a row wins when two keys come at once.
-      {0, false, true, false, true, 1},    {2, true, true, false, false, 1},
+      {0, false, true, false, true, 1},
+      {2, true, true, false, false, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "from " << c.from << " u" << c.up << " d" << c.down
-                                    << " l" << c.left << " r" << c.right);
+    SCOPED_TRACE(testing::Message() << "from " << c.from << " u" << c.up << " d" << c.down << " l"
+                                    << c.left << " r" << c.right);
     EXPECT_EQ(WeaponWheel::SlotForKeys(c.from, c.up, c.down, c.left, c.right), c.to);
   }
 }
@@ -118,6 +135,45 @@ TEST_F(WeaponWheelTest, HoldingTheKeyShowsTheWheelAndLettingGoHidesIt) {
   Close();
   EXPECT_FALSE(wheel().IsActive());
   EXPECT_FALSE(wheel().wheelObject->activeSelf());
+}
+
+// With a slot filled by every kind of weapon, each name reads whole inside its own slot at
+// no less than the game's smallest text, and the lowest slot stays clear of the interaction
+// prompt and the instructions under the wheel.
+TEST_F(WeaponWheelTest, AFullWheelKeepsEveryNameInsideItsSlotAndClearOfTheBoxesBelow) {
+  for (const char* path : {game::templates::kRocketLauncher, game::templates::kFlamethrower,
+                           game::templates::kSpikedClub, game::templates::kEmeraldDagger,
+                           game::templates::kBaseballGrenade}) {
+    GiveWeapon(path, 2);
+  }
+  harness().Step();
+  Open();
+  std::vector<engine::Rect> plates;
+  for (const auto& slot : wheel().slots) {
+    ASSERT_TRUE(slot->slotItem) << "every slot holds an item";
+    const auto* plate = slot->GetComponentInChildren<engine::ScreenTexture>();
+    ASSERT_NE(plate, nullptr);
+    const engine::Rect disc = plate->GetScreenRect();
+    plates.push_back(disc);
+    const engine::ScreenText* name = slot->slotItem->nameText.get();
+    if (!name) continue;
+    SCOPED_TRACE(name->text());
+    EXPECT_GE(name->fontSize(), 10);
+    const engine::Rect r = name->GetScreenRect();
+    EXPECT_GE(r.xMin(), disc.xMin());
+    EXPECT_LE(r.xMax(), disc.xMax());
+    EXPECT_GE(r.yMin(), disc.yMin());
+    EXPECT_LE(r.yMax(), disc.yMax());
+  }
+  std::vector<engine::Rect> below = {
+      wheel().normalModeBox->GetComponent<engine::ScreenTexture>()->GetScreenRect()};
+  if (game::InteractionText* prompt = hero().interactionText.get();
+      prompt && prompt->gameObject()->activeInHierarchy() && prompt->background) {
+    below.push_back(prompt->background->GetScreenRect());
+  }
+  for (const engine::Rect& plate : plates) {
+    for (const engine::Rect& box : below) EXPECT_FALSE(plate.Overlaps(box));
+  }
 }
 
 TEST_F(WeaponWheelTest, ArrowsSelectSlotsAndABoundSlotIsEquippedAtOnce) {

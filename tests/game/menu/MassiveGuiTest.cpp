@@ -158,14 +158,14 @@ TEST_F(MassiveGuiTest, PanelsAtTheCommonScreenSizeAreWhereTheyBelong) {
 }
 
 // The small-screen frame answers to the room the menu is laid out in: the scaled screen
-// layer is 720 pixels tall on a short 16:9 window too, so the menu keeps its full frame there
-// and is drawn smaller.
+// layer is taller than the short 16:9 window (640 pixels, drawn at three quarters so its
+// texts stay readable), so the menu keeps its full frame there and is drawn smaller.
 TEST_F(MassiveGuiTest, AShortWindowKeepsTheFullFrameInTheScaledLayer) {
   engine::Screen::SetResolution(854, 480, false);
   menu_->mainCat->SetAsCurrentCategory();
   menu_->UpdatePositions();
   const engine::Rect B = menu_->background->pixelInset();
-  EXPECT_NEAR(B.height, 720.0f - 75.0f, 0.5f);
+  EXPECT_NEAR(B.height, 640.0f - 75.0f, 0.5f);
   EXPECT_NEAR(B.y, 37.5f, 0.5f);
 }
 

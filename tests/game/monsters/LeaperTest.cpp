@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+
 #include "game/core/Hero.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterIsPatrolling.h"
@@ -52,6 +55,25 @@ TEST_F(LeaperTest, LeavingTheScreenCalmsAndHealsIt) {
   harness().Step(3);
   EXPECT_FALSE(leaper->isAngry);
   EXPECT_EQ(m->health, m->maxHealth);
+}
+
+// A hero standing on the ledge in the town's corner, his back to its wall, with a leaper on
+// the floor below against the ledge's side: the leaper must leap up over the ledge's edge to
+// reach him, not hop on the spot against the wall.
+TEST_F(LeaperTest, ALeaperUnderALedgeLeapsUpOntoItToReachTheHero) {
+  game::Monster* m = Spawn("Leaper", 2.5f);
+  ASSERT_NE(m, nullptr);
+  const engine::Vector3 ledge{-10.085f, -0.585f, 0.0f};
+  hero().transform()->SetPosition(ledge);
+  hero().GetComponent<engine::Rigidbody2D>()->SetPosition({ledge.x, ledge.y});
+  m->transform()->SetPosition({-6.5f, -4.1f, 0.0f});
+  m->GetComponent<engine::Rigidbody2D>()->SetPosition({-6.5f, -4.1f});
+  harness().Step(2);
+  m->GetComponent<game::Leaper>()->BecomeAngry();
+  const int health = hero().health;
+  SecondsUntilHurt(10.0f);
+  EXPECT_LT(hero().health, health);
+  EXPECT_GT(m->transform()->position().y, ledge.y - 1.5f) << "up on the ledge";
 }
 
 }  // namespace

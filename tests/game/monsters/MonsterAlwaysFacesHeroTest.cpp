@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -93,6 +94,33 @@ TEST_F(FacingTest, AnObjectThatNeedsSightDoesNotTurnToATargetBehindAWall) {
   facing->targetObject = target;
   harness().StepSeconds(0.3f);
   EXPECT_TRUE(FacesRight(*guard));
+}
+
+// A turn eases the x scale from one side to the other; the box shapes under it must keep a
+// width all the way, or the body loses its shape for a frame and the log fills with it.
+TEST_F(FacingTest, ATurningBodyNeverSquashesItsShapesToNothing) {
+  engine::GameObject* turner = engine::GameObject::Create("Turner");
+  turner->transform()->SetPosition({0.0f, 40.0f, 0.0f});
+  turner->AddComponent<engine::Rigidbody2D>()->SetSimulated(false);
+  turner->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 2.0f});
+  auto* flip = turner->AddComponent<game::ObjectIsFlipping>();
+  harness().Step();
+  for (bool toPositive : {false, true, false}) {
+    if (toPositive) {
+      flip->FlipToPositive();
+    } else {
+      flip->FlipToNegative();
+    }
+    float thinnest = 1.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+      harness().Step();
+      thinnest = std::min(thinnest, std::fabs(turner->transform()->localScale().x));
+    }
+    EXPECT_GT(thinnest, 0.0f);
+    EXPECT_EQ(FacesRight(*turner), toPositive);
+    EXPECT_FLOAT_EQ(std::fabs(turner->transform()->localScale().x), 1.0f);
+  }
+  EXPECT_FALSE(harness().LogContains("squashed to nothing"));
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/Hero.h"
 #include "game/hud/MyUI.h"
@@ -159,6 +162,57 @@ TEST_F(LevelUpVialTest, EnablingTheOldManRefillsHisVialsWithFreshOnes) {
   }
   EXPECT_EQ(VialOf(game::LevelUpVialType::AttackPower).liquid.get(),
             VialOf(game::LevelUpVialType::AttackPower).liquidAttackPower.get());
+}
+
+// The vials stand on the old man's floor, where the heroes walk: a hero walks past them both
+// ways on the floor, and a popped cork still falls to the floor.
+TEST_F(LevelUpVialTest, HeroesWalkPastTheVialsAndAPoppedCorkLandsOnTheFloor) {
+  constexpr int kKeyD = 100;
+  game::Hero* hero = Hero1();
+  auto* body = hero->GetComponent<engine::Rigidbody2D>();
+  float left = 1e9f;
+  float right = -1e9f;
+  for (const engine::Ref<game::LevelUpVial>& vial : oldMan_->vialsSpawned) {
+    left = std::min(left, vial->transform()->position().x);
+    right = std::max(right, vial->transform()->position().x);
+  }
+  const float floorY = oldMan_->vialsSpawned.front()->transform()->position().y;
+  const auto placeAt = [&](float x, float y) {
+    hero->transform()->SetPosition({x, y, 0.0f});
+    body->SetPosition({x, y});
+    body->SetVelocity({0.0f, 0.0f});
+    body->WakeUp();
+  };
+  placeAt(left - 1.0f, floorY + 0.9f);
+  harness().StepSeconds(0.5f);
+  const float standingY = hero->transform()->position().y;
+  body->WakeUp();
+  harness().KeyDown(kKeyD);
+  harness().StepSeconds(0.6f);
+  harness().KeyUp(kKeyD);
+  EXPECT_GT(hero->transform()->position().x, right + 0.3f) << "walked past every vial";
+  EXPECT_NEAR(hero->transform()->position().y, standingY, 0.05f);
+
+  constexpr int kKeyA = 97;
+  harness().KeyDown(kKeyA);
+  harness().StepSeconds(0.6f);
+  harness().KeyUp(kKeyA);
+  EXPECT_LT(hero->transform()->position().x, left - 0.3f) << "and back past them";
+  EXPECT_NEAR(hero->transform()->position().y, standingY, 0.05f);
+
+  // Nor does a hero coming down on a vial stand on its cork.
+  for (const engine::Ref<game::LevelUpVial>& vial : oldMan_->vialsSpawned) {
+    for (const engine::Collider2D* cork : vial->cork->GetComponents<engine::Collider2D>()) {
+      EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(hero->gameObject()->layer(),
+                                                             cork->gameObject()->layer()));
+    }
+  }
+
+  game::LevelUpVial& drunk = VialOf(game::LevelUpVialType::MaxHealth);
+  DrinkAt(drunk);
+  harness().StepSeconds(2.0f);
+  ASSERT_TRUE(drunk.cork);
+  EXPECT_NEAR(drunk.cork->transform()->position().y, floorY, 0.2f) << "the cork lies on the floor";
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/ScreenText.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroCollectablesText.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/DamageImpactType.h"
 #include "game/monsters/Monster.h"
@@ -150,6 +152,28 @@ TEST_F(SoulTest, TheSoulThatFillsTheCapLevelsTheHeroUpInOrder) {
   EXPECT_EQ(hero->souls, 0);
   EXPECT_EQ(hero->maxSouls, 30);
   EXPECT_TRUE(hero->IsInvoking("PlaySoulsAreMaxedOutAudio"));
+}
+
+// The hint to find a statue tells once and fades; a quest objective that takes the line in the
+// meantime stays.
+TEST_F(SoulTest, TheStatueHintFadesAfterAWhileButAnObjectiveThatReplacedItStays) {
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced by an objective" : "left alone");
+    StartWithHeroes(1);
+    game::Hero* hero = Hero1();
+    ReadyToLevel(hero);
+    SoulNear(hero, 0.0f);
+    harness().Step(3);
+    engine::ScreenText* line = UI()->collectablesText->instructionsText.get();
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->gameObject()->activeInHierarchy());
+    EXPECT_EQ(line->text(), "To spend your souls, find a level-up statue.");
+    if (replaced) UI()->collectablesText->SetInstructionText("Find the old man.");
+    harness().StepSeconds(5.0f);
+    EXPECT_TRUE(line->gameObject()->activeInHierarchy()) << "long enough to read";
+    harness().StepSeconds(5.0f);
+    EXPECT_EQ(line->gameObject()->activeInHierarchy(), replaced);
+  }
 }
 
 TEST_F(SoulTest, TheLevelUpBlastFollowsTheHeroAndGoesOutAfterFiveSeconds) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Rect.h"
 #include "engine/render/ScreenText.h"
 #include "engine/storage/PersistentFiles.h"
 #include "game/core/DataLocation.h"
@@ -16,6 +17,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/MyUI.h"
+#include "game/progression/HighScoresGUI.h"
 #include "game/progression/LeaderboardSubmissionHelper.h"
 #include "game/savedrun/GameSaver.h"
 #include "tests/game/core/GameSceneFixture.h"
@@ -88,6 +90,34 @@ TEST_F(YouHaveDiedTest, LastHeroDeathShowsScreenRevealsResultsAndSavesScore) {
   Press();
   EXPECT_EQ(Screen().phase, 2);
   EXPECT_EQ(YouHaveDied::timesShown, shownBefore + 1);
+}
+
+// Every page that waits for a press says which key goes on, as the score table does, and
+// says nothing while the results are still coming.
+TEST_F(YouHaveDiedTest, EachWaitingPageNamesItsKey) {
+  StartGameScene();
+  BuildTheTown();
+  Kill(*game::Hero::GetHero());
+  engine::ScreenText* hint = Screen().continueHint.get();
+  ASSERT_NE(hint, nullptr);
+  const auto shown = [hint] { return hint->gameObject()->activeInHierarchy(); };
+  EXPECT_FALSE(shown()) << "no press is taken yet";
+  harness().StepSeconds(2.1f);
+  ASSERT_TRUE(shown()) << "the title waits for a press";
+  EXPECT_EQ(hint->text(), "Press <color=#00deff>Space</color> to continue.");
+
+  Press();
+  EXPECT_FALSE(shown()) << "the results are coming";
+  harness().StepSeconds(1.8f);
+  ASSERT_EQ(Screen().phase, 1);
+  EXPECT_TRUE(shown()) << "the results wait for a press";
+  const engine::Rect last = Screen().punishmentsActivated->GetScreenRect();
+  const engine::Rect own = hint->GetScreenRect();
+  EXPECT_LT(own.y + own.height, last.y) << "below the last result, not over it";
+
+  Press();
+  EXPECT_FALSE(shown()) << "the score table says it for itself";
+  EXPECT_TRUE(game::MyUI::GetUI()->highScoresGUI->quickRestart->gameObject()->activeInHierarchy());
 }
 
 TEST_F(YouHaveDiedTest, CoopScreenWaitsForTheLastHero) {
