@@ -166,6 +166,8 @@ TEST_F(GiveLaxativeToBiggunsCCTest,
   EXPECT_FALSE(hero->currentConversation);
 
   // Freed (the slain boss opens her cage), she lands; talking to her plays her farewell.
+  boss->Slay();
+  harness().StepSeconds(1.0f);
   game::QuestGiver& lady = *request->ladyA;
   lady.EscapeFromCage();
   harness().StepSeconds(1.5f);
