@@ -57,6 +57,7 @@
 #include "game/hud/HeroEquipmentText.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
+#include "game/hud/PlayerColumnManager.h"
 #include "game/input/AutomaticDeviceSelectionManager.h"
 #include "game/input/CursorManager.h"
 #include "game/input/EditControls.h"
@@ -682,7 +683,8 @@ void MassiveGui::BuildInputOptions(bool touch) {
         T("MassiveGui_ReassignInputDevicesForSpecificPlayers").c_str(),
         "MassiveGui_ChooseAPlayer_Dots", "MassiveGui_ChooseAPlayer_Caps_Dots")
         ->categoryToActivate = assign;
-    if (const auto* info = newGameInfo->GetComponent<GameInfo>()) {
+    const auto* info = newGameInfo->GetComponent<GameInfo>();
+    if (info) {
       for (size_t i = 0; i < info->playerInputTypes.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         const std::string name = i < info->playerNames.size() ? info->playerNames[i] : "";
@@ -697,6 +699,13 @@ void MassiveGui::BuildInputOptions(bool touch) {
         row->action = Action::ReassignController;
         row->heroIndexForControllerAssignment = static_cast<int>(i);
       }
+    }
+    // A co-op party can change its colours and looks on the player columns screen.
+    if (info && info->playerInputTypes.size() > 1) {
+      Row(input, T("MassiveGui_PlayerColours_Dots").c_str(),
+          T("MassiveGui_EachPlayerPicksAColourALookAndASkinTone").c_str(),
+          "MassiveGui_ChoosePlayerColours", "MassiveGui_ChoosePlayerColours")
+          ->action = Action::ShowPlayerColumns;
     }
   }
   if (touch || fireTv) return;
@@ -1129,9 +1138,11 @@ void MassiveGui::Update() {
   UpdatePositions();
   const ChallengeManager* challenges = ChallengeManager::Get();
   if (challenges && challenges->transitioningIntoChallenge) return;
-  // The controls screen opens over the menu while it slides away: its keys are the screen's.
+  // The controls and columns screens open over the menu while it slides away: their keys are
+  // theirs.
   const MyUI* theUi = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
   if (theUi && theUi->editControls && theUi->editControls->gameObject()->activeSelf()) return;
+  if (theUi && theUi->playerColumnManager && theUi->playerColumnManager->IsShown()) return;
   HandleInput();
 }
 
@@ -1358,6 +1369,14 @@ void MassiveGui::Confirm(MassiveGuiPanelItem* row) {
       FlipPref(PrefKeys::UpDownNavigatesWeaponWheel.key, PrefKeys::On, PrefKeys::OffMinusOne);
       PlaySelectSound();
       return;
+    case Action::ShowPlayerColumns: {
+      const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+      if (!ui || !ui->playerColumnManager) return;
+      PlaySelectSound();
+      ui->playerColumnManager->ShowColumns(hero.get());
+      SlideDown();
+      return;
+    }
     case Action::ChangeFontSize: {
       const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
       if (ui && ui->fontSizeHelper) ui->fontSizeHelper->IncrementFontSize();
