@@ -17,11 +17,11 @@
 namespace game {
 namespace {
 
-// A column's look (chosen): 230 x 340 layout pixels standing in the middle of the screen, a
+// A column's look (chosen): 230 x 360 layout pixels standing in the middle of the screen, a
 // coloured frame round a tinted sheet, one boxed row per choice with arrows either side of it
 // while it is the player's current row, and a gold frame round that row.
 constexpr float kWidth = 230.0f;
-constexpr float kHeight = 340.0f;
+constexpr float kHeight = 360.0f;
 constexpr float kBorder = 3.0f;
 constexpr float kFade = 10.0f;
 constexpr float kRowHeight = 48.0f;

@@ -57,21 +57,21 @@ class PlayerColumn : public engine::Behaviour {
   bool sshArrowFadeIn = false;
   // Border and background colours per player colour (chosen).
   engine::Color greenColorBorder{0.35f, 0.9f, 0.4f, 1.0f};
-  engine::Color greenColorBackground{0.1f, 0.3f, 0.12f, 0.9f};
+  engine::Color greenColorBackground{0.1f, 0.3f, 0.12f, 0.97f};
   engine::Color redColorBorder{0.95f, 0.3f, 0.3f, 1.0f};
-  engine::Color redColorBackground{0.35f, 0.08f, 0.08f, 0.9f};
+  engine::Color redColorBackground{0.35f, 0.08f, 0.08f, 0.97f};
   engine::Color blueColorBorder{0.35f, 0.55f, 1.0f, 1.0f};
-  engine::Color blueColorBackground{0.08f, 0.15f, 0.38f, 0.9f};
+  engine::Color blueColorBackground{0.08f, 0.15f, 0.38f, 0.97f};
   engine::Color pinkColorBorder{1.0f, 0.55f, 0.85f, 1.0f};
-  engine::Color pinkColorBackground{0.38f, 0.14f, 0.3f, 0.9f};
+  engine::Color pinkColorBackground{0.38f, 0.14f, 0.3f, 0.97f};
   engine::Color purpleColorBorder{0.7f, 0.45f, 1.0f, 1.0f};
-  engine::Color purpleColorBackground{0.24f, 0.1f, 0.38f, 0.9f};
+  engine::Color purpleColorBackground{0.24f, 0.1f, 0.38f, 0.97f};
   engine::Color turquoiseColorBorder{0.3f, 0.95f, 0.9f, 1.0f};
-  engine::Color turqouiseColorBackground{0.05f, 0.3f, 0.3f, 0.9f};
+  engine::Color turqouiseColorBackground{0.05f, 0.3f, 0.3f, 0.97f};
   engine::Color orangeColorBorder{1.0f, 0.65f, 0.2f, 1.0f};
-  engine::Color orangeColorBackground{0.4f, 0.2f, 0.05f, 0.9f};
+  engine::Color orangeColorBackground{0.4f, 0.2f, 0.05f, 0.97f};
   engine::Color yellowColorBorder{1.0f, 0.95f, 0.35f, 1.0f};
-  engine::Color yellowColorBackground{0.35f, 0.32f, 0.06f, 0.9f};
+  engine::Color yellowColorBackground{0.35f, 0.32f, 0.06f, 0.97f};
 
   // The skin tones a player can pick, light to dark (chosen); tone 1 is the hero's own.
   engine::Color skinTone1 = engine::Color::FromBytes(241, 194, 155);
