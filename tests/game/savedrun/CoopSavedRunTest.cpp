@@ -23,21 +23,6 @@
 
 namespace {
 
-// The record the co-op set-up leaves behind, made in the newest harness.
-void KeepCoopRecord(int players) {
-  engine::GameObject* go = engine::GameObject::Create("NewGameInfo");
-  auto* record = go->AddComponent<game::GameInfo>();
-  record->gameMode = game::GameMode::LocalCoop;
-  record->totalPlayers = players;
-  for (int i = 0; i < players; ++i) {
-    record->playerNames.push_back("P" + std::to_string(i + 1));
-    record->playerInputTypes.push_back(game::LocalCoopSetupInputType::Keyboard);
-    record->playerJoystickKeycodes.push_back(
-        std::make_shared<game::LocalCoopSetupJoystickKeycodes>());
-  }
-  engine::Object::DontDestroyOnLoad(go);
-}
-
 std::vector<game::Hero*> Party() {
   std::vector<game::Hero*> heroes;
   for (const auto& hero : game::GameInfo::global->heroes) heroes.push_back(hero.get());
@@ -107,7 +92,7 @@ TEST_F(CoopSavedRunTest, AThreePlayerRunSavesToItsOwnFileAndResumesWithThreeHero
 
   {
     engine::testing::Harness coop(SameDataFolder());
-    KeepCoopRecord(3);
+    gametest::KeepNewGameInfo(game::GameMode::LocalCoop, 3, 3);
     coop.StartScene("Dungeon-Day14");
     game::LevelCreator& lc = gametest::BuildTheTown(coop);
     std::vector<game::Hero*> heroes = Party();
@@ -127,7 +112,7 @@ TEST_F(CoopSavedRunTest, AThreePlayerRunSavesToItsOwnFileAndResumesWithThreeHero
 
   {
     engine::testing::Harness again(SameDataFolder());
-    KeepCoopRecord(3);
+    gametest::KeepNewGameInfo(game::GameMode::LocalCoop, 3, 3);
     again.StartScene("Dungeon-Day14");
     game::LevelCreator& lc = gametest::BuildTheTown(again);
     again.Step(1);
