@@ -9,20 +9,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
+#include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorState.h"
 #include "game/dungeon/RoomCreator.h"
 #include "game/hud/MyUI.h"
+#include "game/input/LocalCoopSetupJoystickKeycodes.h"
 #include "game/monsters/Monster.h"
 
 namespace bench {
@@ -32,6 +37,9 @@ namespace bench {
 constexpr int kMaxFramesPerRoomChange = 900;
 // Enough health that no monster ends the run while we measure (chosen).
 constexpr int kEndlessHealth = 1000000;
+// Heroes of a party sent into an exit stand this far apart, clear of each other's bodies
+// (chosen).
+constexpr float kPartySpacing = 0.8f;
 
 inline engine::testing::HarnessOptions GameOptions() {
   engine::testing::HarnessOptions options;
@@ -71,20 +79,50 @@ inline bool Idle(const game::LevelCreator& lc) {
   return lc.state == game::LevelCreatorState::Idle && !lc.GetComponent<game::RoomCreator>();
 }
 
-// One run of the game: the scene started, the town built and shown.
+// The record the co-op set-up leaves for a game of `players` keyboard players.
+inline void KeepCoopRecord(int players) {
+  engine::GameObject* go = engine::GameObject::Create("NewGameInfo");
+  auto* record = go->AddComponent<game::GameInfo>();
+  record->gameMode = game::GameMode::LocalCoop;
+  record->totalPlayers = players;
+  for (int i = 0; i < players; ++i) {
+    record->playerNames.push_back("P" + std::to_string(i + 1));
+    record->playerInputTypes.push_back(game::LocalCoopSetupInputType::Keyboard);
+    record->playerJoystickKeycodes.push_back(
+        std::make_shared<game::LocalCoopSetupJoystickKeycodes>());
+  }
+  engine::Object::DontDestroyOnLoad(go);
+}
+
+// One run of the game: the scene started, the town built and shown; with more than one
+// player, a co-op game of that many heroes.
 class Run {
  public:
-  Run() : harness_(std::make_unique<engine::testing::Harness>(GameOptions())) {
+  explicit Run(int players = 1)
+      : harness_(std::make_unique<engine::testing::Harness>(GameOptions())) {
+    if (players > 1) KeepCoopRecord(players);
     harness_->StartScene("Dungeon-Day14");
     lc_ = game::LevelCreator::GetLevelCreator();
     for (int i = 0;
          lc_ && i < kMaxFramesPerRoomChange && (lc_->roomsCreated.empty() || !Idle(*lc_)); ++i) {
       harness_->Step(1);
     }
-    if (game::Hero* hero = game::Hero::GetHero()) {
+    for (game::Hero* hero : Party()) {
       hero->maxHealth = kEndlessHealth;
       hero->health = kEndlessHealth;
     }
+  }
+
+  // Every hero of the game, hero 1 first.
+  static std::vector<game::Hero*> Party() {
+    std::vector<game::Hero*> heroes;
+    if (game::GameInfo::global) {
+      for (const auto& hero : game::GameInfo::global->heroes) {
+        if (hero) heroes.push_back(hero.get());
+      }
+    }
+    if (heroes.empty() && game::Hero::GetHero()) heroes.push_back(game::Hero::GetHero());
+    return heroes;
   }
 
   // Every room from now on is built with this many monsters and a floor sized for them, as
@@ -112,7 +150,20 @@ class Run {
     game::Hero* hero = game::Hero::GetHero();
     if (!exit || !hero) return false;
     const engine::GameObject* leaving = lc_->currentLevelContainer.get();
-    hero->transform()->SetPosition(exit->transform()->position() + engine::Vector3(1.5f, 0, 0));
+    const engine::Vector3 at = exit->transform()->position() + engine::Vector3(1.5f, 0, 0);
+    hero->transform()->SetPosition(at);
+    // A party leaves only once all of it stands in the exit, which is one cell long: the others
+    // stand in it beside hero 1, a body's width apart, all in the same frame.
+    const std::vector<game::Hero*> party = Party();
+    for (size_t i = 1; i < party.size(); ++i) {
+      const engine::Vector3 beside =
+          at - engine::Vector3(kPartySpacing * static_cast<float>(i), 0, 0);
+      party[i]->transform()->SetPosition(beside);
+      if (engine::Rigidbody2D* body = party[i]->thisRigidbody2D.get()) {
+        body->SetPosition({beside.x, beside.y});
+        body->SetVelocity({0.0f, 0.0f});
+      }
+    }
     for (int i = 1; i <= kMaxFramesPerRoomChange; ++i) {
       TimedStep(timing);
       if (lc_->currentLevelContainer.get() != leaving && Idle(*lc_)) {

@@ -1,10 +1,11 @@
 // The busiest room the game makes, headless, as a named scene: a generated forest room built
 // with 40 monsters, 300 coins and hearts lying on its floor and 20 particle systems playing,
-// with one hero standing at the entrance. Two figures:
-//   BM_BusyRoom      one whole frame (Harness::Step(1)) of that room. Goal: under 0.8 ms a
-//                    frame on average, and no single frame over 2 ms ("worst_ms"), on the
-//                    wall clock; "cpu_mean_ms" and "cpu_worst_ms" are the same in processor
-//                    time, which a busy shared machine inflates less.
+// with one hero (or a co-op party of four) standing at the entrance. Two figures:
+//   BM_BusyRoom      one whole frame (Harness::Step(1)) of that room, with one hero and with
+//                    four. Goal, for both: under 0.8 ms a frame on average, and no single
+//                    frame over 2 ms ("worst_ms"), on the wall clock; "cpu_mean_ms" and
+//                    "cpu_worst_ms" are the same in processor time, which a busy shared machine
+//                    inflates less.
 //   BM_PickupPiles   a room of the same kind twice as big, without monsters or particles,
 //                    with 300 pickups on half its standing cells and then 600 on all of them,
 //                    each less the same room with none. Goal: "ratio" (what 600 cost against
@@ -76,8 +77,8 @@ std::vector<engine::Vector3> PickupSpots(Run& run) {
 // for `monsters` monsters, as the developer console's count makes them, with their floor sized
 // to match (0: the room number decides, and the first rooms have only a few standing cells).
 std::unique_ptr<Run> RunInBigRoom(benchmark::State& state, int monsters,
-                                  size_t cells = kStandingCells) {
-  auto run = std::make_unique<Run>();
+                                  size_t cells = kStandingCells, int players = 1) {
+  auto run = std::make_unique<Run>(players);
   if (!run->ok()) {
     state.SkipWithError("the home town was never built and shown");
     return nullptr;
@@ -195,7 +196,8 @@ void TimeOneFrame(Run& run, FrameTimes& wall, FrameTimes& cpu) {
 }
 
 void BM_BusyRoom(benchmark::State& state) {
-  auto run = RunInBigRoom(state, kMonsters);
+  const int players = static_cast<int>(state.range(0));
+  auto run = RunInBigRoom(state, kMonsters, kStandingCells, players);
   if (!run || !DropPickups(state, *run, kPickups)) return;
   AddMonsters(*run, kMonsters - run->MonstersInRoom());
   AddParticleSystems(*run);
@@ -206,6 +208,7 @@ void BM_BusyRoom(benchmark::State& state) {
   FrameTimes cpu;
   for (auto _ : state) TimeOneFrame(*run, frames, cpu);
   if (run->lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
+  state.counters["heroes"] = static_cast<double>(Run::Party().size());
   state.counters["monsters"] = run->MonstersInRoom();
   state.counters["cells"] = static_cast<double>(PickupSpots(*run).size());
   state.counters["objects"] = static_cast<double>(run->ObjectCount());
@@ -217,7 +220,14 @@ void BM_BusyRoom(benchmark::State& state) {
   state.counters["goal_met"] =
       frames.Mean() < kFrameBudgetMs && frames.Percentile(1.0) <= kWorstFrameBudgetMs ? 1 : 0;
 }
-BENCHMARK(BM_BusyRoom)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
+// One hero, and a co-op party of four in the same crowd: every monster picks the nearest of
+// them each frame and each hero has a HUD panel and a name label to keep up.
+BENCHMARK(BM_BusyRoom)
+    ->Arg(1)
+    ->Arg(4)
+    ->ArgName("heroes")
+    ->Iterations(kFramesPerRun)
+    ->Unit(benchmark::kMillisecond);
 
 // Median frame of the sparse room with `pickups` on its first `cells` standing cells, in
 // milliseconds of processor time, and how many bodies were still awake at the end: piles of

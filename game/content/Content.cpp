@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/SortingLayers.h"
 #include "game/content/ChestTemplates.h"
+#include "game/content/ControllerCornerTemplates.h"
 #include "game/content/DevtoolsTemplates.h"
 #include "game/content/DidorTemplates.h"
 #include "game/content/DungeonScene.h"
@@ -72,6 +73,7 @@ void RegisterContent(engine::Engine& engine) {
   RegisterKittenAndVialTemplates(engine);
   RegisterOldManTemplates(engine);
   RegisterPeopleTemplates(engine);
+  RegisterControllerCornerTemplates(engine);
   RegisterChestTemplates(engine);
   RegisterDidorTemplates(engine);
   RegisterRhinoCatBossTemplates(engine);

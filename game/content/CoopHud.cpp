@@ -8,6 +8,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
+#include "game/content/TemplateParts.h"
 #include "game/hud/HeroEquipmentText.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
@@ -39,26 +40,15 @@ const engine::Color kBoxNormal{0.08f, 0.08f, 0.11f, 0.85f};
 engine::ScreenText* Text(const std::string& name, engine::GameObject* parent,
                          engine::Vector2 offset, float z,
                          engine::TextAnchor anchor = engine::TextAnchor::MiddleLeft) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition({0.0f, 0.0f, z});
-  auto* text = go->AddComponent<engine::ScreenText>();
-  text->SetAnchor(anchor);
-  text->SetFontSize(kFontSize);
-  text->SetColor(kText);
-  text->SetPixelOffset(offset);
+  engine::ScreenText* text = ScreenLabel(name, parent, offset, kFontSize, kText, anchor);
+  text->transform()->SetLocalPosition({0.0f, 0.0f, z});
   return text;
 }
 
 engine::ScreenTexture* Picture(const std::string& name, engine::GameObject* parent,
                                engine::Rect inset, engine::Sprite look, engine::Color color,
                                float z) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition({0.0f, 0.0f, z});
-  auto* texture = go->AddComponent<engine::ScreenTexture>();
-  texture->SetPixelInset(inset);
-  texture->SetLook(std::move(look));
-  texture->SetColor(color);
-  return texture;
+  return ScreenPicture(name, parent, inset, std::move(look), color, z);
 }
 
 engine::Sprite Box(float corner = 0.0f) {

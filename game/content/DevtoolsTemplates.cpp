@@ -23,9 +23,12 @@
 #include "game/devtools/ControllerNameDebugger.h"
 #include "game/devtools/DesktopToggler.h"
 #include "game/devtools/DevConsole.h"
+#include "game/devtools/DevJoystickNamesOverlay.h"
 #include "game/devtools/FireTVToggler.h"
 #include "game/devtools/FpsCounter.h"
 #include "game/devtools/FpsManager.h"
+#include "game/devtools/GamepadDebugOverlay.h"
+#include "game/devtools/InputTester.h"
 #include "game/devtools/SteamToggler.h"
 #include "game/devtools/VersionChecker.h"
 #include "game/devtools/VsyncTerminal.h"
@@ -98,8 +101,20 @@ engine::GameObject* BuildVsyncTerminal() {
   return go;
 }
 
-// The console's list of connected controllers, top-left under the equipped-item box (pixel
-// place chosen).
+// The console's input overlays, top-left under the equipped-item box (pixel places chosen): the
+// connected controllers, the same names as the platform counts them, the active pad's pressed
+// buttons and readings, and the key-press meter that P starts.
+engine::ScreenText* OverlayText(const char* name, engine::GameObject* parent, float y) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+  auto* text = go->AddComponent<engine::ScreenText>();
+  text->SetAnchor(engine::TextAnchor::UpperLeft);
+  text->SetPixelOffset({16.0f, y});
+  text->SetFontSize(16);
+  text->SetRichText(false);
+  return text;
+}
+
 engine::GameObject* BuildControllerNameDebugger() {
   engine::GameObject* go = engine::GameObject::Create("ControllerNameDebugger");
   go->transform()->SetPosition({0.0f, 1.0f, kConsoleZ});
@@ -109,6 +124,10 @@ engine::GameObject* BuildControllerNameDebugger() {
   text->SetFontSize(16);
   text->SetRichText(false);
   go->AddComponent<ControllerNameDebugger>()->textComponent = text;
+  go->AddComponent<DevJoystickNamesOverlay>()->thisGuiText =
+      OverlayText("JoystickNames", go, -230.0f);
+  go->AddComponent<GamepadDebugOverlay>()->text = OverlayText("GamepadState", go, -340.0f);
+  go->AddComponent<InputTester>();
   return go;
 }
 

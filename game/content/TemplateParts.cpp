@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ScreenText.h"
+#include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAnchor.h"
@@ -54,6 +55,31 @@ engine::ScreenText* ShadowedText(const std::string& name, engine::GameObject* pa
   text->SetShadowColor(engine::Color::black());
   text->SetShadowOffset({shadowPixels, -shadowPixels});
   return text;
+}
+
+engine::ScreenText* ScreenLabel(const std::string& name, engine::GameObject* parent,
+                                engine::Vector2 offset, int fontSize, engine::Color color,
+                                engine::TextAnchor anchor) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition({0.0f, 0.0f, 1.0f});
+  auto* text = go->AddComponent<engine::ScreenText>();
+  text->SetAnchor(anchor);
+  text->SetFontSize(fontSize);
+  text->SetColor(color);
+  text->SetPixelOffset(offset);
+  return text;
+}
+
+engine::ScreenTexture* ScreenPicture(const std::string& name, engine::GameObject* parent,
+                                     engine::Rect inset, engine::Sprite look, engine::Color color,
+                                     float z) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition({0.0f, 0.0f, z});
+  auto* texture = go->AddComponent<engine::ScreenTexture>();
+  texture->SetPixelInset(inset);
+  texture->SetLook(std::move(look));
+  texture->SetColor(color);
+  return texture;
 }
 
 }  // namespace game

@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 class BoxCollider2D;
 class CircleCollider2D;
 class GameObject;
 class ScreenText;
+class ScreenTexture;
 class SpriteRenderer;
 struct Sprite;
 }  // namespace engine
@@ -30,5 +34,13 @@ engine::CircleCollider2D* Circle(engine::GameObject* go, float radius, bool trig
 // A centred rich screen text with a black drop shadow of the given pixels, on a new child.
 engine::ScreenText* ShadowedText(const std::string& name, engine::GameObject* parent, int fontSize,
                                  float shadowPixels);
+// A screen text on a new child, placed by a pixel offset from its parent's viewport position.
+engine::ScreenText* ScreenLabel(const std::string& name, engine::GameObject* parent,
+                                engine::Vector2 offset, int fontSize, engine::Color color,
+                                engine::TextAnchor anchor);
+// A flat screen picture on a new child; z orders it among its siblings.
+engine::ScreenTexture* ScreenPicture(const std::string& name, engine::GameObject* parent,
+                                     engine::Rect inset, engine::Sprite look, engine::Color color,
+                                     float z);
 
 }  // namespace game

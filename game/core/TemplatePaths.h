@@ -36,6 +36,9 @@ inline constexpr const char* kPunisher = "Prefabs/People/Punisher";
 inline constexpr const char* kQuestGiver = "Prefabs/People/QuestGiver";
 inline constexpr const char* kQuestGiverApparition = "Prefabs/People/QuestGiverApparition";
 inline constexpr const char* kVuvozized = "Prefabs/People/Vuvozized";
+// The gamepad set-up corner beside the wizard.
+inline constexpr const char* kXboxButtonsController = "Prefabs/ControllerSetup/XboxButtonsController";
+inline constexpr const char* kPS3ButtonsController = "Prefabs/ControllerSetup/PS3ButtonsController";
 
 // Monsters.
 inline constexpr const char* kArcher = "Prefabs/Monsters/Archer";

@@ -55,6 +55,8 @@
 #include "game/dungeon/WaypointManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/MyUI.h"
+#include "game/input/ControllerButtons.h"
+#include "game/input/ControllerSetup.h"
 #include "game/items/FlagBanner.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/ObjectAlwaysFacesHero.h"
@@ -138,6 +140,10 @@ constexpr float kSoulDoorRaise = 2.66f;
 // The town's guard and gamepad wizard, cells from the town's anchor (chosen).
 constexpr engine::Vector2 kGuardCell{5.0f, 0.0f};
 constexpr engine::Vector2 kWizardCell{1.0f, 5.0f};
+// His two pad diagrams hang either side of him at head height, clear of the kitten lady's talk
+// (units from his feet, chosen).
+constexpr engine::Vector3 kXboxPadFromWizard{-1.2f, 1.3f, 0.0f};
+constexpr engine::Vector3 kShapesPadFromWizard{1.3f, 1.3f, 0.0f};
 constexpr float kTownKeyDrop = 1.1225f;
 // The kidnapping scene: the lady looks back the way the party came; the cat sits beside her.
 constexpr float kLadyFacesLeftBy = 10.0f;
@@ -1026,7 +1032,25 @@ void RoomCreator::PlaceGuard(Vector2 a) {
   if (engine::GameObject* wizard = engine::Resources::TryLoad(templates::kLilWizard)) {
     engine::GameObject* made =
         PlaceCopy(wizard, CellPosition(a + kWizardCell) - Vector3(0.0f, kStandOnCellOffset, 0.0f));
-    if (LilWizard* lilWizard = made->GetComponent<LilWizard>()) lilWizard->hero = hero;
+    LilWizard* lilWizard = made->GetComponent<LilWizard>();
+    if (lilWizard) lilWizard->hero = hero;
+    PlaceControllerCorner(lilWizard, made->transform()->position());
+  }
+}
+
+void RoomCreator::PlaceControllerCorner(LilWizard* wizard, Vector3 feet) {
+  const struct {
+    const char* path;
+    Vector3 offset;
+  } pads[] = {{templates::kXboxButtonsController, kXboxPadFromWizard},
+              {templates::kPS3ButtonsController, kShapesPadFromWizard}};
+  for (const auto& pad : pads) {
+    engine::GameObject* prefab = engine::Resources::TryLoad(pad.path);
+    if (!prefab) continue;
+    engine::GameObject* made = PlaceCopy(prefab, feet + pad.offset);
+    if (auto* setup = made->GetComponent<ControllerSetup>()) setup->lilWizard = wizard;
+    // The first hero's walk past makes the buttons pop.
+    if (auto* diagram = made->GetComponent<ControllerButtons>()) diagram->Init(hero.get());
   }
 }
 

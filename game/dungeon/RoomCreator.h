@@ -26,6 +26,7 @@ class Kidnapping;
 class LevelCreator;
 class LevelCreatorPassage;
 class LevelCreatorRoom;
+class LilWizard;
 class Monster;
 class OldMan1;
 class PassageFadeToBlack;
@@ -189,6 +190,8 @@ class RoomCreator : public engine::Behaviour {
   bool FrameIsFull() const { return componentsLeft_ <= 0; }
   void Charge(const engine::GameObject* prefab);
   // A copy of the template at a world position, parented to the room being built.
+  // The wizard's gamepad set-up corner, either side of him.
+  void PlaceControllerCorner(LilWizard* wizard, engine::Vector3 feet);
   engine::GameObject* PlaceCopy(const engine::GameObject* prefab, engine::Vector3 position);
   // The same for walls, tiles and shadows, which do nothing until the room is shown: made
   // straight inside the hidden room, they wake with it instead of waking, joining the physics

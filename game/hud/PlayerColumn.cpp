@@ -3,18 +3,25 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroMultiplayerGlow.h"
 #include "game/core/PlayerIndicator.h"
+#include "game/core/SpriteHitFlasher.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/PlayerColumnManager.h"
+#include "game/hud/PlayerColumnOption.h"
 #include "game/hud/PlayerHud.h"
 #include "game/hud/PlayerHudItemPopUp.h"
 #include "game/hud/PlayerHudManager.h"
+#include "game/input/HeroInput.h"
+#include "game/input/MimAction.h"
 
 namespace game {
 namespace {
@@ -96,7 +103,7 @@ void PlayerColumn::Init(Hero* newHero) {
   if (ColorForPlayer(playerNumber, color)) SetPlayerColor(color);
 }
 
-void PlayerColumn::SetPlayerColor(PlayerColor c) {
+void PlayerColumn::SetPlayerColor(PlayerColor c, PlayerColumnOption* option) {
   playerColor = c;
   const MyUI* ui = hero && hero->ui ? hero->ui.get() : nullptr;
   PlayerIndicator* label = ui ? AtPlayer(ui->playerIndicators, playerNumber) : nullptr;
@@ -117,10 +124,169 @@ void PlayerColumn::SetPlayerColor(PlayerColor c) {
   }
   Hero* owner = panel && panel->hero ? panel->hero.get() : hero.get();
   if (owner && owner->multiplayerGlow) owner->multiplayerGlow->SetColor(playerColor);
+  if (option) option->SetChoiceText(ColorName(c));
   for (const engine::Ref<engine::ScreenTexture>& texture : borders) {
     if (texture) texture->SetColor(border);
   }
   if (background) background->SetColor(fill);
+}
+
+void PlayerColumn::SetReadyState(bool r, PlayerColumnOption* columnOption) {
+  isReady = r;
+  if (columnOption) columnOption->SetChoiceText(r ? "Ready!" : "Not ready");
+}
+
+void PlayerColumn::SetGender(PlayerGender g, PlayerColumnOption* option) {
+  playerGender = g;
+  if (option) option->SetChoiceText(g == PlayerGender::Male ? "Male" : "Female");
+}
+
+void PlayerColumn::SetSkinTone(int newTone, PlayerColumnOption* columnOption) {
+  skinTone = newTone;
+  if (columnOption) columnOption->SetChoiceText(std::to_string(newTone));
+}
+
+void PlayerColumn::SetSkinTone(const std::string& number, PlayerColumnOption* /*option*/) {
+  Hero* h = hero.get();
+  if (!h) return;
+  const std::array<const engine::Color*, 9> tones{&skinTone1, &skinTone2, &skinTone3,
+                                                  &skinTone4, &skinTone5, &skinTone6,
+                                                  &skinTone7, &skinTone8, &skinTone9};
+  // The hero has no bare body sprite under the outfit: the head carries the skin's colour.
+  engine::Color color = h->head ? h->head->color() : h->skinColor;
+  if (number.size() == 1 && number[0] >= '1' && number[0] <= '9') {
+    color = *tones[static_cast<size_t>(number[0] - '1')];
+  }
+  for (engine::SpriteRenderer* skin : {h->head.get(), h->leftSleeve.get(), h->rightSleeve.get()}) {
+    if (skin) skin->SetColor(color);
+  }
+  if (avatar) avatar->SetColor(color);
+  // Stealth fades back to this colour, and hit flashes return to it.
+  h->skinColor = color;
+  if (h->skinSpriteFlasher) h->skinSpriteFlasher->SetOrigColors();
+}
+
+void PlayerColumn::ShowChoices() {
+  for (const engine::Ref<PlayerColumnOption>& option : options) {
+    if (!option) continue;
+    switch (option->type) {
+      case PlayerColumnOptionType::Name:
+        if (hero) option->SetChoiceText(hero->player.displayName);
+        break;
+      case PlayerColumnOptionType::Color:
+        option->SetChoiceText(ColorName(playerColor));
+        break;
+      case PlayerColumnOptionType::Gender:
+        SetGender(playerGender, option.get());
+        break;
+      case PlayerColumnOptionType::Skin:
+        SetSkinTone(skinTone, option.get());
+        break;
+      case PlayerColumnOptionType::Ready:
+        SetReadyState(isReady, option.get());
+        break;
+    }
+  }
+  if (!currentOption) currentOption = ReadyOption();
+  UpdateSelection();
+}
+
+PlayerColumnOption* PlayerColumn::ReadyOption() const {
+  return options.empty() ? nullptr : options.back().get();
+}
+
+void PlayerColumn::Update() {
+  Hero* h = hero.get();
+  if (!h || engine::Time::unscaledTime() == shownAt_) return;
+  if (HeroInput::GetActionDown(MimAction::MoveDown, h)) {
+    MoveSelection(1);
+  } else if (HeroInput::GetActionDown(MimAction::MoveUp, h)) {
+    MoveSelection(-1);
+  } else if (HeroInput::GetActionDown(MimAction::MoveRight, h)) {
+    ChangeChoice(1);
+  } else if (HeroInput::GetActionDown(MimAction::MoveLeft, h)) {
+    ChangeChoice(-1);
+  } else if (HeroInput::GetActionDown(MimAction::Confirm, h)) {
+    SetReadyState(true, ReadyOption());
+  } else if (HeroInput::GetActionDown(MimAction::GoBack, h)) {
+    SetReadyState(false, ReadyOption());
+  }
+}
+
+void PlayerColumn::MoveSelection(int by) {
+  // The name row only shows the name; the other rows take turns, wrapping round.
+  std::vector<PlayerColumnOption*> rows;
+  for (const engine::Ref<PlayerColumnOption>& option : options) {
+    if (option && option->type != PlayerColumnOptionType::Name) rows.push_back(option.get());
+  }
+  if (rows.empty()) return;
+  const int count = static_cast<int>(rows.size());
+  int at = 0;
+  for (int i = 0; i < count; ++i) {
+    if (rows[static_cast<size_t>(i)] == currentOption.get()) at = i;
+  }
+  currentOption = rows[static_cast<size_t>(((at + by) % count + count) % count)];
+  UpdateSelection();
+}
+
+void PlayerColumn::ChangeChoice(int by) {
+  PlayerColumnOption* option = currentOption.get();
+  if (!option) return;
+  switch (option->type) {
+    case PlayerColumnOptionType::Color: {
+      const int next = ((static_cast<int>(playerColor) - 1 + by) % 8 + 8) % 8 + 1;
+      SetPlayerColor(static_cast<PlayerColor>(next), option);
+      return;
+    }
+    case PlayerColumnOptionType::Gender:
+      SetGender(playerGender == PlayerGender::Male ? PlayerGender::Female : PlayerGender::Male,
+                option);
+      return;
+    case PlayerColumnOptionType::Skin: {
+      const int tone = ((skinTone - 1 + by) % 9 + 9) % 9 + 1;
+      SetSkinTone(tone, option);
+      SetSkinTone(std::to_string(tone), option);
+      return;
+    }
+    case PlayerColumnOptionType::Ready:
+      SetReadyState(!isReady, option);
+      return;
+    case PlayerColumnOptionType::Name:
+      return;
+  }
+}
+
+void PlayerColumn::UpdateSelection() {
+  for (const engine::Ref<PlayerColumnOption>& option : options) {
+    if (!option) continue;
+    const bool current = option.get() == currentOption.get();
+    for (engine::ScreenTexture* arrow : {option->leftArrow.get(), option->rightArrow.get()}) {
+      if (arrow) arrow->SetEnabled(current);
+    }
+  }
+  const PlayerColumnOption* option = currentOption.get();
+  if (!option || !option->box) return;
+  // The selection frame hugs the current row's box.
+  const engine::Rect box = option->box->pixelInset();
+  const engine::Rect edges[] = {{box.x, box.y + box.height, box.width, 2.0f},
+                                {box.x, box.y - 2.0f, box.width, 2.0f},
+                                {box.x - 2.0f, box.y - 2.0f, 2.0f, box.height + 4.0f},
+                                {box.x + box.width, box.y - 2.0f, 2.0f, box.height + 4.0f}};
+  const engine::Ref<engine::ScreenTexture>* frame[] = {&selectionTop, &selectionBottom,
+                                                       &selectionLeft, &selectionRight};
+  for (size_t i = 0; i < 4; ++i) {
+    if (*frame[i]) (*frame[i])->SetPixelInset(edges[i]);
+  }
+}
+
+void PlayerColumn::DumpFields(engine::Fields& fields) const {
+  fields.Add("playerNumber", playerNumber);
+  fields.Add("color", ColorName(playerColor));
+  fields.Add("gender", playerGender == PlayerGender::Male ? "Male" : "Female");
+  fields.Add("skinTone", skinTone);
+  fields.Add("isReady", isReady);
+  fields.Add("currentOption",
+             currentOption && currentOption->title ? currentOption->title->text() : std::string());
 }
 
 }  // namespace game

@@ -38,13 +38,13 @@ void LocalCoopSetupJoystickKeycodes::Setup(LocalCoopSetupInputType newInputType)
   for (const ButtonRow& row : kButtons) AddButton(playStation ? row.playStation : row.other);
   if (inputType != LocalCoopSetupInputType::Keyboard) return;
   for (const ControllerSetupButton& button : buttons) {
-    buttonsFinal.push_back(ControllerSetupButton{button.displayName, engine::KeyCode::None});
+    buttonsFinal.push_back(ControllerSetupButton{{}, button.displayName, engine::KeyCode::None});
     axisNames.emplace_back();
   }
 }
 
 void LocalCoopSetupJoystickKeycodes::AddButton(std::string displayName) {
-  buttons.push_back(ControllerSetupButton{std::move(displayName), engine::KeyCode::None});
+  buttons.push_back(ControllerSetupButton{{}, std::move(displayName), engine::KeyCode::None});
 }
 
 const char* LocalCoopSetupJoystickKeycodes::PreferenceSuffix(int index) {

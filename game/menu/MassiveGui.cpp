@@ -19,6 +19,7 @@
 #include "game/dungeon/BigRoomText.h"
 #include "game/hud/HeroEquipmentTextFadeOut.h"
 #include "game/hud/MyUI.h"
+#include "game/hud/PlayerColumnManager.h"
 #include "game/input/CursorManager.h"
 #include "game/input/EditControls.h"
 #include "game/items/Inventory.h"
@@ -153,9 +154,11 @@ void MassiveGui::Update() {
   UpdatePositions();
   const ChallengeManager* challenges = ChallengeManager::Get();
   if (challenges && challenges->transitioningIntoChallenge) return;
-  // The controls screen opens over the menu while it slides away: its keys are the screen's.
+  // The controls and columns screens open over the menu while it slides away: their keys are
+  // theirs.
   const MyUI* theUi = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
   if (theUi && theUi->editControls && theUi->editControls->gameObject()->activeSelf()) return;
+  if (theUi && theUi->playerColumnManager && theUi->playerColumnManager->IsShown()) return;
   HandleInput();
 }
 

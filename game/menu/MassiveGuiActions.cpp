@@ -31,6 +31,7 @@
 #include "game/hud/FontSizeHelper.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
+#include "game/hud/PlayerColumnManager.h"
 #include "game/input/AutomaticDeviceSelectionManager.h"
 #include "game/input/EditControls.h"
 #include "game/input/HeroInput.h"
@@ -144,6 +145,14 @@ const MassiveGui::RowAction* MassiveGui::FindRowAction(MassiveGuiPanelItemAction
        }},
       {Action::ReassignController,
        [](MassiveGui& m, MassiveGuiPanelItem& row) { m.ReassignController(row); }},
+      {Action::ShowPlayerColumns,
+       [](MassiveGui& m, MassiveGuiPanelItem&) {
+         const MyUI* ui = m.hero && m.hero->ui ? m.hero->ui.get() : MyUI::GetUI();
+         if (!ui || !ui->playerColumnManager) return;
+         m.PlaySelectSound();
+         ui->playerColumnManager->ShowColumns(m.hero.get());
+         m.SlideDown();
+       }},
       {Action::ChangeFontSize,
        [](MassiveGui& m, MassiveGuiPanelItem&) {
          const MyUI* ui = m.hero && m.hero->ui ? m.hero->ui.get() : MyUI::GetUI();

@@ -477,7 +477,8 @@ void MassiveGui::BuildInputOptions(bool touch) {
         T("MassiveGui_ReassignInputDevicesForSpecificPlayers").c_str(),
         "MassiveGui_ChooseAPlayer_Dots", "MassiveGui_ChooseAPlayer_Caps_Dots")
         ->categoryToActivate = assign;
-    if (const auto* info = newGameInfo->GetComponent<GameInfo>()) {
+    const auto* info = newGameInfo->GetComponent<GameInfo>();
+    if (info) {
       for (size_t i = 0; i < info->playerInputTypes.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         const std::string name = i < info->playerNames.size() ? info->playerNames[i] : "";
@@ -492,6 +493,13 @@ void MassiveGui::BuildInputOptions(bool touch) {
         row->action = Action::ReassignController;
         row->heroIndexForControllerAssignment = static_cast<int>(i);
       }
+    }
+    // A co-op party can change its colours and looks on the player columns screen.
+    if (info && info->playerInputTypes.size() > 1) {
+      Row(input, T("MassiveGui_PlayerColours_Dots").c_str(),
+          T("MassiveGui_EachPlayerPicksAColourALookAndASkinTone").c_str(),
+          "MassiveGui_ChoosePlayerColours", "MassiveGui_ChoosePlayerColours")
+          ->action = Action::ShowPlayerColumns;
     }
   }
   if (touch || fireTv) return;

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class ControllerSetup;
 class Conversation;
 class Hero;
 class TalkingPoint;
@@ -23,6 +24,8 @@ class LilWizard : public engine::Behaviour {
 
   // Fills his conversation with small talk before a talk.
   void PrepForSmallTalk();
+  // Fills his conversation with the gamepad set-up script of that corner: one prompt per button.
+  void PrepForControllerSetup(ControllerSetup* controllerSetup);
   void ResetConversation();
   ConversationSentence CreateSentence(int vocalPlays, const std::string& words) const;
 };

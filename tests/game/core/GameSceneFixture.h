@@ -59,6 +59,23 @@ inline engine::GameObject* ExitOfCurrentRoom(const game::LevelCreator& lc, bool 
   return nullptr;
 }
 
+// The record the co-op set-up leaves behind, made in the newest harness and kept across the
+// scene load; every list gets `entries` entries, all keyboard players named P1, P2 ...
+inline game::GameInfo& KeepNewGameInfo(game::GameMode mode, int totalPlayers, int entries) {
+  engine::GameObject* go = engine::GameObject::Create("NewGameInfo");
+  auto* record = go->AddComponent<game::GameInfo>();
+  record->gameMode = mode;
+  record->totalPlayers = totalPlayers;
+  for (int i = 0; i < entries; ++i) {
+    record->playerNames.push_back("P" + std::to_string(i + 1));
+    record->playerInputTypes.push_back(game::LocalCoopSetupInputType::Keyboard);
+    record->playerJoystickKeycodes.push_back(
+        std::make_shared<game::LocalCoopSetupJoystickKeycodes>());
+  }
+  engine::Object::DontDestroyOnLoad(go);
+  return *record;
+}
+
 // Moves the party into an exit trigger, as the console's "skip room" does, and runs frames
 // until the sequencer is idle again in another room.
 inline bool TakeExit(engine::testing::Harness& harness, game::LevelCreator& lc, bool right) {
@@ -108,18 +125,7 @@ class GameSceneTest : public ::testing::Test {
 
   // The record the co-op set-up leaves behind; every list gets `entries` entries.
   game::GameInfo& KeepNewGameInfo(game::GameMode mode, int totalPlayers, int entries) {
-    engine::GameObject* go = engine::GameObject::Create("NewGameInfo");
-    auto* record = go->AddComponent<game::GameInfo>();
-    record->gameMode = mode;
-    record->totalPlayers = totalPlayers;
-    for (int i = 0; i < entries; ++i) {
-      record->playerNames.push_back("P" + std::to_string(i + 1));
-      record->playerInputTypes.push_back(game::LocalCoopSetupInputType::Keyboard);
-      record->playerJoystickKeycodes.push_back(
-          std::make_shared<game::LocalCoopSetupJoystickKeycodes>());
-    }
-    engine::Object::DontDestroyOnLoad(go);
-    return *record;
+    return gametest::KeepNewGameInfo(mode, totalPlayers, entries);
   }
 
   static game::Hero* HeroAt(const std::string& path) {

@@ -43,21 +43,6 @@ class CoopHudScene : public gametest::GameSceneTest {
 
 class CoopHudTest : public CoopHudScene {};
 
-// The record the co-op set-up leaves, for a harness of its own.
-void KeepCoopRecord(int players) {
-  engine::GameObject* go = engine::GameObject::Create("NewGameInfo");
-  auto* record = go->AddComponent<game::GameInfo>();
-  record->gameMode = GameMode::LocalCoop;
-  record->totalPlayers = players;
-  for (int i = 0; i < players; ++i) {
-    record->playerNames.push_back("P" + std::to_string(i + 1));
-    record->playerInputTypes.push_back(game::LocalCoopSetupInputType::Keyboard);
-    record->playerJoystickKeycodes.push_back(
-        std::make_shared<game::LocalCoopSetupJoystickKeycodes>());
-  }
-  engine::Object::DontDestroyOnLoad(go);
-}
-
 struct ScreenCase {
   int width;
   int height;
@@ -75,7 +60,7 @@ TEST(CoopHudLayoutTest, PanelsFitSideBySideCentredAtEveryScreenSize) {
       options.screenWidth = screen.width;
       options.screenHeight = screen.height;
       engine::testing::Harness harness(options);
-      KeepCoopRecord(players);
+      gametest::KeepNewGameInfo(GameMode::LocalCoop, players, players);
       harness.StartScene("Dungeon-Day14");
       harness.Step(3);
       const auto& huds = game::MyUI::GetUI()->playerHudManager->huds;
