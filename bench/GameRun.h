@@ -74,7 +74,8 @@ inline bool Idle(const game::LevelCreator& lc) {
 // One run of the game: the scene started, the town built and shown.
 class Run {
  public:
-  Run() : harness_(std::make_unique<engine::testing::Harness>(GameOptions())) {
+  explicit Run(engine::testing::HarnessOptions options = GameOptions())
+      : harness_(std::make_unique<engine::testing::Harness>(std::move(options))) {
     harness_->StartScene("Dungeon-Day14");
     lc_ = game::LevelCreator::GetLevelCreator();
     for (int i = 0;

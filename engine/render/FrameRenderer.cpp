@@ -89,6 +89,7 @@ FrameRenderer::~FrameRenderer() {
 
 void FrameRenderer::Draw(const DrawList& list, FontLibrary& fonts) {
   ++frame_;
+  drawCalls_ = 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SetColor(renderer_, list.backdrop);
   SDL_RenderClear(renderer_);
@@ -102,6 +103,7 @@ void FrameRenderer::Draw(const DrawList& list, FontLibrary& fonts) {
 void FrameRenderer::DrawItem(const DrawFill& f, FontLibrary&) {
   SetColor(renderer_, f.color);
   SDL_FRect r{f.x, f.y, f.w, f.h};
+  ++drawCalls_;
   SDL_RenderFillRectF(renderer_, &r);
 }
 
@@ -126,10 +128,12 @@ void FrameRenderer::DrawItem(const DrawShape& s, FontLibrary&) {
     if (ow > 0 && s.outline.a > 0.0f && s.fill.a >= 1.0f) {
       // Under an opaque fill the outline can be one box with the fill drawn over it.
       SetColor(renderer_, s.outline);
+      ++drawCalls_;
       SDL_RenderFillRect(renderer_, &box);
       SDL_Rect inner{box.x + ow, box.y + ow, box.w - 2 * ow, box.h - 2 * ow};
       if (inner.w > 0 && inner.h > 0) {
         SetColor(renderer_, s.fill);
+        ++drawCalls_;
         SDL_RenderFillRect(renderer_, &inner);
       }
     } else if (ow > 0 && s.outline.a > 0.0f) {
@@ -139,13 +143,16 @@ void FrameRenderer::DrawItem(const DrawShape& s, FontLibrary&) {
                            {box.x, box.y + ow, ow, box.h - 2 * ow},
                            {box.x + box.w - ow, box.y + ow, ow, box.h - 2 * ow}};
       SetColor(renderer_, s.outline);
+      ++drawCalls_;
       SDL_RenderFillRects(renderer_, sides, 4);
       if (inner.w > 0 && inner.h > 0 && s.fill.a > 0.0f) {
         SetColor(renderer_, s.fill);
+        ++drawCalls_;
         SDL_RenderFillRect(renderer_, &inner);
       }
     } else if (s.fill.a > 0.0f) {
       SetColor(renderer_, s.fill);
+      ++drawCalls_;
       SDL_RenderFillRect(renderer_, &box);
     }
     return;
@@ -160,6 +167,7 @@ void FrameRenderer::DrawItem(const DrawShape& s, FontLibrary&) {
     if (!tex) return;
     SDL_Rect dst{Px(s.x + s.centerX - at.pivotInPictureX), Px(s.y + s.centerY - at.pivotInPictureY),
                  at.width, at.height};
+    ++drawCalls_;
     SDL_RenderCopy(renderer_, tex->texture, nullptr, &dst);
     return;
   }
@@ -167,6 +175,7 @@ void FrameRenderer::DrawItem(const DrawShape& s, FontLibrary&) {
   if (!tex) return;
   if (upright && !s.flipX && !s.flipY && w == Px(s.w) && h == Px(s.h)) {
     SDL_Rect dst{Px(s.x), Px(s.y), w, h};
+    ++drawCalls_;
     SDL_RenderCopy(renderer_, tex->texture, nullptr, &dst);
     return;
   }
@@ -174,6 +183,7 @@ void FrameRenderer::DrawItem(const DrawShape& s, FontLibrary&) {
                                                         (s.flipY ? SDL_FLIP_VERTICAL : 0));
   SDL_FRect dst{s.x, s.y, s.w, s.h};
   SDL_FPoint center{s.centerX, s.centerY};
+  ++drawCalls_;
   SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &dst, s.angle, &center, flip);
 }
 
@@ -184,6 +194,7 @@ void FrameRenderer::DrawItem(const DrawParticles& p, FontLibrary&) {
     if (!p.round || size <= 2) {
       SetColor(renderer_, d.color);
       SDL_Rect r{Px(d.x - size * 0.5f), Px(d.y - size * 0.5f), size, size};
+      ++drawCalls_;
       SDL_RenderFillRect(renderer_, &r);
       continue;
     }
@@ -195,6 +206,7 @@ void FrameRenderer::DrawItem(const DrawParticles& p, FontLibrary&) {
     SDL_SetTextureColorMod(tex->texture, d.color.r8(), d.color.g8(), d.color.b8());
     SDL_SetTextureAlphaMod(tex->texture, d.color.a8());
     SDL_Rect r{Px(d.x - size * 0.5f), Px(d.y - size * 0.5f), size, size};
+    ++drawCalls_;
     SDL_RenderCopy(renderer_, tex->texture, nullptr, &r);
     SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex->texture, 255);
@@ -208,6 +220,7 @@ void FrameRenderer::DrawItem(const DrawStrip& s, FontLibrary&) {
   for (const DrawStrip::Vertex& sv : s.vertices) {
     v.push_back(SDL_Vertex{SDL_FPoint{sv.x, sv.y}, ToSdl(sv.color), SDL_FPoint{0.0f, 0.0f}});
   }
+  ++drawCalls_;
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), s.indices.data(),
                      static_cast<int>(s.indices.size()));
 }
@@ -256,6 +269,7 @@ void FrameRenderer::DrawTextPass(const DrawText& t, FontLibrary& fonts, float dx
     if (!tex) continue;
     SDL_SetTextureAlphaMod(tex->texture, c.a8());
     SDL_Rect dst{Px(x), Px(y), tex->w, tex->h};
+    ++drawCalls_;
     SDL_RenderCopy(renderer_, tex->texture, nullptr, &dst);
   }
 }

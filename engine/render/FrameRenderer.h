@@ -24,6 +24,8 @@ class FrameRenderer {
 
   void Draw(const DrawList& list, FontLibrary& fonts);
   SDL_Renderer* renderer() const { return renderer_; }
+  // What the last frame asked the SDL renderer to draw, in calls.
+  size_t drawCalls() const { return drawCalls_; }
   size_t cachedTextures() const { return shapes_.size() + texts_.size(); }
 
  private:
@@ -74,6 +76,7 @@ class FrameRenderer {
   // The software renderer turns and flips pictures slowly, so it gets them ready-made.
   bool software_ = false;
   uint64_t frame_ = 0;
+  size_t drawCalls_ = 0;
   std::unordered_map<ShapeKey, Cached, ShapeKeyHash> shapes_;
   std::unordered_map<TextKey, Cached, TextKeyHash> texts_;
 };
