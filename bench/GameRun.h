@@ -98,8 +98,9 @@ inline void KeepCoopRecord(int players) {
 // player, a co-op game of that many heroes.
 class Run {
  public:
-  explicit Run(int players = 1)
-      : harness_(std::make_unique<engine::testing::Harness>(GameOptions())) {
+  explicit Run(int players = 1) : Run(GameOptions(), players) {}
+  explicit Run(engine::testing::HarnessOptions options, int players = 1)
+      : harness_(std::make_unique<engine::testing::Harness>(std::move(options))) {
     if (players > 1) KeepCoopRecord(players);
     harness_->StartScene("Dungeon-Day14");
     lc_ = game::LevelCreator::GetLevelCreator();

@@ -1,5 +1,10 @@
 #include "engine/render/FontLibrary.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -91,6 +96,23 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
   while (!open_.empty()) Close(open_.begin());
   if (ttfReady_) TTF_Quit();
+  for (auto& [path, file] : mapped_) {
+    if (file.data) munmap(const_cast<void*>(file.data), file.size);
+  }
+}
+
+const FontLibrary::MappedFile& FontLibrary::Mapped(const std::string& path) {
+  auto [it, added] = mapped_.try_emplace(path);
+  if (!added) return it->second;
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return it->second;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && st.st_size > 0) {
+    void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (data != MAP_FAILED) it->second = MappedFile{data, static_cast<size_t>(st.st_size)};
+  }
+  close(fd);
+  return it->second;
 }
 
 void FontLibrary::Close(std::map<FontKey, OpenFont>::iterator it) {
@@ -215,7 +237,13 @@ FontLibrary::OpenFont* FontLibrary::Open(const FontKey& wanted) {
   FontKey fallback = key;
   fallback.face = kDefaultFace;
   if (key.face != kDefaultFace && unopenable_.contains(path)) return Open(fallback);
-  TTF_Font* font = TTF_OpenFont(path.c_str(), key.size);
+  TTF_Font* font = nullptr;
+  if (const MappedFile& file = Mapped(path); file.data) {
+    SDL_RWops* rw = SDL_RWFromConstMem(file.data, static_cast<int>(file.size));
+    if (rw) font = TTF_OpenFontRW(rw, 1, key.size);
+  } else {
+    font = TTF_OpenFont(path.c_str(), key.size);
+  }
   if (font) {
     if (emulated != TTF_STYLE_NORMAL) TTF_SetFontStyle(font, emulated);
   } else if (key.face != kDefaultFace) {

@@ -95,7 +95,17 @@ class FontLibrary {
   void Close(std::map<FontKey, OpenFont>::iterator it);
   const std::string& PathFor(const Face& face, bool bold, bool italic, int& emulatedStyle) const;
 
+  // A font file mapped into memory once, for every size and style opened from it: opening a
+  // size then reads the file's tables from memory instead of seeking and reading the file.
+  struct MappedFile {
+    const void* data = nullptr;
+    size_t size = 0;
+  };
+  // The file's mapping, made on first use; empty when the file cannot be mapped.
+  const MappedFile& Mapped(const std::string& path);
+
   bool ttfReady_ = false;
+  std::unordered_map<std::string, MappedFile> mapped_;
   bool reportedNoFont_ = false;
   std::vector<Face> faces_;
   int cjkFace_ = -1;

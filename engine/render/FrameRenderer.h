@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
@@ -14,7 +15,10 @@ namespace engine {
 
 // Draws a DrawList with one SDL renderer: the window's, or a software renderer over an
 // off-screen surface for screenshots and benchmarks, so both show the same picture. Shapes and
-// text runs are rasterised once into textures that stay cached while they keep being drawn.
+// text runs are rasterised once into pictures that stay cached while they keep being drawn.
+// Small pictures share a few big atlas textures, so that runs of them are one draw call for an
+// accelerated renderer; a picture's overall alpha is applied when it is drawn, so a fading
+// shape keeps its picture.
 class FrameRenderer {
  public:
   explicit FrameRenderer(SDL_Renderer* renderer);
@@ -24,7 +28,11 @@ class FrameRenderer {
 
   void Draw(const DrawList& list, FontLibrary& fonts);
   SDL_Renderer* renderer() const { return renderer_; }
+  // What the last frame asked the SDL renderer to draw, in calls.
+  size_t drawCalls() const { return drawCalls_; }
   size_t cachedTextures() const { return shapes_.size() + texts_.size(); }
+  // Atlas textures in use.
+  size_t atlasPages() const { return pages_.size(); }
 
  private:
   struct ShapeKey {
@@ -51,8 +59,21 @@ class FrameRenderer {
   };
   struct Cached {
     SDL_Texture* texture = nullptr;
+    // Where the picture lies in its texture (all of it, for a texture of its own).
+    SDL_Rect src{0, 0, 0, 0};
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
+    // The atlas page holding it, or -1 for a texture of its own.
+    int page = -1;
+    // Every pixel fully opaque: copied without blending when drawn at full alpha.
+    bool opaque = false;
+  };
+  // One atlas texture, filled shelf by shelf from the top; space comes back only when every
+  // picture on it has gone.
+  struct Page {
+    SDL_Texture* texture = nullptr;
+    int shelfY = 0, shelfH = 0, cursorX = 0;
+    int live = 0;
   };
 
   void DrawItem(const DrawFill& f, FontLibrary& fonts);
@@ -68,14 +89,27 @@ class FrameRenderer {
   const Cached* ShapeTexture(const DrawShape& s, const ShapePlacement& at);
   const Cached* TextTexture(const FontKey& font, const std::string& text, Color color,
                             FontLibrary& fonts);
+  // Keeps a freshly rasterised picture (taking the surface): on an atlas page when it is small
+  // enough, in a texture of its own otherwise. False when the renderer refused it.
+  bool Store(SDL_Surface* surface, bool opaque, Cached& into);
+  // Room for a w x h picture on some page (a new page if need be); -1 when there is none.
+  int PlaceOnPage(int w, int h, SDL_Rect& at);
+  void Release(const Cached& c);
+  // What of a shape's alpha is applied when its picture is copied rather than in the picture.
+  float FadeOf(const DrawShape& s) const;
+  void SetModulation(const Cached& c, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+  // Copies a cached picture with a colour and alpha modulation (255: as it is).
+  void Copy(const Cached& c, const SDL_Rect& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
   void Evict();
 
   SDL_Renderer* renderer_;
   // The software renderer turns and flips pictures slowly, so it gets them ready-made.
   bool software_ = false;
   uint64_t frame_ = 0;
+  size_t drawCalls_ = 0;
   std::unordered_map<ShapeKey, Cached, ShapeKeyHash> shapes_;
   std::unordered_map<TextKey, Cached, TextKeyHash> texts_;
+  std::vector<Page> pages_;
 };
 
 }  // namespace engine

@@ -410,6 +410,26 @@ void RenderWorld::AfterLateUpdate() {
   Simulate(static_cast<float>(engine_.time().deltaTime));
   UpdateVisibility();
   BuildDrawList();
+  WarmNextFont();
+}
+
+std::shared_ptr<std::shared_ptr<const TextLayout>> RenderWorld::QueueFontWarmup(
+    const TextSettings& settings) {
+  auto ticket = std::make_shared<std::shared_ptr<const TextLayout>>();
+  warmups_.push_back(PendingWarmup{settings, ticket});
+  return ticket;
+}
+
+void RenderWorld::WarmNextFont() {
+  while (!warmups_.empty()) {
+    PendingWarmup next = std::move(warmups_.front());
+    warmups_.pop_front();
+    // A request whose ticket is gone is skipped: nobody waits for it.
+    if (auto ticket = next.ticket.lock()) {
+      *ticket = text().Warm(next.settings);
+      return;
+    }
+  }
 }
 
 void RenderWorld::Simulate(float dt) {

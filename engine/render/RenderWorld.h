@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,9 @@ class RenderWorld final : public EngineModule {
 
   FontLibrary& fonts();
   TextLayouter& text();
+  // FontWarmup's queue: one request is served a frame, after the draw list is built.
+  std::shared_ptr<std::shared_ptr<const TextLayout>> QueueFontWarmup(const TextSettings& settings);
+  size_t pendingFontWarmups() const { return warmups_.size(); }
 
   const DrawList& drawList() const { return drawList_; }
   // The last frame's draw list built again the slow way, from nothing: every listed renderer
@@ -307,6 +311,12 @@ class RenderWorld final : public EngineModule {
   std::vector<Hold> settledTailHolds_;
   std::vector<uint64_t> settledTailSeen_;
   bool drawnOnce_ = false;
+  struct PendingWarmup {
+    TextSettings settings;
+    std::weak_ptr<std::shared_ptr<const TextLayout>> ticket;
+  };
+  void WarmNextFont();
+  std::deque<PendingWarmup> warmups_;
 };
 
 }  // namespace engine

@@ -33,14 +33,15 @@ Harness::Harness(HarnessOptions options)
   LogSink::Get().SetEchoToStderr(options.echoLog);
   LogSink::Get().SetKeepLines(options.keepLog);
   EngineConfig config;
-  config.headless = true;
+  std::unique_ptr<Backend> backend = options.backend ? options.backend() : nullptr;
+  config.headless = backend == nullptr;
   config.seed = options.seed;
   config.dataDir = dataDir_;
   config.screenWidth = options.screenWidth;
   config.screenHeight = options.screenHeight;
   config.frameLength = options.frameLength;
   config.consoleLines = options.console;
-  engine_ = std::make_unique<Engine>(config);
+  engine_ = std::make_unique<Engine>(config, std::move(backend));
   engine_->audio().SetKeepRecords(options.keepSoundRecords);
   WallClock::Set(kDefaultWallClock);
   if (options.content) options.content(*engine_);

@@ -33,6 +33,8 @@ struct HarnessOptions {
   std::string dataDir;
   // Developer-console lines for the game's console, as the --console switch gives them.
   std::string console;
+  // Makes the backend to run on (a real window, for benchmarks of drawing); unset: headless.
+  std::function<std::unique_ptr<Backend>()> backend;
 };
 
 // A headless engine for tests: a fresh temporary data folder, a seeded random stream, a fixed

@@ -7,8 +7,6 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/render/TextLayouter.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Hero.h"
 #include "game/core/PooledObject.h"
@@ -85,13 +83,11 @@ engine::Ref<PoolManager> PoolManager::Global;
 
 void PoolManager::Awake() {
   Global = this;
-  if (engine::Engine* e = engine::Engine::Current()) {
-    // The floating text's template draws in the default face, in no style but the markup's.
-    engine::TextSettings settings;
-    for (int size = 1; size <= FloatingText::LargestFontSize; ++size) {
-      settings.fontSize = size;
-      floatingTextFonts_.push_back(e->render().text().Warm(settings));
-    }
+  // The floating text's template draws in the default face, in no style but the markup's.
+  engine::TextSettings settings;
+  for (int size = 1; size <= FloatingText::LargestFontSize; ++size) {
+    settings.fontSize = size;
+    floatingTextFonts_.push_back(engine::FontWarmup::Request(settings));
   }
 }
 

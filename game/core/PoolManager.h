@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/FontWarmup.h"
 
 namespace engine {
 class GameObject;
@@ -59,7 +60,7 @@ class PoolManager : public engine::Behaviour {
  private:
   // Every size a floating text passes through while it grows, opened and shaped while the game
   // loads and kept open: else the fight that first shows a size pays for a fresh font.
-  std::vector<std::shared_ptr<const engine::TextLayout>> floatingTextFonts_;
+  std::vector<engine::FontWarmup::Ticket> floatingTextFonts_;
 };
 
 }  // namespace game

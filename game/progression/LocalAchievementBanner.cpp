@@ -7,8 +7,6 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RectTransform.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/render/TextLayouter.h"
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
 #include "game/core/LanguageManager.h"
@@ -79,14 +77,13 @@ void LocalAchievementBanner::UpdateUI() {
 }
 
 void LocalAchievementBanner::WarmFonts() {
-  engine::Engine* e = engine::Engine::Current();
-  if (!e || !text) return;
+  if (!text) return;
   engine::TextSettings settings;
   settings.font = text->font();
   // The text's own size spaces the empty lines between the three.
   for (int size : {kHeadingSize, kTitleSize, kDescriptionSize, text->fontSize()}) {
     settings.fontSize = size;
-    warmFonts_.push_back(e->render().text().Warm(settings));
+    warmFonts_.push_back(engine::FontWarmup::Request(settings));
   }
 }
 

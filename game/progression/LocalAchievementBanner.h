@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/render/FontWarmup.h"
 #include "game/core/SmoothStepHelperRealTime.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ class LocalAchievementBanner : public engine::Behaviour {
  private:
   void SetY(float y);
 
-  std::vector<std::shared_ptr<const engine::TextLayout>> warmFonts_;
+  std::vector<engine::FontWarmup::Ticket> warmFonts_;
 };
 
 }  // namespace game

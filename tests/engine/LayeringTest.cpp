@@ -100,13 +100,7 @@ TEST(LayeringTest, NoGameFileIncludesAnEngineInternal) {
   const std::set<std::string> internal = InternalHeaders(root / "engine", missing);
   EXPECT_EQ(missing, std::vector<std::string>{}) << "a listed internal header is gone";
   ASSERT_TRUE(internal.contains("engine/render/RenderWorld.h"));
-  // The font warm-ups still reach the text cache through the render world, until the render
-  // module offers a public call for it.
-  const std::set<std::string> allowed = {
-      "core/PoolManager.cpp engine/render/RenderWorld.h",
-      "progression/LocalAchievementBanner.cpp engine/render/RenderWorld.h",
-  };
-  EXPECT_EQ(InternalIncludesUnder(root / "game", internal, allowed), std::vector<std::string>{});
+  EXPECT_EQ(InternalIncludesUnder(root / "game", internal, {}), std::vector<std::string>{});
 }
 
 // The checks themselves, on trees of their own: an include is found whatever its spelling,

@@ -41,6 +41,8 @@ class SdlBackend final : public Backend {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   bool softwareRenderer() const { return software_; }
+  // Draw calls of the last frame presented.
+  size_t lastDrawCalls() const { return frame_->drawCalls(); }
   // Copies the next presented frame as the window shows it; TakeCapture hands it over.
   void CaptureNextFrame() { captureWanted_ = true; }
   std::optional<PixelImage> TakeCapture();

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/FontWarmup.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/TextLayouter.h"
@@ -241,6 +242,37 @@ TEST_F(FontLibraryTest, ALayoutNobodyAsksForIsDroppedAndBuiltAlikeWhenAskedAgain
   const engine::Vector2 again = text().Measure("-1234", damage);
   EXPECT_EQ(again.x, size.x);
   EXPECT_EQ(again.y, size.y);
+}
+
+TEST_F(FontLibraryTest, WarmedSizesOpenOneAFrameInTheOrderAskedAndStayOpenWhileTheirTicketIsKept) {
+  // Sizes no other text in the scene uses.
+  const std::vector<int> sizes = {7, 23, 31};
+  std::vector<engine::FontWarmup::Ticket> tickets;
+  engine::TextSettings settings;
+  for (int size : sizes) {
+    settings.fontSize = size;
+    tickets.push_back(engine::FontWarmup::Request(settings));
+  }
+  // Let go before its turn: never opened.
+  settings.fontSize = 37;
+  engine::FontWarmup::Ticket dropped = engine::FontWarmup::Request(settings);
+  dropped.reset();
+  for (const auto& t : tickets) ASSERT_TRUE(t && !*t) << "nothing is warmed before a frame";
+  EXPECT_EQ(Open({7, 23, 31}), (std::vector<bool>{false, false, false}));
+
+  h.Step(1);
+  EXPECT_EQ(Open({7, 23, 31}), (std::vector<bool>{true, false, false}));
+  h.Step(1);
+  EXPECT_EQ(Open({7, 23, 31}), (std::vector<bool>{true, true, false}));
+  h.Step(2);
+  EXPECT_EQ(Open({7, 23, 31, 37}), (std::vector<bool>{true, true, true, false}));
+  for (const auto& t : tickets) EXPECT_TRUE(*t) << "each ticket holds its warm layout";
+
+  Idle();
+  EXPECT_EQ(Open({7, 23, 31}), (std::vector<bool>{true, true, true})) << "held by the tickets";
+  tickets.clear();
+  Idle();
+  EXPECT_EQ(Open({7, 23, 31}), (std::vector<bool>{false, false, false}));
 }
 
 }  // namespace
