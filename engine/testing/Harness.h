@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -33,6 +34,8 @@ struct HarnessOptions {
   std::string dataDir;
   // Developer-console lines for the game's console, as the --console switch gives them.
   std::string console;
+  // Platform marker tags, as the --platform switch gives them.
+  std::vector<std::string> platformMarkers;
 };
 
 // A headless engine for tests: a fresh temporary data folder, a seeded random stream, a fixed

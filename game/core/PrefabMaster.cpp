@@ -48,6 +48,7 @@
 #include "game/input/CursorManager.h"
 #include "game/input/HeroInput.h"
 #include "game/input/MimAction.h"
+#include "game/input/MobileButtonArea.h"
 #include "game/items/BaseballGrenade.h"
 #include "game/items/RocketLauncher.h"
 #include "game/items/RocketLauncherRocket.h"
@@ -213,6 +214,11 @@ void PrefabMaster::OpenInventory(MassiveGui& menu, Hero& opener) {
   menu.UpdateShieldItems();
   menu.UpdatePotionItems();
   menu.UpdateHeadgearItems();
+  MobileButtonArea* touch = opener.mobileButtonArea.get();
+  if (touch && touch->youAcquiredAGarment && touch->youAcquiredAGarment->activeSelf()) {
+    touch->youAcquiredAGarment->SetActive(false);
+    touch->needToShowHowToOpenInventory = false;
+  }
   menu.SlideUp();
 }
 

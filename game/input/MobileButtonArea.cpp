@@ -8,7 +8,9 @@
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/Touch.h"
+#include "engine/math/Rect.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
@@ -175,6 +177,12 @@ void MobileButtonArea::SetUpLayout() {
     if (engine::PlayerPrefs::HasKey(key)) *value = engine::PlayerPrefs::GetFloat(key);
   }
   ApplyLayout();
+  if (WeaponWheel* wheelScreen = Wheel(hero.get())) {
+    for (engine::ScreenText* text :
+         {wheelScreen->normalModeText.get(), wheelScreen->editModeText.get()}) {
+      if (text) text->SetFontSize(kWheelTextFontSize);
+    }
+  }
   needToShowHowToSwitchItems = true;
   needToShowHowToOpenInventory = true;
   if (interactImage && interactImage->transform()->parent()) {
@@ -267,16 +275,22 @@ void MobileButtonArea::Classify(const engine::Touch& touch, bool menuOpen) {
   const float W = static_cast<float>(engine::Screen::width());
   const float H = static_cast<float>(engine::Screen::height());
 
-  // The death screen's two halves, under its high-score table.
+  // The high-score table: its page switch along the kittens header, and the death screen's
+  // two halves under the table.
   MyUI* ui = hero ? hero->ui.get() : nullptr;
   HighScoresGUI* scores = ui ? ui->highScoresGUI.get() : nullptr;
-  if (scores && scores->gameObject()->activeInHierarchy() && began &&
-      Shown(scores->mobileQuickRestart.get()) && at.y <= kDeathScreenButtonsTop * H &&
-      ui->youHaveDied) {
-    if (at.x < 0.5f * W) {
-      ui->youHaveDied->mobileDoReturnHome = true;
-    } else {
-      ui->youHaveDied->mobileDoQuickRestart = true;
+  if (scores && scores->gameObject()->activeInHierarchy() && began) {
+    const engine::Rect header = scores->kittens ? scores->kittens->GetPixelRect() : engine::Rect();
+    if (scores->kittens && at.y >= header.yMin() - kHighScoreSwitchReach) {
+      if (at.x < header.center().x) highScoreLeftDown = true;
+      if (at.x > header.center().x) highScoreRightDown = true;
+    } else if (Shown(scores->mobileQuickRestart.get()) && at.y <= kDeathScreenButtonsTop * H &&
+               ui->youHaveDied) {
+      if (at.x < 0.5f * W) {
+        ui->youHaveDied->mobileDoReturnHome = true;
+      } else {
+        ui->youHaveDied->mobileDoQuickRestart = true;
+      }
     }
   }
 
@@ -510,6 +524,14 @@ void MobileButtonArea::LateUpdate() {
   }
   MassiveGui* menu = Menu(h);
   const bool menuShown = menu && menu->IsVisible();
+  // The arrows stand just left of the menu's window, wherever the window is.
+  const bool menuStill = menuShown && !menu->slidingUp && !menu->slidingDown;
+  if (menuStill && Shown(trianglePanel.get()) && menu->background) {
+    if (auto* arrows = trianglePanel->GetComponent<engine::RectTransform>()) {
+      arrows->SetAnchoredPosition({menu->background->GetPixelRect().xMin() - kArrowsGapToMenu,
+                                   arrows->anchoredPosition().y});
+    }
+  }
   if (!menuShown && h && h->isAlive && h->CanDoStuff() &&
       !(ui && ui->highScoresGUI && ui->highScoresGUI->gameObject()->activeInHierarchy()) &&
       !Shown(iconsContainer.get())) {
