@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/Touch.h"
@@ -527,9 +528,14 @@ void MobileButtonArea::LateUpdate() {
   // The arrows stand just left of the menu's window, wherever the window is.
   const bool menuStill = menuShown && !menu->slidingUp && !menu->slidingDown;
   if (menuStill && Shown(trianglePanel.get()) && menu->background) {
-    if (auto* arrows = trianglePanel->GetComponent<engine::RectTransform>()) {
-      arrows->SetAnchoredPosition({menu->background->GetPixelRect().xMin() - kArrowsGapToMenu,
-                                   arrows->anchoredPosition().y});
+    auto* arrows = trianglePanel->GetComponent<engine::RectTransform>();
+    const engine::Transform* parent = trianglePanel->transform()->parent();
+    auto* frame = parent ? parent->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (arrows && frame) {
+      // The window's edge is in screen pixels; the column is placed in its parent's units.
+      const float pixels = menu->background->GetPixelRect().xMin() - kArrowsGapToMenu;
+      const float x = (pixels - frame->GetScreenRect().xMin()) / frame->screenScale().x;
+      arrows->SetAnchoredPosition({x, arrows->anchoredPosition().y});
     }
   }
   if (!menuShown && h && h->isAlive && h->CanDoStuff() &&
