@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -11,12 +12,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
+#include "engine/input/InputState.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
+#include "game/core/Hero.h"
 #include "game/core/PrefKeys.h"
+#include "game/hud/MyUI.h"
 #include "game/input/ScreenSizeInfo.h"
+#include "game/menu/MassiveGui.h"
+#include "game/menu/MassiveGuiCategory.h"
+#include "game/menu/MassiveGuiPanelItem.h"
 
 namespace {
 
@@ -125,6 +133,81 @@ TEST(MobileScreenResizerTest, ADesktopKeepsItsWindowAndTheSizeRecordReachesTheGa
   ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "Dungeon-Day14");
   EXPECT_NE(engine::GameObject::FindWithTag(ScreenSizeInfo::kTag), nullptr);
   EXPECT_EQ(ScreenSizeInfo::mobileScreenMaxWidth, 1920);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of the menu's screen-size list, by label.
+std::vector<game::MassiveGuiPanelItem*> ScreenSizeRows() {
+  std::vector<game::MassiveGuiPanelItem*> rows;
+  game::Hero* hero = game::Hero::GetHero();
+  if (!hero || !hero->ui || !hero->ui->massiveGui) return rows;
+  for (const auto& category : hero->ui->massiveGui->categories) {
+    if (!category) continue;
+    for (const auto& row : category->items) {
+      if (row && row->useMobileScreenSize) rows.push_back(row.get());
+    }
+  }
+  return rows;
+}
+
+// A phone's video options list the sizes from its own screen down; the one chosen is used
+// at once and again at the next start.
+TEST(MobileScreenResizerTest, TheChosenScreenSizeRowHoldsAfterARestart) {
+  const std::string dataDir =
+      (std::filesystem::temp_directory_path() / "ashcrondel-screen-size-test").string();
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+  engine::testing::HarnessOptions options;
+  options.content = game::RegisterContent;
+  options.screenWidth = 1920;
+  options.screenHeight = 1080;
+  options.platformMarkers = {"IS_ANDROID"};
+  options.dataDir = dataDir;
+  {
+    engine::testing::Harness h(options);
+    h.engine().StartScene(0);
+    h.StepSeconds(12.0f);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "Dungeon-Day14");
+    EXPECT_EQ(engine::GameObject::FindWithTag("IS_DESKTOP"), nullptr);
+    EXPECT_EQ(engine::Screen::width(), 1152);
+    std::vector<std::string> labels;
+    for (const game::MassiveGuiPanelItem* row : ScreenSizeRows()) labels.push_back(row->textOrig);
+    const std::vector<std::string> expected = {"1920 \u00d7 1080", "1728 \u00d7 972",
+                                               "1536 \u00d7 864",  "1344 \u00d7 756",
+                                               "1152 \u00d7 648",  "960 \u00d7 540"};
+    EXPECT_EQ(labels, expected);
+    EXPECT_TRUE(h.LogContains("Mobile max res: 1920 x 1080"));
+    ASSERT_EQ(ScreenSizeRows().size(), expected.size());
+    // The row is chosen in the open menu with the touch strip's Confirm button.
+    game::MassiveGui& menu = *game::Hero::GetHero()->ui->massiveGui;
+    game::MassiveGuiPanelItem* chosen = ScreenSizeRows()[3];
+    for (const auto& category : menu.categories) {
+      if (category && category->IndexOf(chosen) >= 0) category->SetAsCurrentCategory();
+    }
+    menu.SlideUp();
+    h.StepSeconds(1.0f);
+    ASSERT_TRUE(menu.IsVisible());
+    menu.currentCategory->SetSelectedItem(chosen);
+    const engine::Vector2 confirm{0.7f * static_cast<float>(engine::Screen::width()),
+                                  0.05f * static_cast<float>(engine::Screen::height())};
+    h.engine().input().SubmitTouch(1, engine::TouchPhase::Began, confirm);
+    h.Step(2);
+    h.engine().input().SubmitTouch(1, engine::TouchPhase::Ended, confirm);
+    h.Step(1);
+    EXPECT_EQ(engine::Screen::width(), 1344);
+    EXPECT_EQ(engine::Screen::height(), 756);
+  }
+  {
+    engine::testing::Harness h(options);
+    h.engine().StartScene(0);
+    h.Step();
+    EXPECT_EQ(engine::Screen::width(), 1344);
+    EXPECT_EQ(engine::Screen::height(), 756);
+  }
+  std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace
