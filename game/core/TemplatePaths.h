@@ -33,6 +33,7 @@ inline constexpr const char* kLilWizard = "Prefabs/People/LilWizard";
 inline constexpr const char* kMerchant = "Prefabs/People/Merchant";
 inline constexpr const char* kOldMan1 = "Prefabs/People/OldMan1";
 inline constexpr const char* kPunisher = "Prefabs/People/Punisher";
+inline constexpr const char* kAudiophile = "Prefabs/People/Audiophile";
 inline constexpr const char* kQuestGiver = "Prefabs/People/QuestGiver";
 inline constexpr const char* kQuestGiverApparition = "Prefabs/People/QuestGiverApparition";
 inline constexpr const char* kVuvozized = "Prefabs/People/Vuvozized";
