@@ -105,6 +105,24 @@ bool EditorPaused(const MobileButtonPositionEditor* editor) {
   return editor && editor->IsShown() && editor->mode == MobileButtonPositionEditorMode::Paused;
 }
 
+// The wheel's instructions grow to the touch size, on a plate wide enough for two lines of it
+// (sizes chosen).
+constexpr float kWheelTouchTextWidth = 760.0f;
+constexpr float kWheelTouchPlateWidth = 800.0f;
+constexpr float kWheelTouchPlateHeight = 96.0f;
+
+void EnlargeWheelText(engine::ScreenText& text) {
+  text.SetFontSize(MobileButtonArea::kWheelTextFontSize);
+  text.SetWrapWidth(kWheelTouchTextWidth);
+  const engine::Transform* box = text.transform()->parent();
+  auto* plate = box ? box->gameObject()->GetComponent<engine::ScreenTexture>() : nullptr;
+  if (!plate) return;
+  const engine::Vector2 centre = plate->pixelInset().center();
+  plate->SetPixelInset({centre.x - kWheelTouchPlateWidth * 0.5f,
+                        centre.y - kWheelTouchPlateHeight * 0.5f, kWheelTouchPlateWidth,
+                        kWheelTouchPlateHeight});
+}
+
 }  // namespace
 
 bool MobileButtonArea::AnyTouchDown() {
@@ -181,7 +199,7 @@ void MobileButtonArea::SetUpLayout() {
   if (WeaponWheel* wheelScreen = Wheel(hero.get())) {
     for (engine::ScreenText* text :
          {wheelScreen->normalModeText.get(), wheelScreen->editModeText.get()}) {
-      if (text) text->SetFontSize(kWheelTextFontSize);
+      if (text) EnlargeWheelText(*text);
     }
   }
   needToShowHowToSwitchItems = true;
