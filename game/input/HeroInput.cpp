@@ -13,8 +13,6 @@
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
 #include "engine/storage/PersistentFiles.h"
-#include "engine/storage/nrbf/FieldReader.h"
-#include "engine/storage/nrbf/ObjectBuilder.h"
 #include "engine/storage/nrbf/SystemTypes.h"
 #include "engine/time/Time.h"
 #include "game/core/FileLoader.h"
@@ -48,7 +46,7 @@ struct Default {
   const char* pad;
 };
 
-// The default table, in field order.
+// The default binding of each action.
 const std::array<Default, 17> kDefaults{{
     {MimAction::MoveUp, 119, "D-Pad Up"},
     {MimAction::MoveDown, 115, "D-Pad Down"},
@@ -68,11 +66,6 @@ const std::array<Default, 17> kDefaults{{
     {MimAction::Pause, engine::KeyCode::Escape, "Start"},
     {MimAction::ShowWeaponWheel, engine::KeyCode::LeftShift, "B / Circle"},
 }};
-
-const std::array<const char*, 17> kFieldNames{
-    "moveUp",     "moveDown", "moveLeft", "moveRight", "jump",           "attack",
-    "interact",   "block",    "prevItem", "nextItem",  "showInventory",  "combatLog",
-    "devConsole", "confirm",  "goBack",   "pause",     "showWeaponWheel"};
 
 HeroInputOption DefaultFor(const Default& entry, const std::string& prefix) {
   HeroInputOption option;
@@ -454,51 +447,6 @@ bool HeroInput::GetButtonUp(std::string_view name, Hero* hero) {
   return Button(name, hero, Phase::Up);
 }
 
-std::optional<HeroInputOption>* HeroInput::BindingField(MimAction action) {
-  switch (action) {
-    case MimAction::Pause:
-      return &pause;
-    case MimAction::MoveUp:
-      return &moveUp;
-    case MimAction::MoveDown:
-      return &moveDown;
-    case MimAction::Confirm:
-      return &confirm;
-    case MimAction::GoBack:
-      return &goBack;
-    case MimAction::MoveLeft:
-      return &moveLeft;
-    case MimAction::MoveRight:
-      return &moveRight;
-    case MimAction::Jump:
-      return &jump;
-    case MimAction::Attack:
-      return &attack;
-    case MimAction::PrevItem:
-      return &prevItem;
-    case MimAction::NextItem:
-      return &nextItem;
-    case MimAction::ShieldBlock:
-      return &block;
-    case MimAction::Interact:
-      return &interact;
-    case MimAction::ShowInventory:
-      return &showInventory;
-    case MimAction::CombatLog:
-      return &combatLog;
-    case MimAction::DevConsole:
-      return &devConsole;
-    case MimAction::ShowWeaponWheel:
-      return &showWeaponWheel;
-  }
-  return nullptr;
-}
-
-const HeroInputOption* HeroInput::Binding(MimAction action) const {
-  const std::optional<HeroInputOption>* field = const_cast<HeroInput*>(this)->BindingField(action);
-  return field && *field ? &**field : nullptr;
-}
-
 void HeroInput::Init(Hero* hero, bool useDefaults) {
   if (!hero) return;
   const std::string prefix = "P" + std::to_string(hero->player.number) + " ";
@@ -560,46 +508,6 @@ bool HeroInput::SaveInputToFile(Hero* hero) {
   }
   engine::Log(path + " saved successfully");
   return true;
-}
-
-engine::nrbf::Value ToValue(const HeroInput& input) {
-  namespace nrbf = engine::nrbf;
-  nrbf::ObjectBuilder builder("HeroInput");
-  for (size_t i = 0; i < kDefaults.size(); ++i) {
-    const HeroInputOption* option = input.Binding(kDefaults[i].action);
-    if (option) {
-      builder.Add(kFieldNames[i], ToValue(*option));
-    } else {
-      builder.Add(kFieldNames[i],
-                  nrbf::MemberType::Class("HeroInputOption", std::string(nrbf::kGameLibrary)),
-                  nrbf::Value::Null());
-    }
-  }
-  return builder
-      .Add("playerInputType",
-           nrbf::MakeEnum("LocalCoopSetupInputType", static_cast<int32_t>(input.playerInputType)))
-      .Add("invertDPadXAxis", input.invertDPadXAxis)
-      .Add("invertDPadYAxis", input.invertDPadYAxis)
-      .Add("invertThumbstickXAxis", input.invertThumbstickXAxis)
-      .Add("invertThumbstickYAxis", input.invertThumbstickYAxis)
-      .Build();
-}
-
-void ReadFields(engine::nrbf::FieldReader& in, HeroInput& input) {
-  for (size_t i = 0; i < kDefaults.size(); ++i) {
-    std::optional<HeroInputOption>& field = *input.BindingField(kDefaults[i].action);
-    const engine::nrbf::Value* value = in.Find(kFieldNames[i]);
-    if (!value || value->IsNull()) continue;
-    HeroInputOption option;
-    in.ReadRecord(kFieldNames[i], option,
-                  [](engine::nrbf::FieldReader& r, HeroInputOption& o) { ReadFields(r, o); });
-    field = option;
-  }
-  in.Read("playerInputType", input.playerInputType)
-      .Read("invertDPadXAxis", input.invertDPadXAxis)
-      .Read("invertDPadYAxis", input.invertDPadYAxis)
-      .Read("invertThumbstickXAxis", input.invertThumbstickXAxis)
-      .Read("invertThumbstickYAxis", input.invertThumbstickYAxis);
 }
 
 }  // namespace game

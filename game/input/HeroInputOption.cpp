@@ -1,18 +1,10 @@
 #include "game/input/HeroInputOption.h"
 
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
-#include "engine/storage/nrbf/FieldReader.h"
-#include "engine/storage/nrbf/Format.h"
-#include "engine/storage/nrbf/MemberType.h"
-#include "engine/storage/nrbf/Object.h"
-#include "engine/storage/nrbf/ObjectBuilder.h"
-#include "engine/storage/nrbf/SystemTypes.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 
@@ -64,28 +56,6 @@ std::string Word(const char* letter, const char* stringID) {
   return letter ? std::string(letter) : LanguageManager::GetString(stringID);
 }
 
-// The empty key-code-to-text map as the runtime writes it. Its default comparer for an enum
-// key is the enum comparer: a reader refuses the generic one, which needs IEquatable keys.
-engine::nrbf::Value EmptyKeyCodeDictionary() {
-  namespace nrbf = engine::nrbf;
-  const nrbf::MemberType key = nrbf::MemberType::Class("KeyCode", std::string(nrbf::kGameLibrary));
-  const std::string keyName = nrbf::AssemblyQualifiedName(key);
-  const std::string comparerName =
-      "System.Collections.Generic.EnumEqualityComparer`1[[" + keyName + "]]";
-  static const std::shared_ptr<const nrbf::ClassInfo> comparerClass =
-      nrbf::MakeClass(comparerName, {}, std::string());
-  static const std::shared_ptr<const nrbf::ClassInfo> dictionaryClass =
-      nrbf::MakeClass("System.Collections.Generic.Dictionary`2[[" + keyName + "],[" +
-                          nrbf::AssemblyQualifiedName(nrbf::MemberType::String()) + "]]",
-                      {{"Version", nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)},
-                       {"Comparer", nrbf::MemberType::SystemClass(comparerName)},
-                       {"HashSize", nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)}},
-                      std::string());
-  return nrbf::Object::Make(dictionaryClass,
-                            {nrbf::Value::Of(int32_t{0}), nrbf::Object::Make(comparerClass, {}),
-                             nrbf::Value::Of(int32_t{0})});
-}
-
 }  // namespace
 
 std::string HeroInputOption::GetDisplayName(const Hero* hero) const {
@@ -107,23 +77,6 @@ std::string HeroInputOption::GetDisplayName(const Hero* hero) const {
                 : Word(word.otherLetter, word.otherStringID);
   }
   return name;
-}
-
-engine::nrbf::Value ToValue(const HeroInputOption& option) {
-  namespace nrbf = engine::nrbf;
-  return nrbf::ObjectBuilder("HeroInputOption")
-      .Add("keyboardKeyCode", nrbf::MakeEnum("KeyCode", option.keyboardKeyCode))
-      .Add("keyCodesToStrings", EmptyKeyCodeDictionary())
-      .Add("gamepadButtonString", option.gamepadButtonString)
-      .Build();
-}
-
-void ReadFields(engine::nrbf::FieldReader& in, HeroInputOption& option) {
-  if (const engine::nrbf::Value* code = in.Find("keyboardKeyCode")) {
-    const std::optional<int64_t> number = engine::nrbf::EnumValue(*code);
-    if (number) option.keyboardKeyCode = static_cast<int>(*number);
-  }
-  in.Read("gamepadButtonString", option.gamepadButtonString);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/storage/nrbf/SystemTypes.h"
 #include "engine/storage/nrbf/Writer.h"
 #include "game/core/SavedSettings.h"
+#include "game/input/HeroInput.h"
 #include "game/progression/HighScoreList.h"
 #include "game/progression/SavedChallenges.h"
 #include "game/progression/SavedLocalAchievements.h"
@@ -38,6 +39,18 @@ Value Weapon(int i) {
            MakeList(MemberType::Class("EquipmentAttribute", std::string(kGameLibrary)), attributes))
       .Add("stringIDForName", "")
       .Build();
+}
+
+// A player's bindings as the game saves them: some keys and buttons, one action unbound.
+game::HeroInput Bindings() {
+  game::HeroInput input;
+  input.moveLeft = game::HeroInputOption{97, {}, "P1 D-Pad Left"};
+  input.jump = game::HeroInputOption{32, {}, "P1 A / Cross"};
+  input.attack = game::HeroInputOption{276, {}, ""};
+  input.pause = game::HeroInputOption{27, {}, "P1 Start"};
+  input.playerInputType = static_cast<game::LocalCoopSetupInputType>(1);
+  input.invertDPadYAxis = true;
+  return input;
 }
 
 // A run as the game saves it: two heroes, each with every kind of item.
@@ -122,6 +135,7 @@ std::vector<std::pair<std::string, Value>> Seeds() {
        game::ToValue(game::SavedLocalAchievements{{{"Mmm, Tasty", 1709294400.0}}})},
       {"record-high-scores", game::ToValue(game::HighScoreList{3, {game::HighScore{}}})},
       {"record-settings", game::ToValue(game::SavedSettings())},
+      {"record-bindings", game::ToValue(Bindings())},
   };
 }
 

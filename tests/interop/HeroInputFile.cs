@@ -4,6 +4,7 @@
 //
 //   mono Ashcrondel.exe bindings FILE        prints each binding as name=key|pad, then the rest
 //   mono Ashcrondel.exe write-bindings FILE  writes the bindings that HeroInputInteropTest expects
+//   mono Ashcrondel.exe roundtrip IN OUT     reads the bindings in IN and writes them again to OUT
 
 using System;
 using System.Collections.Generic;
@@ -91,7 +92,13 @@ public static class HeroInputFile {
         using (var stream = File.Create(args[1])) new BinaryFormatter().Serialize(stream, input);
         return 0;
       }
-      Console.Error.WriteLine("usage: bindings FILE | write-bindings FILE");
+      if (args.Length == 3 && args[0] == "roundtrip") {
+        object input;
+        using (var stream = File.OpenRead(args[1])) input = new BinaryFormatter().Deserialize(stream);
+        using (var stream = File.Create(args[2])) new BinaryFormatter().Serialize(stream, input);
+        return 0;
+      }
+      Console.Error.WriteLine("usage: bindings FILE | write-bindings FILE | roundtrip IN OUT");
       return 2;
     } catch (Exception error) {
       Console.WriteLine(error.GetType().Name + ": " + error.Message);
