@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Hero.h"
+#include "game/core/PrefKeys.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/monsters/ObjectAlwaysFacesHero.h"
 #include "game/story/Conversation.h"
@@ -16,8 +17,8 @@
 namespace game {
 namespace {
 
-constexpr const char* kEnableMusic = "enableMusic";
-constexpr const char* kEnableSoundEffects = "enableSoundEffects";
+constexpr const char* kEnableMusic = PrefKeys::enableMusic.key;
+constexpr const char* kEnableSoundEffects = PrefKeys::enableSoundEffects.key;
 constexpr int kOn = 1;
 constexpr int kOff = -1;
 

@@ -39,6 +39,7 @@
 #include "game/core/Layers.h"
 #include "game/core/LoadingBar.h"
 #include "game/core/ObjectIsFlipping.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/ReviveBar.h"
 #include "game/core/RevivingAHero.h"
@@ -211,7 +212,7 @@ Hero* Hero::GetHero() {
 }
 
 bool Hero::AutoEquipBetterLoot() {
-  return engine::PlayerPrefs::GetInt("AutoEquipBetterLoot") == 1;
+  return engine::PlayerPrefs::GetInt(PrefKeys::AutoEquipBetterLoot.key) == PrefKeys::On;
 }
 
 int Hero::PlayerIndex() const {

@@ -27,6 +27,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Layers.h"
 #include "game/core/ObjectIsFlipping.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/ReviveBar.h"
 #include "game/core/RevivingAHero.h"
 #include "game/core/StringReplace.h"
@@ -255,7 +256,7 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
      }},
     {"VsyncTerminal", nullptr, nullptr,
      [](const Hero&, engine::GameObject&) {
-       return InteractionPrompt::Of(engine::PlayerPrefs::GetInt("EnableVsync") == 1
+       return InteractionPrompt::Of(engine::PlayerPrefs::GetInt(PrefKeys::EnableVsync.key) == 1
                                         ? "Hero_DisableVSync"
                                         : "Hero_EnableVSync");
      },

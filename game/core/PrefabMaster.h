@@ -29,7 +29,10 @@ class MassiveGui;
 
 // The scene's registry of object templates: each property loads the template stored at its
 // fixed resource path (on every read) and hands it to the caller, who instantiates it. It also
-// makes the blood splats and scorch marks left on floors and walls.
+// makes the blood splats and scorch marks left on floors and walls. Its jobs sit in files of
+// their own: the registry and the decals in PrefabMaster.cpp, the template accessors in
+// PrefabMasterTemplates.cpp, the pause and inventory opener in PrefabMasterPause.cpp, the
+// explosion resolver in PrefabMasterExplosions.cpp.
 class PrefabMaster : public engine::Behaviour {
   ENGINE_COMPONENT(PrefabMaster)
 

@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kPrefsWipeGuard = "Alpha194Initialised";
+constexpr const char* kPrefsWipeGuard = PrefKeys::Alpha194Initialised.key;
 constexpr float kLogoAlpha = 0.5f;
 constexpr float kBeginTransition = 0.1f;
 constexpr float kVersionAlpha = 0.99f;

@@ -1,4 +1,5 @@
 #include "game/core/VolumeManager.h"
+#include "game/core/PrefKeys.h"
 
 #include <algorithm>
 
@@ -16,8 +17,8 @@
 namespace game {
 namespace {
 
-constexpr const char* kMusicLevelKey = "MusicVolumeLevel";
-constexpr const char* kSfxLevelKey = "SfxVolumeLevel";
+constexpr const char* kMusicLevelKey = PrefKeys::MusicVolumeLevel.key;
+constexpr const char* kSfxLevelKey = PrefKeys::SfxVolumeLevel.key;
 // A level is tenths of full volume.
 constexpr float kLevelStep = 0.1f;
 

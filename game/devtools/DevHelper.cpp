@@ -1,5 +1,7 @@
 #include "game/devtools/DevHelper.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/PlayerPrefsManager.h"
@@ -11,13 +13,12 @@ void DevHelper::Awake() {
 }
 
 void DevHelper::ToggleXInputPlayerPref() {
-  if (engine::PlayerPrefs::GetInt(PrefKeys::EnableXInput.key) == 1) {
-    engine::PlayerPrefs::SetInt(PrefKeys::EnableXInput.key, 0);
-    engine::Log("PlayerPref EnableXInput has been set to 0.");
-  } else {
-    engine::PlayerPrefs::SetInt(PrefKeys::EnableXInput.key, 1);
-    engine::Log("PlayerPref EnableXInput has been set to 1.");
-  }
+  SetXInputPlayerPref(engine::PlayerPrefs::GetInt(PrefKeys::EnableXInput.key) == 1 ? 0 : 1);
+}
+
+void DevHelper::SetXInputPlayerPref(int32_t value) {
+  engine::PlayerPrefs::SetInt(PrefKeys::EnableXInput.key, value);
+  engine::Log("PlayerPref EnableXInput has been set to " + std::to_string(value) + ".");
   PlayerPrefsManager::SavePlayerPrefs();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 
 namespace game {
@@ -11,6 +13,8 @@ class DevHelper : public engine::Behaviour {
  public:
   // 1 becomes 0; anything else becomes 1.
   static void ToggleXInputPlayerPref();
+  // Stores the value and saves the preferences.
+  static void SetXInputPlayerPref(int32_t value);
 
   void Awake() override;
 };

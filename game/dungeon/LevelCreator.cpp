@@ -89,9 +89,6 @@ constexpr float kZaerieChanceInZaerieChallenge = 0.08f;
 constexpr int kDecalsPerNotch = 50;
 // The decal limit of the set-top build, which this build never is.
 constexpr int kDecalLimitNotchesOnJump = 5;
-// One rumble switch per co-op player.
-constexpr const char* kVibrationKeys[PrefKeys::HeroesWithVibrationKeys] = {
-    "Hero0_AllowVibration", "Hero1_AllowVibration", "Hero2_AllowVibration", "Hero3_AllowVibration"};
 constexpr const char* kGameScene = "Dungeon-Day14";
 
 ChallengeType CurrentChallengeType() {
@@ -277,9 +274,10 @@ void LevelCreator::SetFirstRunPreferences() {
     engine::QualitySettings::SetAntiAliasing(0);
     needsSave = true;
   }
-  if (!PlayerPrefs::HasKey(kVibrationKeys[0])) {
-    for (const char* key : kVibrationKeys) {
-      PlayerPrefs::SetInt(key, PrefKeys::AllowVibrationDefault);
+  // One rumble switch per co-op player.
+  if (!PlayerPrefs::HasKey(PrefKeys::HeroAllowVibration(0))) {
+    for (int player = 0; player < PrefKeys::HeroesWithVibrationKeys; ++player) {
+      PlayerPrefs::SetInt(PrefKeys::HeroAllowVibration(player), PrefKeys::AllowVibrationDefault);
     }
     needsSave = true;
   }

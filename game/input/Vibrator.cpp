@@ -1,4 +1,5 @@
 #include "game/input/Vibrator.h"
+#include "game/core/PrefKeys.h"
 
 #include <algorithm>
 #include <string>
@@ -13,8 +14,8 @@ namespace game {
 
 void Vibrator::AddVibration(float intensity, float seconds) {
   if (!hero || !hero->inputDevice) return;
-  const std::string key = "Hero" + std::to_string(hero->PlayerIndex()) + "_AllowVibration";
-  if (engine::PlayerPrefs::GetInt(key) != 1) return;
+  const std::string key = PrefKeys::HeroAllowVibration(hero->PlayerIndex());
+  if (engine::PlayerPrefs::GetInt(key) != PrefKeys::On) return;
   vibrations.push_back({std::max(minIntensity, intensity), engine::Time::time() + seconds});
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "game/core/SmoothStepHelperRealTime.h"
 #include "game/input/LocalCoopSetupInputType.h"
+#include "game/menu/MassiveGuiPanelItemAction.h"
 
 namespace engine {
 class AudioSource;
@@ -30,6 +31,7 @@ class MassiveGuiCategory;
 class MassiveGuiPanelItem;
 class MassiveGuiPanelLeft;
 class MassiveGuiPanelRight;
+struct MassiveGuiSetting;
 class NewsParser;
 
 // The in-game menu; its object is active while the menu is open. It is a framed window of
@@ -146,6 +148,8 @@ class MassiveGui : public engine::Behaviour {
 
   // A picture other than the empty default.
   static bool HasPicture(const engine::Sprite& sprite);
+  // The hero's place in the game's hero list, 0 when it has none.
+  static int HeroIndexOf(const Hero* hero);
 
   // Open or sliding: the menu's object is active.
   bool IsVisible() const { return gameObject()->activeSelf(); }
@@ -215,6 +219,21 @@ class MassiveGui : public engine::Behaviour {
   // Moves and confirms in the current category.
   void HandleInput();
   void Confirm(MassiveGuiPanelItem* row);
+  // What confirming a row of that action does, for the rows that are not settings rows.
+  struct RowAction {
+    MassiveGuiPanelItemAction action;
+    void (*confirm)(MassiveGui& menu, MassiveGuiPanelItem& row);
+  };
+  static const RowAction* FindRowAction(MassiveGuiPanelItemAction action);
+  // A settings row: writes its next value, then the select sound and its alert.
+  void ChangeSetting(const MassiveGuiSetting& setting, MassiveGuiPanelItem& row);
+  void SelectFirstRow();
+  // A co-op game, with keyboard players or gamepads, goes through the set-up scene.
+  void StartCoopGame(bool keyboardCoop);
+  void SetResolution(const MassiveGuiPanelItem& row);
+  // Opens the controls screen for the hero over the menu, which slides away.
+  void EditControlsOf(Hero* target);
+  void ReassignController(const MassiveGuiPanelItem& row);
   // Left and right on the music or the sound-effect row: one level down or up.
   void StepVolume(const MassiveGuiPanelItem* row, int step);
   void PlaySelectSound();
@@ -232,10 +251,9 @@ class MassiveGui : public engine::Behaviour {
   void RefreshItemLists();
   void UseInputType(LocalCoopSetupInputType type);
   void SetLanguage(const MassiveGuiPanelItem* row);
-  void ChangeMobileMovementType();
   void StartChallenge(const MassiveGuiPanelItem* row);
   // The developer rows: their console operation and its alert.
-  bool RunDeveloperAction(const MassiveGuiPanelItem* row);
+  bool RunDeveloperAction(const MassiveGuiPanelItem& row);
   void SetHeight(float screenHeights);
   void FitTitle();
   MassiveGuiPanelItem* Row(MassiveGuiCategory* category, const char* label, const char* detail,

@@ -10,6 +10,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Hero.h"
 #include "game/core/PlayerPrefsManager.h"
+#include "game/core/PrefKeys.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiBreadcrumbTrail.h"
@@ -95,9 +96,9 @@ void MassiveGuiCategory::SetSelectedItem(MassiveGuiPanelItem* item) {
   if (menu && menu->newsCat.get() == this) {
     // A tip counts as read once it has been selected.
     if (!item->newsUpdateId.empty()) {
-      const std::string key = "NewsUpdate_" + item->newsUpdateId;
+      const std::string key = PrefKeys::NewsUpdate(item->newsUpdateId);
       if (!engine::PlayerPrefs::HasKey(key)) {
-        engine::PlayerPrefs::SetString(key, "1");
+        engine::PlayerPrefs::SetString(key, PrefKeys::NewsUpdateViewed);
         PlayerPrefsManager::SavePlayerPrefs();
       }
     }

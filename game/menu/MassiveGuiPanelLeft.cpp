@@ -8,21 +8,15 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageInfoClass.h"
 #include "game/core/LanguageManager.h"
-#include "game/core/SettingsManager.h"
 #include "game/core/StringReplace.h"
-#include "game/core/Symbols.h"
 #include "game/hud/FontSizeHelper.h"
 #include "game/hud/HeroEquipmentText.h"
-#include "game/input/LocalCoopSetupInputType.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/items/Hat.h"
@@ -36,6 +30,7 @@
 #include "game/menu/MassiveGuiPanelItem.h"
 #include "game/menu/MassiveGuiPanelItemSelector.h"
 #include "game/menu/MassiveGuiPanelItemVars.h"
+#include "game/menu/MassiveGuiSettings.h"
 
 namespace game {
 namespace {
@@ -57,30 +52,8 @@ constexpr int kShortestCut = 5;
 // larger.
 constexpr const char* kComparisonMarkSize = "13";
 
-const char* const kGreen = "<color=#05cb00>";
-const char* const kRed = "<color=#cb0000>";
-
-std::string T(const char* id) {
-  return LanguageManager::GetString(id);
-}
-
-std::string Ticked(const std::string& label) {
-  return std::string(kGreen) + Symbols::Checkmark + "</color> " + label;
-}
-std::string Chosen(const std::string& label) {
-  return std::string(kGreen) + "\u2022</color> " + label;
-}
-std::string On(const std::string& label) {
-  return label + " " + kGreen + LanguageManager::GetString("PanelRight_On") + "</color>";
-}
-std::string Off(const std::string& label) {
-  return label + " " + kRed + LanguageManager::GetString("PanelRight_Off") + "</color>";
-}
 std::string TickedIf(bool on, const std::string& label) {
-  return on ? Ticked(label) : label;
-}
-std::string ChosenIf(bool on, const std::string& label) {
-  return on ? Chosen(label) : label;
+  return on ? TickedLabel(label) : label;
 }
 
 // Halves go to the even neighbour.
@@ -291,49 +264,8 @@ std::string MassiveGuiPanelLeft::LiveLabel(const MassiveGuiPanelItem& row,
                                            const std::string& label) const {
   const MassiveGui* menu = massiveGui.get();
   const Hero* hero = menu ? menu->hero.get() : nullptr;
-  const auto inputType = hero ? hero->GetPlayerInputType() : LocalCoopSetupInputType::Keyboard;
-  const SettingsManager* settings = SettingsManager::Global.get();
-  switch (row.action) {
-    case Action::UseKeyboard:
-      return ChosenIf(inputType == LocalCoopSetupInputType::Keyboard,
-                      T("MassiveGui_KeyboardAndMouse_Title"));
-    case Action::UseXboxGamepad:
-      return ChosenIf(inputType == LocalCoopSetupInputType::Xbox, T("MassiveGui_XboxGamepad_Caps"));
-    case Action::UsePlayStationGamepad:
-      return ChosenIf(inputType == LocalCoopSetupInputType::PlayStation,
-                      T("MassiveGui_PlayStationGamepad_Caps"));
-    case Action::ToggleAutoEquipOnOrOff:
-      return label;
-    case Action::SetAntiAliasing:
-      return ChosenIf(engine::PlayerPrefs::GetInt("AntiAliasingAmount") == row.antiAliasingAmount,
-                      ReplaceAll(T("MassiveGui_AmountAntiAliasing"), "%AMOUNT%",
-                                 std::to_string(row.antiAliasingAmount) + "x"));
-    case Action::AllowVibration: {
-      int index = 0;
-      if (GameInfo* info = GameInfo::global.get()) {
-        for (size_t i = 0; i < info->heroes.size(); ++i) {
-          if (info->heroes[i].get() == hero) index = static_cast<int>(i);
-        }
-      }
-      return TickedIf(
-          engine::PlayerPrefs::GetInt("Hero" + std::to_string(index) + "_AllowVibration") == 1,
-          T("MassiveGui_AllowControllerVibration_Caps"));
-    }
-    case Action::InvertDPadXAxis:
-      return TickedIf(hero && hero->input.invertDPadXAxis, T("MassiveGui_InvertDPadXAxis"));
-    case Action::InvertDPadYAxis:
-      return TickedIf(hero && hero->input.invertDPadYAxis, T("MassiveGui_InvertDPadYAxis"));
-    case Action::InvertThumbstickXAxis:
-      return TickedIf(hero && hero->input.invertThumbstickXAxis,
-                      T("MassiveGui_InvertThumbstickXAxis"));
-    case Action::InvertThumbstickYAxis:
-      return TickedIf(hero && hero->input.invertThumbstickYAxis,
-                      T("MassiveGui_InvertThumbstickYAxis"));
-    case Action::ToggleXInput:
-      return TickedIf(engine::PlayerPrefs::GetInt("EnableXInput") == 1,
-                      T("MassiveGui_EnableXInput"));
-    default:
-      break;
+  if (const MassiveGuiSetting* setting = FindMassiveGuiSetting(row.action)) {
+    return SettingLabel(*setting, row, hero, label);
   }
   if (row.challenge.type != ChallengeType::None) {
     return TickedIf(
@@ -346,51 +278,20 @@ std::string MassiveGuiPanelLeft::LiveLabel(const MassiveGuiPanelItem& row,
     return TickedIf(w == engine::Screen::width() && h == engine::Screen::height(),
                     std::to_string(w) + " \u00d7 " + std::to_string(h));
   }
-  switch (row.action) {
-    case Action::SetResolution:
-      return TickedIf(engine::Screen::width() == row.resolution.width &&
-                          engine::Screen::height() == row.resolution.height,
-                      row.resolutionString);
-    case Action::SetTargetFps_NegativeOne:
-      return TickedIf(engine::Application::targetFrameRate() == -1,
-                      T("PanelLeft_TargetFramerateMaximum"));
-    case Action::SetTargetFps_Thirty:
-      return TickedIf(engine::Application::targetFrameRate() == 30,
-                      T("PanelLeft_TargetFramerate30FPS"));
-    case Action::SetTargetFps_Sixty:
-      return TickedIf(engine::Application::targetFrameRate() == 60,
-                      T("PanelLeft_TargetFramerate60FPS"));
-    case Action::ToggleScorchMarks: {
-      const bool on = !engine::PlayerPrefs::HasKey("AllowScorchMarks") ||
-                      engine::PlayerPrefs::GetInt("AllowScorchMarks") != 0;
-      return on ? On(T("PanelLeft_ScorchMarks_Colon")) : Off(T("PanelLeft_ScorchMarks_Colon"));
-    }
-    case Action::ToggleAllowBlood: {
-      const bool on = settings && settings->savedSettings.allowBlood;
-      return T("PanelLeft_Blood_Colon") + " " + (on ? kGreen : kRed) +
-             T(on ? "PanelLeft_Enabled" : "PanelLeft_Disabled") + "</color>";
-    }
-    case Action::ChangeMobileMovementType: {
-      const int type =
-          settings ? static_cast<int>(settings->savedSettings.mobileMovementTouchType) : -1;
-      if (type != 0 && type != 1) return label;
-      return T("PanelLeft_MovementType_Caps_Colon") + " " + kGreen +
-             T(type == 0 ? "PanelLeft_Slider" : "PanelLeft_Static") + "</color>";
-    }
-    case Action::SetLanguage: {
-      const LanguageManager* languages = LanguageManager::Global.get();
-      if (!languages) return label;
-      auto it = languages->dictionary_languageEnums_languageInfoClasses.find(row.languageToUse);
-      if (it == languages->dictionary_languageEnums_languageInfoClasses.end()) return label;
-      return row.languageToUse == languages->currentLanguage ? Ticked(it->second.nativeString)
-                                                             : it->second.GetFancyDualString();
-    }
-    case Action::ToggleLockCursorToWindow:
-      return TickedIf(settings && settings->savedSettings.lockCursorToWindow,
-                      T("LockCursorToWindow"));
-    default:
-      return label;
+  if (row.action == Action::SetResolution) {
+    return TickedIf(engine::Screen::width() == row.resolution.width &&
+                        engine::Screen::height() == row.resolution.height,
+                    row.resolutionString);
   }
+  if (row.action == Action::SetLanguage) {
+    const LanguageManager* languages = LanguageManager::Global.get();
+    if (!languages) return label;
+    auto it = languages->dictionary_languageEnums_languageInfoClasses.find(row.languageToUse);
+    if (it == languages->dictionary_languageEnums_languageInfoClasses.end()) return label;
+    return row.languageToUse == languages->currentLanguage ? TickedLabel(it->second.nativeString)
+                                                           : it->second.GetFancyDualString();
+  }
+  return label;
 }
 
 void MassiveGuiPanelLeft::UpdateItemPositions() {
@@ -471,17 +372,7 @@ void MassiveGuiPanelLeft::UpdateItemPositions() {
     }
     // Labels are laid out while their row is on, so that they can be measured.
     row->gameObject()->SetActive(true);
-    std::string labelText = row->textOrig;
-    if (row->action == Action::SelectAttributeForItemComparison) {
-      labelText = ChosenIf(engine::PlayerPrefs::GetInt("ChosenItemComparisonAttributeType") ==
-                               row->autoEquip_EquipmentAttributeType,
-                           row->defaultTextString);
-    } else if (row->action == Action::ToggleAutoEquipOnOrOff) {
-      labelText = engine::PlayerPrefs::GetInt("AutoEquipBetterLoot") == 1
-                      ? On(T("PanelLeft_AutoEquipBetterLoot"))
-                      : Off(T("PanelLeft_AutoEquipBetterLoot"));
-    }
-    SetLabel(*row, labelText);
+    SetLabel(*row, row->textOrig);
     CutToWidth(*row);
     SetLabel(*row, LiveLabel(*row, Label(*row)));
     CutToWidth(*row);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/core/PrefKeys.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class Scorekeeper : public engine::Behaviour {
   ENGINE_COMPONENT(Scorekeeper)
 
  public:
-  static constexpr const char* kBestRoomPref = "highScoreRoomNumber";
+  static constexpr const char* kBestRoomPref = PrefKeys::highScoreRoomNumber.key;
 
   engine::Ref<Conversation> conversation;
 

@@ -42,6 +42,7 @@
 #include "game/menu/MassiveGuiPanelItemSelector.h"
 #include "game/menu/MassiveGuiPanelLeft.h"
 #include "game/menu/MassiveGuiPanelRight.h"
+#include "game/menu/MassiveGuiSettings.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/HighScoresGUI.h"
 #include "game/progression/Punisher.h"
@@ -927,6 +928,36 @@ TEST_F(MassiveGuiActionsTest, DeveloperRowsRunTheirOperation) {
   Tap(engine::KeyCode::Return);
   EXPECT_EQ(game::DevConsole::Global->monstersToSpawn, 40);
   EXPECT_EQ(menu_->alertText, "Monster Density: 40");
+}
+
+// Every row of the settings table, confirmed twice: a switch flips its value and back, a
+// choice holds the row's value, and a row that shows its value in its label shows the change.
+TEST_F(MassiveGuiActionsTest, EverySettingsRowChangesWhatItsLabelShows) {
+  game::Hero* hero = Hero1();
+  for (const game::MassiveGuiSetting& setting : game::MassiveGuiSettings()) {
+    SCOPED_TRACE(game::ToString(setting.action));
+    // A gamepad row needs a controller, which the headless run has not got.
+    if (setting.needsController) continue;
+    game::MassiveGuiPanelItem* row = ExtraRow(setting.action);
+    if (setting.rowValue) row->*setting.rowValue = 2;
+    if (setting.key) engine::PlayerPrefs::SetInt(setting.key, setting.off);
+    if (setting.store == game::SettingStore::FrameRate) engine::Application::SetTargetFrameRate(45);
+    const int32_t before = game::ReadSetting(setting, *row, hero);
+    const std::string labelBefore = menu_->leftPanel->LiveLabel(*row, "Extra");
+    Select(row);
+    Tap(engine::KeyCode::Return);
+    const int32_t after = game::ReadSetting(setting, *row, hero);
+    const int32_t on = game::OnValueOf(setting, *row);
+    EXPECT_EQ(after, setting.choice || before != on ? on : setting.off) << "from " << before;
+    if (setting.key) {
+      EXPECT_EQ(StoredOnDisk(setting.key), after);
+    }
+    if (setting.shows != game::SettingShows::BuiltLabel && before != after) {
+      EXPECT_NE(menu_->leftPanel->LiveLabel(*row, "Extra"), labelBefore);
+    }
+    Tap(engine::KeyCode::Return);
+    EXPECT_EQ(game::ReadSetting(setting, *row, hero), setting.choice ? after : before);
+  }
 }
 
 }  // namespace
