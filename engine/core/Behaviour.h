@@ -43,7 +43,7 @@ class Behaviour : public Component {
   bool IsInvoking() const;
   bool IsInvoking(std::string_view method) const;
 
-  // Lifecycle hooks.
+  // Lifecycle hooks; when each one runs is told at the end of this file.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -92,3 +92,26 @@ class Behaviour : public Component {
 };
 
 }  // namespace engine
+
+// When each hook runs, in the order one frame runs them (see Engine::Frame):
+// - Awake: once, the first time its object is active in the hierarchy: inside Instantiate,
+//   AddComponent or SetActive(true), or when the scene builder is done.
+// - OnEnable: each time it turns on (enabled, object active), right after Awake the first time.
+// - Start: once, after OnEnable and before its first FixedUpdate or Update: at the start of the
+//   next frame, or after that frame's fixed steps when it was made during them.
+// - FixedUpdate: every fixed step of 0.02 s of game time (none, one or several a frame), before
+//   the physics step; none while time stands still.
+// - Collision and trigger hooks: after each physics step, which follows each fixed step's
+//   FixedUpdates; they reach disabled behaviours too.
+// - Update: once a frame, after the fixed steps and before the due Invokes.
+// - LateUpdate: once a frame, after the due Invokes, before visibility and drawing.
+// - OnBecameVisible / OnBecameInvisible: after LateUpdate, when drawing works out what any
+//   camera sees; they reach disabled behaviours too.
+// - OnDisable: each time it turns off (disabled, object inactive), and before OnDestroy.
+// - OnDestroy: once, at the end of the frame it or its object was destroyed in, or when the
+//   scene goes; only after Awake ran.
+// - OnLevelWasLoaded: right after a loaded scene's builder has run and its objects woke.
+// - OnApplicationFocus: when the game's window gains or loses focus; OnApplicationPause when
+//   the platform pauses or resumes the game; OnApplicationQuit once, when the main loop has
+//   ended, before anything is torn down. These three and OnLevelWasLoaded reach only enabled
+//   behaviours of active objects.

@@ -190,7 +190,9 @@ void Transform::SetLocalRotation(Quaternion local) {
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
-  if (scale == localScale_) return;
+  // Only the very same scale is skipped: Vector3's == is approximate and would drop the small
+  // steps of a slow scale animation.
+  if (SameBits(scale, localScale_)) return;
   localScale_ = scale;
   // World turns leave scales out.
   InvalidateWorldPose(kRotationValid);

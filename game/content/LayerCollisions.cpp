@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "game/core/Layers.h"
 
 namespace game {
@@ -47,15 +48,15 @@ constexpr LayerRule kLayerRules[] = {
 
 }  // namespace
 
-void RegisterLayerCollisions(engine::Engine& engine) {
-  engine::PhysicsWorld& physics = engine.physics();
+void RegisterLayerCollisions(engine::Engine& /*engine*/) {
+  // Called while the engine being set up is the current one, which the layer calls reach.
   for (int layer = 0; layer < layers::kCount; ++layer) {
-    physics.SetLayerName(layer, std::string(layers::kNames[static_cast<size_t>(layer)]));
+    engine::LayerMask::SetLayerName(layer, std::string(layers::kNames[static_cast<size_t>(layer)]));
   }
   for (const LayerRule& rule : kLayerRules) {
     for (int other = 0; other < layers::kCount; ++other) {
       if (rule.neverTouches & layers::Mask(other)) {
-        physics.IgnoreLayerCollision(rule.layer, other, true);
+        engine::Physics2D::IgnoreLayerCollision(rule.layer, other, true);
       }
     }
   }

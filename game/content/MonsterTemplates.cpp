@@ -72,6 +72,14 @@ constexpr float kBloodStage2Mix = 0.4f;
 constexpr float kBloodStage3Mix = 0.6f;
 const engine::Color kBlood = engine::Color::FromBytes(120, 0, 8);
 
+template <class Kind>
+void AddKind(engine::GameObject* root) {
+  root->AddComponent<Kind>();
+}
+
+void BuildFlail(engine::GameObject* root, Monster* monster);
+void AddConductorWithSparks(engine::GameObject* root, Monster* monster);
+
 // One kind's look: the body box, its shape and colour, the head and whether it floats.
 struct KindLook {
   const char* path;
@@ -84,6 +92,9 @@ struct KindLook {
   engine::Vector2 headSize;
   engine::Color head;
   bool floats;
+  // The kind's own component, and the kind's own parts, added after the shared ones.
+  void (*addKind)(engine::GameObject* root);
+  void (*addParts)(engine::GameObject* root, Monster* monster);
 };
 
 // Chosen so that a room of mixed kinds reads at a glance: size, outline and colour all
@@ -101,7 +112,9 @@ const std::vector<KindLook>& Looks() {
        S::Ellipse,
        {0.5f, 0.5f},
        engine::Color::FromBytes(198, 222, 162),
-       false},
+       false,
+       AddKind<Archer>,
+       AddArcherParts},
       {templates::kConductor,
        "Conductor",
        MonsterType::Conductor,
@@ -111,7 +124,9 @@ const std::vector<KindLook>& Looks() {
        S::Ellipse,
        {0.45f, 0.45f},
        engine::Color::FromBytes(124, 151, 177),
-       false},
+       false,
+       AddKind<Conductor>,
+       AddConductorWithSparks},
       {templates::kFireMage,
        "FireMage",
        MonsterType::FireMage,
@@ -121,7 +136,9 @@ const std::vector<KindLook>& Looks() {
        S::Ellipse,
        {0.45f, 0.45f},
        engine::Color::FromBytes(247, 126, 53),
-       false},
+       false,
+       AddKind<FireMage>,
+       AddFireMageParts},
       {templates::kLeaper,
        "Leaper",
        MonsterType::Leaper,
@@ -131,7 +148,9 @@ const std::vector<KindLook>& Looks() {
        S::Ellipse,
        {0.4f, 0.35f},
        engine::Color::FromBytes(205, 221, 229),
-       false},
+       false,
+       AddKind<Leaper>,
+       AddLeaperParts},
       {templates::kOgre,
        "Ogre",
        MonsterType::Ogre,
@@ -141,7 +160,9 @@ const std::vector<KindLook>& Looks() {
        S::RoundedRectangle,
        {0.7f, 0.6f},
        engine::Color::FromBytes(160, 97, 218),
-       false},
+       false,
+       AddKind<Ogre>,
+       AddOgreParts},
       {templates::kZaerie,
        "Zaerie",
        MonsterType::Zaerie,
@@ -151,7 +172,9 @@ const std::vector<KindLook>& Looks() {
        S::Triangle,
        {0.35f, 0.3f},
        engine::Color::FromBytes(145, 152, 170),
-       true},
+       true,
+       AddKind<Zaerie>,
+       AddZaerieParts},
       {templates::kFlailKnight,
        "FlailKnight",
        MonsterType::FlailKnight,
@@ -161,7 +184,9 @@ const std::vector<KindLook>& Looks() {
        S::RoundedRectangle,
        {0.5f, 0.5f},
        engine::Color::FromBytes(196, 123, 85),
-       false},
+       false,
+       AddKind<FlailKnight>,
+       BuildFlail},
       {templates::kFeeler,
        "Feeler",
        MonsterType::Feeler,
@@ -171,7 +196,9 @@ const std::vector<KindLook>& Looks() {
        S::Ellipse,
        {0.4f, 0.4f},
        engine::Color::FromBytes(170, 40, 130),
-       false},
+       false,
+       AddKind<Feeler>,
+       AddFeelerParts},
       {templates::kBloat,
        "Bloat",
        MonsterType::Bloat,
@@ -181,7 +208,9 @@ const std::vector<KindLook>& Looks() {
        S::Ellipse,
        {0.35f, 0.35f},
        engine::Color::FromBytes(210, 120, 230),
-       false},
+       false,
+       AddKind<Bloat>,
+       AddBloatParts},
       {templates::kShade,
        "Shade",
        MonsterType::Shade,
@@ -191,7 +220,9 @@ const std::vector<KindLook>& Looks() {
        S::Ellipse,
        {0.35f, 0.35f},
        engine::Color::FromBytes(90, 70, 110),
-       false},
+       false,
+       AddKind<Shade>,
+       AddShadeParts},
   };
   return looks;
 }
@@ -308,49 +339,11 @@ engine::GameObject* BuildGibs(const KindLook& look) {
   return root;
 }
 
-template <class Kind>
-void AddKind(engine::GameObject* root) {
-  root->AddComponent<Kind>();
+void AddConductorWithSparks(engine::GameObject* root, Monster* monster) {
+  root->GetComponent<Conductor>()->sparksHit = OnDemandParticles(root, "SparksHit");
+  AddConductorParts(root, monster);
 }
 
-void AddKindComponent(engine::GameObject* root, MonsterType type) {
-  switch (type) {
-    case MonsterType::Archer:
-      AddKind<Archer>(root);
-      break;
-    case MonsterType::Conductor:
-      AddKind<Conductor>(root);
-      break;
-    case MonsterType::FireMage:
-      AddKind<FireMage>(root);
-      break;
-    case MonsterType::Leaper:
-      AddKind<Leaper>(root);
-      break;
-    case MonsterType::Ogre:
-      AddKind<Ogre>(root);
-      break;
-    case MonsterType::Zaerie:
-      AddKind<Zaerie>(root);
-      break;
-    case MonsterType::FlailKnight:
-      AddKind<FlailKnight>(root);
-      break;
-    case MonsterType::Feeler:
-      AddKind<Feeler>(root);
-      break;
-    case MonsterType::Bloat:
-      AddKind<Bloat>(root);
-      break;
-    case MonsterType::Shade:
-      AddKind<Shade>(root);
-      break;
-    default:
-      break;
-  }
-}
-
-// The ball and chain hang from the knight's hand until the knight swings them about it.
 void BuildFlail(engine::GameObject* root, Monster* monster) {
   constexpr int kLinks = 4;
   constexpr float kHang = 0.12f;
@@ -447,7 +440,7 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
   auto* monster = root->AddComponent<Monster>();
   monster->monsterType = look.type;
   monster->baseMoveSpeed = kBaseMoveSpeed;
-  AddKindComponent(root, look.type);
+  look.addKind(root);
 
   auto* body = root->AddComponent<engine::Rigidbody2D>();
   body->SetFreezeRotation(true);
@@ -531,41 +524,7 @@ engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPa
   monster->exclamationSound = OnDemandSound(
       "ExclamationSound", root, {.frequency = 700.0f, .endFrequency = 1100.0f, .length = 0.12f});
 
-  switch (look.type) {
-    case MonsterType::Archer:
-      AddArcherParts(root, monster);
-      break;
-    case MonsterType::Ogre:
-      AddOgreParts(root, monster);
-      break;
-    case MonsterType::Conductor:
-      root->GetComponent<Conductor>()->sparksHit = OnDemandParticles(root, "SparksHit");
-      AddConductorParts(root, monster);
-      break;
-    case MonsterType::FireMage:
-      AddFireMageParts(root, monster);
-      break;
-    case MonsterType::Leaper:
-      AddLeaperParts(root, monster);
-      break;
-    case MonsterType::FlailKnight:
-      BuildFlail(root, monster);
-      break;
-    case MonsterType::Zaerie:
-      AddZaerieParts(root, monster);
-      break;
-    case MonsterType::Bloat:
-      AddBloatParts(root, monster);
-      break;
-    case MonsterType::Shade:
-      AddShadeParts(root, monster);
-      break;
-    case MonsterType::Feeler:
-      AddFeelerParts(root, monster);
-      break;
-    default:
-      break;
-  }
+  look.addParts(root, monster);
 
   WireSharedStates(root, monster);
   monster->gibs = engine::Resources::Load(gibsPath);

@@ -261,4 +261,31 @@ void Archer::DumpFields(engine::Fields& fields) const {
   fields.Add("attackSpeed", attackSpeed);
 }
 
+void Archer::OnBodyCameIntoView() {
+  OnCameIntoView();
+}
+
+void Archer::PlayHurtSound(Monster& /*monster*/) {
+  if (!takingDamageAudioSource) return;
+  engine::AudioSource* hurt = takingDamageAudioSource.get();
+  hurt->SetEnabled(true);
+  hurt->SetPitch(engine::Random::Range(kMinHurtPitch, kMaxHurtPitch));
+  hurt->Play();
+}
+
+void Archer::OnSlain(Monster& /*monster*/) {
+  RemoveFromCurrentRoomHiddenArchersList();
+}
+
+void Archer::OnStunned(float /*duration*/) {
+  CancelInvoke();
+  canSeeHero = false;
+  SetFacesHero(false);
+  SetPatrolling(true);
+}
+
+void Archer::OnStunEnded() {
+  ResetArmPositions();
+}
+
 }  // namespace game

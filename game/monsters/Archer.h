@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/monsters/MonsterKind.h"
 
 namespace engine {
 class AudioSource;
@@ -19,10 +19,13 @@ class MonsterIsPatrolling;
 
 // An archer: keeps its distance and looses an arrow at the hero it sees every two seconds or
 // so; a hero who walks into it is knocked away instead.
-class Archer : public engine::Behaviour {
+class Archer : public MonsterKind {
   ENGINE_COMPONENT(Archer)
 
  public:
+  // Its own cry when hurt, at a lower pitch than the shared hit sound.
+  static constexpr float kMinHurtPitch = 0.8f;
+  static constexpr float kMaxHurtPitch = 1.0f;
   static constexpr const char* fontColor = "#c6dea2";
   // Seconds of the draw-and-loose cycle, before the attack-speed factor.
   static constexpr float kFirstMinLoose = 1.25f;
@@ -60,7 +63,12 @@ class Archer : public engine::Behaviour {
   engine::Ref<MonsterIsPatrolling> monsterIsPatrolling;
 
   // The kind's part of the monster's set-up: name, hero, stats, attack speed.
-  void Init(Hero* newHero);
+  void Init(Hero* newHero) override;
+  void OnBodyCameIntoView() override;
+  void PlayHurtSound(Monster& monster) override;
+  void OnSlain(Monster& monster) override;
+  void OnStunned(float duration) override;
+  void OnStunEnded() override;
   void ResetArmPositions();
   // Its arrows no longer keep the room's rockets alive once it is dead or seen.
   void RemoveFromCurrentRoomHiddenArchersList();

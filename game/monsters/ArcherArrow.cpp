@@ -109,15 +109,12 @@ void ArcherArrow::ProcessCollision(engine::Collider2D& other) {
       HitShield(mid);
       Blocked(impact);
     } else if (h && h->CanTakeDamage()) {
-      const int dealt = h->DealDamage(damage, ElementType::Physical);
-      ShowHeroHurt(*h, impact, FloatingTextPointOf(*h, impact), dealt);
-      if (CombatLog* log = CombatLogOf(h)) {
-        LogHeroHurt(*h,
-                    LocalisedWith("Combat_ArcherArrowHitYouForXDamage",
-                                  {{"%COLOR_ON%", ColorTag(Archer::fontColor)},
-                                   {"%NUMBER%", std::to_string(dealt)}}),
-                    log->archerTexture);
-      }
+      HitHero(*h, {.amount = damage,
+                   .bloodAt = impact,
+                   .textAt = FloatingTextPointOf(*h, impact),
+                   .stringID = "Combat_ArcherArrowHitYouForXDamage",
+                   .color = Archer::fontColor,
+                   .icon = &CombatLog::archerTexture});
     }
     engine::Object::Destroy(gameObject());
   } else if (other.CompareTag("Monster")) {

@@ -57,4 +57,8 @@ void Bat::DumpFields(engine::Fields& fields) const {
   fields.Add("attackPending", IsInvoking("Attack"));
 }
 
+void Bat::PlayHurtSound(Monster& /*monster*/) {
+  PlayClipOnce(squeal);
+}
+
 }  // namespace game

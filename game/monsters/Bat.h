@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/monsters/MonsterKind.h"
 
 namespace engine {
 class AudioClip;
@@ -14,7 +14,7 @@ namespace game {
 
 // A prototype bat: flies at the hero until it is close and spits its teeth at him in pairs.
 // Nothing in the game makes one any more; a scene that places one brings it to life.
-class Bat : public engine::Behaviour {
+class Bat : public MonsterKind {
   ENGINE_COMPONENT(Bat)
 
  public:
@@ -34,6 +34,7 @@ class Bat : public engine::Behaviour {
   // Called by name.
   void Attack();
 
+  void PlayHurtSound(Monster& monster) override;
   void Start() override;
   void Update() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;

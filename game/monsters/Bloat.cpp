@@ -8,20 +8,29 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroBuffs.h"
 #include "game/core/HeroIsStunned.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Layers.h"
+#include "game/core/PrefabMaster.h"
+#include "game/core/SoundHelper.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/MyUI.h"
+#include "game/input/Vibrator.h"
 #include "game/items/BaseballGrenade.h"
 #include "game/items/Shield.h"
+#include "game/monsters/CreatureOnFire.h"
 #include "game/monsters/DamageImpactType.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterAlwaysFacesHero.h"
 #include "game/monsters/MonsterAttackFeedback.h"
 #include "game/monsters/MonsterIsPatrolling.h"
+#include "game/monsters/MonsterServices.h"
 
 namespace game {
 
@@ -259,6 +268,52 @@ void Bloat::DumpFields(engine::Fields& fields) const {
   fields.Add("timeLastSawHero", timeLastSawHero);
   fields.Add("stateEndsAt", sshState.endTime);
   fields.Add("currentKeyframe", currentKeyframe);
+}
+
+void Bloat::OnBodyCameIntoView() {
+  OnCameIntoView();
+}
+
+void Bloat::OnBodyLeftView() {
+  OnLeftView();
+}
+
+void Bloat::OnSlain(Monster& slain) {
+  Hero* h = slain.hero.get();
+  MyUI* ui = UIOfHero(h);
+  const engine::Vector3 at = slain.transform()->position();
+  if (ui && ui->bloatExplosionParticles) {
+    ui->bloatExplosionParticles->transform()->SetPosition(at);
+    ui->bloatExplosionParticles->Emit(kBurstParticles);
+  }
+  // The acid reaches monsters, loot, heroes, bombs and debris.
+  constexpr int kBurstMask = layers::Mask(
+      {layers::kMonsters, layers::kLoot, layers::kHeroes, layers::kBombs, layers::kDebris});
+  PrefabMaster::PushRigidbodiesFromExplosion(
+      engine::Physics2D::OverlapCircleAll({at.x, at.y}, kBurstRadius, kBurstMask),
+      slain.gameObject(), kBurstDamageFactor * slain.baseDamage, h, false, slain.iciclesAreActive,
+      slain.onFire.get() != nullptr, -1);
+  for (Hero* each : HeroesOfRun(h)) {
+    each->ShakeScreen();
+    if (each->vibrator) each->vibrator->AddVibration(kBurstRumbleIntensity, kBurstRumbleSeconds);
+  }
+  if (ui && ui->soundHelper && ui->soundHelper->bloatExplosionSound) {
+    engine::AudioSource* blast = ui->soundHelper->bloatExplosionSound.get();
+    blast->SetPitch(engine::Random::Range(kMinBurstPitch, kMaxBurstPitch));
+    PlayEffectThroughVolume(h, blast);
+  }
+  if (PrefabMaster* prefabs = PrefabMasterOfHero(h)) {
+    prefabs->CreateBloodSplat(at);
+    prefabs->CreateBloodSplat(at);
+  }
+}
+
+void Bloat::OnStunned(float /*duration*/) {
+  Reset();
+}
+
+void Bloat::OnStunEnded() {
+  ResetDaggerTransform();
 }
 
 }  // namespace game

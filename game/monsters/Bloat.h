@@ -25,6 +25,14 @@ class Bloat : public BloatBase {
   ENGINE_COMPONENT(Bloat)
 
  public:
+  // The burst of a slain bloat.
+  static constexpr int kBurstParticles = 100;
+  static constexpr float kBurstRadius = 2.5f;
+  static constexpr int kBurstDamageFactor = 2;
+  static constexpr float kBurstRumbleIntensity = 0.4f;
+  static constexpr float kBurstRumbleSeconds = 0.1f;
+  static constexpr float kMinBurstPitch = 0.9f;
+  static constexpr float kMaxBurstPitch = 1.1f;
   // A hero hurt by the acid blast is stunned for a draw in this range (seconds).
   static constexpr float kMinHeroStunSeconds = 2.0f;
   static constexpr float kMaxHeroStunSeconds = 3.0f;
@@ -55,7 +63,13 @@ class Bloat : public BloatBase {
   engine::Ref<engine::AudioSource> jumpSound;
 
   // The kind's part of the monster's set-up: name, hero, stats, attack speed, rest poses.
-  void Init(Hero* newHero);
+  void Init(Hero* newHero) override;
+  void OnBodyCameIntoView() override;
+  void OnBodyLeftView() override;
+  // It bursts: acid thrown over everything near, the screen shaken.
+  void OnSlain(Monster& monster) override;
+  void OnStunned(float duration) override;
+  void OnStunEnded() override;
   // Back to patrolling, facing nobody: after a stun, a reset pause, or leaving view.
   void Reset();
   // The dagger back in its rest pose, when a stun ends.

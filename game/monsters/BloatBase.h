@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/core/SmoothStepHelper.h"
+#include "game/monsters/MonsterKind.h"
 
 namespace engine {
 class AudioSource;
@@ -20,7 +20,7 @@ class MonsterIsPatrolling;
 
 // What a bloat and its gliding cousin, the shade, share: the bloat's name and stats, the
 // sighting of a hero, the idle sway of the head and the swing of the arms.
-class BloatBase : public engine::Behaviour {
+class BloatBase : public MonsterKind {
  public:
   static constexpr const char* fontColor = "#b11cd1";
   // The head sways to a new angle in a draw of this many seconds; the arms swing in kArmSeconds.

@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/MyUI.h"
 #include "game/monsters/CachedSibling.h"
 #include "game/monsters/ConductorGradient.h"
 #include "game/monsters/ConductorIsLoweringArms.h"
@@ -230,6 +231,36 @@ void Conductor::DumpFields(engine::Fields& fields) const {
   fields.Add("canSeeHero", canSeeHero);
   fields.Add("allVisibilityPointsAreVisible", allVisibilityPointsAreVisible);
   fields.Add("charging", IsInvoking("IsSafeToShoot"));
+}
+
+void Conductor::OnBodyCameIntoView() {
+  ResumePatrol();
+}
+
+void Conductor::OnBodyLeftView() {
+  StandDown();
+}
+
+void Conductor::OnHurt(Monster& /*monster*/, DamageImpactType impactType) {
+  if (impactType != DamageImpactType::Melee && impactType != DamageImpactType::Ranged) return;
+  if (sparksHit) sparksHit->Emit(kHitSparks);
+}
+
+void Conductor::OnSlain(Monster& slain) {
+  MyUI* ui = UIOfHero(slain.hero.get());
+  if (ui && ui->conductorGhost) {
+    ui->conductorGhost->transform()->SetPosition(slain.transform()->position());
+    ui->conductorGhost->Emit(kGhostParticles);
+  }
+}
+
+void Conductor::OnStunned(float /*duration*/) {
+  CancelInvoke();
+  canSeeHero = false;
+  SetFacesHero(false);
+  SetPatrolling(true);
+  StandDown();
+  ResumePatrol();
 }
 
 }  // namespace game

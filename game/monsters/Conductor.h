@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/monsters/MonsterKind.h"
 
 namespace engine {
 class AudioSource;
@@ -23,10 +23,13 @@ class MonsterAlwaysFacesHero;
 class MonsterIsPatrolling;
 
 // A conductor: charges up and calls a chain of lightning down on where the hero stands.
-class Conductor : public engine::Behaviour {
+class Conductor : public MonsterKind {
   ENGINE_COMPONENT(Conductor)
 
  public:
+  // Sparks from a melee or ranged hit, and the ghost of a slain conductor.
+  static constexpr int kHitSparks = 18;
+  static constexpr int kGhostParticles = 30;
   // Lightning texts in the combat log.
   static constexpr const char* fontColor = "#7c97b1";
   static constexpr float kGiveUpSeconds = 2.0f;
@@ -60,7 +63,12 @@ class Conductor : public engine::Behaviour {
   engine::Ref<ConductorIsLoweringArms> isLoweringArms;
 
   // The kind's part of the monster's set-up: name, hero, stats, attack speed, rest poses.
-  void Init(Hero* newHero);
+  void Init(Hero* newHero) override;
+  void OnBodyCameIntoView() override;
+  void OnBodyLeftView() override;
+  void OnHurt(Monster& monster, DamageImpactType impactType) override;
+  void OnSlain(Monster& monster) override;
+  void OnStunned(float duration) override;
   // The leave-view step; the stun runs it too.
   void StandDown();
   // The come-into-view step; the stun runs it right after StandDown.

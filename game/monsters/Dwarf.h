@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "game/monsters/MonsterKind.h"
 
 namespace game {
 
 // The prototype dwarf; it has no behaviour.
-class Dwarf : public engine::Behaviour {
+class Dwarf : public MonsterKind {
   ENGINE_COMPONENT(Dwarf)
 };
 

@@ -452,15 +452,12 @@ void Feeler::ExtendTongue() {
   const engine::Vector3 bellyAt = At(belly);
   if (MyUI* ui = UIOfHero(h)) ui->EmitBloodSplashAtPosition(bellyAt);
   if (!h->CanTakeDamage()) return;
-  const int dealt = h->DealDamage(monster->baseDamage, ElementType::Physical);
-  ShowHeroHurt(*h, bellyAt, FloatingTextPointOf(*h, bellyAt), dealt);
-  if (CombatLog* log = CombatLogOf(h)) {
-    LogHeroHurt(
-        *h,
-        LocalisedWith("Combat_FeelerTongueLickedYouForXDamage",
-                      {{"%COLOR_ON%", ColorTag(fontColor)}, {"%NUMBER%", std::to_string(dealt)}}),
-        log->feelerTexture);
-  }
+  HitHero(*h, {.amount = monster->baseDamage,
+               .bloodAt = bellyAt,
+               .textAt = FloatingTextPointOf(*h, bellyAt),
+               .stringID = "Combat_FeelerTongueLickedYouForXDamage",
+               .color = fontColor,
+               .icon = &CombatLog::feelerTexture});
 }
 
 void Feeler::HoldTongue() {
@@ -622,6 +619,29 @@ void Feeler::DumpFields(engine::Fields& fields) const {
   fields.Add("tongueLength", tongue ? tongue->transform()->localScale().x : 0.0f);
   fields.Add("movementDirection", movementDirection);
   fields.Add("pullingHero", hero && hero->feelerPullingHero.get() == this);
+}
+
+void Feeler::OnBodyCameIntoView() {
+  OnCameIntoView();
+}
+
+void Feeler::OnHurt(Monster& hurt, DamageImpactType /*impactType*/) {
+  Update();
+  if (!hurt.isAlive || hurt.isSlain() || hurt.health > 0) return;
+  if (state != FeelerState::RetractingTongue) return;
+  for (Hero* each : HeroesAround(hurt.hero.get())) {
+    if (each->feelerPullingHero.get() == this) {
+      hurt.health = 1;
+      break;
+    }
+  }
+}
+
+void Feeler::OnStunned(float /*duration*/) {
+  canSeeHero = false;
+  SetFacesHero(false);
+  Restart();
+  if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(gravityMax);
 }
 
 }  // namespace game

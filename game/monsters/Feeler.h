@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "game/core/SmoothStepHelper.h"
 #include "game/monsters/FeelerState.h"
+#include "game/monsters/MonsterKind.h"
 
 namespace engine {
 class AudioSource;
@@ -30,7 +30,7 @@ enum class FeelerGravityState : int32_t { GoingUp = 1, GoingDown = 2 };
 // A feeler: a winged body with a long tongue. It drifts about the room and, when a hero is in
 // front of it and in plain view, shoots its tongue at his belly, licks him and reels him in; a
 // shield raised toward it in time catches the tongue instead.
-class Feeler : public engine::Behaviour {
+class Feeler : public MonsterKind {
   ENGINE_COMPONENT(Feeler)
 
  public:
@@ -110,7 +110,11 @@ class Feeler : public engine::Behaviour {
   engine::Ref<engine::AudioSource> constrictSound;
   float timeLastCollisionEntered = 0.0f;
 
-  void Init(Hero* newHero);
+  void Init(Hero* newHero) override;
+  void OnBodyCameIntoView() override;
+  // The hit shows within the same frame; a feeler reeling a hero in cannot die.
+  void OnHurt(Monster& monster, DamageImpactType impactType) override;
+  void OnStunned(float duration) override;
   // Turns the tongue toward a point.
   void MakeTongueLookAtPosition(engine::Vector2 position);
   void StretchTongueToPosition(engine::Vector2 position);

@@ -188,4 +188,16 @@ void FireMage::DumpFields(engine::Fields& fields) const {
   fields.Add("loweringArms", isLoweringArms && isLoweringArms->enabled());
 }
 
+void FireMage::OnStunned(float /*duration*/) {
+  CancelInvoke();
+  canSeeHero = false;
+  SetFacesHero(false);
+  SetPatrolling(true);
+  Restart();
+}
+
+void FireMage::OnStunEnded() {
+  SetArmsAsLowered();
+}
+
 }  // namespace game

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "game/monsters/MonsterKind.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -21,7 +21,7 @@ class MonsterIsPatrolling;
 
 // A fire mage: floats, raises its arms and casts a slow flame ball at where the hero stood,
 // over and over while the line of fire is clear.
-class FireMage : public engine::Behaviour {
+class FireMage : public MonsterKind {
   ENGINE_COMPONENT(FireMage)
 
  public:
@@ -56,7 +56,9 @@ class FireMage : public engine::Behaviour {
   engine::Ref<MonsterIsPatrolling> monsterIsPatrolling;
 
   // The kind's part of the monster's set-up: name, hero, stats, attack speed.
-  void Init(Hero* newHero);
+  void Init(Hero* newHero) override;
+  void OnStunned(float duration) override;
+  void OnStunEnded() override;
   void SetArmsAsLowered();
   // Both shoulders part of the way (0..1) between two poses each.
   void BlendShoulders(engine::Quaternion leftFrom, engine::Quaternion leftTo,

@@ -3,18 +3,23 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "game/core/DestroyWhenInvisible.h"
 #include "game/core/Hero.h"
+#include "game/core/Layers.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/items/BaseballGrenade.h"
 #include "game/monsters/CachedSibling.h"
+#include "game/monsters/FlailKnightBall.h"
 #include "game/monsters/FlailKnightBallSpinner.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterAlwaysFacesHero.h"
 #include "game/monsters/MonsterIsPatrolling.h"
 #include "game/monsters/MonsterIsStunned.h"
+#include "game/monsters/MonsterServices.h"
 
 namespace game {
 
@@ -98,6 +103,46 @@ void FlailKnight::StartSpinning() {
 void FlailKnight::DumpFields(engine::Fields& fields) const {
   fields.Add("canSeeHero", canSeeHero);
   fields.Add("timeLastSawHero", timeLastSawHero);
+}
+
+void FlailKnight::OnSlain(Monster& /*monster*/) {
+  if (!spinner) return;
+  Hero* h = monster ? monster->hero.get() : nullptr;
+  if (FlailKnightBall* ball = spinner->ball.get()) {
+    engine::GameObject* go = ball->gameObject();
+    ball->SetEnabled(false);
+    if (LevelCreator* lc = LevelCreatorOfHero(h)) lc->AddToCurrentLevel(go);
+    go->SetLayer(layers::kDebris);
+    const float z = go->transform()->localScale().z;
+    go->transform()->SetLocalScale({z, z, z});
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    body->SetAngularDrag(kBallAngularDrag);
+    body->SetMass(kBallMass);
+    if (auto* circle = go->GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(false);
+    go->AddComponent<DestroyWhenInvisible>();
+    Monster::MakeLootFly(go, nullptr);
+    Monster::MakeLootFly(go, nullptr);
+  }
+  for (const engine::Ref<engine::GameObject>& link : spinner->links) {
+    if (!link) continue;
+    link->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+    if (LevelCreator* lc = LevelCreatorOfHero(h)) lc->AddToCurrentLevel(link.get());
+    link->SetLayer(layers::kDebris);
+    auto* body = link->AddComponent<engine::Rigidbody2D>();
+    body->SetAngularDrag(kLinkAngularDrag);
+    body->SetMass(kLinkMass);
+    link->AddComponent<DestroyWhenInvisible>();
+    Monster::MakeLootFly(link.get(), nullptr);
+    Monster::MakeLootFly(link.get(), nullptr);
+  }
+}
+
+void FlailKnight::OnStunned(float duration) {
+  CancelInvoke();
+  canSeeHero = false;
+  if (spinner) spinner->ssh.ExtendDuration(duration);
+  SetFacesHero(false);
+  SetPatrolling(true);
 }
 
 }  // namespace game

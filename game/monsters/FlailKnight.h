@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
+#include "game/monsters/MonsterKind.h"
 
 namespace engine {
 class AudioSource;
@@ -19,10 +19,15 @@ class MonsterIsPatrolling;
 
 // A flail knight: patrols until it sees a hero, then raises its arm and swings a spiked ball
 // on a chain about its hand, hopping a little toward the hero with every swing.
-class FlailKnight : public engine::Behaviour {
+class FlailKnight : public MonsterKind {
   ENGINE_COMPONENT(FlailKnight)
 
  public:
+  // A dead knight's ball and links fall loose as debris.
+  static constexpr float kBallAngularDrag = 1.2f;
+  static constexpr float kBallMass = 0.8f;
+  static constexpr float kLinkAngularDrag = 1.6f;
+  static constexpr float kLinkMass = 0.6f;
   static constexpr const char* fontColor = "#c47b55";
   // The flail arm held high while the ball swings.
   static constexpr float kArmUpZ = 153.6152f;
@@ -46,7 +51,11 @@ class FlailKnight : public engine::Behaviour {
   float airDuration = 0.5f;
 
   // The kind's part of the monster's set-up: name, hero, stats, attack speed, arm poses.
-  void Init(Hero* newHero);
+  void Init(Hero* newHero) override;
+  // The ball and chain fall loose.
+  void OnSlain(Monster& monster) override;
+  // The ball keeps spinning through the stun.
+  void OnStunned(float duration) override;
   // A swing of the flail and a hop toward the hero, when the flail is at rest.
   void StartSpinning();
 

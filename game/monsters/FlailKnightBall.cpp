@@ -83,15 +83,12 @@ void FlailKnightBall::Smash(Hero& h, engine::Vector3 impact, bool shieldHit) {
       if (h.shield) h.shield->HitShield(impact);
     } else {
       const Monster* m = flailKnight ? flailKnight->monster.get() : nullptr;
-      const int dealt = h.DealDamage(m ? m->baseDamage : 0, ElementType::Physical);
-      ShowHeroHurt(h, impact, FloatingTextPointOf(h, impact), dealt);
-      if (CombatLog* log = CombatLogOf(&h)) {
-        LogHeroHurt(h,
-                    LocalisedWith("Combat_FlailKnightFlailSmashedYouForXDamage",
-                                  {{"%COLOR_ON%", ColorTag(FlailKnight::fontColor)},
-                                   {"%NUMBER%", std::to_string(dealt)}}),
-                    log->flailKnightTexture);
-      }
+      HitHero(h, {.amount = m ? m->baseDamage : 0,
+                  .bloodAt = impact,
+                  .textAt = FloatingTextPointOf(h, impact),
+                  .stringID = "Combat_FlailKnightFlailSmashedYouForXDamage",
+                  .color = FlailKnight::fontColor,
+                  .icon = &CombatLog::flailKnightTexture});
     }
   }
   const float push = engine::Random::Range(kMinPushX, kMaxPushX);

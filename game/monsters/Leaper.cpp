@@ -168,4 +168,15 @@ void Leaper::DumpFields(engine::Fields& fields) const {
   fields.Add("leapPending", IsInvoking("LeapTowardsHero"));
 }
 
+void Leaper::OnBodyLeftView() {
+  OnLeftView();
+}
+
+void Leaper::OnStunned(float /*duration*/) {
+  CancelInvoke();
+  SetFacesHero(false);
+  SetPatrolling(true);
+  Restart();
+}
+
 }  // namespace game

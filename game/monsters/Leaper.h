@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/monsters/MonsterKind.h"
 
 namespace engine {
 class AudioSource;
@@ -22,7 +22,7 @@ class MonsterIsWalkingToTarget;
 
 // A leaper: calm until a hero comes close, it is hurt or a grenade bounces off it; then it
 // leaps at the hero again and again, lashing him with the blades on its arms.
-class Leaper : public engine::Behaviour {
+class Leaper : public MonsterKind {
   ENGINE_COMPONENT(Leaper)
 
  public:
@@ -56,7 +56,9 @@ class Leaper : public engine::Behaviour {
   bool justGotHitByGrenade = false;
 
   // The kind's part of the monster's set-up: name, hero, stats, attack speed.
-  void Init(Hero* newHero);
+  void Init(Hero* newHero) override;
+  void OnBodyLeftView() override;
+  void OnStunned(float duration) override;
   // The per-frame step; a grenade bouncing off a calm leaper calls it at once.
   void ReactToHero();
   // Also called by name by the finale.

@@ -63,16 +63,12 @@ void LeaperBlade::Update() {
                                 log->leaperTexture);
     }
   } else if (hurt) {
-    const int dealt =
-        h->DealDamage(leaper->monster ? leaper->monster->baseDamage : 0, ElementType::Physical);
-    ShowHeroHurt(*h, at, FloatingTextPointOf(*h, at), dealt);
-    if (CombatLog* log = CombatLogOf(h)) {
-      LogHeroHurt(*h,
-                  LocalisedWith("Combat_LeaperBladesLashedYouForXDamage",
-                                {{"%COLOR_ON%", ColorTag(Leaper::fontColor)},
-                                 {"%NUMBER%", std::to_string(dealt)}}),
-                  log->leaperTexture);
-    }
+    HitHero(*h, {.amount = leaper->monster ? leaper->monster->baseDamage : 0,
+                 .bloodAt = at,
+                 .textAt = FloatingTextPointOf(*h, at),
+                 .stringID = "Combat_LeaperBladesLashedYouForXDamage",
+                 .color = Leaper::fontColor,
+                 .icon = &CombatLog::leaperTexture});
   }
 
   const float fx = leaper->transform()->position().x >= h->transform()->position().x

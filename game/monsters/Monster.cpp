@@ -1,5 +1,4 @@
 #include "game/monsters/Monster.h"
-#include "game/monsters/MonsterAttackFeedback.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,15 +15,12 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "game/core/DestroyWhenInvisible.h"
 #include "game/core/FakeGibContainer.h"
 #include "game/core/GameInfo.h"
 #include "game/core/GibContainer.h"
@@ -51,27 +47,18 @@
 #include "game/hud/MyUI.h"
 #include "game/input/Vibrator.h"
 #include "game/items/HeroIsStealthed.h"
-#include "game/monsters/Archer.h"
-#include "game/monsters/Bat.h"
-#include "game/monsters/Bloat.h"
-#include "game/monsters/Conductor.h"
 #include "game/monsters/CreatureHealthBar.h"
 #include "game/monsters/CreatureOnFire.h"
 #include "game/monsters/EntityTypeHelper.h"
 #include "game/monsters/Feeler.h"
-#include "game/monsters/FireMage.h"
-#include "game/monsters/FlailKnight.h"
-#include "game/monsters/FlailKnightBall.h"
-#include "game/monsters/FlailKnightBallSpinner.h"
-#include "game/monsters/Leaper.h"
 #include "game/monsters/MonsterAlwaysFacesHero.h"
+#include "game/monsters/MonsterAttackFeedback.h"
 #include "game/monsters/MonsterExclamation.h"
 #include "game/monsters/MonsterIsFlinching2.h"
 #include "game/monsters/MonsterIsPatrolling.h"
+#include "game/monsters/MonsterKind.h"
+#include "game/monsters/MonsterServices.h"
 #include "game/monsters/MonsterStats.h"
-#include "game/monsters/Ogre.h"
-#include "game/monsters/Shade.h"
-#include "game/monsters/Slime.h"
 #include "game/monsters/Zaerie.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/Coin.h"
@@ -97,15 +84,7 @@ constexpr float kMinHopForce = 125.0f;
 constexpr float kMaxHopForce = 135.0f;
 constexpr float kMinHitPitch = 0.9f;
 constexpr float kMaxHitPitch = 1.1f;
-constexpr float kMinArcherHitPitch = 0.8f;
-constexpr float kMaxArcherHitPitch = 1.0f;
 constexpr float kWealthCoinChance = 0.5f;
-constexpr float kZaerieKnockback = -2.0f;
-constexpr float kZaerieFullSmoke = 30.0f;
-constexpr int kConductorSparks = 18;
-constexpr float kZaerieFallForce = 100.0f;
-constexpr float kZaerieMinTorque = 90.0f;
-constexpr float kZaerieMaxTorque = 180.0f;
 constexpr float kBloodStage1 = 0.666f;
 constexpr float kBloodStage2 = 0.333f;
 constexpr int kSlainBloodMin = 45;
@@ -122,15 +101,6 @@ constexpr float kGibMinLift = 80.0f;
 constexpr float kGibMaxLift = 90.0f;
 constexpr float kEliteHeadScale = 1.5f;
 constexpr int kFakeGibSmokePuffs = 12;
-constexpr int kConductorGhostParticles = 30;
-constexpr int kBloatBlastParticles = 100;
-constexpr float kBloatRumbleSeconds = 0.1f;
-constexpr float kBloatMinPitch = 0.9f;
-constexpr float kBloatMaxPitch = 1.1f;
-constexpr float kBloatBlastRadius = 2.5f;
-constexpr int kBloatBlastMask = layers::Mask(
-    {layers::kMonsters, layers::kLoot, layers::kHeroes, layers::kBombs, layers::kDebris});
-constexpr int kBloatBlastDamageFactor = 2;
 constexpr float kSoulScatter = 0.5f;
 constexpr float kLootMinSide = -120.0f;
 constexpr float kLootMaxSide = 120.0f;
@@ -139,42 +109,11 @@ constexpr float kLootMaxSideFactor = 2.0f;
 constexpr float kLootSideDamping = 0.8f;
 constexpr float kKeySideFactor = 2.0f;
 constexpr float kBloatFlingFactor = 2.0f;
-// A flail knight's ball and links fall loose as debris.
-constexpr float kBallAngularDrag = 1.2f;
-constexpr float kBallMass = 0.8f;
-constexpr float kLinkAngularDrag = 1.6f;
-constexpr float kLinkMass = 0.6f;
 constexpr int kCoinValueOne = 1;
 constexpr int kCoinValueTen = 10;
 
-MyUI* UIOf(const Hero* hero) {
-  if (hero && hero->ui) return hero->ui.get();
-  return MyUI::GetUI();
-}
-
-LevelCreator* LevelCreatorOf(const Hero* hero) {
-  if (hero && hero->levelCreator) return hero->levelCreator.get();
-  return LevelCreator::Global.get();
-}
-
-GameInfo* GameInfoOf(const Hero* hero) {
-  MyUI* ui = UIOf(hero);
-  if (ui && ui->gameInfo) return ui->gameInfo.get();
-  return GameInfo::global.get();
-}
-
-std::vector<Hero*> HeroesOf(const Hero* hero) {
-  std::vector<Hero*> heroes;
-  if (GameInfo* info = GameInfoOf(hero)) {
-    for (const engine::Ref<Hero>& h : info->heroes) {
-      if (h) heroes.push_back(h.get());
-    }
-  }
-  return heroes;
-}
-
 const Punishments* PunishmentsOf(const Hero* hero) {
-  MyUI* ui = UIOf(hero);
+  MyUI* ui = UIOfHero(hero);
   return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
 }
 
@@ -194,25 +133,6 @@ bool BloodIsAllowed() {
 ChallengeType CurrentChallenge() {
   const ChallengeManager* manager = ChallengeManager::Get();
   return manager ? manager->currentChallenge.type : ChallengeType::None;
-}
-
-PoolManager* PoolOf(const Hero* hero) {
-  MyUI* ui = UIOf(hero);
-  if (ui && ui->poolManager) return ui->poolManager.get();
-  return PoolManager::Global.get();
-}
-
-PrefabMaster* PrefabMasterOf(const Hero* hero) {
-  MyUI* ui = UIOf(hero);
-  if (ui && ui->prefabMaster) return ui->prefabMaster.get();
-  return PrefabMaster::GetPrefabMaster();
-}
-
-void PlayEffect(const Hero* hero, engine::AudioSource* source) {
-  if (!source) return;
-  MyUI* ui = UIOf(hero);
-  VolumeManager* vm = ui && ui->vm ? ui->vm.get() : VolumeManager::Global.get();
-  if (vm) vm->PlaySoundEffect(source);
 }
 
 // The Russian texts have a male and a female form; every other language has one.
@@ -237,7 +157,7 @@ engine::Sprite RightFacingIcon(const CombatLog& log, const Monster& monster) {
 
 // Throws count coins from the pool: the ones, then the tens.
 void ThrowCoins(int count, const engine::Vector3& at, const Hero* hero) {
-  PoolManager* pool = PoolOf(hero);
+  PoolManager* pool = PoolOfHero(hero);
   if (!pool || count <= 0) return;
   for (int i = 0; i < count % 10; ++i) {
     if (Coin* coin = pool->PutCoinAtPosition(at, kCoinValueOne)) {
@@ -265,7 +185,7 @@ void RaiseLocalY(engine::GameObject* go, float dy) {
 }
 
 void PutInCurrentRoom(const Hero* hero, engine::GameObject* go) {
-  if (LevelCreator* lc = LevelCreatorOf(hero)) lc->AddToCurrentLevel(go);
+  if (LevelCreator* lc = LevelCreatorOfHero(hero)) lc->AddToCurrentLevel(go);
 }
 
 }  // namespace
@@ -276,59 +196,25 @@ void Monster::InitMonster(Monster* monster, Hero* hero, bool canBeElite) {
   if (!monster) return;
   engine::GameObject* go = monster->gameObject();
 
-  bool isZaerie = false;
-  switch (monster->monsterType) {
-    case MonsterType::Archer:
-      if (auto* kind = go->GetComponent<Archer>()) kind->Init(hero);
-      break;
-    case MonsterType::Conductor:
-      if (auto* kind = go->GetComponent<Conductor>()) kind->Init(hero);
-      break;
-    case MonsterType::FireMage:
-      if (auto* kind = go->GetComponent<FireMage>()) kind->Init(hero);
-      break;
-    case MonsterType::Ogre:
-      if (auto* kind = go->GetComponent<Ogre>()) kind->Init(hero);
-      break;
-    case MonsterType::Zaerie:
-      if (auto* kind = go->GetComponent<Zaerie>()) kind->Init(hero);
-      isZaerie = true;
-      break;
-    case MonsterType::Leaper:
-      if (auto* kind = go->GetComponent<Leaper>()) kind->Init(hero);
-      break;
-    case MonsterType::FlailKnight:
-      if (auto* kind = go->GetComponent<FlailKnight>()) kind->Init(hero);
-      break;
-    case MonsterType::Feeler:
-      if (auto* kind = go->GetComponent<Feeler>()) kind->Init(hero);
-      break;
-    case MonsterType::Bloat:
-      if (auto* kind = go->GetComponent<Bloat>()) kind->Init(hero);
-      break;
-    case MonsterType::Shade:
-      if (auto* kind = go->GetComponent<Shade>()) kind->Init(hero);
-      break;
-    default:
-      // The prototypes have no set-up of their own.
-      break;
-  }
+  MonsterKind* kind = go->GetComponent<MonsterKind>();
+  if (kind) kind->Init(hero);
 
   PutInCurrentRoom(hero, go);
 
-  MyUI* ui = UIOf(hero);
+  MyUI* ui = UIOfHero(hero);
   const DevConsole* console = ui && ui->devConsole ? ui->devConsole.get() : nullptr;
   const bool forced = (console && console->forceElites) || monster->isForFinale ||
                       CurrentChallenge() == ChallengeType::EliteChallenge;
 
   if (canBeElite || forced) {
-    const LevelCreator* lc = LevelCreatorOf(hero);
+    const LevelCreator* lc = LevelCreatorOfHero(hero);
     const int roomsSoFar =
         lc ? static_cast<int>(lc->roomsCreated.size()) + lc->roomsClearedInPreviousGame : 0;
     if (roomsSoFar > kRoomsBeforeElites || forced) {
       const float r = engine::Random::Range(0.0f, 1.0f);
       // Asked only of a monster that rolled elite: the lookup walks all its components.
-      if ((r <= kEliteChance || forced) && !isZaerie && !go->GetComponent<Boss>()) {
+      if ((r <= kEliteChance || forced) && (!kind || kind->CanBeElite()) &&
+          !go->GetComponent<Boss>()) {
         monster->isElite = true;
         if (monster->neck) {
           engine::Transform* neckT = monster->neck->transform();
@@ -369,9 +255,9 @@ void Monster::Init(Hero* newHero) {
 void Monster::SetUpForKind(const char* nameStringID, Hero* newHero,
                            MonsterStats LevelCreator::*stats) {
   gameObject()->SetName(LanguageManager::GetString(nameStringID));
-  const LevelCreator* lc = LevelCreatorOf(newHero);
+  const LevelCreator* lc = LevelCreatorOfHero(newHero);
   const MonsterStats record = lc ? lc->*stats : MonsterStats{};
-  const int heroCount = std::max(1, static_cast<int>(HeroesOf(newHero).size()));
+  const int heroCount = std::max(1, static_cast<int>(HeroesOfRun(newHero).size()));
   baseDamage = record.damage;
   maxHealth = engine::Mathf::SaturatingMultiply(record.health, heroCount);
   health = maxHealth;
@@ -395,7 +281,7 @@ void Monster::Start() {
 
 Hero* Monster::RetargetNearestHero(bool requireView) {
   // Every seeing monster asks this every frame: the heroes are read in place, not copied.
-  const GameInfo* info = GameInfoOf(hero.get());
+  const GameInfo* info = GameInfoOfHero(hero.get());
   if (!info) return hero.get();
   const auto& heroes = info->heroes;
   const auto present = std::count_if(heroes.begin(), heroes.end(),
@@ -436,54 +322,12 @@ void Monster::LateUpdate() {
 
 void Monster::OnBodyCameIntoView() {
   if (auto* patrol = GetComponent<MonsterIsPatrolling>()) patrol->SetEnabled(true);
-  switch (monsterType) {
-    case MonsterType::Archer:
-      if (Archer* archer = GetComponent<Archer>()) archer->OnCameIntoView();
-      break;
-    case MonsterType::Ogre:
-      if (Ogre* ogre = GetComponent<Ogre>()) ogre->ResumePatrol();
-      break;
-    case MonsterType::Conductor:
-      if (Conductor* conductor = GetComponent<Conductor>()) conductor->ResumePatrol();
-      break;
-    case MonsterType::Bloat:
-      if (Bloat* bloat = GetComponent<Bloat>()) bloat->OnCameIntoView();
-      break;
-    case MonsterType::Shade:
-      if (Shade* shade = GetComponent<Shade>()) shade->OnCameIntoView();
-      break;
-    case MonsterType::Zaerie:
-      if (Zaerie* zaerie = GetComponent<Zaerie>()) zaerie->OnCameIntoView();
-      break;
-    case MonsterType::Feeler:
-      if (Feeler* feeler = GetComponent<Feeler>()) feeler->OnCameIntoView();
-      break;
-    default:
-      break;
-  }
+  if (MonsterKind* kind = GetComponent<MonsterKind>()) kind->OnBodyCameIntoView();
 }
 
 void Monster::OnBodyLeftView() {
   if (auto* patrol = GetComponent<MonsterIsPatrolling>()) patrol->SetEnabled(false);
-  switch (monsterType) {
-    case MonsterType::Conductor:
-      if (Conductor* conductor = GetComponent<Conductor>()) conductor->StandDown();
-      break;
-    case MonsterType::Leaper:
-      if (Leaper* leaper = GetComponent<Leaper>()) leaper->OnLeftView();
-      break;
-    case MonsterType::Bloat:
-      if (Bloat* bloat = GetComponent<Bloat>()) bloat->OnLeftView();
-      break;
-    case MonsterType::Shade:
-      if (Shade* shade = GetComponent<Shade>()) shade->Reset();
-      break;
-    case MonsterType::Zaerie:
-      if (Zaerie* zaerie = GetComponent<Zaerie>()) zaerie->OnLeftView();
-      break;
-    default:
-      break;
-  }
+  if (MonsterKind* kind = GetComponent<MonsterKind>()) kind->OnBodyLeftView();
 }
 
 void Monster::OnCollisionEnter2D(const engine::Collision2D& collision) {
@@ -497,7 +341,7 @@ void Monster::Exclaim() {
   const float delay = GetComponent<Feeler>() != nullptr ? kFeelerExclaimInterval : kExclaimInterval;
   const float now = engine::Time::time();
   if (now >= timeLastExclaimed + delay) {
-    PrefabMaster* prefabs = PrefabMasterOf(hero.get());
+    PrefabMaster* prefabs = PrefabMasterOfHero(hero.get());
     engine::GameObject* markTemplate = prefabs ? prefabs->monsterExclamation() : nullptr;
     if (markTemplate) {
       const engine::Vector3 at =
@@ -512,14 +356,14 @@ void Monster::Exclaim() {
     }
     if (exclamationSound) {
       exclamationSound->SetPitch(engine::Random::Range(kMinExclaimPitch, kMaxExclaimPitch));
-      PlayEffect(hero.get(), exclamationSound.get());
+      PlayEffectThroughVolume(hero.get(), exclamationSound.get());
     }
     if (!GetComponent<Zaerie>() && !GetComponent<Feeler>()) {
       if (auto* body = GetComponent<engine::Rigidbody2D>()) {
         body->AddForce(engine::Vector2(0.0f, engine::Random::Range(kMinHopForce, kMaxHopForce)));
       }
     }
-    MyUI* ui = UIOf(hero.get());
+    MyUI* ui = UIOfHero(hero.get());
     if (ui && ui->combatLog) {
       CombatLog& log = *ui->combatLog;
       const std::string line =
@@ -553,15 +397,16 @@ void Monster::DealDamage(int amount, DamageImpactType impactType, engine::GameOb
                          bool isCrit, Hero* dealtByHero) {
   if (dealtByHero) hero = dealtByHero;
   Hero* h = hero.get();
-  MyUI* ui = UIOf(h);
+  MyUI* ui = UIOfHero(h);
 
   lastDamageDealer = damageDealer;
   health -= amount;
+  MonsterKind* kind = GetComponent<MonsterKind>();
 
   if (isCrit && ui && ui->soundHelper && ui->soundHelper->critSound) {
     engine::AudioSource* crit = ui->soundHelper->critSound.get();
     crit->SetPitch(engine::Random::Range(kMinHitPitch, kMaxHitPitch));
-    PlayEffect(h, crit);
+    PlayEffectThroughVolume(h, crit);
   }
 
   const bool wealth = WealthEffectIsActive();
@@ -577,10 +422,6 @@ void Monster::DealDamage(int amount, DamageImpactType impactType, engine::GameOb
     ThrowCoins(count, transform()->position(), h);
   }
 
-  auto* body = GetComponent<engine::Rigidbody2D>();
-  if (monsterType == MonsterType::Zaerie && body)
-    body->SetVelocity(body->velocity() * kZaerieKnockback);
-
   if (ui) {
     ui->EmitBloodSplashAtPosition(transform()->position());
     if (isCrit) ui->EmitBloodSplashAtPosition(transform()->position());
@@ -594,89 +435,24 @@ void Monster::DealDamage(int amount, DamageImpactType impactType, engine::GameOb
     hitAudioSource->SetEnabled(true);
     hitAudioSource->SetPitch(engine::Random::Range(kMinHitPitch, kMaxHitPitch));
     hitAudioSource->Play();
-  } else if (monsterType == MonsterType::Bat) {
-    if (const Bat* bat = GetComponent<Bat>()) PlayClipOnce(bat->squeal);
-  } else if (monsterType == MonsterType::Slime) {
-    if (const Slime* slime = GetComponent<Slime>()) PlayClipOnce(slime->deathSound);
-  } else if (monsterType == MonsterType::Archer) {
-    Archer* archer = GetComponent<Archer>();
-    if (archer && archer->takingDamageAudioSource) {
-      engine::AudioSource* hurt = archer->takingDamageAudioSource.get();
-      hurt->SetEnabled(true);
-      hurt->SetPitch(engine::Random::Range(kMinArcherHitPitch, kMaxArcherHitPitch));
-      hurt->Play();
-    }
+  } else if (kind) {
+    kind->PlayHurtSound(*this);
   }
 
-  if (PrefabMaster* prefabs = PrefabMasterOf(h)) prefabs->CreateBloodSplat(transform()->position());
+  if (PrefabMaster* prefabs = PrefabMasterOfHero(h))
+    prefabs->CreateBloodSplat(transform()->position());
 
-  switch (monsterType) {
-    case MonsterType::Conductor:
-      if (impactType == DamageImpactType::Melee || impactType == DamageImpactType::Ranged) {
-        Conductor* conductor = GetComponent<Conductor>();
-        if (conductor && conductor->sparksHit) conductor->sparksHit->Emit(kConductorSparks);
-      }
-      break;
-    case MonsterType::Zaerie: {
-      Zaerie* zaerie = GetComponent<Zaerie>();
-      if (zaerie && zaerie->healthSmoke && maxHealth != 0) {
-        zaerie->healthSmoke->emission().rateOverTime = static_cast<float>(engine::Mathf::RoundToInt(
-            static_cast<float>(health) / static_cast<float>(maxHealth) * kZaerieFullSmoke));
-      }
-      break;
-    }
-    case MonsterType::Feeler:
-      // So that the hit shows within the same frame.
-      if (Feeler* feeler = GetComponent<Feeler>()) feeler->Update();
-      break;
-    default:
-      break;
-  }
+  if (kind) kind->OnHurt(*this, impactType);
 
   if (!isAlive || isSlain_) return;
-
-  if (monsterType == MonsterType::Feeler && health <= 0) {
-    const Feeler* feeler = GetComponent<Feeler>();
-    if (feeler && feeler->state == FeelerState::RetractingTongue) {
-      for (Hero* each : HeroesOf(h)) {
-        if (each->feelerPullingHero.get() == feeler) {
-          // A feeler reeling a hero in cannot die.
-          health = 1;
-          break;
-        }
-      }
-    }
-  }
 
   if (health > 0) {
     if (auto* flasher = GetComponent<SpriteHitFlasher>()) flasher->FlashSprites();
     return;
   }
 
-  if (monsterType != MonsterType::Zaerie) {
-    Slay(impactType);
-    return;
-  }
-
-  // The zaerie falls, spins and blows up a few seconds later.
-  isAlive = false;
-  Zaerie* zaerie = GetComponent<Zaerie>();
-  if (body) body->SetGravityScale(1.0f);
-  if (zaerie && zaerie->flame) zaerie->flame->emission().enabled = false;
-  if (deathSound) {
-    if (OneShotAudioPlayer* player = OneShotAudioPlayer::Global.get()) {
-      const int sfx = ui && ui->vm ? ui->vm->sfxLevel : VolumeManager::kMaxLevel;
-      player->PlayAudioClip(deathSound, static_cast<float>(sfx) * kDeathSoundVolume, h);
-    }
-  }
-  if (auto* facing = GetComponent<MonsterAlwaysFacesHero>()) facing->SetEnabled(false);
-  if (body) {
-    const engine::Vector3 at = transform()->position();
-    body->AddForceAtPosition(engine::Vector2(0.0f, kZaerieFallForce), engine::Vector2(at.x, at.y));
-    const float size = engine::Random::Range(kZaerieMinTorque, kZaerieMaxTorque);
-    body->AddTorque(transform()->localScale().x >= 0.0f ? -size : size);
-  }
-  if (zaerie) zaerie->BeginExplosionCountdown();
+  if (kind && kind->TakesOverDeath(*this)) return;
+  Slay(impactType);
 }
 
 void Monster::UpdateSpriteForBlood() {
@@ -703,7 +479,7 @@ void Monster::ApplyFireDot(int dotDamage, Hero* h) {
     onFire->InvokeFlameOff();
     return;
   }
-  PrefabMaster* prefabs = PrefabMasterOf(h);
+  PrefabMaster* prefabs = PrefabMasterOfHero(h);
   engine::GameObject* flameTemplate = prefabs ? prefabs->creatureOnFire() : nullptr;
   if (!flameTemplate) return;
   engine::GameObject* flames = engine::Instantiate(flameTemplate);
@@ -726,14 +502,14 @@ void Monster::Slay(DamageImpactType impactType) {
   isSlain_ = true;
 
   Hero* h = hero.get();
-  MyUI* ui = UIOf(h);
+  MyUI* ui = UIOfHero(h);
   const engine::Vector3 at = transform()->position();
 
   if (TreasureChest* chest = eliteChest.get()) {
     chest->lockedByElite = false;
     if (chest->bossParticles) chest->bossParticles->emission().enabled = false;
     if (chest->bossParticlesFinale) chest->bossParticlesFinale->Emit(100);
-    PlayEffect(h, chest->unbossedSound.get());
+    PlayEffectThroughVolume(h, chest->unbossedSound.get());
     if (chest->unbossedGlow) chest->unbossedGlow->gameObject()->SetActive(true);
   }
 
@@ -757,7 +533,7 @@ void Monster::Slay(DamageImpactType impactType) {
     ui->bloodSplash->Emit(engine::Random::Range(kSlainBloodMin, kSlainBloodMaxExclusive));
   }
 
-  const std::vector<Hero*> heroes = HeroesOf(h);
+  const std::vector<Hero*> heroes = HeroesOfRun(h);
   for (Hero* each : heroes) {
     if (each->vibrator) each->vibrator->AddVibration(kSlainRumbleIntensity, kSlainRumbleSeconds);
   }
@@ -773,7 +549,7 @@ void Monster::Slay(DamageImpactType impactType) {
   float chance = kBaseHealthDropChance;
   for (Hero* each : heroes) chance += each->passives.GetExtraHealthDropChance();
   if (CurrentChallenge() != ChallengeType::OneHundredHealthChallenge) {
-    PoolManager* pool = PoolOf(h);
+    PoolManager* pool = PoolOfHero(h);
     if (engine::Random::Range(0, 2) == 1) {
       if (!(punishments && punishments->NoHealthGlobesFromSlainEnemies()) &&
           engine::Random::Range(0.0f, 1.0f) <= chance && pool) {
@@ -788,7 +564,7 @@ void Monster::Slay(DamageImpactType impactType) {
     }
   }
 
-  if (GameInfo* info = GameInfoOf(h)) info->ExecuteHealthOnKillForAllHeroes();
+  if (GameInfo* info = GameInfoOfHero(h)) info->ExecuteHealthOnKillForAllHeroes();
 
   for (const engine::Ref<engine::GameObject>& loot : loots) {
     if (!loot) continue;
@@ -800,17 +576,12 @@ void Monster::Slay(DamageImpactType impactType) {
     MakeLootFly(loot.get(), nullptr);
   }
 
-  if (deathSound) {
-    if (OneShotAudioPlayer* player = OneShotAudioPlayer::Global.get()) {
-      const int sfx = ui && ui->vm ? ui->vm->sfxLevel : VolumeManager::kMaxLevel;
-      player->PlayAudioClip(deathSound, static_cast<float>(sfx) * kDeathSoundVolume, h);
-    }
-  }
+  PlayDeathSound();
 
   ReleaseBody(impactType);
-  RunKindExtras();
+  if (MonsterKind* kind = GetComponent<MonsterKind>()) kind->OnSlain(*this);
 
-  if (PoolManager* pool = PoolOf(h)) {
+  if (PoolManager* pool = PoolOfHero(h)) {
     for (Hero* each : heroes) {
       const int k = 1 + each->passives.extraSouls + each->passives.gear_extraSouls;
       for (int i = 0; i < k; ++i) {
@@ -909,90 +680,14 @@ void Monster::ReleaseBody(DamageImpactType impactType) {
   }
 }
 
-void Monster::RunKindExtras() {
+void Monster::PlayDeathSound() {
+  if (!deathSound) return;
+  OneShotAudioPlayer* player = OneShotAudioPlayer::Global.get();
+  if (!player) return;
   Hero* h = hero.get();
-  MyUI* ui = UIOf(h);
-  const engine::Vector3 at = transform()->position();
-  switch (monsterType) {
-    case MonsterType::Archer:
-      if (Archer* archer = GetComponent<Archer>()) archer->RemoveFromCurrentRoomHiddenArchersList();
-      break;
-    case MonsterType::Conductor:
-      if (ui && ui->conductorGhost) {
-        ui->conductorGhost->transform()->SetPosition(at);
-        ui->conductorGhost->Emit(kConductorGhostParticles);
-      }
-      break;
-    case MonsterType::Zaerie:
-      if (PoolManager* pool = PoolOf(h)) pool->PutZaerieExplosionAtPosition(at);
-      if (PrefabMaster* prefabs = PrefabMasterOf(h)) prefabs->CreateScorchMark(at);
-      break;
-    case MonsterType::FlailKnight:
-      DropFlail();
-      break;
-    case MonsterType::Bloat: {
-      if (ui && ui->bloatExplosionParticles) {
-        ui->bloatExplosionParticles->transform()->SetPosition(at);
-        ui->bloatExplosionParticles->Emit(kBloatBlastParticles);
-      }
-      // The acid reaches monsters, loot, heroes, bombs and debris.
-      PrefabMaster::PushRigidbodiesFromExplosion(
-          engine::Physics2D::OverlapCircleAll({at.x, at.y}, kBloatBlastRadius, kBloatBlastMask),
-          gameObject(), kBloatBlastDamageFactor * baseDamage, h, false, iciclesAreActive,
-          onFire.get() != nullptr, -1);
-      for (Hero* each : HeroesOf(h)) {
-        each->ShakeScreen();
-        if (each->vibrator)
-          each->vibrator->AddVibration(kSlainRumbleIntensity, kBloatRumbleSeconds);
-      }
-      if (ui && ui->soundHelper && ui->soundHelper->bloatExplosionSound) {
-        engine::AudioSource* blast = ui->soundHelper->bloatExplosionSound.get();
-        blast->SetPitch(engine::Random::Range(kBloatMinPitch, kBloatMaxPitch));
-        PlayEffect(h, blast);
-      }
-      if (PrefabMaster* prefabs = PrefabMasterOf(h)) {
-        prefabs->CreateBloodSplat(at);
-        prefabs->CreateBloodSplat(at);
-      }
-      break;
-    }
-    default:
-      break;
-  }
-}
-
-void Monster::DropFlail() {
-  const FlailKnight* knight = GetComponent<FlailKnight>();
-  FlailKnightBallSpinner* spinner = knight ? knight->spinner.get() : nullptr;
-  if (!spinner) return;
-  Hero* h = hero.get();
-  if (FlailKnightBall* ball = spinner->ball.get()) {
-    engine::GameObject* go = ball->gameObject();
-    ball->SetEnabled(false);
-    PutInCurrentRoom(h, go);
-    go->SetLayer(layers::kDebris);
-    const float z = go->transform()->localScale().z;
-    go->transform()->SetLocalScale({z, z, z});
-    auto* body = go->AddComponent<engine::Rigidbody2D>();
-    body->SetAngularDrag(kBallAngularDrag);
-    body->SetMass(kBallMass);
-    if (auto* circle = go->GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(false);
-    go->AddComponent<DestroyWhenInvisible>();
-    MakeLootFly(go, nullptr);
-    MakeLootFly(go, nullptr);
-  }
-  for (const engine::Ref<engine::GameObject>& link : spinner->links) {
-    if (!link) continue;
-    link->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
-    PutInCurrentRoom(h, link.get());
-    link->SetLayer(layers::kDebris);
-    auto* body = link->AddComponent<engine::Rigidbody2D>();
-    body->SetAngularDrag(kLinkAngularDrag);
-    body->SetMass(kLinkMass);
-    link->AddComponent<DestroyWhenInvisible>();
-    MakeLootFly(link.get(), nullptr);
-    MakeLootFly(link.get(), nullptr);
-  }
+  MyUI* ui = UIOfHero(h);
+  const int sfx = ui && ui->vm ? ui->vm->sfxLevel : VolumeManager::kMaxLevel;
+  player->PlayAudioClip(deathSound, static_cast<float>(sfx) * kDeathSoundVolume, h);
 }
 
 void Monster::MakeLootFly(engine::GameObject* lootObject, engine::GameObject* explosionProducer) {

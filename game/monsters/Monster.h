@@ -27,9 +27,9 @@ class LevelCreator;
 class MonsterIsStunned;
 class TreasureChest;
 
-// The common part of every normal monster. The kind's own component sits beside it on the
-// same object; wherever the shared code must treat a kind differently it switches on
-// monsterType. Every hit goes through DealDamage and every death through Slay.
+// The common part of every normal monster. The kind's own component, a MonsterKind, sits
+// beside it on the same object; wherever the shared code must treat a kind differently it
+// calls that component's hooks. Every hit goes through DealDamage and every death through Slay.
 class Monster : public Creature {
   ENGINE_COMPONENT(Monster)
 
@@ -99,6 +99,8 @@ class Monster : public Creature {
                   bool isCrit, Hero* dealtByHero);
   // The one death of a normal monster; a monster that is already slain ignores it.
   void Slay(DamageImpactType impactType);
+  // The death clip through the one-shot player at the effects level.
+  void PlayDeathSound();
   bool isSlain() const { return isSlain_; }
 
   void ApplyFireDot(int dotDamage, Hero* h);
@@ -127,9 +129,6 @@ class Monster : public Creature {
  private:
   // The gibs, or the marker and smoke while blood is off.
   void ReleaseBody(DamageImpactType impactType);
-  void RunKindExtras();
-  // A dead flail knight's ball and chain fall loose.
-  void DropFlail();
 
   void OnBodyCameIntoView();
   void OnBodyLeftView();

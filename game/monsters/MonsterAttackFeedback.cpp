@@ -1,6 +1,7 @@
 #include "game/monsters/MonsterAttackFeedback.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
@@ -96,6 +97,19 @@ void LogHeroHurt(const Hero& hero, const std::string& text, const engine::Sprite
   if (CombatLog* log = CombatLogOf(&hero)) {
     log->AddEntryWithTextures(CombatLog::WrapTextWithDamageReceivedColor(text), icon, icon, icon);
   }
+}
+
+int HitHero(Hero& hero, const HeroHit& hit) {
+  const int dealt = hero.DealDamage(hit.amount, hit.element);
+  ShowHeroHurt(hero, hit.bloodAt, hit.textAt, dealt);
+  CombatLog* log = CombatLogOf(&hero);
+  if (log && hit.stringID) {
+    LogHeroHurt(hero,
+                LocalisedWith(hit.stringID, {{hit.colorPlaceholder, ColorTag(hit.color)},
+                                             {"%NUMBER%", std::to_string(dealt)}}),
+                hit.icon ? log->*hit.icon : engine::Sprite{});
+  }
+  return dealt;
 }
 
 }  // namespace game

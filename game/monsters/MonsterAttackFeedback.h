@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/math/Vector3.h"
+#include "game/core/ElementType.h"
 
 namespace engine {
 class AudioClip;
@@ -49,5 +50,22 @@ engine::Vector3 FloatingTextPointOf(const Hero& hero, engine::Vector3 fallback);
 void ShowBlocked(Hero& hero, engine::Vector3 at);
 // A line of the log that names a monster's attack on the hero, in the damage-received colour.
 void LogHeroHurt(const Hero& hero, const std::string& text, const engine::Sprite& icon);
+
+// One monster attack that lands on a hero who can take damage.
+struct HeroHit {
+  int amount = 0;
+  ElementType element = ElementType::Physical;
+  // The blood decal and splash go here, the damage number at textAt.
+  engine::Vector3 bloodAt;
+  engine::Vector3 textAt;
+  // The log line: its text ID, with the kind's colour set in colorPlaceholder and the damage in
+  // "%NUMBER%", and the kind's icon in the log.
+  const char* stringID = nullptr;
+  const char* color = nullptr;
+  engine::Sprite CombatLog::*icon = nullptr;
+  const char* colorPlaceholder = "%COLOR_ON%";
+};
+// The damage, the blood, the number and the log line of a hit. Answers the damage dealt.
+int HitHero(Hero& hero, const HeroHit& hit);
 
 }  // namespace game

@@ -35,11 +35,6 @@ class MonsterIsStunned : public engine::Behaviour {
 
   void LateUpdate() override;
   void DumpFields(engine::Fields& fields) const override;
-
- private:
-  // What each kind drops when a stun begins, and what it takes up again when it ends.
-  void ResetKind(float duration);
-  void RestoreKind();
 };
 
 }  // namespace game

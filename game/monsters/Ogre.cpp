@@ -157,4 +157,22 @@ void Ogre::DumpFields(engine::Fields& fields) const {
   fields.Add("bottleInFlight", BottleInFlight());
 }
 
+void Ogre::OnBodyCameIntoView() {
+  ResumePatrol();
+}
+
+void Ogre::OnStunned(float /*duration*/) {
+  CancelInvoke();
+  // Switching the object off hides its sprite until the next drawn frame: whether it was on
+  // screen is read before.
+  const bool onScreen = spriteRenderer && spriteRenderer->isVisible();
+  Restart();
+  canSeeHero = false;
+  if (onScreen) ResumePatrol();
+}
+
+void Ogre::OnStunEnded() {
+  ResumePatrol();
+}
+
 }  // namespace game

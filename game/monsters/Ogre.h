@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/monsters/MonsterKind.h"
 
 namespace engine {
 class AudioSource;
@@ -19,7 +19,7 @@ class OgreIsHoldingBottle;
 
 // An ogre: swings a stun bottle in its raised hand and throws it at the hero it sees, once
 // the last bottle has burst and the throw delay has passed.
-class Ogre : public engine::Behaviour {
+class Ogre : public MonsterKind {
   ENGINE_COMPONENT(Ogre)
 
  public:
@@ -50,7 +50,10 @@ class Ogre : public engine::Behaviour {
   float attackSpeed = 1.0f;
 
   // The kind's part of the monster's set-up: name, hero, stats, attack speed, first bottle.
-  void Init(Hero* newHero);
+  void Init(Hero* newHero) override;
+  void OnBodyCameIntoView() override;
+  void OnStunned(float duration) override;
+  void OnStunEnded() override;
   // A new bottle in the hand, unless one is there.
   void SpawnBottle();
   // The come-into-view step: the ogre on, patrolling and swinging its bottle.

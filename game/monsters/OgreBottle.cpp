@@ -79,17 +79,15 @@ void OgreBottle::ProcessTriggerCollision(engine::Collider2D& other) {
       Blocked(*h);
     } else if (h) {
       if (h->CanTakeDamage()) {
-        const int dealt = h->DealDamage(damage, ElementType::Acid);
-        const engine::Vector3 heroAt = h->transform()->position();
-        ShowHeroHurt(*h, heroAt, at, dealt);
+        HitHero(*h, {.amount = damage,
+                     .element = ElementType::Acid,
+                     .bloodAt = h->transform()->position(),
+                     .textAt = at,
+                     .stringID = "Combat_OgreStunBottleSmashedYouForXDamage",
+                     .color = Ogre::fontColor,
+                     .icon = &CombatLog::ogreTexture,
+                     .colorPlaceholder = "%OGRE_COLOR%"});
         h->ShakeScreen();
-        if (CombatLog* log = CombatLogOf(h)) {
-          LogHeroHurt(*h,
-                      LocalisedWith("Combat_OgreStunBottleSmashedYouForXDamage",
-                                    {{"%OGRE_COLOR%", ColorTag(Ogre::fontColor)},
-                                     {"%NUMBER%", std::to_string(dealt)}}),
-                      log->ogreTexture);
-        }
         if (!(h->buffs && h->buffs->antiStunPotionEnabled)) {
           if (auto* stun = h->GetComponent<HeroIsStunned>()) {
             stun->Stun(engine::Random::Range(kMinHeroStun, kMaxHeroStun));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/monsters/MonsterKind.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -15,7 +15,7 @@ class RedBanditSpear;
 
 // A prototype red bandit: charges along the floor, flickering between facings, and turns about
 // at most once a second when it runs into a block, a hero or a monster.
-class RedBandit : public engine::Behaviour {
+class RedBandit : public MonsterKind {
   ENGINE_COMPONENT(RedBandit)
 
  public:

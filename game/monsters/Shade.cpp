@@ -1,6 +1,7 @@
 #include "game/monsters/Shade.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -108,6 +109,22 @@ void Shade::DumpFields(engine::Fields& fields) const {
   fields.Add("canSeeHero", canSeeHero);
   fields.Add("timeLastSawHero", timeLastSawHero);
   fields.Add("slideTimerEndsAt", slideTimer.endTime);
+}
+
+void Shade::OnBodyCameIntoView() {
+  OnCameIntoView();
+}
+
+void Shade::OnBodyLeftView() {
+  Reset();
+}
+
+void Shade::OnStunned(float /*duration*/) {
+  engine::LogError("TODO: Add code here!");
+}
+
+void Shade::OnStunEnded() {
+  engine::Log("TODO: Add code here!");
 }
 
 }  // namespace game

@@ -31,7 +31,11 @@ class Shade : public BloatBase {
   ShadeState state = ShadeState::Patrolling;
 
   // The kind's part of the monster's set-up: the bloat's name and stats, the first sway.
-  void Init(Hero* newHero);
+  void Init(Hero* newHero) override;
+  void OnBodyCameIntoView() override;
+  void OnBodyLeftView() override;
+  void OnStunned(float duration) override;
+  void OnStunEnded() override;
   void Reset();
   // Where it glides to: level with the hero, or 3 units short of his height.
   engine::Vector3 SlideTarget() const;

@@ -9,6 +9,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/monsters/MonsterAttackFeedback.h"
 
 namespace game {
 
@@ -54,6 +55,10 @@ const engine::MethodTable& Slime::Methods() const {
 
 void Slime::DumpFields(engine::Fields& fields) const {
   fields.Add("needsToTurnAround", needsToTurnAround);
+}
+
+void Slime::PlayHurtSound(Monster& /*monster*/) {
+  PlayClipOnce(deathSound);
 }
 
 }  // namespace game

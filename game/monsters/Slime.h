@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/monsters/MonsterKind.h"
 
 namespace engine {
 class AudioClip;
@@ -14,7 +14,7 @@ namespace game {
 
 // A prototype slime: a hop forward every second while it stands on ground, turning about at
 // each new wall it bumps into.
-class Slime : public engine::Behaviour {
+class Slime : public MonsterKind {
   ENGINE_COMPONENT(Slime)
 
  public:
@@ -31,6 +31,7 @@ class Slime : public engine::Behaviour {
   // Called by name.
   void MoveForward();
 
+  void PlayHurtSound(Monster& monster) override;
   void Start() override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   const engine::MethodTable& Methods() const override;

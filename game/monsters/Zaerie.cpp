@@ -14,11 +14,13 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/core/Game.h"
 #include "game/core/Hero.h"
 #include "game/core/ObjectIsFlipping.h"
+#include "game/core/PoolManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/monsters/CreatureOnFire.h"
@@ -26,6 +28,7 @@
 #include "game/monsters/MonsterAlwaysFacesHero.h"
 #include "game/monsters/MonsterAttackFeedback.h"
 #include "game/monsters/MonsterIsStunned.h"
+#include "game/monsters/MonsterServices.h"
 #include "game/monsters/ZaerieHandSaw.h"
 
 namespace game {
@@ -192,6 +195,62 @@ void Zaerie::DumpFields(engine::Fields& fields) const {
   fields.Add("heroLastKnownPosition", heroLastKnownPosition);
   fields.Add("lastTimeHitHero", lastTimeHitHero);
   fields.Add("forceSpeed", forceSpeed);
+}
+
+void Zaerie::OnBodyCameIntoView() {
+  OnCameIntoView();
+}
+
+void Zaerie::OnBodyLeftView() {
+  OnLeftView();
+}
+
+void Zaerie::OnHurt(Monster& hurt, DamageImpactType /*impactType*/) {
+  if (auto* body = GetComponent<engine::Rigidbody2D>()) {
+    body->SetVelocity(body->velocity() * kHitKnockback);
+  }
+  if (healthSmoke && hurt.maxHealth != 0) {
+    healthSmoke->emission().rateOverTime = static_cast<float>(engine::Mathf::RoundToInt(
+        static_cast<float>(hurt.health) / static_cast<float>(hurt.maxHealth) * kFullSmoke));
+  }
+}
+
+bool Zaerie::TakesOverDeath(Monster& dying) {
+  dying.isAlive = false;
+  auto* body = GetComponent<engine::Rigidbody2D>();
+  if (body) body->SetGravityScale(1.0f);
+  if (flame) flame->emission().enabled = false;
+  dying.PlayDeathSound();
+  if (auto* facing = GetComponent<MonsterAlwaysFacesHero>()) facing->SetEnabled(false);
+  if (body) {
+    const engine::Vector3 at = transform()->position();
+    body->AddForceAtPosition(engine::Vector2(0.0f, kFallForce), engine::Vector2(at.x, at.y));
+    const float size = engine::Random::Range(kMinFallTorque, kMaxFallTorque);
+    body->AddTorque(transform()->localScale().x >= 0.0f ? -size : size);
+  }
+  BeginExplosionCountdown();
+  return true;
+}
+
+void Zaerie::OnSlain(Monster& slain) {
+  const Hero* h = slain.hero.get();
+  const engine::Vector3 at = slain.transform()->position();
+  if (PoolManager* pool = PoolOfHero(h)) pool->PutZaerieExplosionAtPosition(at);
+  if (PrefabMaster* prefabs = PrefabMasterOfHero(h)) prefabs->CreateScorchMark(at);
+}
+
+void Zaerie::OnStunned(float /*duration*/) {
+  canSeeHero = false;
+  SetFacesHero(false);
+  Restart();
+}
+
+void Zaerie::OnStunEnded() {
+  SetFacesHero(true);
+}
+
+bool Zaerie::CanBeElite() const {
+  return false;
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/monsters/MonsterKind.h"
 
 namespace engine {
 class AudioSource;
@@ -21,10 +21,18 @@ class ZaerieHandSaw;
 
 // A zaerie: a small flyer pushed toward the last place it saw a hero, ramming him with the saw
 // on its arm. Slain, it falls and blows up on its first contact or a few seconds later.
-class Zaerie : public engine::Behaviour {
+class Zaerie : public MonsterKind {
   ENGINE_COMPONENT(Zaerie)
 
  public:
+  // Every hit throws it back along its own flight, twice as fast.
+  static constexpr float kHitKnockback = -2.0f;
+  // Smoke particles a second at full health.
+  static constexpr float kFullSmoke = 30.0f;
+  // The death blow's push and spin.
+  static constexpr float kFallForce = 100.0f;
+  static constexpr float kMinFallTorque = 90.0f;
+  static constexpr float kMaxFallTorque = 180.0f;
   static constexpr const char* fontColor = "#9198aa";
   // Seconds from the death blow to the blast.
   static constexpr float kMinFuseSeconds = 3.0f;
@@ -60,7 +68,17 @@ class Zaerie : public engine::Behaviour {
   bool canSeeHero = false;
   engine::Ref<engine::Rigidbody2D> thisRigidbody2D;
 
-  void Init(Hero* newHero);
+  void Init(Hero* newHero) override;
+  void OnBodyCameIntoView() override;
+  void OnBodyLeftView() override;
+  // Thrown back by every hit; the smoke thins with its health.
+  void OnHurt(Monster& monster, DamageImpactType impactType) override;
+  // It falls, spins and blows up a few seconds later.
+  bool TakesOverDeath(Monster& monster) override;
+  void OnSlain(Monster& monster) override;
+  void OnStunned(float duration) override;
+  void OnStunEnded() override;
+  bool CanBeElite() const override;
   void BeginExplosionCountdown();
   // The blast, at most once; called by name.
   void Explode();

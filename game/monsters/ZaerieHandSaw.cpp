@@ -68,18 +68,14 @@ void ZaerieHandSaw::Touch(engine::GameObject& otherObject, engine::Vector3 p) {
   if (other->CompareTag("Hero") && h) {
     if (h->CanTakeDamage() && now >= z->lastTimeHitHero + kRecutSeconds &&
         !h->CanBlockExplosion(transform()->position())) {
-      const int dealt =
-          h->DealDamage(z->monster ? z->monster->baseDamage : 0, ElementType::Physical);
-      ShowHeroHurt(*h, p, p, dealt);
+      HitHero(*h, {.amount = z->monster ? z->monster->baseDamage : 0,
+                   .bloodAt = p,
+                   .textAt = p,
+                   .stringID = "Combat_ZaerieBuzzsawCutYouForXDamage",
+                   .color = Zaerie::fontColor,
+                   .icon = &CombatLog::zaerieTexture});
       z->lastTimeHitHero = now;
       z->BounceBack(other->transform()->position().x);
-      if (CombatLog* log = CombatLogOf(h)) {
-        LogHeroHurt(*h,
-                    LocalisedWith("Combat_ZaerieBuzzsawCutYouForXDamage",
-                                  {{"%COLOR_ON%", ColorTag(Zaerie::fontColor)},
-                                   {"%NUMBER%", std::to_string(dealt)}}),
-                    log->zaerieTexture);
-      }
     }
   } else if (other->CompareTag("Shield") && h) {
     h->ShakeScreen();

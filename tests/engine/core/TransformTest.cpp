@@ -156,6 +156,46 @@ TEST_F(TransformTest, ASpritesBoxFollowsAMovedParentAndAChangedLook) {
   EXPECT_FLOAT_EQ(sprite->cachedBounds().size().x, 6.0f);
 }
 
+// A slow scale animation moves by far less than a millionth a frame: every such step must land,
+// in the local scale, in the world scale below and in a sprite's box, or the animation stalls.
+TEST_F(TransformTest, ATinyScaleChangeIsKeptAndReachesEverythingBelow) {
+  const struct {
+    const char* name;
+    Vector3 from;
+    Vector3 scale;
+  } cases[] = {
+      {"x a little up", {1.0f, 1.0f, 1.0f}, {1.000002f, 1.0f, 1.0f}},
+      {"y a little down", {1.0f, 1.0f, 1.0f}, {1.0f, 0.999999f, 1.0f}},
+      {"z by one bit", {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, std::nextafter(1.0f, 2.0f)}},
+      {"x to minus zero", {0.0f, 1.0f, 1.0f}, {-0.0f, 1.0f, 1.0f}},
+  };
+  for (const auto& tc : cases) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", parent);
+    child->transform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
+    auto* sprite = child->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(engine::Sprite::Rectangle({2.0f, 1.0f}, engine::Color::white()));
+    parent->transform()->SetLocalScale(tc.from);
+    // Read once first, so that a change that does not land leaves the old values kept.
+    (void)child->transform()->lossyScale();
+    (void)sprite->cachedBounds();
+
+    parent->transform()->SetLocalScale(tc.scale);
+    EXPECT_EQ(Bits(parent->transform()->localScale()), Bits(tc.scale)) << tc.name;
+    EXPECT_EQ(Bits(child->transform()->lossyScale()), Bits(tc.scale)) << tc.name;
+    EXPECT_EQ(sprite->cachedBounds().center, sprite->bounds().center) << tc.name;
+    EXPECT_EQ(sprite->cachedBounds().size(), sprite->bounds().size()) << tc.name;
+  }
+
+  GameObject* grown = GameObject::Create("Grown");
+  for (int frame = 0; frame < 1000; ++frame) {
+    Vector3 s = grown->transform()->localScale();
+    s.x += 1e-6f;
+    grown->transform()->SetLocalScale(s);
+  }
+  EXPECT_GT(grown->transform()->localScale().x, 1.0009f) << "a thousand tiny steps add up";
+}
+
 // A level of a chain: its local pose, the rotation as given (it is stored normalised).
 struct Level {
   Vector3 position;

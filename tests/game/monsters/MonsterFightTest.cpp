@@ -28,8 +28,10 @@ void PrintTo(const KindCase& c, std::ostream* os) {
 
 const std::vector<KindCase>& Kinds() {
   static const std::vector<KindCase> kinds = {
-      {"Archer", "arrow", true},  {"Ogre", "bottle", true},  {"Conductor", "ightning", true},
-      {"FireMage", "lame", true}, {"Leaper", "blade", true},
+      {"Archer", "arrow", true},       {"Ogre", "bottle", true},
+      {"Conductor", "ightning", true}, {"FireMage", "lame", true},
+      {"Leaper", "blade", true},       {"Feeler", "tongue", false},
+      {"FlailKnight", "flail", false}, {"Zaerie", "buzzsaw", false},
   };
   return kinds;
 }
@@ -39,10 +41,15 @@ class EveryKindTest : public MonsterFightTest, public ::testing::WithParamInterf
 TEST_P(EveryKindTest, AttacksAStillHeroWithinTwentySecondsAndTheLogNamesIt) {
   const KindCase& c = GetParam();
   ASSERT_NE(Spawn(c.kind), nullptr);
+  const int health = hero().health;
   const float took = SecondsUntilHurt(20.0f);
   EXPECT_LT(took, 20.0f) << c.kind << " never hurt the hero";
+  // The line of the first hit gives the health it took.
+  const std::string lost = " for " + std::to_string(health - hero().health) + " damage";
   harness().Step(2);
   EXPECT_GE(LogLinesWith(c.logPiece), 1) << c.kind;
+  EXPECT_GE(LogLinesWith(lost), 1) << c.kind << ": no line reads" << lost;
+  EXPECT_EQ(LogLinesWith("%"), 0) << c.kind << ": a placeholder was left in the log";
 }
 
 TEST_P(EveryKindTest, ARaisedShieldFacingItBlocksItsAttack) {

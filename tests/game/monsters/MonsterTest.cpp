@@ -26,6 +26,7 @@
 #include "game/core/HeroStats.h"
 #include "game/core/Layers.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/CombatLog.h"
@@ -37,6 +38,7 @@
 #include "game/monsters/FlailKnightBall.h"
 #include "game/monsters/FlailKnightBallSpinner.h"
 #include "game/monsters/MonsterExclamation.h"
+#include "game/monsters/MonsterKind.h"
 #include "game/progression/Coin.h"
 #include "game/progression/HealthGlobe.h"
 #include "game/progression/Heart.h"
@@ -176,6 +178,41 @@ TEST_F(MonsterTest, EarlyRoomsAndUnrolledSpawnsStayPlain) {
   for (uint32_t seed = 1; seed <= 20; ++seed) {
     engine::Random::InitState(seed);
     EXPECT_FALSE(Spawn("Prefabs/Monsters/Archer", false)->isElite) << "seed " << seed;
+  }
+}
+
+// The shared monster reaches a kind only through its one kind component: a template with none
+// or two would skip or double the kind's set-up, hurt, death and stun steps.
+TEST_F(MonsterTest, EveryMonsterTemplateCarriesOneKindComponentThatItSetsUp) {
+  using game::LevelCreator;
+  const struct {
+    const char* path;
+    game::MonsterStats LevelCreator::*stats;
+    const char* name;
+  } kinds[] = {
+      {game::templates::kArcher, &LevelCreator::archerStats, "Archer"},
+      {game::templates::kBloat, &LevelCreator::bloatStats, "Bloat"},
+      {game::templates::kConductor, &LevelCreator::conductorStats, "Conductor"},
+      {game::templates::kFeeler, &LevelCreator::feelerStats, "Feeler"},
+      {game::templates::kFireMage, &LevelCreator::fireMageStats, "Fire Mage"},
+      {game::templates::kFlailKnight, &LevelCreator::flailKnightStats, "Flail Knight"},
+      {game::templates::kLeaper, &LevelCreator::leaperStats, "Leaper"},
+      {game::templates::kOgre, &LevelCreator::ogreStats, "Ogre"},
+      // The shade shares the bloat's name and record.
+      {game::templates::kShade, &LevelCreator::bloatStats, "Bloat"},
+      {game::templates::kZaerie, &LevelCreator::zaerieStats, "Zaerie"},
+  };
+  int health = 20;
+  for (const auto& kind : kinds) {
+    engine::GameObject* t = engine::Resources::Load(kind.path);
+    ASSERT_NE(t, nullptr) << kind.path;
+    EXPECT_EQ(t->GetComponents<game::MonsterKind>().size(), 1u) << kind.path;
+    (lc_->*kind.stats).SetStats(++health, kArcherDamage);
+    game::Monster* m = Spawn(kind.path);
+    ASSERT_NE(m, nullptr) << kind.path;
+    // Only the kind's own set-up reads its record.
+    EXPECT_EQ(m->maxHealth, health) << kind.path;
+    EXPECT_EQ(m->name(), kind.name) << kind.path;
   }
 }
 
