@@ -41,6 +41,7 @@ Harness::Harness(HarnessOptions options)
   config.screenHeight = options.screenHeight;
   config.frameLength = options.frameLength;
   config.consoleLines = options.console;
+  config.platformMarkers = options.platformMarkers;
   engine_ = std::make_unique<Engine>(config, std::move(backend));
   engine_->audio().SetKeepRecords(options.keepSoundRecords);
   WallClock::Set(kDefaultWallClock);

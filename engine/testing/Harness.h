@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -35,6 +36,8 @@ struct HarnessOptions {
   std::string console;
   // Makes the backend to run on (a real window, for benchmarks of drawing); unset: headless.
   std::function<std::unique_ptr<Backend>()> backend;
+  // Platform marker tags, as the --platform switch gives them.
+  std::vector<std::string> platformMarkers;
 };
 
 // A headless engine for tests: a fresh temporary data folder, a seeded random stream, a fixed

@@ -11,11 +11,14 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAnchor.h"
+#include "engine/render/UIText.h"
 #include "game/content/Effects.h"
 #include "game/core/Layers.h"
 #include "game/core/TemplatePaths.h"
@@ -36,6 +39,8 @@
 #include "game/devtools/XboxOneToggler.h"
 #include "game/devtools/iOSToggler.h"
 #include "game/hud/MyUI.h"
+#include "game/input/GyroscopeInfo.h"
+#include "game/input/TouchscreenDebugger.h"
 
 namespace game {
 namespace {
@@ -131,6 +136,27 @@ engine::GameObject* BuildControllerNameDebugger() {
   return go;
 }
 
+// A diagnostic display: a canvas of its own with one text in the upper left quarter (place
+// and size chosen), over everything else.
+constexpr int kDiagnosticSortingOrder = 90;
+
+template <class Display>
+engine::GameObject* BuildDiagnosticDisplay(const char* name) {
+  engine::GameObject* go = engine::GameObject::Create(name);
+  go->AddComponent<engine::Canvas>()->SetSortingOrder(kDiagnosticSortingOrder);
+  engine::GameObject* textObject = engine::GameObject::Create("Text", go);
+  auto* rect = textObject->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0.02f, 0.5f});
+  rect->SetAnchorMax({0.5f, 0.95f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+  auto* text = textObject->AddComponent<engine::UIText>();
+  text->SetFontSize(24);
+  text->SetAlignment(engine::TextAnchor::UpperLeft);
+  text->SetShadow(true);
+  go->AddComponent<Display>()->text = text;
+  return go;
+}
+
 engine::ScreenTexture* Plate(const char* name, engine::GameObject* parent, engine::Rect inset,
                              engine::Color color, float z) {
   engine::GameObject* go = engine::GameObject::Create(name, parent);
@@ -179,6 +205,12 @@ void RegisterDevtoolsTemplates(engine::Engine& engine) {
   engine.resources().RegisterTemplate(templates::kVsyncTerminal, BuildVsyncTerminal);
   engine.resources().RegisterTemplate(templates::kControllerNameDebugger,
                                       BuildControllerNameDebugger);
+  engine.resources().RegisterTemplate(templates::kGyroscopeInfo, [] {
+    return BuildDiagnosticDisplay<GyroscopeInfo>("GyroscopeInfo");
+  });
+  engine.resources().RegisterTemplate(templates::kTouchscreenDebugger, [] {
+    return BuildDiagnosticDisplay<TouchscreenDebugger>("TouchscreenDebugger");
+  });
 }
 
 DevConsole* BuildDevConsole(MyUI& ui, engine::GameObject* root) {
@@ -250,13 +282,23 @@ FpsManager* BuildFpsManager(engine::GameObject* root) {
   return manager;
 }
 
-void BuildPlatformGroups() {
-  // Markers asked for on the command line stand outside every group, so they always count.
+void AddPlatformMarkers() {
   if (const engine::Engine* engine = engine::Engine::Current()) {
     for (const std::string& tag : engine->config().platformMarkers) {
       engine::GameObject::Create(tag)->SetTag(tag);
     }
   }
+}
+
+bool OnPhoneOrTv() {
+  for (const char* marker : {"IS_ANDROID", "IS_IOS", "IS_AMAZON_FIRE_TV"}) {
+    if (engine::GameObject::FindWithTag(marker)) return true;
+  }
+  return false;
+}
+
+void BuildPlatformGroups() {
+  AddPlatformMarkers();
   PlatformGroup<DesktopToggler>("DesktopGroup");
   PlatformGroup<WiiUToggler>("WiiUGroup");
   PlatformGroup<XboxOneToggler>("XboxOneGroup");

@@ -21,5 +21,11 @@ FpsManager* BuildFpsManager(engine::GameObject* root);
 // One group per platform, each under its toggler; only the Android group stays. Made first,
 // so that no marker put in a removed group is ever found.
 void BuildPlatformGroups();
+// The platform markers asked for on the command line (--platform), standing outside every
+// group so that they always count. The game scene's groups add them; the title adds them too,
+// since it reads them before the game scene exists.
+void AddPlatformMarkers();
+// True when a phone, tablet or TV marker is in the scene.
+bool OnPhoneOrTv();
 
 }  // namespace game

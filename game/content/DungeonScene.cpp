@@ -82,6 +82,7 @@
 #include "game/hud/PlayerHud.h"
 #include "game/hud/PlayerHudManager.h"
 #include "game/hud/ShrinePopUp.h"
+#include "game/input/ControllerWasConnectedThisFrame.h"
 #include "game/input/LocalCoopSetupInputType.h"
 #include "game/items/WeaponEffectsPool.h"
 #include "game/items/WeaponWheel.h"
@@ -505,8 +506,9 @@ void AddWeaponServices() {
 void BuildDungeon() {
   BuildPlatformGroups();
   AddTextServices();
-  // This build runs on desktops: the menu offers what a desktop can do.
-  engine::GameObject::Create("IS_DESKTOP")->SetTag("IS_DESKTOP");
+  // This build runs on desktops: the menu offers what a desktop can do, unless the game was
+  // started as a phone or TV device.
+  if (!OnPhoneOrTv()) engine::GameObject::Create("IS_DESKTOP")->SetTag("IS_DESKTOP");
 
   engine::GameObject::Create("Game")->AddComponent<Game>();
   // Menus put the check mark before completed rows; it must exist before they are built.
@@ -528,6 +530,8 @@ void BuildDungeon() {
       engine::GameObject::Create("VolumeManager")->AddComponent<VolumeManager>();
   PoolManager* pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
   engine::GameObject::Create("PlayerPrefsManager")->AddComponent<PlayerPrefsManager>();
+  engine::GameObject::Create("ControllerWasConnectedThisFrame")
+      ->AddComponent<ControllerWasConnectedThisFrame>();
   AddChallengeManager();
   engine::GameObject::Create("GameSaver")->AddComponent<GameSaver>();
   engine::GameObject::Create("OneShotAudioPlayer")->AddComponent<OneShotAudioPlayer>();

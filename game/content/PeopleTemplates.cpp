@@ -1,5 +1,6 @@
 #include "game/content/PeopleTemplates.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "game/content/RhinoCatBossTemplates.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/Audiophile.h"
 #include "game/core/Layers.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/VsyncTerminal.h"
@@ -299,6 +301,68 @@ engine::GameObject* BuildVuvozized() {
   return p.root;
 }
 
+// The audiophile: a small figure in gold with big headphones. Notes rise from her while the
+// music plays and little sparks while only the sound effects do.
+const PersonLook kAudiophile = {"Audiophile",
+                                {0.75f, 1.35f},
+                                Color::FromBytes(236, 190, 70),
+                                Color::FromBytes(140, 100, 30),
+                                Color::FromBytes(232, 194, 160),
+                                560.0f};
+// Her first-meeting lines while music and sound effects are both on (chosen).
+constexpr const char* kAudiophileGreeting[] = {
+    "Hi! I'm the audiophile. I look after every sound in town.",
+    "Talk to me again if the music bothers you, and I'll switch it off.",
+    "Talk to me once more after that and I'll silence the sound effects too.",
+};
+constexpr int kAudiophileVocalPlays = 4;
+// Notes drift up slowly and hardly fall.
+const EffectLook kMusicNotesLook = {.color = Color::FromBytes(120, 200, 255),
+                                    .size = 0.14f,
+                                    .lifetime = 1.4f,
+                                    .speed = 0.8f,
+                                    .gravity = -0.15f};
+const EffectLook kSoundEffectNotesLook = {.color = Color::FromBytes(255, 170, 90),
+                                          .size = 0.08f,
+                                          .lifetime = 0.8f,
+                                          .speed = 1.2f,
+                                          .gravity = -0.05f};
+constexpr float kNotesPerSecond = 3.0f;
+
+engine::ParticleSystem* Notes(const char* name, engine::GameObject* root, const EffectLook& look) {
+  engine::ParticleSystem* notes = OnDemandEffect(name, root, look);
+  notes->transform()->SetLocalPosition({0.0f, kAudiophile.robe.y + kHeadSize, 0.0f});
+  notes->main().loop = true;
+  notes->emission().enabled = true;
+  notes->emission().rateOverTime = kNotesPerSecond;
+  return notes;
+}
+
+engine::GameObject* BuildAudiophile() {
+  const size_t lines = std::size(kAudiophileGreeting);
+  Person p = MakePerson(kAudiophile, nullptr, "Audiophile", lines, kAudiophileVocalPlays);
+  for (size_t i = 0; i < lines; ++i) p.talk->sentences[i].words = kAudiophileGreeting[i];
+  auto* audiophile = p.root->AddComponent<Audiophile>();
+  audiophile->conversation = p.talk;
+  audiophile->talkingPoint = p.mouth;
+  // Her head nods about the top of the robe.
+  engine::GameObject* neck = Child("Neck", p.root, {0.0f, kAudiophile.robe.y, 0.0f});
+  if (engine::Transform* head = p.root->transform()->Find("Head")) {
+    head->SetParent(neck->transform());
+  }
+  Look(Child("Headphones", neck, {0.0f, kHeadSize * 0.4f, 0.0f}),
+       engine::Sprite::Ellipse({kHeadSize * 1.3f, kHeadSize * 0.5f}, Color::FromBytes(50, 50, 60))
+           .Named("AudiophileHeadphones"),
+       2);
+  audiophile->neck = neck;
+  audiophile->musicNotes = Notes("MusicNotes", p.root, kMusicNotesLook);
+  audiophile->soundEffectNotes = Notes("SoundEffectNotes", p.root, kSoundEffectNotesLook);
+  p.root->AddComponent<ObjectAlwaysFacesHero>();
+  // Her happy hop needs a body.
+  StandOnTheFloor(p.root, kAudiophile.robe);
+  return p.root;
+}
+
 // Ve Zavizaz: a round grey cat with a horn on his nose, about a unit and a half long.
 const Color kCatGrey = Color::FromBytes(130, 130, 140);
 const Color kCatDark = Color::FromBytes(70, 70, 80);
@@ -468,6 +532,7 @@ void RegisterPeopleTemplates(engine::Engine& engine) {
   resources.RegisterTemplate(templates::kQuestGiver, BuildQuestGiver);
   resources.RegisterTemplate(templates::kQuestGiverApparition, BuildApparition);
   resources.RegisterTemplate(templates::kCatLady, BuildCatLady);
+  resources.RegisterTemplate(templates::kAudiophile, BuildAudiophile);
   resources.RegisterTemplate(templates::kGuard, BuildGuard);
   resources.RegisterTemplate(templates::kLilWizard, BuildLilWizard);
   resources.RegisterTemplate(templates::kVuvozized, BuildVuvozized);

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/content/DevtoolsTemplates.h"
 #include "game/content/TextServices.h"
 #include "game/core/LanguageFileDownloader.h"
 #include "game/core/LoadingTextAndroid.h"
@@ -23,6 +24,8 @@
 #include "game/core/TitleSoulRotator.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/VersionChecker.h"
+#include "game/input/MobileScreenResizer.h"
+#include "game/input/ScreenSizeInfo.h"
 
 namespace game {
 namespace {
@@ -134,6 +137,11 @@ void BuildIndicators(TitleLogo& logo) {
 }
 
 void BuildTitle() {
+  AddPlatformMarkers();
+  // The device's own size is read before anything changes it.
+  engine::GameObject* sizes = engine::GameObject::Create("ScreenSizeInfo");
+  sizes->SetTag(ScreenSizeInfo::kTag);
+  sizes->AddComponent<ScreenSizeInfo>();
   // The title asks for text in its own creation step.
   AddTextServices();
 
@@ -166,6 +174,12 @@ void BuildTitle() {
   auto* files = downloader->AddComponent<LanguageFileDownloader>();
   files->canvas = engine::GameObject::Create("Canvas", downloader);
   files->titleLogo = logo;
+
+  // Phones, tablets and TV devices pick their own rendering size; a desktop keeps its window.
+  // After the title, whose first start wipes the stored preferences, so that what the resizer
+  // stores is kept.
+  if (OnPhoneOrTv())
+    engine::GameObject::Create("MobileScreenResizer")->AddComponent<MobileScreenResizer>();
 }
 
 }  // namespace

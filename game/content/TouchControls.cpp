@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "game/hud/MyUI.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/input/MobileButtonPositionEditor.h"
+#include "game/input/MobileCoopTouchHandler.h"
 #include "game/input/MobileInputTypeHandler.h"
 #include "game/input/MobileMovementArea.h"
 #include "game/input/MobileTrianglePanel.h"
@@ -39,6 +41,7 @@ constexpr float kAttackJumpSize = 140.0f;
 constexpr float kInteractSize = 120.0f;
 constexpr float kHandleSize = 70.0f;
 constexpr float kArrowSize = 70.0f;
+constexpr float kArrowColumnWidth = 130.0f;
 constexpr int kCaptionSize = 18;
 constexpr int kStripCaptionSize = 14;
 // The editor's two buttons hang from the top edge: the mode button in the top band, the apply
@@ -175,12 +178,19 @@ void BuildButtons(MobileButtonArea& area, engine::GameObject* root, MobileTriang
   engine::GameObject* pause = StripPlate("PauseIcon", icons, 0.42f, 0.5f, "II");
   area.inventoryIcon = StripPlate("InventoryIcon", icons, 0.5f, 0.58f, "\u25a4");
   area.wheelIcon = StripPlate("WheelIcon", icons, 0.58f, 0.66f, "\u25ce");
-  engine::GameObject* glow = Node("WheelIconGlow", area.wheelIcon.get());
-  Span(glow, {-0.05f, -0.1f}, {1.05f, 1.1f});
-  Look(glow, engine::Sprite::RoundedRectangle({1.0f, 1.0f}, 0.15f, engine::Color::white()),
-       {1.0f, 0.9f, 0.4f, 0.35f});
-  glow->SetActive(false);
-  area.wheelIconGlow = glow;
+  // A glow over a strip button, hidden until something shows it.
+  auto glowOver = [](engine::GameObject* icon, const char* name) {
+    engine::GameObject* glow = Node(name, icon);
+    Span(glow, {-0.05f, -0.1f}, {1.05f, 1.1f});
+    Look(glow, engine::Sprite::RoundedRectangle({1.0f, 1.0f}, 0.15f, engine::Color::white()),
+         {1.0f, 0.9f, 0.4f, 0.35f});
+    glow->SetActive(false);
+    return glow;
+  };
+  area.wheelIconGlow = glowOver(area.wheelIcon.get(), "WheelIconGlow");
+  // The hints point at the button that shows what was just acquired.
+  area.youAcquiredAnItem = glowOver(area.changeItemIcon.get(), "YouAcquiredAnItem");
+  area.youAcquiredAGarment = glowOver(area.inventoryIcon.get(), "YouAcquiredAGarment");
 
   // The menu's arrows, Back and Confirm.
   engine::GameObject* menuButtons = Node("MassiveGuiButtonsContainer", root);
@@ -195,8 +205,13 @@ void BuildButtons(MobileButtonArea& area, engine::GameObject* root, MobileTriang
   area.confirmImage = area.massiveGuiConfirmObject;
   menuButtons->SetActive(false);
 
+  // A column of the screen's height whose right edge the button area keeps just left of the
+  // menu's window; until the menu first shows, it ends a quarter of the way across.
   engine::GameObject* trianglePanel = Node("TrianglePanel", root);
-  Span(trianglePanel, {0.0f, 0.0f}, {0.25f, 1.0f});
+  engine::RectTransform* column = Span(trianglePanel, {0.0f, 0.0f}, {0.0f, 1.0f});
+  column->SetPivot({1.0f, 0.5f});
+  column->SetSizeDelta({kArrowColumnWidth, 0.0f});
+  column->SetAnchoredPosition({0.25f * static_cast<float>(engine::Screen::width()), 0.0f});
   auto arrow = [trianglePanel](const char* name, float y, bool up) {
     engine::GameObject* go = Node(name, trianglePanel);
     Place(go, {0.5f, y}, {0.0f, 0.0f}, {kArrowSize * 1.6f, kArrowSize * 1.6f});
@@ -308,6 +323,17 @@ void BuildTouchControls(Hero& hero) {
 
   hero.mobileButtonArea = area;
   hero.mobileMovementArea = moves;
+
+  // The co-op question's panel, which removes itself as the scene wakes.
+  engine::GameObject* coopObject = engine::GameObject::Create("MobileCoopTouchHandler");
+  engine::GameObject* coopPanel = Node("CoopPanel", coopObject);
+  Span(coopPanel, {0.25f, 0.3f}, {0.75f, 0.7f});
+  auto* coop = coopObject->AddComponent<MobileCoopTouchHandler>();
+  coop->hero = &hero;
+  coop->rectTransform_panel = coopPanel->GetComponent<engine::RectTransform>();
+  coop->text_sentence = Caption(coopPanel, "Sentence", kCaptionSize);
+  coop->text_exitToSingleplayer = Caption(coopPanel, "ExitToSingleplayer", kCaptionSize);
+  coop->text_stayInLocalCoop = Caption(coopPanel, "StayInLocalCoop", kCaptionSize);
 
   engine::GameObject* handlerObject = engine::GameObject::Create("MobileInputTypeHandler");
   handlerObject->SetTag(MobileInputTypeHandler::kTag);

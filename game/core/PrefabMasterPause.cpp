@@ -17,6 +17,7 @@
 #include "game/input/CursorManager.h"
 #include "game/input/HeroInput.h"
 #include "game/input/MimAction.h"
+#include "game/input/MobileButtonArea.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelLeft.h"
@@ -129,6 +130,11 @@ void PrefabMaster::OpenInventory(MassiveGui& menu, Hero& opener) {
   menu.UpdateShieldItems();
   menu.UpdatePotionItems();
   menu.UpdateHeadgearItems();
+  MobileButtonArea* touch = opener.mobileButtonArea.get();
+  if (touch && touch->youAcquiredAGarment && touch->youAcquiredAGarment->activeSelf()) {
+    touch->youAcquiredAGarment->SetActive(false);
+    touch->needToShowHowToOpenInventory = false;
+  }
   menu.SlideUp();
 }
 

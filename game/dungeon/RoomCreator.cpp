@@ -904,6 +904,10 @@ void RoomCreator::PlaceHomeTown() {
   if (engine::GameObject* keeper = prefabs ? prefabs->challengeKeeper() : nullptr) {
     PlaceCopy(keeper, onCell({-2, 3}));
   }
+  // The audiophile stands beside the challenge keeper.
+  if (engine::GameObject* audiophile = engine::Resources::TryLoad(templates::kAudiophile)) {
+    PlaceCopy(audiophile, onCell({-1, 3}));
+  }
   addFloor({{0, 4}, {0, 5}, {1, 5}, {2, 5}, {3, 5}});
   if (engine::GameObject* catLadyPrefab = prefabs ? prefabs->catLady() : nullptr) {
     engine::GameObject* copy = PlaceCopy(catLadyPrefab, CellPosition(a + Vector2(2, 5)));

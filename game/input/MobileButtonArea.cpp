@@ -5,10 +5,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/Touch.h"
+#include "engine/math/Rect.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
@@ -102,6 +105,24 @@ bool EditorPaused(const MobileButtonPositionEditor* editor) {
   return editor && editor->IsShown() && editor->mode == MobileButtonPositionEditorMode::Paused;
 }
 
+// The wheel's instructions grow to the touch size, on a plate wide enough for two lines of it
+// (sizes chosen).
+constexpr float kWheelTouchTextWidth = 760.0f;
+constexpr float kWheelTouchPlateWidth = 800.0f;
+constexpr float kWheelTouchPlateHeight = 96.0f;
+
+void EnlargeWheelText(engine::ScreenText& text) {
+  text.SetFontSize(MobileButtonArea::kWheelTextFontSize);
+  text.SetWrapWidth(kWheelTouchTextWidth);
+  const engine::Transform* box = text.transform()->parent();
+  auto* plate = box ? box->gameObject()->GetComponent<engine::ScreenTexture>() : nullptr;
+  if (!plate) return;
+  const engine::Vector2 centre = plate->pixelInset().center();
+  plate->SetPixelInset({centre.x - kWheelTouchPlateWidth * 0.5f,
+                        centre.y - kWheelTouchPlateHeight * 0.5f, kWheelTouchPlateWidth,
+                        kWheelTouchPlateHeight});
+}
+
 }  // namespace
 
 bool MobileButtonArea::AnyTouchDown() {
@@ -175,6 +196,12 @@ void MobileButtonArea::SetUpLayout() {
     if (engine::PlayerPrefs::HasKey(key)) *value = engine::PlayerPrefs::GetFloat(key);
   }
   ApplyLayout();
+  if (WeaponWheel* wheelScreen = Wheel(hero.get())) {
+    for (engine::ScreenText* text :
+         {wheelScreen->normalModeText.get(), wheelScreen->editModeText.get()}) {
+      if (text) EnlargeWheelText(*text);
+    }
+  }
   needToShowHowToSwitchItems = true;
   needToShowHowToOpenInventory = true;
   if (interactImage && interactImage->transform()->parent()) {
@@ -267,16 +294,22 @@ void MobileButtonArea::Classify(const engine::Touch& touch, bool menuOpen) {
   const float W = static_cast<float>(engine::Screen::width());
   const float H = static_cast<float>(engine::Screen::height());
 
-  // The death screen's two halves, under its high-score table.
+  // The high-score table: its page switch along the kittens header, and the death screen's
+  // two halves under the table.
   MyUI* ui = hero ? hero->ui.get() : nullptr;
   HighScoresGUI* scores = ui ? ui->highScoresGUI.get() : nullptr;
-  if (scores && scores->gameObject()->activeInHierarchy() && began &&
-      Shown(scores->mobileQuickRestart.get()) && at.y <= kDeathScreenButtonsTop * H &&
-      ui->youHaveDied) {
-    if (at.x < 0.5f * W) {
-      ui->youHaveDied->mobileDoReturnHome = true;
-    } else {
-      ui->youHaveDied->mobileDoQuickRestart = true;
+  if (scores && scores->gameObject()->activeInHierarchy() && began) {
+    const engine::Rect header = scores->kittens ? scores->kittens->GetPixelRect() : engine::Rect();
+    if (scores->kittens && at.y >= header.yMin() - kHighScoreSwitchReach) {
+      if (at.x < header.center().x) highScoreLeftDown = true;
+      if (at.x > header.center().x) highScoreRightDown = true;
+    } else if (Shown(scores->mobileQuickRestart.get()) && at.y <= kDeathScreenButtonsTop * H &&
+               ui->youHaveDied) {
+      if (at.x < 0.5f * W) {
+        ui->youHaveDied->mobileDoReturnHome = true;
+      } else {
+        ui->youHaveDied->mobileDoQuickRestart = true;
+      }
     }
   }
 
@@ -510,6 +543,19 @@ void MobileButtonArea::LateUpdate() {
   }
   MassiveGui* menu = Menu(h);
   const bool menuShown = menu && menu->IsVisible();
+  // The arrows stand just left of the menu's window, wherever the window is.
+  const bool menuStill = menuShown && !menu->slidingUp && !menu->slidingDown;
+  if (menuStill && Shown(trianglePanel.get()) && menu->background) {
+    auto* arrows = trianglePanel->GetComponent<engine::RectTransform>();
+    const engine::Transform* parent = trianglePanel->transform()->parent();
+    auto* frame = parent ? parent->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (arrows && frame) {
+      // The window's edge is in screen pixels; the column is placed in its parent's units.
+      const float pixels = menu->background->GetPixelRect().xMin() - kArrowsGapToMenu;
+      const float x = (pixels - frame->GetScreenRect().xMin()) / frame->screenScale().x;
+      arrows->SetAnchoredPosition({x, arrows->anchoredPosition().y});
+    }
+  }
   if (!menuShown && h && h->isAlive && h->CanDoStuff() &&
       !(ui && ui->highScoresGUI && ui->highScoresGUI->gameObject()->activeInHierarchy()) &&
       !Shown(iconsContainer.get())) {

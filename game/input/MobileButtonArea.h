@@ -37,6 +37,12 @@ class MobileButtonArea : public engine::Behaviour {
   static constexpr float kFourThreeGroupFraction = 0.29f;
   // Attack lies left of this fraction of the width below the dividing line, jump right of it.
   static constexpr float kAttackJumpSplit = 0.855f;
+  // Touches this far below the high-score table's kittens header still switch its page.
+  static constexpr float kHighScoreSwitchReach = 50.0f;
+  // The weapon wheel's instructions are read at arm's length on a phone.
+  static constexpr int kWheelTextFontSize = 32;
+  // The menu's arrows stand this far left of the menu's window.
+  static constexpr float kArrowsGapToMenu = 2.0f;
 
   engine::Ref<Hero> hero;
   engine::Ref<MobileMovementArea> movementArea;
@@ -93,8 +99,12 @@ class MobileButtonArea : public engine::Behaviour {
   bool pauseDown = false;
   bool wheel = false;
   bool wheelDown = false;
+  // The high-score table's page switch: touched left or right of its kittens header.
   bool highScoreLeftDown = false;
   bool highScoreRightDown = false;
+  // Touch hints; opening the inventory hides the garment one.
+  engine::Ref<engine::GameObject> youAcquiredAnItem;
+  engine::Ref<engine::GameObject> youAcquiredAGarment;
 
   bool needToShowHowToSwitchItems = false;
   bool needToShowHowToOpenInventory = false;

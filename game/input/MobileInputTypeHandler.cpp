@@ -11,6 +11,8 @@
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/hud/MyUI.h"
+#include "game/input/ControllerWasConnectedThisFrame.h"
+#include "game/input/EditControls.h"
 #include "game/input/HeroInput.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/input/MobileInputType.h"
@@ -93,14 +95,19 @@ void MobileInputTypeHandler::ActivateTouchScreen() {
   Hero* h = hero.get();
   if (!h) return;
   SetPlayerInputType(h, LocalCoopSetupInputType::Keyboard);
-  if (h->mobileInputType == MobileInputType::Touch) return;
-  engine::Log("Activating touchscreen.");
-  h->mobileInputType = MobileInputType::Touch;
-  if (mobileStuffContainer) mobileStuffContainer->SetActive(true);
-  if (mobilePauseIcon) mobilePauseIcon->SetActive(true);
-  Attach();
-  // The menu was built for keys and pads; it gains its touch rows the first time.
-  if (MassiveGui* menu = h->ui ? h->ui->massiveGui.get() : nullptr) menu->CreateTouchRows();
+  if (h->mobileInputType != MobileInputType::Touch) {
+    engine::Log("Activating touchscreen.");
+    h->mobileInputType = MobileInputType::Touch;
+    if (mobileStuffContainer) mobileStuffContainer->SetActive(true);
+    if (mobilePauseIcon) mobilePauseIcon->SetActive(true);
+    Attach();
+    // The menu was built for keys and pads; it gains its touch rows the first time.
+    if (MassiveGui* menu = h->ui ? h->ui->massiveGui.get() : nullptr) menu->CreateTouchRows();
+  }
+  // A touch closes the controls screen, which has no touch buttons of its own.
+  EditControls* controls = h->ui ? h->ui->editControls.get() : nullptr;
+  if (controls && controls->gameObject()->activeInHierarchy())
+    controls->userTouchedTheScreen = true;
 }
 
 void MobileInputTypeHandler::LeaveTouch() {
@@ -143,6 +150,7 @@ void MobileInputTypeHandler::ActivateController() {
   engine::Log("Activating controller.");
   h->mobileInputType = MobileInputType::Controller;
   LeaveTouch();
+  if (ControllerWasConnectedThisFrame::Global) ControllerWasConnectedThisFrame::Global->SetTrue();
 }
 
 void MobileInputTypeHandler::ActivateKeyboard() {

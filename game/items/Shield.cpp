@@ -17,6 +17,7 @@
 #include "game/core/Hero.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/MyUI.h"
+#include "game/input/ControllerWasConnectedThisFrame.h"
 #include "game/input/HeroInput.h"
 #include "game/input/Vibrator.h"
 #include "game/items/EquipmentAttributes.h"
@@ -77,7 +78,7 @@ void Shield::Awake() {
 
 void Shield::Update() {
   Hero* h = hero.get();
-  if (!h || !h->CanDoStuff()) return;
+  if (!h || !h->CanDoStuff() || ControllerWasConnectedThisFrame::IsTrue()) return;
   if (HeroInput::GetAction(MimAction::ShieldBlock, h) && !WheelIsActive(*h)) {
     if (state != ShieldState::Lowered) return;
     if (FeelerInFront(*h)) {

@@ -165,6 +165,8 @@ class MassiveGui : public engine::Behaviour {
   void RepositionMobileButtons();
   void UpdateUnreadNewsCount();
   bool AllowVideoOptionsOnMobile() const;
+  // The screen sizes a phone may step down to, from the size it started with.
+  void BuildMobileScreenSizeRows(MassiveGuiCategory* resolutions);
   static bool ScreenIsFourThree();
 
   // Rebuild the rows of those inventory categories from the hero's inventory.

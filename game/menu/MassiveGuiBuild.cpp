@@ -1,11 +1,14 @@
 #include "game/menu/MassiveGui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/ScreenElement.h"
@@ -26,6 +29,8 @@
 #include "game/hud/MyUI.h"
 #include "game/input/EditControls.h"
 #include "game/input/MobileButtonArea.h"
+#include "game/input/MobileScreenResizer.h"
+#include "game/input/ScreenSizeInfo.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiCommon.h"
 #include "game/menu/MassiveGuiPanelItem.h"
@@ -78,6 +83,8 @@ constexpr struct {
 constexpr int kAntiAliasingAmounts[] = {0, 2, 4, 8};
 
 constexpr const char* kAcceptedRatios[] = {"4:3", "16:9", "16:10", "5:4", "3:2"};
+// Tall (4:3) phone screens list no size below this height.
+constexpr float kSmallestFourThreeScreenHeight = 700.0f;
 
 // The maker's name in the About text (ours to choose).
 constexpr const char* kCreditName = "the Ashcrondel team";
@@ -376,6 +383,7 @@ void MassiveGui::BuildOptions(bool touch) {
               .c_str(),
           "MassiveGui_AdjustTheTextScreenSize", "MassiveGui_AdjustTextScreenSize_Caps")
           ->categoryToActivate = resolutions;
+      BuildMobileScreenSizeRows(resolutions);
     }
   }
 
@@ -596,6 +604,28 @@ void MassiveGui::CreatePanelItemForEditControls() {
 void MassiveGui::UpdateUnreadNewsCount() {
   if (newsCat && !newsCat->items.empty() && newsPanelItem) {
     newsPanelItem->SetText(T("MassiveGui_TipsAndTricks_Caps_Dots"), kWhiteHex);
+  }
+}
+
+void MassiveGui::BuildMobileScreenSizeRows(MassiveGuiCategory* resolutions) {
+  const int W = ScreenSizeInfo::mobileScreenMaxWidth;
+  const int H = ScreenSizeInfo::mobileScreenMaxHeight;
+  engine::Log("Mobile max res: " + std::to_string(W) + " x " + std::to_string(H));
+  // Tall screens keep their text readable by stopping the list earlier.
+  const float smallest =
+      ScreenIsFourThree() ? kSmallestFourThreeScreenHeight : MobileScreenResizer::kSmallestHeight;
+  for (const engine::Vector2 size :
+       MobileScreenResizer::StepDownSizes(static_cast<float>(W), static_cast<float>(H), smallest)) {
+    const std::string label = std::to_string(static_cast<int>(std::nearbyint(size.x))) +
+                              " \u00d7 " + std::to_string(static_cast<int>(std::nearbyint(size.y)));
+    MassiveGuiPanelItem* row =
+        Row(resolutions, label.c_str(),
+            ReplaceAll(T("MassiveGui_ChangeScreenResolutionToRESOLUTION"), "%RESOLUTION%", label)
+                .c_str(),
+            "MassiveGui_ChangeResolution", "MassiveGui_ChangeResolution_Caps");
+    row->action = Action::SetResolution;
+    row->useMobileScreenSize = true;
+    row->mobileScreenSize = size;
   }
 }
 

@@ -35,6 +35,7 @@
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/MimAction.h"
+#include "game/input/MobileButtonArea.h"
 #include "game/progression/Coin.h"
 #include "game/progression/HighScoreRow.h"
 #include "game/progression/HoursMinsSecs.h"
@@ -357,7 +358,11 @@ void HighScoresGUI::Update() {
   Hero* h = hero.get();
   using engine::Input;
   namespace key = engine::KeyCode;
-  if (!engine::GameObject::FindWithTag("YouHaveDied") &&
+  // A touch on the page switch turns the page; it must not also close the table.
+  const MobileButtonArea* touch = h ? h->mobileButtonArea.get() : nullptr;
+  const bool touchedLeft = touch && touch->highScoreLeftDown;
+  const bool touchedRight = touch && touch->highScoreRightDown;
+  if (!engine::GameObject::FindWithTag("YouHaveDied") && !touchedLeft && !touchedRight &&
       (Input::GetKeyDown(key::Escape) || Input::GetMouseButtonDown(0) ||
        HeroInput::GetActionDown(MimAction::Pause, h) ||
        HeroInput::GetActionDown(MimAction::GoBack, h) ||
@@ -367,11 +372,11 @@ void HighScoresGUI::Update() {
   }
   constexpr int kCounts = HighScoreList::kKittenCounts;
   if (Input::GetKeyDown(kKeyD) || Input::GetKeyDown(key::RightArrow) ||
-      HeroInput::GetActionDown(MimAction::MoveRight, h)) {
+      HeroInput::GetActionDown(MimAction::MoveRight, h) || touchedRight) {
     ShowHighScores((currentKittenNumber + 1) % kCounts, h);
   }
   if (Input::GetKeyDown(key::A) || Input::GetKeyDown(key::LeftArrow) ||
-      HeroInput::GetActionDown(MimAction::MoveLeft, h)) {
+      HeroInput::GetActionDown(MimAction::MoveLeft, h) || touchedLeft) {
     ShowHighScores((currentKittenNumber + kCounts - 1) % kCounts, h);
   }
   for (int digit = 0; digit < kCounts; ++digit) {

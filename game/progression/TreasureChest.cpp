@@ -27,6 +27,7 @@
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/hud/FloatingText.h"
 #include "game/hud/MyUI.h"
+#include "game/input/MobileButtonArea.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/items/Garment.h"
@@ -486,9 +487,14 @@ void TreasureChest::InitLootForHero(TreasureChest* chest, engine::GameObject* lo
   auto* item = loot->GetComponent<InventoryItem>();
   auto* garment = loot->GetComponent<Garment>();
   auto* shield = loot->GetComponent<Shield>();
+  MobileButtonArea* touch = hero->mobileButtonArea.get();
   if (item && hero->inventory) {
     if (engine::GameObject* kept = hero->inventory->AddItemToInventory(item)) loot = kept;
     item = loot->GetComponent<InventoryItem>();
+    // The player has now seen an item switch into the hand.
+    if (touch) touch->needToShowHowToSwitchItems = false;
+  } else if (touch) {
+    touch->needToShowHowToOpenInventory = false;
   }
   if (chest && chest->loot.get() != loot) chest->loot = loot;
   engine::Transform* t = loot->transform();

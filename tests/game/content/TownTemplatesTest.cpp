@@ -5,6 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/Audiophile.h"
+#include "game/core/AudiophileMood.h"
+#include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/RoomCreator.h"
@@ -15,6 +19,7 @@
 namespace {
 
 constexpr int kKeyE = 101;
+constexpr int kKeySpace = 32;
 
 class TownTemplatesTest : public gametest::GameSceneTest {
  protected:
@@ -43,6 +48,41 @@ TEST_F(TownTemplatesTest, TheChallengeKeeperStandsInTownAndTalksToTheHero) {
   ASSERT_EQ(keeper->conversation->sentences.size(), 3u);
   EXPECT_EQ(keeper->conversation->sentences[1].words,
             game::LanguageManager::GetString("Samuel_CareToParticipateInAChallenge"));
+}
+
+// The audiophile stands in the town: the first talk is her greeting, the next one turns the
+// music off, as the stored switch shows.
+TEST_F(TownTemplatesTest, TheAudiophileStandsInTownAndHerSecondTalkTurnsTheMusicOff) {
+  game::Audiophile* audiophile = nullptr;
+  for (engine::GameObject* npc : engine::GameObject::FindGameObjectsWithTag("NPC")) {
+    if (auto* a = npc->GetComponent<game::Audiophile>()) audiophile = a;
+  }
+  ASSERT_NE(audiophile, nullptr);
+  EXPECT_EQ(audiophile->mood, game::AudiophileMood::Happy);
+  game::Hero* hero = Hero1();
+  auto talk = [&] {
+    const engine::Vector3 at =
+        audiophile->transform()->position() + engine::Vector3(0.4f, 0.9f, 0.0f);
+    hero->transform()->SetPosition(at);
+    hero->thisRigidbody2D->SetPosition({at.x, at.y});
+    harness().StepSeconds(0.6f);
+    harness().TapKey(kKeyE);
+    harness().Step(1);
+    ASSERT_EQ(hero->currentConversation.get(), audiophile->conversation.get());
+    // Read every line to the end.
+    for (int i = 0; i < 200 && hero->currentConversation; ++i) {
+      harness().TapKey(kKeySpace);
+      harness().Step(8);
+    }
+    ASSERT_EQ(hero->currentConversation.get(), nullptr);
+  };
+  talk();
+  EXPECT_TRUE(audiophile->hasIntroducedHerself);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("enableMusic"), 1);
+  talk();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("enableMusic"), -1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("enableSoundEffects"), 1);
+  EXPECT_EQ(audiophile->mood, game::AudiophileMood::Sad);
 }
 
 }  // namespace

@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "engine/input/Touch.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/ScreenTexture.h"
 #include "game/core/Hero.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Shield.h"
 #include "game/items/WeaponWheel.h"
 #include "game/menu/MassiveGui.h"
+#include "game/progression/HighScoresGUI.h"
 #include "tests/game/input/TouchFixture.h"
 
 namespace {
@@ -166,6 +170,73 @@ TEST_F(MobileButtonAreaTest, WithTheMenuOpenTheStripIsBackAndConfirmAndTheEdgeHa
     }
     ++finger;
   }
+}
+
+// The menu's arrows stand just left of its window, and the menu's rows are not under them.
+TEST_F(MobileButtonAreaTest, TheMenuArrowsStandAgainstTheMenusLeftEdge) {
+  game::Hero& hero = StartTouchPlay();
+  game::MassiveGui& menu = *hero.ui->massiveGui;
+  Touch(1, TouchPhase::Began, {0.46f, 0.05f});
+  harness().Step(1);
+  Touch(1, TouchPhase::Ended, {0.46f, 0.05f});
+  harness().StepSeconds(1.0f);
+  ASSERT_TRUE(menu.IsVisible());
+  const float menuLeft = menu.background->GetPixelRect().xMin();
+  auto* column = Buttons().trianglePanel->GetComponent<engine::RectTransform>();
+  ASSERT_NE(column, nullptr);
+  EXPECT_NEAR(column->GetScreenRect().xMax(), menuLeft - MobileButtonArea::kArrowsGapToMenu, 0.01f);
+  auto* up = Buttons().triangleUpImage->GetComponent<engine::RectTransform>();
+  EXPECT_LT(up->GetScreenRect().xMax(), menuLeft) << "the up arrow is drawn outside the window";
+  EXPECT_GT(up->GetScreenRect().xMin(), 0.0f) << "and on the screen";
+}
+
+// The high-score table pages by touch along its kittens header, without closing; a touch on
+// the strip's pause button closes it.
+TEST_F(MobileButtonAreaTest, TouchesOnTheHighScoreHeaderTurnItsPages) {
+  game::Hero& hero = StartTouchPlay();
+  game::HighScoresGUI& table = *hero.ui->highScoresGUI;
+  table.ShowHighScores(3, &hero);
+  harness().Step(1);
+  ASSERT_TRUE(table.gameObject()->activeSelf());
+  const engine::Rect header = table.kittens->GetPixelRect();
+  struct PageCase {
+    const char* what;
+    float x;
+    float y;
+    int page;
+  };
+  const PageCase cases[] = {
+      {"right of the header's centre", header.center().x + 100.0f, header.center().y, 4},
+      {"left of it", header.center().x - 100.0f, header.center().y, 3},
+      {"just within reach below the header", header.center().x - 100.0f,
+       header.yMin() - MobileButtonArea::kHighScoreSwitchReach + 1.0f, 2},
+      {"left, at the header's top", header.center().x - 100.0f, header.yMax(), 1},
+  };
+  int finger = 20;
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness().engine().input().SubmitTouch(finger, TouchPhase::Began, {c.x, c.y});
+    harness().Step(1);
+    EXPECT_EQ(table.currentKittenNumber, c.page);
+    EXPECT_TRUE(table.gameObject()->activeSelf());
+    harness().engine().input().SubmitTouch(finger, TouchPhase::Ended, {c.x, c.y});
+    harness().Step(1);
+    ++finger;
+  }
+  Touch(40, TouchPhase::Began, {0.46f, 0.05f});
+  harness().Step(1);
+  EXPECT_FALSE(table.gameObject()->activeSelf());
+}
+
+// Opening the inventory takes down the hint that a garment is waiting in it.
+TEST_F(MobileButtonAreaTest, OpeningTheInventoryHidesTheNewGarmentHint) {
+  StartTouchPlay();
+  ASSERT_TRUE(Buttons().youAcquiredAGarment);
+  Buttons().youAcquiredAGarment->SetActive(true);
+  Touch(1, TouchPhase::Began, {0.54f, 0.05f});
+  harness().Step(2);
+  EXPECT_FALSE(Buttons().youAcquiredAGarment->activeSelf());
+  EXPECT_FALSE(Buttons().needToShowHowToOpenInventory);
 }
 
 TEST_F(MobileButtonAreaTest, TheWheelButtonOpensTheWheelAndAStripTouchAtHalfWidthClosesIt) {

@@ -9,8 +9,11 @@
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/hud/MyUI.h"
+#include "game/input/ControllerWasConnectedThisFrame.h"
+#include "game/input/EditControls.h"
 #include "game/input/LocalCoopSetupInputType.h"
 #include "game/input/MobileInputType.h"
+#include "game/items/Shield.h"
 #include "game/items/WeaponWheel.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
@@ -129,6 +132,40 @@ TEST_F(MobileInputTypeHandlerTest, APadSwitchesOnlyWithARightBumperAndATouchWins
   EXPECT_TRUE(TouchHud()->activeSelf());
   EXPECT_TRUE(hero.mobileButtonArea);
   EXPECT_EQ(PlayerOneType(), LocalCoopSetupInputType::Keyboard);
+}
+
+// The pad's button that takes the game over from the touch screen is the shield's: the
+// shield ignores it for half a second, then answers it.
+TEST_F(MobileInputTypeHandlerTest, ThePadThatTakesOverDoesNotRaiseTheShieldForHalfASecond) {
+  engine::testing::VirtualPad pad(harness().engine(), "Wireless Controller");
+  game::Hero& hero = StartTouchPlay();
+  hero.inputDevice = pad.device();
+  pad.Press(InputControlType::RightTrigger);
+  harness().Step(1);
+  ASSERT_EQ(hero.mobileInputType, MobileInputType::Controller);
+  EXPECT_TRUE(game::ControllerWasConnectedThisFrame::IsTrue());
+  harness().StepSeconds(0.4f);
+  ASSERT_TRUE(hero.shield);
+  EXPECT_FALSE(hero.shield->IsRaised()) << "the waking press is not a block";
+  harness().StepSeconds(0.2f);
+  EXPECT_FALSE(game::ControllerWasConnectedThisFrame::IsTrue());
+  EXPECT_TRUE(hero.shield->IsRaised()) << "the held trigger blocks once the half second is over";
+}
+
+// The controls screen has no touch buttons: any touch closes it, as Escape would, and writes
+// the bindings file.
+TEST_F(MobileInputTypeHandlerTest, ATouchClosesTheControlsScreen) {
+  game::Hero& hero = StartTouchPlay();
+  game::EditControls& controls = *hero.ui->editControls;
+  controls.ShowControls(&hero);
+  harness().Step(2);
+  ASSERT_TRUE(controls.gameObject()->activeSelf());
+  Touch(7, TouchPhase::Began, {0.7f, 0.5f});
+  harness().Step(2);
+  EXPECT_FALSE(controls.gameObject()->activeSelf());
+  EXPECT_FALSE(controls.userTouchedTheScreen);
+  Touch(7, TouchPhase::Ended, {0.7f, 0.5f});
+  harness().Step(1);
 }
 
 TEST_F(MobileInputTypeHandlerTest, TheKeyboardProbeDoesNotSpendTheAttackRateLimit) {
