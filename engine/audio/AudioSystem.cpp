@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/Backend.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ constexpr double kEndSlack = 1e-6;
 }  // namespace
 
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
-  if (!engine.backend().headless()) output_ = SdlAudio::Open();
+  output_ = engine.backend().OpenAudioOutput();
 }
 
 AudioSystem::~AudioSystem() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/backend/Backend.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ class HeadlessBackend final : public Backend {
   void PumpEvents(Engine&) override {}
   double FrameSeconds() override { return frameLength_; }
   void Present(Engine&) override {}
+  std::unique_ptr<AudioOutput> OpenAudioOutput() override { return nullptr; }
 
  private:
   double frameLength_;

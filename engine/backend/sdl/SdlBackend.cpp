@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
@@ -102,6 +103,10 @@ double SdlBackend::FrameSeconds() {
   }
   lastFrameCounter_ = now;
   return seconds;
+}
+
+std::unique_ptr<AudioOutput> SdlBackend::OpenAudioOutput() {
+  return SdlAudio::Open();
 }
 
 void SdlBackend::Present(Engine& engine) {

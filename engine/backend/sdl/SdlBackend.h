@@ -37,6 +37,7 @@ class SdlBackend final : public Backend {
   void PumpEvents(Engine& engine) override;
   double FrameSeconds() override;
   void Present(Engine& engine) override;
+  std::unique_ptr<AudioOutput> OpenAudioOutput() override;
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }

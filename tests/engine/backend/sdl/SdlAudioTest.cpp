@@ -11,13 +11,16 @@
 
 namespace {
 
-// A windowless backend that still counts as a real one, so the engine opens its audio device.
+// A windowless backend that still hands the engine SDL's audio device, as the window's does.
 class SilentWindowBackend final : public engine::Backend {
  public:
   bool headless() const override { return false; }
   void PumpEvents(engine::Engine&) override {}
   double FrameSeconds() override { return 1.0 / 60.0; }
   void Present(engine::Engine&) override {}
+  std::unique_ptr<engine::AudioOutput> OpenAudioOutput() override {
+    return engine::SdlAudio::Open();
+  }
 };
 
 // SDL's dummy audio driver runs the real callback thread without any sound hardware.
