@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/GameRun.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
@@ -52,6 +53,9 @@ class FixedFrameWindow final : public engine::Backend {
   void Present(engine::Engine& engine) override {
     Unpaced(engine);
     window_->Present(engine);
+  }
+  std::unique_ptr<engine::AudioOutput> OpenAudioOutput() override {
+    return window_->OpenAudioOutput();
   }
   engine::SdlBackend& window() { return *window_; }
 
