@@ -10,11 +10,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Resources.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/RoomCreator.h"
 #include "game/hud/MyUI.h"
 #include "game/input/LocalCoopSetupInputType.h"
@@ -114,6 +116,18 @@ class GameSceneTest : public ::testing::Test {
 
   void StartGameScene() { harness_.StartScene("Dungeon-Day14"); }
   game::LevelCreator& BuildTheTown() { return gametest::BuildTheTown(harness_); }
+
+  // A hand-made room reached as a run reaches it: the town, one room, then that room.
+  game::LevelCreator& EnterRoom(const char* roomTemplate) {
+    StartGameScene();
+    game::LevelCreator& lc = BuildTheTown();
+    lc.upcomingRoomsToCreate.clear();
+    engine::GameObject* room = engine::Resources::Load(roomTemplate);
+    lc.upcomingRoomsToCreate.emplace_back(room->GetComponent<game::LevelCreatorRoom>());
+    EXPECT_TRUE(TakeExit(harness_, lc, true));
+    EXPECT_TRUE(TakeExit(harness_, lc, true));
+    return lc;
+  }
 
   // The manager the challenge mode keeps across scene loads.
   void KeepChallengeManager(game::ChallengeType type) {

@@ -24,13 +24,7 @@ class ElevatorTest : public gametest::GameSceneTest {
  protected:
   // The shaft room, reached as a run reaches it: the town, one room, then the shaft.
   game::Elevator& EnterTheShaft() {
-    StartGameScene();
-    game::LevelCreator& lc = BuildTheTown();
-    lc.upcomingRoomsToCreate.clear();
-    engine::GameObject* shaft = engine::Resources::Load(game::templates::kElevatorShaftRoom);
-    lc.upcomingRoomsToCreate.emplace_back(shaft->GetComponent<game::LevelCreatorRoom>());
-    EXPECT_TRUE(gametest::TakeExit(harness(), lc, true));
-    EXPECT_TRUE(gametest::TakeExit(harness(), lc, true));
+    game::LevelCreator& lc = EnterRoom(game::templates::kElevatorShaftRoom);
     auto* car = lc.currentLevelContainer->GetComponentInChildren<game::Elevator>();
     EXPECT_NE(car, nullptr);
     return *car;

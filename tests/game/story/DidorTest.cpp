@@ -56,13 +56,7 @@ constexpr int kShieldKey = 275;
 class DidorTest : public gametest::GameSceneTest {
  protected:
   game::Didor& EnterTheLair() {
-    StartGameScene();
-    game::LevelCreator& lc = BuildTheTown();
-    lc.upcomingRoomsToCreate.clear();
-    engine::GameObject* lair = engine::Resources::Load(game::templates::kDidorRoom);
-    lc.upcomingRoomsToCreate.emplace_back(lair->GetComponent<game::LevelCreatorRoom>());
-    EXPECT_TRUE(gametest::TakeExit(harness(), lc, true));
-    EXPECT_TRUE(gametest::TakeExit(harness(), lc, true));
+    game::LevelCreator& lc = EnterRoom(game::templates::kDidorRoom);
     game::Didor* didor = lc.currentLevelContainer->GetComponentInChildren<game::Didor>();
     EXPECT_NE(didor, nullptr);
     return *didor;

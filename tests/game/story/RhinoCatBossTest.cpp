@@ -58,13 +58,7 @@ constexpr int kShieldKey = 275;
 class RhinoCatBossTest : public gametest::GameSceneTest {
  protected:
   game::LevelCreator& EnterTheBossRoom() {
-    StartGameScene();
-    game::LevelCreator& lc = BuildTheTown();
-    lc.upcomingRoomsToCreate.clear();
-    engine::GameObject* room = engine::Resources::Load(game::templates::kKidnappingBossRoom);
-    lc.upcomingRoomsToCreate.emplace_back(room->GetComponent<game::LevelCreatorRoom>());
-    EXPECT_TRUE(gametest::TakeExit(harness(), lc, true));
-    EXPECT_TRUE(gametest::TakeExit(harness(), lc, true));
+    game::LevelCreator& lc = EnterRoom(game::templates::kKidnappingBossRoom);
     EXPECT_TRUE(Console().RunCommand("slay all monsters"));
     harness().Step(2);
     return lc;
