@@ -533,7 +533,7 @@ TEST_F(EnglishNamesTest, LanguageTablesNameEveryLanguage) {
     EXPECT_EQ(info.stringID, "Language_" + file);
     EXPECT_NE(LanguageManager::GetString(info.stringID), "???");
   }
-  EXPECT_EQ(lm.GetArrayOfLanguageFilenamesOnAndroid().size(), 14u);
+  ASSERT_EQ(lm.GetArrayOfLanguageFilenamesOnAndroid().size(), 14u);
   EXPECT_EQ(lm.GetArrayOfLanguageFilenamesOnAndroid().front(), "English");
   EXPECT_EQ(lm.dictionary_languages_translatorNames.size(), 15u);
   EXPECT_EQ(lm.dictionary_languages_translatorNames.count(Language::Romanian), 1u);
