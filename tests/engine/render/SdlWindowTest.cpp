@@ -42,6 +42,15 @@ void BuildScene() {
       engine::Sprite::Rectangle({2, 2}, engine::Color::FromBytes(40, 200, 90))
           .WithOutline(engine::Color::black(), 0.08f));
 
+  // The same picture turned: the accelerated renderer keeps it apart from the upright one,
+  // filtered, while the upright one is copied unfiltered.
+  engine::GameObject* turned = engine::GameObject::Create("Turned Hero");
+  turned->transform()->SetPosition({-6, -2.5f, 0});
+  turned->transform()->SetEulerAngles({0, 0, 45});
+  turned->AddComponent<engine::SpriteRenderer>()->SetSprite(
+      engine::Sprite::Rectangle({2, 2}, engine::Color::FromBytes(40, 200, 90))
+          .WithOutline(engine::Color::black(), 0.08f));
+
   engine::GameObject* orb = engine::GameObject::Create("Orb");
   orb->transform()->SetPosition({3, 1, 0});
   orb->AddComponent<engine::SpriteRenderer>()->SetSprite(
@@ -91,6 +100,7 @@ TEST_P(SdlWindow, DrawsTheSceneIntoARealWindow) {
 
   const engine::testing_storage::TempFolder dataDir("ashcrondel-render-window");
   std::optional<engine::PixelImage> shot;
+  std::string filtering;
   {
     engine::EngineConfig config;
     config.headless = false;
@@ -105,6 +115,7 @@ TEST_P(SdlWindow, DrawsTheSceneIntoARealWindow) {
     window->CaptureNextFrame();
     e.Frame();
     shot = window->TakeCapture();
+    filtering = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
   }
   engine::LogSink::Get().SetEchoToStderr(true);
 
@@ -119,6 +130,12 @@ TEST_P(SdlWindow, DrawsTheSceneIntoARealWindow) {
   EXPECT_EQ(shot->AtScreenPoint(20, 20).ToHex(), "10121e");
   // The hero's outline: black at its edge.
   EXPECT_EQ(shot->AtScreenPoint(320 - 72 - 35, 180).ToHex(), "000000");
+  // The turned copy: its fill at its centre, its corner on the diagonal's end, and the
+  // window's filtering as the window asked for it, for whatever is made next.
+  EXPECT_EQ(shot->AtScreenPoint(320 - 216, 180 - 90).ToHex(), "28c85a");
+  EXPECT_EQ(shot->AtScreenPoint(320 - 216 + 60, 180 - 90).ToHex(), "10121e");
+  EXPECT_EQ(shot->AtScreenPoint(320 - 216 + 48, 180 - 90).ToHex(), "000000");
+  EXPECT_EQ(filtering, "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlWindow,
