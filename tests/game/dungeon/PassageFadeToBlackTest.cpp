@@ -285,6 +285,48 @@ TEST_F(PassageFadeToBlackCoopTest, TheExitWaitsForTheWholeParty) {
   EXPECT_EQ(Sequencer().state, LevelCreatorState::CreatingLevel);
 }
 
+// A party walks on through the trigger to the corridor's dead end, so the first heroes are past
+// it when the last walks in: they stand in the exit too. Heroes back in the room, beside the
+// corridor or far beyond it do not.
+TEST_F(PassageFadeToBlackCoopTest, HeroesPastTheTriggerInTheCorridorCountAsInTheExit) {
+  struct Case {
+    const char* where;
+    engine::Vector3 offset;  // of the first hero from the trigger; the room is to the left
+    bool leaves;
+  };
+  const Case cases[] = {
+      {"at the corridor's dead end", {3.8f, 0.0f, 0.0f}, true},
+      {"just past the trigger", {1.95f, 0.0f, 0.0f}, true},
+      {"back in the room", {-3.0f, 0.0f, 0.0f}, false},
+      {"above the corridor's wall", {3.0f, 4.0f, 0.0f}, false},
+      {"far beyond the corridor", {30.0f, 0.0f, 0.0f}, false},
+  };
+  KeepNewGameInfo(game::GameMode::LocalCoop, 2, 2);
+  StartAndRevealTheTown();
+  const auto& heroes = SceneRecord().heroes;
+  ASSERT_EQ(heroes.size(), 2u);
+  for (const auto& hero : heroes) {
+    hero->thisRigidbody2D->SetGravityScale(0.0f);
+    hero->thisRigidbody2D->SetVelocity(engine::Vector2::zero());
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    ASSERT_EQ(Sequencer().state, LevelCreatorState::Idle);
+    game::PassageFadeToBlack* exit = MakeExit(game::LevelCreatorRoomPrefab::Forest);
+    // Turned as the room builder turns a right-hand exit: its local up points out of the room.
+    exit->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 270.0f));
+    heroes[0]->transform()->SetPosition(kExitPlace + c.offset);
+    heroes[1]->transform()->SetPosition(kExitPlace);
+    harness().Step(1);
+    exit->ProcessTrigger(BodyOf(*heroes[1]));
+    EXPECT_EQ(Sequencer().state == LevelCreatorState::CreatingLevel, c.leaves);
+    exit->CancelInvoke();
+    Sequencer().state = LevelCreatorState::Idle;
+    engine::Object::Destroy(exit->gameObject());
+    harness().Step(1);
+  }
+}
+
 // Walking in is enough: the trigger's contact starts the exit.
 TEST_F(PassageFadeToBlackTest, AHeroWalkingIntoTheTriggerLeavesTheRoom) {
   StartAndRevealTheTown();
