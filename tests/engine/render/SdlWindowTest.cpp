@@ -22,6 +22,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/XvfbDisplay.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace {
 
@@ -88,16 +89,14 @@ TEST_P(SdlWindow, DrawsTheSceneIntoARealWindow) {
     EXPECT_TRUE(window->softwareRenderer());
   }
 
-  std::string dataDir =
-      (std::filesystem::temp_directory_path() / ("render-window-" + std::to_string(getpid())))
-          .string();
+  const engine::testing_storage::TempFolder dataDir("ashcrondel-render-window");
   std::optional<engine::PixelImage> shot;
   {
     engine::EngineConfig config;
     config.headless = false;
     config.screenWidth = 640;
     config.screenHeight = 360;
-    config.dataDir = dataDir;
+    config.dataDir = dataDir.path();
     engine::Engine e(config, std::move(backend));
     e.scenes().Register("Window", BuildScene);
     e.StartScene(0);
@@ -107,7 +106,6 @@ TEST_P(SdlWindow, DrawsTheSceneIntoARealWindow) {
     e.Frame();
     shot = window->TakeCapture();
   }
-  std::filesystem::remove_all(dataDir);
   engine::LogSink::Get().SetEchoToStderr(true);
 
   ASSERT_TRUE(shot);
