@@ -1009,7 +1009,7 @@ void RoomCreator::PlaceTownPeople(Vector2 a) {
     }
   }
   if (CurrentChallengeType() != ChallengeType::ShieldChallenge) {
-    if (engine::GameObject* catPrefab = prefabs->mrBigguns()) {
+    if (engine::GameObject* catPrefab = prefabs->rhinoCat()) {
       engine::GameObject* copy = PlaceCopy(catPrefab, CellPosition(a + Vector2(-2, -1)));
       mrBigguns = copy;
       NegateXScale(copy->transform());
