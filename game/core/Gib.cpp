@@ -26,6 +26,7 @@
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/BloatGib.h"
 
@@ -82,7 +83,7 @@ void Gib::Start() {
   timeLastSplatted = -10.0f;
   stopBleedingAtTime = engine::Time::time() + kBleedingSeconds;
 
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   prefabMaster = ui ? ui->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
   auto* sprite = GetComponent<engine::SpriteRenderer>();
   if (sprite && prefabMaster) {
@@ -125,7 +126,7 @@ void Gib::OnCollisionEnter2D(const engine::Collision2D& collision) {
 void Gib::PlayLandingSound() {
   const float now = engine::Time::time();
   if (!allowSoundEffects || now - timeSoundEffectLastPlayed < kSoundInterval) return;
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   SoundHelper* sounds = ui ? ui->soundHelper.get() : nullptr;
   VolumeManager* vm = ui && ui->vm ? ui->vm.get() : VolumeManager::Global.get();
   if (!sounds || !vm) return;

@@ -64,6 +64,7 @@
 #include "game/hud/DamageIndicator.h"
 #include "game/hud/FloatingText.h"
 #include "game/hud/HeroCollectablesText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/PlayerHud.h"
@@ -119,12 +120,8 @@ ChallengeType CurrentChallengeType() {
   return challenges ? challenges->currentChallenge.type : ChallengeType::None;
 }
 
-MyUI* UiOf(const Hero& hero) {
-  return hero.ui ? hero.ui.get() : MyUI::GetUI();
-}
-
 const Punishments* RunPunishments(const Hero& hero) {
-  const MyUI* ui = UiOf(hero);
+  const MyUI* ui = UIOf(hero);
   return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
 }
 
@@ -555,7 +552,7 @@ bool ShieldRaised(const Hero& hero) {
 }
 
 bool StealthZoomIsZoomingIn(const Hero& hero) {
-  const MyUI* ui = UiOf(hero);
+  const MyUI* ui = UIOf(hero);
   return ui && ui->cameraContainer && ui->cameraContainer->stealthKillZoom &&
          ui->cameraContainer->stealthKillZoom->zoomingIn;
 }
@@ -591,7 +588,7 @@ bool Hero::FacesRight() const {
 int Hero::DealDamage(int amount, ElementType element) {
   int result = 0;
   if (!isWaypointing) {
-    MyUI* theUi = UiOf(*this);
+    MyUI* theUi = UIOf(*this);
     const Punishments* punishments = RunPunishments(*this);
     if (punishments && punishments->EnemiesDealDoubleDamage()) amount *= 2;
     if (element != ElementType::SacrificialKittens) {
@@ -663,7 +660,7 @@ int Hero::DealDamage(int amount, ElementType element) {
 
 bool Hero::CanTakeDamage() const {
   if (isWaypointing || !isAlive || health <= 0) return false;
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   if (theUi && theUi->bigBlackScreenOverlay &&
       theUi->bigBlackScreenOverlay->state == BigBlackScreenOverlayState::ShowingOverlay &&
       theUi->bigBlackScreenOverlay->gameObject()->activeInHierarchy()) {
@@ -682,7 +679,7 @@ bool Hero::CanDoStuff() const {
   if (isFlinching || isStunned || isWaypointing || drinkingVial || cutsceneController) {
     return false;
   }
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   if (ConsoleIsOpen(theUi)) return false;
   if (MenuIsVisible(theUi) && !theUi->massiveGui->slidingDown) return false;
   if ((revivingAHero && revivingAHero->enabled()) || feelerPullingHero) return false;
@@ -755,7 +752,7 @@ bool Hero::IsInViewFromPosition(engine::Vector3 p) {
 }
 
 void Hero::ShakeScreen() {
-  MyUI* theUi = UiOf(*this);
+  MyUI* theUi = UIOf(*this);
   if (HeroCount() <= 1) {
     if (theUi && theUi->cameraContainer) theUi->cameraContainer->ShakeScreen();
     return;
@@ -805,7 +802,7 @@ void Hero::HideInteractionPrompt() {
 
 void Hero::HideSinglePlayerInteractionBox() {
   if (HeroCount() > 1) return;
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   if (theUi && ObjectShown(theUi->canvasInteractionText)) {
     theUi->canvasInteractionText->SetActive(false);
   }
@@ -835,7 +832,7 @@ void Hero::StruggleAgainstFeeler() {
   FloatingText::CreateFloatingText(textAt, FloatingText::FormatDamageForText(dealt),
                                    engine::Color::white(), FloatingText::HeroTookDamageFontSize,
                                    this);
-  MyUI* theUi = UiOf(*this);
+  MyUI* theUi = UIOf(*this);
   if (theUi && theUi->prefabMaster) theUi->prefabMaster->CreateBloodSplat(position);
   if (theUi && theUi->combatLog) {
     std::string line = LanguageManager::GetString("Hero_FeelerTongueConstrictedYouForXDamage");
@@ -891,7 +888,7 @@ void Hero::Update() {
     return;
   }
 
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   const bool wheelOpen = theUi && theUi->weaponWheel && theUi->weaponWheel->IsActive();
   const bool left = HeroInput::GetAction(MimAction::MoveLeft, this);
   const bool right = HeroInput::GetAction(MimAction::MoveRight, this);
@@ -1008,7 +1005,7 @@ void Hero::LateUpdate() {
   }
   t->SetLocalEulerAngles({0.0f, 0.0f, kLyingRotation});
   health = 0;
-  MyUI* theUi = UiOf(*this);
+  MyUI* theUi = UIOf(*this);
   if (theUi) PlayEffect(theUi->youHaveDiedSound.get());
   if (heroIsWalking) heroIsWalking->SetEnabled(false);
   if (heroHealthWarning) heroHealthWarning->SetEnabled(false);
@@ -1042,9 +1039,9 @@ void Hero::Revive(int newHealth) {
 
 bool Hero::CanSubmitAchievements() const {
   if (engine::GameObject::FindWithTag("CHALLENGE_MODE_IS_ACTIVE")) return false;
-  if (ConsoleCheatLinesShown(UiOf(*this))) return false;
+  if (ConsoleCheatLinesShown(UIOf(*this))) return false;
   if (kittensSacrificed > 0) return false;
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   return (theUi && theUi->steamManager) ||
          engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER") != nullptr;
 }

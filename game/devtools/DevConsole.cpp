@@ -49,6 +49,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/SmallKey.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/LocalCoopSetupInputType.h"
@@ -635,7 +636,7 @@ Hero* DevConsole::ConsoleHero() {
 
 MyUI* DevConsole::UI() {
   Hero* h = ConsoleHero();
-  return h && h->ui ? h->ui.get() : MyUI::GetUI();
+  return UIOf(h);
 }
 
 std::vector<Hero*> DevConsole::EveryHero() {

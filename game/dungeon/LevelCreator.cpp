@@ -52,6 +52,7 @@
 #include "game/dungeon/Waypoint.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/NewCanvas.h"
 #include "game/input/MobileButtonArea.h"
@@ -732,7 +733,7 @@ void LevelCreator::RevealRoom() {
     challenges->transitioningIntoChallenge = false;
   }
   engine::GameObject* marker = engine::GameObject::FindWithTag("QUICK_RESTART");
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   if (!marker && ui && ui->bigBlackScreenOverlay)
     ui->bigBlackScreenOverlay->HideOverlay(hero.get());
   state = LevelCreatorState::Idle;
@@ -807,7 +808,7 @@ void LevelCreator::SubmitRoomMilestones() {
   const int reached = static_cast<int>(roomsCreated.size()) + roomsClearedInPreviousGame;
   const float seconds =
       engine::Time::time() - hero->timeSpawned + hero->timeElapsedFromPreviousSavedGame;
-  MyUI* ui = hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   engine::GameObject* receiver = ui ? ui->achievementHelper.get() : nullptr;
   if (hero->CanSubmitAchievements()) {
     for (const Milestone& m : kMilestones) {
@@ -841,7 +842,7 @@ void LevelCreator::SubmitRoomMilestones() {
 }
 
 void LevelCreator::RestartQuickly(engine::GameObject* marker) {
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   if (ui && ui->punisher) ui->punisher->UpdateConversation();
   if (engine::GameObject* key = engine::GameObject::FindWithTag("SmallKey")) {
     engine::Object::Destroy(key);

@@ -11,6 +11,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/devtools/ThisPlatform.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/AutomaticDeviceSelectionManager.h"
 #include "game/input/LocalCoopSetupInputType.h"
@@ -56,7 +57,7 @@ void HeroInputAxisHelper::SetStickThresholds(engine::InputDevice& device, float 
 }
 
 void HeroInputAxisHelper::AssignSinglePlayerDevice(Hero& h) {
-  const MyUI* ui = h.ui ? h.ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(h);
   GameInfo* record = ui ? ui->gameInfo.get() : nullptr;
   if (!record || record->heroes.size() != 1 || record->playerInputTypes.empty()) return;
 

@@ -28,6 +28,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/Vibrator.h"
@@ -91,7 +92,7 @@ void BaseballGrenade::Awake() {
 void BaseballGrenade::Init(Hero* newHero) {
   hero = newHero;
   if (hero) {
-    MyUI* ui = hero->ui ? hero->ui.get() : MyUI::GetUI();
+    MyUI* ui = UIOf(hero.get());
     const auto index = static_cast<size_t>(hero->player.number - 1);
     if (ui && index < ui->redArrows.size()) redArrow = ui->redArrows[index];
   }
@@ -237,7 +238,7 @@ void BaseballGrenade::Explode() {
   const bool isCrit = b == 2 * a;
   const bool cold = Shown(coldEffect);
   if (cold) {
-    MyUI* ui = h && h->ui ? h->ui.get() : MyUI::GetUI();
+    MyUI* ui = UIOf(h);
     if (engine::ParticleSystem* shards = ui ? ui->icicleShattering.get() : nullptr) {
       shards->transform()->SetPosition(at);
       shards->Emit(kIcicleShards);

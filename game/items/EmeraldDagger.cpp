@@ -24,6 +24,7 @@
 #include "game/devtools/ThisPlatform.h"
 #include "game/dungeon/RoomCreator.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/Vibrator.h"
@@ -54,10 +55,6 @@ constexpr float kKnockBackYMax = 145.0f;
 // A backstab's rumble.
 constexpr float kBackstabRumble = 0.5f;
 constexpr float kBackstabRumbleSeconds = 0.15f;
-
-MyUI* UIOf(const Hero& hero) {
-  return hero.ui ? hero.ui.get() : MyUI::GetUI();
-}
 
 void Unstealth(const Hero& hero) {
   if (hero.stealthComponent) hero.stealthComponent->Unstealth();

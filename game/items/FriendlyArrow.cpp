@@ -17,6 +17,7 @@
 #include "game/core/OneShotAudioPlayer.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Bow.h"
 #include "game/monsters/Monster.h"
@@ -80,7 +81,7 @@ void FriendlyArrow::DisableCollider() {
     thisRigidbody->SetIsKinematic(true);
   }
   if (collidedSound && collidedSound->clip() && OneShotAudioPlayer::Global) {
-    MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+    MyUI* ui = UIOf(hero.get());
     const int sfx = ui && ui->vm ? ui->vm->sfxLevel : VolumeManager::kMaxLevel;
     OneShotAudioPlayer::Global->PlayAudioClip(collidedSound->clip(),
                                               static_cast<float>(sfx) * kImpactVolume, hero.get());

@@ -26,6 +26,7 @@
 #include "game/hud/CombatLog.h"
 #include "game/hud/HeroEquipmentText.h"
 #include "game/hud/HeroEquipmentTextFadeOut.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/MobileButtonArea.h"
@@ -82,10 +83,6 @@ const Announcement* AnnouncementFor(const engine::GameObject& go) {
   return nullptr;
 }
 
-MyUI* UiOf(const Hero* hero) {
-  return hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
-}
-
 size_t HeroCount() {
   return GameInfo::global ? GameInfo::global->heroes.size() : 1;
 }
@@ -94,18 +91,13 @@ bool SinglePlayer() {
   return HeroCount() < 2;
 }
 
-MassiveGui* MenuOf(const Hero* hero) {
-  MyUI* ui = UiOf(hero);
-  return ui ? ui->massiveGui.get() : nullptr;
-}
-
 bool MenuIsOpen(const Hero* hero) {
   const MassiveGui* menu = MenuOf(hero);
   return menu && menu->IsVisible();
 }
 
 WeaponWheel* WheelOf(const Hero* hero) {
-  MyUI* ui = UiOf(hero);
+  MyUI* ui = UIOf(hero);
   return ui ? ui->weaponWheel.get() : nullptr;
 }
 
@@ -164,7 +156,7 @@ void Inventory::AnnounceAcquisition(const InventoryItem& item, const std::string
     if (!maxedPlaying) VolumeManager::Global->AddVoiceClipToQueue(clip);
   }
 
-  MyUI* ui = UiOf(owner);
+  MyUI* ui = UIOf(owner);
   CombatLog* log = ui ? ui->combatLog.get() : nullptr;
   if (!log) return;
   EntityType type = EntityType::Null;
@@ -371,7 +363,7 @@ void Inventory::Equip(engine::GameObject* itemObject, bool playSound) {
 
 void Inventory::UpdateEquipmentText(bool /*fadeOut*/) {
   Hero* owner = Owner();
-  MyUI* ui = UiOf(owner);
+  MyUI* ui = UIOf(owner);
   // The co-op item boxes belong to the player panels; a single player has the one box.
   if (!ui) return;
   const bool single = SinglePlayer();
@@ -409,7 +401,7 @@ void Inventory::UpdateEquipmentText(bool /*fadeOut*/) {
 
 void Inventory::FadeOutEquipmentText() {
   CancelInvoke();
-  MyUI* ui = UiOf(Owner());
+  MyUI* ui = UIOf(Owner());
   if (ui && ui->heroEquipmentTextFadeOut && SinglePlayer()) ui->heroEquipmentTextFadeOut->FadeOut();
 }
 

@@ -30,6 +30,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/Vibrator.h"
 #include "game/items/RocketLauncher.h"
@@ -147,7 +148,7 @@ void RocketLauncherRocket::Explode(engine::GameObject* touched) {
 
   if (doubleDamageEffect && doubleDamageEffect->activeSelf()) doubleDamageEffect->SetActive(false);
   if (cold) {
-    MyUI* ui = h && h->ui ? h->ui.get() : MyUI::GetUI();
+    MyUI* ui = UIOf(h);
     if (engine::ParticleSystem* shards = ui ? ui->icicleShattering.get() : nullptr) {
       shards->transform()->SetPosition(at);
       shards->Emit(kIcicleShards);

@@ -25,6 +25,7 @@
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/Vibrator.h"
@@ -307,7 +308,7 @@ void SpikedClub::StrikeMonster(Monster& monster, engine::Vector3 hitPosition, fl
   if (watched && cold) watched->ActivateIcicles();
   if (watched && fire) watched->ApplyFireDot(damage.final + bonus, &h);
   if (BloodAllowed()) {
-    MyUI* ui = h.ui ? h.ui.get() : MyUI::GetUI();
+    MyUI* ui = UIOf(h);
     if (engine::ParticleSystem* gore = ui ? ui->spikedClubExplosionParticles.get() : nullptr) {
       gore->transform()->SetPosition(hitPosition);
       gore->Emit(kGoreParticles);

@@ -20,6 +20,7 @@
 #include "game/hud/CombatLog.h"
 #include "game/hud/CombatLogEvent.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/Vibrator.h"
@@ -54,10 +55,6 @@ constexpr float kCagePushYMax = 220.0f;
 
 // A critical number is drawn a quarter larger, truncated.
 constexpr float kCriticalFontScale = 1.25f;
-
-MyUI* UIOf(const Hero& hero) {
-  return hero.ui ? hero.ui.get() : MyUI::GetUI();
-}
 
 float SignedByFacing(const Hero& hero, float value) {
   return hero.FacesRight() ? value : -value;

@@ -14,6 +14,7 @@
 #include "game/core/StringReplace.h"
 #include "game/hud/HeroCollectablesText.h"
 #include "game/hud/HeroEquipmentText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
@@ -345,7 +346,7 @@ void MassiveGui::RemoveSoldWeapon(InventoryItem* weapon) {
   Hero* h = hero.get();
   Inventory* inventory = h ? h->inventory.get() : nullptr;
   if (!inventory) return;
-  const MyUI* ui = h->ui ? h->ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(h);
   WeaponWheel* wheel = ui ? ui->weaponWheel.get() : nullptr;
   const GameInfo* info = GameInfo::global.get();
   const bool refill = wheel && info && info->heroes.size() == 1 && Hero::AutoEquipBetterLoot();

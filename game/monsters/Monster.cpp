@@ -44,6 +44,7 @@
 #include "game/dungeon/SmallKey.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/Vibrator.h"
 #include "game/items/HeroIsStealthed.h"
@@ -113,7 +114,7 @@ constexpr int kCoinValueOne = 1;
 constexpr int kCoinValueTen = 10;
 
 const Punishments* PunishmentsOf(const Hero* hero) {
-  MyUI* ui = UIOfHero(hero);
+  MyUI* ui = UIOf(hero);
   return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
 }
 
@@ -201,7 +202,7 @@ void Monster::InitMonster(Monster* monster, Hero* hero, bool canBeElite) {
 
   PutInCurrentRoom(hero, go);
 
-  MyUI* ui = UIOfHero(hero);
+  MyUI* ui = UIOf(hero);
   const DevConsole* console = ui && ui->devConsole ? ui->devConsole.get() : nullptr;
   const bool forced = (console && console->forceElites) || monster->isForFinale ||
                       CurrentChallenge() == ChallengeType::EliteChallenge;
@@ -363,7 +364,7 @@ void Monster::Exclaim() {
         body->AddForce(engine::Vector2(0.0f, engine::Random::Range(kMinHopForce, kMaxHopForce)));
       }
     }
-    MyUI* ui = UIOfHero(hero.get());
+    MyUI* ui = UIOf(hero.get());
     if (ui && ui->combatLog) {
       CombatLog& log = *ui->combatLog;
       const std::string line =
@@ -397,7 +398,7 @@ void Monster::DealDamage(int amount, DamageImpactType impactType, engine::GameOb
                          bool isCrit, Hero* dealtByHero) {
   if (dealtByHero) hero = dealtByHero;
   Hero* h = hero.get();
-  MyUI* ui = UIOfHero(h);
+  MyUI* ui = UIOf(h);
 
   lastDamageDealer = damageDealer;
   health -= amount;
@@ -502,7 +503,7 @@ void Monster::Slay(DamageImpactType impactType) {
   isSlain_ = true;
 
   Hero* h = hero.get();
-  MyUI* ui = UIOfHero(h);
+  MyUI* ui = UIOf(h);
   const engine::Vector3 at = transform()->position();
 
   if (TreasureChest* chest = eliteChest.get()) {
@@ -685,7 +686,7 @@ void Monster::PlayDeathSound() {
   OneShotAudioPlayer* player = OneShotAudioPlayer::Global.get();
   if (!player) return;
   Hero* h = hero.get();
-  MyUI* ui = UIOfHero(h);
+  MyUI* ui = UIOf(h);
   const int sfx = ui && ui->vm ? ui->vm->sfxLevel : VolumeManager::kMaxLevel;
   player->PlayAudioClip(deathSound, static_cast<float>(sfx) * kDeathSoundVolume, h);
 }

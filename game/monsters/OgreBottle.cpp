@@ -21,6 +21,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Shield.h"
 #include "game/monsters/MonsterAttackFeedback.h"
@@ -107,7 +108,7 @@ void OgreBottle::ProcessTriggerCollision(engine::Collider2D& other) {
   PrefabMaster::PushRigidbodiesFromExplosion(
       engine::Physics2D::OverlapCircleAll({at.x, at.y}, kBurstRadius, kBurstMask), gameObject(),
       damage, hero.get(), false, false, false, -1);
-  MyUI* ui = UIOfHero(hero.get());
+  MyUI* ui = UIOf(hero.get());
   PrefabMaster* prefabs =
       ui && ui->prefabMaster ? ui->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
   if (prefabs) prefabs->CreateScorchMark(at);

@@ -11,6 +11,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/SaveLoad.h"
 #include "game/devtools/DevConsole.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/menu/MassiveGui.h"
@@ -70,7 +71,7 @@ constexpr ChallengeRow kChallenges[] = {
 };
 
 bool CheatsWereUsed(const Hero* hero) {
-  return DevConsole::CheatsUsed(hero && hero->ui ? hero->ui.get() : MyUI::GetUI());
+  return DevConsole::CheatsUsed(UIOf(hero));
 }
 
 }  // namespace
@@ -215,7 +216,7 @@ void ChallengeManager::ReapplyLanguageStrings() {
 }
 
 void ChallengeManager::UpdateBreadcrumbs(Hero* hero) {
-  MassiveGui* menu = hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
+  MassiveGui* menu = MenuOf(hero);
   if (!menu || !menu->challengesCat) return;
   const int points = GetTotalPoints();
   menu->challengesCat->breadcrumbName =

@@ -17,6 +17,7 @@
 #include "game/core/SoundHelper.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/CoinCollisionHandler.h"
 
@@ -91,7 +92,7 @@ void Coin::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (!other || !other->CompareTag("Block")) return;
   if (engine::Time::time() < timeLastPlayedHitBlockSound + kHitBlockSoundInterval) return;
   if (!CanClickOnBlock()) return;
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   if (ui && ui->soundHelper && ui->soundHelper->coinHitBlockSound && ui->vm) {
     ui->vm->PlaySoundEffect(ui->soundHelper->coinHitBlockSound.get());
   }

@@ -16,6 +16,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
@@ -103,10 +104,6 @@ bool ForbiddenByChallenge(const engine::GameObject& item) {
 
 std::string T(const char* id) {
   return LanguageManager::GetString(id);
-}
-
-MassiveGui* MenuOf(const Hero* hero) {
-  return hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
 }
 
 }  // namespace

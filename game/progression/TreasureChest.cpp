@@ -26,6 +26,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/items/Consumable.h"
@@ -130,7 +131,7 @@ ChallengeType CurrentChallenge() {
 }
 
 const Punishments* PunishmentsFor(const Hero* hero) {
-  const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(hero);
   return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
 }
 
@@ -521,7 +522,7 @@ void TreasureChest::InitLootForHero(TreasureChest* chest, engine::GameObject* lo
     hero->inventory->Equip(loot, false);
     if (before && before != item) {
       hero->inventory->Equip(before->gameObject(), false);
-      MyUI* ui = hero->ui ? hero->ui.get() : MyUI::GetUI();
+      MyUI* ui = UIOf(hero);
       if (potion && ui && ui->heroEquipmentText && !before->GetComponent<Consumable>()) {
         ui->heroEquipmentText->SetActive(false);
       }

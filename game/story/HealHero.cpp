@@ -13,6 +13,7 @@
 #include "game/core/PoolManager.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/ChallengeType.h"
@@ -76,7 +77,7 @@ const engine::MethodTable& HealHero::Methods() const {
 
 void HealHero::GiveSuperHeart(Hero* hero) {
   if (!hero) return;
-  MyUI* ui = hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero);
   if (AchievementServicePresent(ui) && !DevConsole::CheatsUsed(ui) && hero->health == 1 && ui &&
       ui->achievementHelper) {
     ui->achievementHelper->SendMessage("HealPlease");
