@@ -23,6 +23,7 @@
 #include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SoundHelper.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
@@ -142,7 +143,7 @@ void Gib::SplatWall(const engine::Collision2D& collision) {
   const float now = engine::Time::time();
   engine::GameObject* other = collision.gameObject();
   if (now > stopBleedingAtTime || now - timeLastSplatted < kSplatInterval || !centerPoint) return;
-  if (!other || !other->CompareTag("Block") || other->name() == kLockedBlockName) return;
+  if (!other || !other->CompareTag(tags::kBlock) || other->name() == kLockedBlockName) return;
   const engine::Vector2 v = thisRigidbody ? thisRigidbody->velocity() : engine::Vector2::zero();
   if (std::fabs(v.x) < kMinSplatSpeed && std::fabs(v.y) < kMinSplatSpeed) return;
   if (!prefabMaster || collision.contactCount() < 1) return;

@@ -31,6 +31,7 @@
 #include "game/core/ReviveBar.h"
 #include "game/core/RevivingAHero.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/devtools/VsyncTerminal.h"
 #include "game/dungeon/ElevatorButtonPanel.h"
 #include "game/dungeon/HomeTownManager.h"
@@ -255,7 +256,7 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
        if (auto* box = collider.gameObject()->GetComponent<engine::BoxCollider2D>()) {
          box->SetEnabled(false);
        }
-       engine::GameObject* scene = engine::GameObject::FindWithTag("FinaleCC");
+       engine::GameObject* scene = engine::GameObject::FindWithTag(tags::kFinaleCC);
        if (auto* finale = scene ? scene->GetComponent<FinaleCC>() : nullptr) {
          finale->SetEnabled(true);
          finale->StartScene(&hero);
@@ -362,7 +363,7 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
                                                           "Hero_RescueLadyAshcrondelFirst_Caps")
                                   : InteractionPrompt::Of("Hero_Unlock", "Hero_Unlock");
        }
-       if (engine::GameObject::FindWithTag("FlagBanner")) {
+       if (engine::GameObject::FindWithTag(tags::kFlagBanner)) {
          return InteractionPrompt::Of("Hero_LadyAshcrondelWouldLikeHerFlagBack",
                                       "Hero_ReturnFlagToAshcrondel");
        }
@@ -581,7 +582,7 @@ void Hero::UnlockLockedBlock(LockedBlockTrigger* trigger) {
 bool Hero::Interact() {
   const MyUI* theUi = UIOf(*this);
   const WeaponWheel* wheel = theUi ? theUi->weaponWheel.get() : nullptr;
-  const bool wheelMode = wheel && wheel->IsActive() && !EquippedIsTagged(*this, "FlagBanner");
+  const bool wheelMode = wheel && wheel->IsActive() && !EquippedIsTagged(*this, tags::kFlagBanner);
 
   const engine::Vector3 at = gameObject()->transform()->position();
   interactiveColliders.resize(kInteractiveColliderSlots);

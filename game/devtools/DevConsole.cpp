@@ -42,6 +42,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/ReviveBar.h"
 #include "game/core/SaveLoad.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/core/Tutorial.h"
 #include "game/core/VolumeManager.h"
@@ -1092,7 +1093,7 @@ bool DevConsole::SpawnBossRhinoCat() {
 
 void DevConsole::SkipRoom() {
   for (engine::GameObject* passage :
-       engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
+       engine::GameObject::FindGameObjectsWithTag(tags::kPassageFadeToBlack)) {
     if (passage->name() != "PassageFadeToBlack Right") continue;
     const engine::Vector3 to =
         passage->transform()->position() + engine::Vector3(kSkipRoomPastPassage, 0.0f, 0.0f);

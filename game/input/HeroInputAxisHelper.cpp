@@ -10,6 +10,7 @@
 #include "engine/input/InputManager.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/devtools/ThisPlatform.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
@@ -40,7 +41,7 @@ void HeroInputAxisHelper::Update() {
   AssignSinglePlayerDevice(*h);
   engine::InputDevice* device = h->inputDevice.get();
   if (!device) return;
-  const bool ios = Marker("IS_IOS");
+  const bool ios = Marker(tags::kIsIos);
   SetStickThresholds(*device, ios ? kIosStickThreshold : kStickThreshold);
   if (ios || ThisPlatform::IsTvOS()) {
     SetThreshold(*device, InputControlType::LeftTrigger, kTvTriggerThreshold);
@@ -66,7 +67,7 @@ void HeroInputAxisHelper::AssignSinglePlayerDevice(Hero& h) {
 
   Type& type = record->playerInputTypes[0];
   const bool automatic = AutomaticDeviceSelectionManager::SettingValue() == kSettingOn;
-  if (isXboxOne || Marker("IS_AMAZON_FIRE_TV")) {
+  if (isXboxOne || Marker(tags::kIsAmazonFireTv)) {
     type = Type::Xbox;
     return;
   }

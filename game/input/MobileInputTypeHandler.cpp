@@ -10,6 +10,7 @@
 #include "engine/input/KeyCode.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/ControllerWasConnectedThisFrame.h"
@@ -29,7 +30,7 @@ bool Marker(const char* tag) {
 }
 
 bool OnATouchDevice() {
-  return Marker("IS_IOS") || (Marker("IS_ANDROID") && !Marker("IS_AMAZON_FIRE_TV"));
+  return Marker(tags::kIsIos) || (Marker(tags::kIsAndroid) && !Marker(tags::kIsAmazonFireTv));
 }
 
 GameInfo* Record(const Hero* hero) {

@@ -26,6 +26,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/HeroUI.h"
@@ -249,7 +250,7 @@ void BaseballGrenade::Explode() {
 
   engine::Collider2D* bossPart = engine::Physics2D::OverlapCircle(
       {at.x, at.y}, kBlastRadius, layers::Mask({layers::kBossBodies}));
-  if (bossPart && bossPart->gameObject()->CompareTag("BossBody")) {
+  if (bossPart && bossPart->gameObject()->CompareTag(tags::kBossBody)) {
     if (auto* body = bossPart->gameObject()->GetComponent<BossBody>()) {
       if (h && h->stats) h->stats->damageDealt += b;
       const engine::Vector3 other = bossPart->transform()->position();
@@ -311,7 +312,7 @@ void BaseballGrenadeExplosion::ExplodeOtherGrenades() {
   const engine::Vector3 at = transform()->position();
   for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(
            {at.x, at.y}, BaseballGrenade::kBlastRadius, layers::Mask({layers::kHeroMissiles}))) {
-    if (!c || !c->gameObject()->CompareTag("BaseballGrenade")) continue;
+    if (!c || !c->gameObject()->CompareTag(tags::kBaseballGrenade)) continue;
     if (auto* grenade = c->gameObject()->GetComponent<BaseballGrenade>()) grenade->Explode();
   }
 }

@@ -19,6 +19,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Layers.h"
 #include "game/core/LoadingBar.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/devtools/ThisPlatform.h"
@@ -72,7 +73,7 @@ bool MenuOrRoomBuildingInTheWay(const Hero& hero) {
 // The achievement counts only where a service would hear it and the run is played fair.
 bool BackstabAchievementMayGo(const MyUI* ui) {
   const bool service = (ui && ui->steamManager) || Game::IsSignedIntoGameCenter() ||
-                       engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER") ||
+                       engine::GameObject::FindWithTag(tags::kLocalAchievementManager) ||
                        ThisPlatform::IsXboxOne();
   const bool cheats = ui && ui->devConsole && ui->devConsole->cheatLines &&
                       ui->devConsole->cheatLines->activeSelf();
@@ -139,7 +140,7 @@ void EmeraldDagger::Init(Hero* newHero) {
 
 void EmeraldDagger::ResetHeroArmPositions() {
   engine::Transform* root = transform()->root();
-  if (!root || root->gameObject()->tag() != "Hero") return;
+  if (!root || root->gameObject()->tag() != tags::kHero) return;
   hero = root->gameObject()->GetComponent<Hero>();
   if (!hero) return;
   TurnTo(hero->rightArm.get(), kRightArmIdleAngle);
@@ -267,15 +268,15 @@ void EmeraldDagger::Stab() {
     k = engine::Random::Range(kKnockBackXMin, kKnockBackXMax) * facing;
     std::optional<std::string> spikeLine;
     const std::string& tag = other->tag();
-    if (tag == "Monster") {
+    if (tag == tags::kMonster) {
       Monster* monster = other->GetComponent<Monster>();
       if (monster && !HasStruck(monster)) StabMonster(*monster, hitPosition, k, before);
-    } else if (tag == "Block") {
+    } else if (tag == tags::kBlock) {
       solid = other;
-    } else if (tag == "Spikes") {
+    } else if (tag == tags::kSpikes) {
       spikeLine = SpikeTrapLine(daggerString);
       MeleeWeaponHitSomethingSolid(&h);
-    } else if (tag == "BossBody") {
+    } else if (tag == tags::kBossBody) {
       if (auto* body = other->GetComponent<BossBody>()) {
         MeleeDamage damage;
         damage.before = before;

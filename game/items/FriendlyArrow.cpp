@@ -15,6 +15,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/OneShotAudioPlayer.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/HeroUI.h"
@@ -50,7 +51,7 @@ void FriendlyArrow::OnCollisionEnter2D(const engine::Collision2D& collision) {
   DisableCollider();
   MakeSpriteRenderersAppearBehindBlocks();
   engine::GameObject* other = collision.gameObject();
-  if (!other || other->CompareTag("Block") || !other->CompareTag("Monster")) return;
+  if (!other || other->CompareTag(tags::kBlock) || !other->CompareTag(tags::kMonster)) return;
   auto* monster = other->GetComponent<Monster>();
   Hero* h = hero.get();
   if (!monster || !h) return;

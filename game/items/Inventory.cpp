@@ -22,6 +22,7 @@
 #include "game/core/OneShotAudioPlayer.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/HeroEquipmentText.h"
@@ -49,7 +50,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kFlagBannerTag = "FlagBanner";
+constexpr const char* kFlagBannerTag = tags::kFlagBanner;
 // A merged potion's clink is quieter than an equip.
 constexpr float kMergeClinkLevel = 0.1f;
 constexpr float kSfxLevelStep = 0.1f;
@@ -272,8 +273,8 @@ engine::GameObject* Inventory::AddPotion(InventoryItem& item) {
   potion.hero = owner;
   if (owner) potion.transform()->SetParent(owner->transform(), false);
   size_t at = 0;
-  if (!potion.CompareTag("HealthPotion") && !items.empty() && items[0] &&
-      items[0]->CompareTag("HealthPotion")) {
+  if (!potion.CompareTag(tags::kHealthPotion) && !items.empty() && items[0] &&
+      items[0]->CompareTag(tags::kHealthPotion)) {
     at = 1;
   }
   items.emplace(items.begin() + static_cast<std::ptrdiff_t>(at), &potion);

@@ -22,6 +22,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Layers.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
@@ -234,15 +235,15 @@ void SpikedClub::Strike() {
         k = engine::Random::Range(kKnockBackXMin, kKnockBackXMax) * facing;
         std::optional<std::string> spikeLine;
         const std::string& tag = other->tag();
-        if (tag == "Monster") {
+        if (tag == tags::kMonster) {
           Monster* monster = other->GetComponent<Monster>();
           if (monster && !HasStruck(monster)) StrikeMonster(*monster, hitPosition, k, damage);
-        } else if ((tag == "Block" || tag == "Pinwheel") && isSmall) {
+        } else if ((tag == tags::kBlock || tag == tags::kPinwheel) && isSmall) {
           solid = other;
-        } else if (tag == "Spikes" && isSmall) {
+        } else if (tag == tags::kSpikes && isSmall) {
           solid = other;
           spikeLine = SpikeTrapLine(axeString);
-        } else if (tag == "BossBody") {
+        } else if (tag == tags::kBossBody) {
           auto* bossBody = other->GetComponent<BossBody>();
           Boss* boss = bossBody ? bossBody->boss.get() : nullptr;
           if (boss && !HasStruck(boss)) {

@@ -16,6 +16,7 @@
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/CombatLogEvent.h"
@@ -205,7 +206,7 @@ void Weapon2::MeleeWeaponHitSomethingSolid(Hero* hero) {
   }
   if (auto* body = hero->GetComponent<engine::Rigidbody2D>()) {
     float x = hero->FacesRight() ? -kRecoilX : kRecoilX;
-    if (gameObject()->tag() == "SpikedClub") x *= kSpikedClubRecoilFactor;
+    if (gameObject()->tag() == tags::kSpikedClub) x *= kSpikedClubRecoilFactor;
     body->AddForce({x, kRecoilY});
   }
   Vibrate(hero);

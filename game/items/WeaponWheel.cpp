@@ -20,6 +20,7 @@
 #include "game/core/Language.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/BigRoomText.h"
 #include "game/hud/FloatingText.h"
@@ -470,7 +471,7 @@ void WeaponWheel::ShowIcon(WeaponWheelSlot& slot, WeaponWheelSlotItem* icon) con
 }
 
 void WeaponWheel::InitSlotItemToSlot(WeaponWheelSlot* slot, InventoryItem* item) {
-  if (!slot || !item || !allowNewItems || item->CompareTag("FlagBanner")) return;
+  if (!slot || !item || !allowNewItems || item->CompareTag(tags::kFlagBanner)) return;
   if (mode == WeaponWheelMode::Normal) {
     slot->correspondingInventoryItem = item;
     // The old icon becomes a stray child; the slot clears it on its next step.

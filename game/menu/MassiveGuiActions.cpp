@@ -21,6 +21,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/TimeScaleHelper.h"
 #include "game/core/Tutorial.h"
 #include "game/core/VolumeManager.h"
@@ -222,14 +223,14 @@ void MassiveGui::SelectFirstRow() {
 }
 
 void MassiveGui::StartCoopGame(bool keyboardCoop) {
-  if (engine::GameObject* old = engine::GameObject::FindWithTag("KEYBOARD_COOP")) {
+  if (engine::GameObject* old = engine::GameObject::FindWithTag(tags::kKeyboardCoop)) {
     // Gone at once, so the set-up scene cannot find it; a fresh one is made below.
-    old->SetTag("Untagged");
+    old->SetTag(tags::kUntagged);
     Destroy(old);
   }
   if (keyboardCoop) {
     engine::GameObject* marker = engine::GameObject::Create("KEYBOARD_COOP");
-    marker->SetTag("KEYBOARD_COOP");
+    marker->SetTag(tags::kKeyboardCoop);
     engine::Object::DontDestroyOnLoad(marker);
   }
   loadLocalCoopScene = true;
@@ -281,7 +282,7 @@ void MassiveGui::ReassignController(const MassiveGuiPanelItem& row) {
 }
 
 void MassiveGui::OnUserSelectedToStartNewSingleplayerGame() {
-  if (engine::GameObject* marker = engine::GameObject::FindWithTag("KEYBOARD_COOP")) {
+  if (engine::GameObject* marker = engine::GameObject::FindWithTag(tags::kKeyboardCoop)) {
     Destroy(marker);
   }
   if (leftPanel) Play(leftPanel->itemSelectSound);
@@ -302,7 +303,7 @@ void MassiveGui::CreateNewGame() {
   if (ui && ui->cameraContainer) ui->cameraContainer->SetEnabled(false);
   TimeScaleHelper::SetTimeScale(1.0f);
   engine::AudioListener::SetPause(false);
-  if (engine::GameObject* modifier = engine::GameObject::FindWithTag("LevelModifier")) {
+  if (engine::GameObject* modifier = engine::GameObject::FindWithTag(tags::kLevelModifier)) {
     Destroy(modifier);
   }
   creator->state = LevelCreatorState::CreatingLevel;
@@ -395,7 +396,7 @@ void MassiveGui::StartChallenge(const MassiveGuiPanelItem* row) {
   if (!challenges) return;
   challenges->transitioningIntoChallenge = true;
   engine::GameObject* marker = engine::GameObject::Create("QUICK_RESTART");
-  marker->SetTag("QUICK_RESTART");
+  marker->SetTag(tags::kQuickRestart);
   engine::Object::DontDestroyOnLoad(marker);
   marker->AddComponent<QuickRestart>()->kittensToKill = 0;
   challenges->SetCurrentChallenge(row->challenge);

@@ -12,6 +12,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/NumberHelper.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/hud/HeroCollectablesText.h"
 #include "game/hud/HeroEquipmentText.h"
 #include "game/hud/HeroUI.h"
@@ -83,7 +84,8 @@ void MassiveGui::UpdateWeaponItems() {
   if (!weaponsCat || !hero || !hero->inventory) return;
   weaponsCat->DestroyPanelItems();
   for (const engine::Ref<InventoryItem>& item : hero->inventory->items) {
-    if (!item || !item->GetComponent<Weapon2>() || item->gameObject()->CompareTag("FlagBanner")) {
+    if (!item || !item->GetComponent<Weapon2>() ||
+        item->gameObject()->CompareTag(tags::kFlagBanner)) {
       continue;
     }
     CreatePanelItemForEquippableObject(item->gameObject(), weaponsCat.get(), hero.get());
@@ -218,11 +220,11 @@ void MassiveGui::Purchase(MassiveGuiPanelItem* row) {
   Hero* h = hero.get();
   if (!ware || !h) return;
   const Punishments* punishments = Punisher::RunPunishmentsOf(h);
-  if (punishments && punishments->NoAntiStunPotions() && ware->CompareTag("AntiStunPotion")) {
+  if (punishments && punishments->NoAntiStunPotions() && ware->CompareTag(tags::kAntiStunPotion)) {
     ShowAlert(T("MassiveGui_NoAntiStunPotionsAllowed"), kAlertColorRed);
     return;
   }
-  if (punishments && punishments->NoHealingPotions() && ware->CompareTag("HealthPotion")) {
+  if (punishments && punishments->NoHealingPotions() && ware->CompareTag(tags::kHealthPotion)) {
     ShowAlert(T("MassiveGui_NoHealingPotionsAllowed"), kAlertColorRed);
     return;
   }

@@ -32,6 +32,7 @@
 #include "game/core/Layers.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/Pinwheel.h"
@@ -483,7 +484,7 @@ void Feeler::HoldTongue() {
                                   : BellyOf(*h);
   for (const engine::RaycastHit2D& hit :
        engine::Physics2D::LinecastAll(mouth, end, kPinwheelCutMask)) {
-    if (!hit.collider || !hit.collider->CompareTag("Pinwheel")) continue;
+    if (!hit.collider || !hit.collider->CompareTag(tags::kPinwheel)) continue;
     cut = true;
     const engine::Vector3 at = At(hit.point);
     if (CombatLog* log = CombatLogOf(h)) {

@@ -38,6 +38,7 @@
 #include "game/core/SoundHelper.h"
 #include "game/core/SpriteHitFlasher.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
@@ -333,7 +334,7 @@ void Monster::OnBodyLeftView() {
 
 void Monster::OnCollisionEnter2D(const engine::Collision2D& collision) {
   engine::GameObject* other = collision.gameObject();
-  if (!other || !other->CompareTag("Hero")) return;
+  if (!other || !other->CompareTag(tags::kHero)) return;
   Hero* h = other->GetComponent<Hero>();
   if (h && h->isStealthed && h->stealthComponent) h->stealthComponent->Unstealth();
 }
@@ -571,7 +572,7 @@ void Monster::Slay(DamageImpactType impactType) {
     if (!loot) continue;
     PutInCurrentRoom(h, loot.get());
     loot->SetActive(true);
-    if (loot->CompareTag("SmallKey")) {
+    if (loot->CompareTag(tags::kSmallKey)) {
       if (auto* key = loot->GetComponent<SmallKey>()) key->Init(h);
     }
     MakeLootFly(loot.get(), nullptr);
@@ -621,7 +622,7 @@ void Monster::ReleaseBody(DamageImpactType impactType) {
 
   if (!BloodIsAllowed()) {
     engine::GameObject* marker = engine::GameObject::Create("FakeGibContainer");
-    marker->SetTag("FakeGibContainer");
+    marker->SetTag(tags::kFakeGibContainer);
     marker->AddComponent<FakeGibContainer>();
     marker->transform()->SetParent(room, false);
     marker->transform()->SetPosition(t->position());
@@ -698,19 +699,19 @@ void Monster::MakeLootFly(engine::GameObject* lootObject, engine::GameObject* ex
   float x = engine::Random::Range(kLootMinSide, kLootMaxSide) *
             engine::Random::Range(kLootMinSideFactor, kLootMaxSideFactor);
   float y = 0.0f;
-  if (lootObject->CompareTag("Gib")) {
+  if (lootObject->CompareTag(tags::kGib)) {
     y = engine::Random::Range(450.0f, 550.0f);
-  } else if (lootObject->CompareTag("Coin")) {
+  } else if (lootObject->CompareTag(tags::kCoin)) {
     x *= kLootSideDamping;
     y = engine::Random::Range(150.0f, 200.0f);
-  } else if (lootObject->CompareTag("Heart")) {
+  } else if (lootObject->CompareTag(tags::kHeart)) {
     x *= kLootSideDamping;
     y = engine::Random::Range(125.0f, 150.0f);
-  } else if (lootObject->CompareTag("SmallKey")) {
+  } else if (lootObject->CompareTag(tags::kSmallKey)) {
     x *= kKeySideFactor;
     y = engine::Random::Range(400.0f, 500.0f);
-  } else if (lootObject->CompareTag("FlailKnightBall") ||
-             lootObject->CompareTag("FlailKnightLink")) {
+  } else if (lootObject->CompareTag(tags::kFlailKnightBall) ||
+             lootObject->CompareTag(tags::kFlailKnightLink)) {
     x *= kLootSideDamping;
     y = engine::Random::Range(200.0f, 250.0f);
   }

@@ -19,6 +19,7 @@
 #include "game/core/HeroIsStunned.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
 #include "game/hud/HeroUI.h"
@@ -68,8 +69,8 @@ void OgreBottle::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void OgreBottle::ProcessTriggerCollision(engine::Collider2D& other) {
   if (!hasBeenThrown || hasExploded) return;
-  const bool isHero = other.CompareTag("Hero");
-  if (!isHero && !other.CompareTag("Shield")) return;
+  const bool isHero = other.CompareTag(tags::kHero);
+  if (!isHero && !other.CompareTag(tags::kShield)) return;
   hasExploded = true;
   const engine::Vector3 at = transform()->position();
 

@@ -15,6 +15,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/SoundHelper.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/HeroUI.h"
@@ -89,7 +90,7 @@ void Coin::OnDisable() {
 
 void Coin::OnCollisionEnter2D(const engine::Collision2D& collision) {
   engine::GameObject* other = collision.gameObject();
-  if (!other || !other->CompareTag("Block")) return;
+  if (!other || !other->CompareTag(tags::kBlock)) return;
   if (engine::Time::time() < timeLastPlayedHitBlockSound + kHitBlockSoundInterval) return;
   if (!CanClickOnBlock()) return;
   MyUI* ui = UIOf(hero.get());

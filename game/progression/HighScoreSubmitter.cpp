@@ -8,6 +8,7 @@
 #include "engine/device/PlatformServices.h"
 #include "game/core/Game.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
@@ -18,7 +19,7 @@ namespace game {
 namespace {
 
 bool ChallengeBeingPlayed() {
-  return engine::GameObject::FindWithTag("CHALLENGE_MODE_IS_ACTIVE") != nullptr;
+  return engine::GameObject::FindWithTag(tags::kChallengeModeIsActive) != nullptr;
 }
 
 }  // namespace

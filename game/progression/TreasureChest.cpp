@@ -21,6 +21,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
@@ -245,12 +246,12 @@ bool TreasureChest::LootFits(const engine::GameObject& candidate, const Hero* fo
   }
   if ((lockedByBoss || lockedByElite) && !IsEquipment(candidate)) return false;
   const Punishments* punishments = PunishmentsFor(forHero);
-  if (candidate.CompareTag("AntiStunPotion") &&
+  if (candidate.CompareTag(tags::kAntiStunPotion) &&
       ((punishments && punishments->NoAntiStunPotions()) ||
        challenge == ChallengeType::StunnableChallenge)) {
     return false;
   }
-  if (candidate.CompareTag("HealthPotion") &&
+  if (candidate.CompareTag(tags::kHealthPotion) &&
       ((punishments && punishments->NoHealingPotions()) ||
        challenge == ChallengeType::OneHundredHealthChallenge)) {
     return false;

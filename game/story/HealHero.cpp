@@ -11,6 +11,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/PoolManager.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/hud/HeroUI.h"
@@ -28,7 +29,8 @@ namespace {
 const engine::Vector3 kOutOfSight{-1000.0f, -1000.0f, 0.0f};
 
 bool AchievementServicePresent(const MyUI* ui) {
-  return (ui && ui->steamManager) || engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER");
+  return (ui && ui->steamManager) ||
+         engine::GameObject::FindWithTag(tags::kLocalAchievementManager);
 }
 
 bool InOneHundredHealthChallenge() {
