@@ -15,6 +15,7 @@
 #include "game/core/StringReplace.h"
 #include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
+#include "game/input/EditControls.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"
 #include "game/input/LocalCoopSetupInputType.h"
@@ -309,7 +310,10 @@ void Tutorial::LateUpdate() {
     return;
   }
   const bool menuActive = root->massiveGui && root->massiveGui->gameObject()->activeSelf();
-  if (menuActive) {
+  // The panel is drawn over every screen text, so it steps aside for the controls screen too.
+  const bool controlsShown =
+      root->editControls && root->editControls->gameObject()->activeInHierarchy();
+  if (menuActive || controlsShown) {
     ShowPanel(false);
   } else if (hasStarted) {
     ShowPanel(true);

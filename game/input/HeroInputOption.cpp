@@ -64,7 +64,9 @@ std::string HeroInputOption::GetDisplayName(const Hero* hero) const {
       hero ? hero->GetPlayerInputType() : LocalCoopSetupInputType::Keyboard;
   std::string name;
   if (type == LocalCoopSetupInputType::Keyboard) {
-    name = engine::KeyCode::Name(keyboardKeyCode);
+    // Confirm reads the line-feed code, which Return raises; players know the key as Return.
+    const bool confirmCode = keyboardKeyCode == engine::KeyCode::LineFeed;
+    name = engine::KeyCode::Name(confirmCode ? engine::KeyCode::Return : keyboardKeyCode);
   } else {
     name = gamepadButtonString.size() > 2 ? gamepadButtonString.substr(kPlayerPrefixLength)
                                           : gamepadButtonString;

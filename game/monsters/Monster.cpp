@@ -732,6 +732,8 @@ void Monster::DumpFields(engine::Fields& fields) const {
   fields.Add("health", health);
   fields.Add("maxHealth", maxHealth);
   fields.Add("baseDamage", baseDamage);
+  // The hero it is after (co-op monsters turn on the nearest).
+  fields.Add("hero", hero ? hero->gameObject()->name() : std::string());
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/core/Tags.h"
 #include "game/core/TitleLoadingBar.h"
 #include "game/core/TitleLogo.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace {
 
@@ -41,10 +42,8 @@ class TitleLogoTest : public ::testing::Test {
 };
 
 TEST_F(TitleLogoTest, ColdStartWipesPreferencesOnceRunsTheSequenceAndStoresTheLoadTime) {
-  const std::string dataDir =
-      (std::filesystem::temp_directory_path() / "ashcrondel-title-test").string();
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
+  const engine::testing_storage::TempFolder folder("ashcrondel-title-test");
+  const std::string& dataDir = folder.path();
   {
     engine::testing::Harness h(Options(dataDir));
     engine::PlayerPrefs::SetInt("LeftOverFromAnOldBuild", 7);
@@ -75,7 +74,6 @@ TEST_F(TitleLogoTest, ColdStartWipesPreferencesOnceRunsTheSequenceAndStoresTheLo
     EXPECT_EQ(h.LogCount("Deleting prefs for Alpha 194"), 0u);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(game::PrefKeys::TitleLoadingTimerDuration));
   }
-  std::filesystem::remove_all(dataDir);
 }
 
 // The logo's alpha climbs to 0.5, its full strength, which draws it opaque.

@@ -411,7 +411,7 @@ TEST_F(LevelCreatorRunTest, SixRoomChangesKeepTheTownAndTheFourNewestRooms) {
   game::LevelCreatorRoom* previous = lc.roomsCreated[5].get();
   ASSERT_TRUE(gametest::TakeExit(harness(), lc, false));
   EXPECT_EQ(lc.CurrentRoom(), previous);
-  EXPECT_EQ(lc.roomsCreated.size(), 7u);
+  ASSERT_EQ(lc.roomsCreated.size(), 7u);
   EXPECT_FALSE(lc.roomsCreated.back()->gameObject()->activeSelf());
   ASSERT_NE(lc.passageHeroIsEntering.get(), nullptr);
   const engine::Vector2 cell = lc.passageHeroIsEntering->heroSpawnVector;

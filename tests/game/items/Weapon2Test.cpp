@@ -265,7 +265,7 @@ TEST_F(Weapon2Test, AWallInTheWayThrowsTheHeroBackOnceAndIsLogged) {
   EXPECT_TRUE(axe().hasHitSomethingSolid);
   harness().Step(2);
   EXPECT_LT(hero().thisRigidbody2D->velocity().x, -1.0f) << "pushed away from the wall";
-  EXPECT_EQ(LinesWith("deflected off a wall").size(), 1u);
+  ASSERT_EQ(LinesWith("deflected off a wall").size(), 1u);
   EXPECT_NE(LinesWith("deflected off a wall")[0].find("<color=#d5bdaf>Axe</color>"),
             std::string::npos);
 }

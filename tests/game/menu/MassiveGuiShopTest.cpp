@@ -43,6 +43,7 @@
 #include "game/progression/Punisher.h"
 #include "game/story/Conversation.h"
 #include "game/story/ShowMerchantInventory.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -451,7 +452,7 @@ TEST_F(ShopTest, TheRightPanelShowsTheItemsStatsInItsRarityColour) {
 // An assets folder holding only the English file stands in for the game's while it lives.
 class EnglishOnlyAssets {
  public:
-  EnglishOnlyAssets() : dir_(std::filesystem::temp_directory_path() / "ashcrondel-english-only") {
+  EnglishOnlyAssets() : folder_("ashcrondel-english-only"), dir_(folder_.path()) {
     std::filesystem::create_directories(dir_ / "LanguageFiles");
     std::filesystem::copy_file(
         std::filesystem::path(ASHCRONDEL_SOURCE_DIR) / "assets/LanguageFiles/English",
@@ -465,14 +466,13 @@ class EnglishOnlyAssets {
     } else {
       setenv("ASHCRONDEL_ASSETS", previous_.c_str(), 1);
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   EnglishOnlyAssets(const EnglishOnlyAssets&) = delete;
   EnglishOnlyAssets& operator=(const EnglishOnlyAssets&) = delete;
 
  private:
-  std::filesystem::path dir_;
+  const engine::testing_storage::TempFolder folder_;
+  const std::filesystem::path dir_;
   std::string previous_;
 };
 
