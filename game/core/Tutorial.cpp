@@ -13,6 +13,7 @@
 #include "game/core/PlayerPrefsManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 #include "game/input/EditControls.h"
 #include "game/input/HeroInput.h"
@@ -56,7 +57,7 @@ Hero* HeroOf(const MyUI* ui) {
 }
 
 bool FireTV() {
-  return engine::GameObject::FindWithTag("IS_AMAZON_FIRE_TV") != nullptr;
+  return engine::GameObject::FindWithTag(tags::kIsAmazonFireTv) != nullptr;
 }
 
 size_t HeroCount(const Hero* h) {

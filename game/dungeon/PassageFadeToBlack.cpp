@@ -19,6 +19,7 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/IntermissionText.h"
 #include "game/dungeon/LevelCreator.h"
@@ -37,7 +38,7 @@ constexpr float kFadeThenCreate = BigBlackScreenOverlay::duration + LevelCreator
 
 Hero* HeroOf(const engine::Collider2D& collider) {
   engine::GameObject* go = collider.gameObject();
-  if (!go->CompareTag("Hero")) return nullptr;
+  if (!go->CompareTag(tags::kHero)) return nullptr;
   if (Hero* hero = go->GetComponent<Hero>()) return hero;
   return go->GetComponentInParent<Hero>();
 }
@@ -122,7 +123,7 @@ void PassageFadeToBlack::ProcessTrigger(engine::Collider2D& other) {
   }
 
   levelCreator->state = LevelCreatorState::CreatingLevel;
-  if (engine::GameObject* marker = engine::GameObject::FindWithTag("QUICK_RESTART")) {
+  if (engine::GameObject* marker = engine::GameObject::FindWithTag(tags::kQuickRestart)) {
     engine::Object::Destroy(marker);
   } else if (hero->ui && hero->ui->bigBlackScreenOverlay) {
     hero->ui->bigBlackScreenOverlay->ShowOverlay();

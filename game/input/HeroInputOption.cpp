@@ -7,6 +7,7 @@
 #include "engine/input/KeyCode.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Tags.h"
 
 namespace game {
 namespace {
@@ -74,7 +75,7 @@ std::string HeroInputOption::GetDisplayName(const Hero* hero) const {
     if (word.name != name) continue;
     const bool xbox =
         type == LocalCoopSetupInputType::Xbox &&
-        !(word.fireTvShowsOther && engine::GameObject::FindWithTag("IS_AMAZON_FIRE_TV"));
+        !(word.fireTvShowsOther && engine::GameObject::FindWithTag(tags::kIsAmazonFireTv));
     return xbox ? Word(word.xboxLetter, word.xboxStringID)
                 : Word(word.otherLetter, word.otherStringID);
   }

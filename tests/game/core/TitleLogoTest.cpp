@@ -13,6 +13,7 @@
 #include "game/content/Content.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/Tags.h"
 #include "game/core/TitleLoadingBar.h"
 #include "game/core/TitleLogo.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -63,7 +64,7 @@ TEST_F(TitleLogoTest, ColdStartWipesPreferencesOnceRunsTheSequenceAndStoresTheLo
     h.StepSeconds(kSequenceSeconds - 3.5f + 1.0f);
     EXPECT_EQ(ActiveScene(), "Dungeon-Day14");
     EXPECT_NE(engine::GameObject::Find("/Hero"), nullptr);
-    EXPECT_EQ(engine::GameObject::FindWithTag("TitleLoadingTimer"), nullptr);
+    EXPECT_EQ(engine::GameObject::FindWithTag(game::tags::kTitleLoadingTimer), nullptr);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(game::PrefKeys::TitleLoadingTimerDuration));
     EXPECT_TRUE(h.LogContains("Loading took "));
   }

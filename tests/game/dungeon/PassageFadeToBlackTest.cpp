@@ -19,6 +19,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/IntermissionText.h"
 #include "game/dungeon/LevelCreator.h"
@@ -234,13 +235,13 @@ TEST_F(PassageFadeToBlackTest, AnEmptiedRoomBehindTheExitRefusesAndShowsTheLocke
 TEST_F(PassageFadeToBlackTest, DuringAQuickRestartTheMarkerGoesAndNoFadeShows) {
   StartAndRevealTheTown();
   engine::GameObject* marker = engine::GameObject::Create("QUICK_RESTART");
-  marker->SetTag("QUICK_RESTART");
+  marker->SetTag(game::tags::kQuickRestart);
   game::PassageFadeToBlack* exit = MakeExit(game::LevelCreatorRoomPrefab::Forest);
   exit->ProcessTrigger(BodyOf(*Hero1()));
   EXPECT_EQ(Sequencer().state, LevelCreatorState::CreatingLevel);
   EXPECT_FALSE(Overlay().gameObject()->activeSelf());
   harness().Step(1);
-  EXPECT_EQ(engine::GameObject::FindWithTag("QUICK_RESTART"), nullptr);
+  EXPECT_EQ(engine::GameObject::FindWithTag(game::tags::kQuickRestart), nullptr);
 }
 
 TEST_F(PassageFadeToBlackTest, LeavingIntoALevelUpRoomRaisesTheEnemiesFirst) {

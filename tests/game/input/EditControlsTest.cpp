@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/core/Tutorial.h"
 #include "game/hud/MyUI.h"
 #include "game/input/EditControls.h"
@@ -30,7 +31,7 @@ class EditControlsTest : public gametest::GameSceneTest {
   void StartGame(int players = 1) {
     if (players > 1) {
       engine::GameObject* marker = engine::GameObject::Create("KEYBOARD_COOP");
-      marker->SetTag("KEYBOARD_COOP");
+      marker->SetTag(game::tags::kKeyboardCoop);
       engine::Object::DontDestroyOnLoad(marker);
       KeepNewGameInfo(game::GameMode::LocalCoop, players, players);
     }

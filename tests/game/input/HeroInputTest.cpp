@@ -15,6 +15,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/SaveLoad.h"
+#include "game/core/Tags.h"
 #include "game/core/Tutorial.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInputBuilder.h"
@@ -299,7 +300,7 @@ TEST_F(HeroInputTest, BindingsShowInTheWordsOfThePlayersPad) {
     engine::GameObject* marker = nullptr;
     if (c.fireTv) {
       marker = engine::GameObject::Create("IS_AMAZON_FIRE_TV");
-      marker->SetTag("IS_AMAZON_FIRE_TV");
+      marker->SetTag(game::tags::kIsAmazonFireTv);
     }
     game::HeroInputOption option;
     option.keyboardKeyCode = c.key;

@@ -13,6 +13,7 @@
 #include "game/content/Content.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/input/LocalCoopSetup.h"
 #include "game/input/LocalCoopSetupCameraShaker.h"
 #include "game/input/LocalCoopSetupJoystickKeycodes.h"
@@ -40,7 +41,7 @@ class LocalCoopSetupTest : public ::testing::Test {
   void Start(bool keyboardCoop = false) {
     if (keyboardCoop) {
       engine::GameObject* marker = engine::GameObject::Create("KEYBOARD_COOP");
-      marker->SetTag("KEYBOARD_COOP");
+      marker->SetTag(game::tags::kKeyboardCoop);
       engine::Object::DontDestroyOnLoad(marker);
     }
     harness_.StartScene("LocalCoopSetup");

@@ -20,6 +20,7 @@
 #include "game/content/Content.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 #include "game/input/ScreenSizeInfo.h"
 #include "game/menu/MassiveGui.h"
@@ -170,7 +171,7 @@ TEST(MobileScreenResizerTest, TheChosenScreenSizeRowHoldsAfterARestart) {
     h.engine().StartScene(0);
     h.StepSeconds(12.0f);
     ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "Dungeon-Day14");
-    EXPECT_EQ(engine::GameObject::FindWithTag("IS_DESKTOP"), nullptr);
+    EXPECT_EQ(engine::GameObject::FindWithTag(game::tags::kIsDesktop), nullptr);
     EXPECT_EQ(engine::Screen::width(), 1152);
     std::vector<std::string> labels;
     for (const game::MassiveGuiPanelItem* row : ScreenSizeRows()) labels.push_back(row->textOrig);

@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "game/core/Layers.h"
 #include "game/core/PoolManager.h"
+#include "game/core/Tags.h"
 #include "game/hud/FloatingText.h"
 #include "game/items/WeaponWheel.h"
 #include "game/story/Boss.h"
@@ -337,7 +338,7 @@ TEST_F(Weapon2Test, ABossTouchedByTwoOfItsBodiesTakesOneHit) {
   boss->isAlive = true;
   for (float dy : {-0.3f, 0.1f}) {
     engine::GameObject* part = engine::GameObject::Create("Neck", bossObject);
-    part->SetTag("BossBody");
+    part->SetTag(game::tags::kBossBody);
     part->SetLayer(game::layers::kBossBodies);
     part->transform()->SetPosition({HeroAt().x + kInReach, HeroAt().y + dy, 0.0f});
     part->AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 0.6f});

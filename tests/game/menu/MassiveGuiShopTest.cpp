@@ -22,6 +22,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
@@ -114,7 +115,7 @@ class ShopTest : public gametest::GameSceneTest {
   int PotionsCarried() const {
     int total = 0;
     for (const auto& item : hero_->inventory->items) {
-      if (!item || !item->gameObject()->CompareTag("HealthPotion")) continue;
+      if (!item || !item->gameObject()->CompareTag(game::tags::kHealthPotion)) continue;
       if (const auto* potion = item->gameObject()->GetComponent<game::Consumable>()) {
         total += potion->quantity;
       }
@@ -235,7 +236,7 @@ TEST_F(ShopTest, APurchaseIsRefusedWithItsAlert) {
 // A bought potion is a copy: the merchant's stack stays for sale.
 TEST_F(ShopTest, ABoughtPotionStaysForSale) {
   game::MassiveGuiPanelItem* row = merchant_->merchantItemsCat->items.front().get();
-  ASSERT_TRUE(row->correspondingGameObject->CompareTag("HealthPotion"));
+  ASSERT_TRUE(row->correspondingGameObject->CompareTag(game::tags::kHealthPotion));
   hero_->coins = 100;
   const int carried = PotionsCarried();
   Confirm(row);
@@ -424,8 +425,9 @@ TEST_F(ShopTest, WeaponRowsAreComparedWithTheOneInHand) {
   EXPECT_EQ(mark(worse), -1);
   EXPECT_EQ(mark(held), 0);
   const auto& items = hero_->inventory->items;
-  auto axe = std::find_if(items.begin(), items.end(),
-                          [](const auto& each) { return each && each->CompareTag("Axe"); });
+  auto axe = std::find_if(items.begin(), items.end(), [](const auto& each) {
+    return each && each->CompareTag(game::tags::kAxe);
+  });
   ASSERT_NE(axe, items.end());
   EXPECT_EQ(mark((*axe)->gameObject()), -10) << "the axe is of another kind";
 }
