@@ -281,12 +281,16 @@ engine::GameObject* BuildGuard() {
 
 engine::GameObject* BuildLilWizard() {
   Person p = MakePerson(kWizard, nullptr, "Wizard");
-  Look(Child("Hat", p.root, {0.0f, kWizard.robe.y + kHeadSize * 0.8f, 0.0f}),
-       engine::Sprite::Triangle({0.6f, 0.7f}, kWizard.robeColor)
+  const float kHatBase = kWizard.robe.y + kHeadSize * 0.8f;
+  constexpr float kHatHeight = 0.7f;
+  Look(Child("Hat", p.root, {0.0f, kHatBase, 0.0f}),
+       engine::Sprite::Triangle({0.6f, kHatHeight}, kWizard.robeColor)
            .WithPivot({0.5f, 0.0f})
            .WithOutline(kWizard.trimColor, 0.04f)
            .Named("LilWizardHat"),
        2);
+  // His speech bubble starts over the hat's tip, not over his face.
+  if (p.mouth) p.mouth->transform()->SetLocalPosition({0.0f, kHatBase + kHatHeight + 0.05f, 0.0f});
   auto* wizard = p.root->AddComponent<LilWizard>();
   wizard->conversation = p.talk;
   wizard->talkingPoint = p.mouth;

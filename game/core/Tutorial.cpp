@@ -13,6 +13,7 @@
 #include "game/core/PlayerPrefsManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/StringReplace.h"
+#include "game/dungeon/BigRoomText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"
@@ -106,6 +107,10 @@ std::string Tutorial::ReplaceColors(std::string text) {
 
 void Tutorial::ShowPanel(bool on) {
   if (canvasContainer && canvasContainer->activeSelf() != on) canvasContainer->SetActive(on);
+  // The panel and the room's big title share the upper middle of the screen: the panel, which
+  // waits on the player, takes it.
+  const MyUI* root = ui.get();
+  if (on && root && root->bigRoomText) root->bigRoomText->GiveWay();
 }
 
 void Tutorial::BeginTutorial() {
@@ -307,8 +312,11 @@ void Tutorial::LateUpdate() {
     }
     return;
   }
+  // Out of the way of the menu and of the weapon wheel while it is open, which fill the middle
+  // of the screen.
   const bool menuActive = root->massiveGui && root->massiveGui->gameObject()->activeSelf();
-  if (menuActive) {
+  const bool wheelOpen = root->weaponWheel && root->weaponWheel->IsActive();
+  if (menuActive || wheelOpen) {
     ShowPanel(false);
   } else if (hasStarted) {
     ShowPanel(true);

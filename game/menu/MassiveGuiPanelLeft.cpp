@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
+#include "engine/render/ScreenElement.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "game/core/Hero.h"
@@ -48,6 +49,8 @@ constexpr float kPageDotsY = 17.0f;
 constexpr float kPageReserve = 55.25f + 15.0f;
 constexpr float kCutMargin = 7.0f;
 constexpr int kShortestCut = 5;
+// The game's smallest text, in screen pixels.
+constexpr int kSmallestLabelPixels = 10;
 // The comparison marks' size: this build runs on neither of the two desktops that draw them
 // larger.
 constexpr const char* kComparisonMarkSize = "13";
@@ -249,6 +252,15 @@ void MassiveGuiPanelLeft::CutToWidth(MassiveGuiPanelItem& row) {
   if (!row.text || !row.background) return;
   std::string label = row.text->text();
   const float limit = row.background->GetScreenRect().xMax() - kCutMargin;
+  // A long label first takes a smaller font, down to the smallest that still reads, and is
+  // cut only when even that is too wide.
+  const int smallest = engine::ScreenElement::FontSizeDrawnAtLeast(kSmallestLabelPixels);
+  for (int size = row.text->fontSize();
+       size > smallest && row.text->GetScreenRect().xMax() > limit;) {
+    --size;
+    row.text->SetFontSize(size);
+    if (row.textShadow) row.textShadow->SetFontSize(size);
+  }
   while (row.text->GetScreenRect().xMax() > limit && CharacterCount(label) >= kShortestCut) {
     if (EndsWith(label, "...")) {
       for (int i = 0; i < 4; ++i) DropLastCharacter(label);

@@ -105,6 +105,7 @@ inline bool TakeExit(engine::testing::Harness& harness, game::LevelCreator& lc, 
 class GameSceneTest : public ::testing::Test {
  protected:
   GameSceneTest() : harness_(Options()) {}
+  explicit GameSceneTest(const engine::testing::HarnessOptions& options) : harness_(options) {}
 
   static engine::testing::HarnessOptions Options() {
     engine::testing::HarnessOptions options;
