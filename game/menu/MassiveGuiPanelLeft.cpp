@@ -272,6 +272,23 @@ void MassiveGuiPanelLeft::CutToWidth(MassiveGuiPanelItem& row) {
   }
 }
 
+void MassiveGuiPanelLeft::MatchShownLabelSizes(const MassiveGuiCategory& category, int page) {
+  // One page reads as one list: every label takes the size of the one that shrank most.
+  int size = 0;
+  for (const engine::Ref<MassiveGuiPanelItem>& ref : category.items) {
+    const MassiveGuiPanelItem* row = ref.get();
+    if (!row || row->page != page || !row->text) continue;
+    if (size == 0 || row->text->fontSize() < size) size = row->text->fontSize();
+  }
+  for (const engine::Ref<MassiveGuiPanelItem>& ref : category.items) {
+    MassiveGuiPanelItem* row = ref.get();
+    if (!row || row->page != page) continue;
+    for (engine::ScreenText* t : {row->text.get(), row->textShadow.get()}) {
+      if (t && t->fontSize() > size) t->SetFontSize(size);
+    }
+  }
+}
+
 std::string MassiveGuiPanelLeft::LiveLabel(const MassiveGuiPanelItem& row,
                                            const std::string& label) const {
   const MassiveGui* menu = massiveGui.get();
@@ -414,6 +431,7 @@ void MassiveGuiPanelLeft::UpdateItemPositions() {
     if (row->text) row->text->SetText(text);
     if (row->textShadow) row->textShadow->SetText(shadow);
   }
+  MatchShownLabelSizes(*category, shownPage);
 
   const int pages =
       category->items.empty() || !category->items.back() ? 1 : category->items.back()->page + 1;
