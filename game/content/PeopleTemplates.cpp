@@ -390,7 +390,8 @@ engine::GameObject* BuildRhinoCat() {
   root->AddComponent<ObjectAlwaysFacesHero>();
   auto* cat = root->AddComponent<RhinoCat>();
   cat->head = head;
-  TalkingPoint* mouth = MakeTalkingPoint(root, {0.8f, 1.1f - kCatFeet, 0.0f}, 600.0f);
+  // Over the ears, where a speech bubble starts.
+  TalkingPoint* mouth = MakeTalkingPoint(root, {0.8f, 1.25f - kCatFeet, 0.0f}, 600.0f);
   Conversation* talk = MakeConversation(root, "RhinoCat", mouth, 0, 0);
   Box(talk->gameObject(), kTalkArea, {0.0f, kTalkArea.y * 0.5f - kCatFeet}, true);
   cat->conversation = talk;
