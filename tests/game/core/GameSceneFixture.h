@@ -107,6 +107,14 @@ class GameSceneTest : public ::testing::Test {
   GameSceneTest() : harness_(Options()) {}
   explicit GameSceneTest(const engine::testing::HarnessOptions& options) : harness_(options) {}
 
+  // A window of the given size.
+  static engine::testing::HarnessOptions OptionsAt(int width, int height) {
+    engine::testing::HarnessOptions options = Options();
+    options.screenWidth = width;
+    options.screenHeight = height;
+    return options;
+  }
+
   static engine::testing::HarnessOptions Options() {
     engine::testing::HarnessOptions options;
     options.content = game::RegisterContent;

@@ -195,14 +195,7 @@ struct WindowSize {
 class TutorialPanelTest : public gametest::GameSceneTest,
                           public testing::WithParamInterface<WindowSize> {
  protected:
-  TutorialPanelTest() : GameSceneTest(Options(GetParam())) {}
-
-  static engine::testing::HarnessOptions Options(WindowSize size) {
-    engine::testing::HarnessOptions options = GameSceneTest::Options();
-    options.screenWidth = size.width;
-    options.screenHeight = size.height;
-    return options;
-  }
+  TutorialPanelTest() : GameSceneTest(OptionsAt(GetParam().width, GetParam().height)) {}
 };
 
 // The first instruction comes up on the screen whole, scaled as the HUD is, clear of the HUD's

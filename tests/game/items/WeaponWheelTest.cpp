@@ -149,14 +149,7 @@ struct WindowSize {
 class WeaponWheelWindowTest : public WeaponWheelTest,
                               public testing::WithParamInterface<WindowSize> {
  protected:
-  WeaponWheelWindowTest() : WeaponWheelTest(Options(GetParam())) {}
-
-  static engine::testing::HarnessOptions Options(WindowSize size) {
-    engine::testing::HarnessOptions options = GameSceneTest::Options();
-    options.screenWidth = size.width;
-    options.screenHeight = size.height;
-    return options;
-  }
+  WeaponWheelWindowTest() : WeaponWheelTest(OptionsAt(GetParam().width, GetParam().height)) {}
 };
 
 // Drawn at this many screen pixels or more.
