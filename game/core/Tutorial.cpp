@@ -13,8 +13,10 @@
 #include "game/core/PlayerPrefsManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/BigRoomText.h"
 #include "game/hud/MyUI.h"
+#include "game/input/EditControls.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"
 #include "game/input/LocalCoopSetupInputType.h"
@@ -56,7 +58,7 @@ Hero* HeroOf(const MyUI* ui) {
 }
 
 bool FireTV() {
-  return engine::GameObject::FindWithTag("IS_AMAZON_FIRE_TV") != nullptr;
+  return engine::GameObject::FindWithTag(tags::kIsAmazonFireTv) != nullptr;
 }
 
 size_t HeroCount(const Hero* h) {
@@ -313,10 +315,13 @@ void Tutorial::LateUpdate() {
     return;
   }
   // Out of the way of the menu and of the weapon wheel while it is open, which fill the middle
-  // of the screen.
+  // of the screen. The panel is drawn over every screen text, so it steps aside for the
+  // controls screen too.
   const bool menuActive = root->massiveGui && root->massiveGui->gameObject()->activeSelf();
   const bool wheelOpen = root->weaponWheel && root->weaponWheel->IsActive();
-  if (menuActive || wheelOpen) {
+  const bool controlsShown =
+      root->editControls && root->editControls->gameObject()->activeInHierarchy();
+  if (menuActive || wheelOpen || controlsShown) {
     ShowPanel(false);
   } else if (hasStarted) {
     ShowPanel(true);
