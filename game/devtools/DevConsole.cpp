@@ -43,6 +43,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/ReviveBar.h"
 #include "game/core/SaveLoad.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/core/Tutorial.h"
 #include "game/core/VolumeManager.h"
@@ -50,6 +51,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/SmallKey.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/LocalCoopSetupInputType.h"
@@ -650,7 +652,7 @@ Hero* DevConsole::ConsoleHero() {
 
 MyUI* DevConsole::UI() {
   Hero* h = ConsoleHero();
-  return h && h->ui ? h->ui.get() : MyUI::GetUI();
+  return UIOf(h);
 }
 
 std::vector<Hero*> DevConsole::EveryHero() {
@@ -1112,7 +1114,7 @@ bool DevConsole::MoveHeroesThroughPassage(bool right) {
   LevelCreator* lc = LevelCreatorOf(ConsoleHero());
   engine::GameObject* room = lc ? lc->currentLevelContainer.get() : nullptr;
   for (engine::GameObject* passage :
-       engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
+       engine::GameObject::FindGameObjectsWithTag(tags::kPassageFadeToBlack)) {
     if ((passage->name() == "PassageFadeToBlack Right") != right) continue;
     // Only the way out of the room the party stands in.
     if (room && !passage->transform()->IsChildOf(room->transform())) continue;
