@@ -353,14 +353,21 @@ void AddRoomSequences(LevelCreator& levelCreator) {
       {"TreasureShopRoomSequence", {templates::kTreasureShopRoom}},
       {"KidnappingRoomSequence", {templates::kKidnappingRoom, templates::kKidnappingBossRoom}},
   };
-  for (const Sequence& sequence : sequences) {
+  auto make = [&levelCreator](const Sequence& sequence) -> LevelCreatorRoomSequence* {
     engine::GameObject* go = engine::GameObject::Create(sequence.name, levelCreator.gameObject());
     auto* component = go->AddComponent<LevelCreatorRoomSequence>();
     for (const char* path : sequence.rooms) {
       if (LevelCreatorRoom* room = RoomDefinition(path)) component->rooms.emplace_back(room);
     }
-    if (!component->rooms.empty()) levelCreator.roomSequences.emplace_back(component);
+    return component->rooms.empty() ? nullptr : component;
+  };
+  for (const Sequence& sequence : sequences) {
+    if (LevelCreatorRoomSequence* made = make(sequence)) {
+      levelCreator.roomSequences.emplace_back(made);
+    }
   }
+  // The story's end waits outside the pool until the lady's farewell offers it.
+  levelCreator.finaleRoomSequence = make({"FinaleRoomSequence", {templates::kFinaleRoom}});
 }
 
 // The run sequencer's scene data: the enemy start stats, the pieces the room builder places,

@@ -273,6 +273,8 @@ class Hero : public Creature {
 
   // Spends a small key on the block, or refuses without one or while the lady is caged.
   void UnlockLockedBlock(LockedBlockTrigger* trigger);
+  // E at the caged lady's lock: a key frees her.
+  void UnlockCage(engine::Collider2D& trigger);
 
   // The one entry of every hit on a hero; answers the damage actually taken.
   int DealDamage(int amount, ElementType element);

@@ -378,10 +378,7 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
                   ? InteractionPrompt::Of("Hero_Unlock", "Hero_Unlock")
                   : InteractionPrompt::Of("Hero_KeyRequiredToUnlock", "Hero_KeyRequired");
      },
-     [](Hero& hero, engine::Collider2D&) {
-       hero.Buzz();
-       if (hero.smallKeys <= 0) hero.Refuse();
-     }},
+     [](Hero& hero, engine::Collider2D& collider) { hero.UnlockCage(collider); }},
     {"TreasureChest", nullptr, nullptr, &Hero::TreasureChestPrompt,
      [](Hero& hero, engine::Collider2D& collider) {
        if (auto* chest = collider.gameObject()->GetComponent<TreasureChest>()) {
@@ -577,6 +574,22 @@ void Hero::UnlockLockedBlock(LockedBlockTrigger* trigger) {
   smallKeys -= 1;
   UpdateCollectablesText();
   if (trigger) trigger->Unlock(this);
+}
+
+void Hero::UnlockCage(engine::Collider2D& trigger) {
+  Buzz();
+  if (smallKeys <= 0) {
+    Refuse();
+    return;
+  }
+  smallKeys -= 1;
+  UnstealthForInteraction();
+  UpdateCollectablesText();
+  // The trigger hangs under the caged lady.
+  engine::Transform* parent = trigger.transform()->parent();
+  if (auto* lady = parent ? parent->gameObject()->GetComponent<QuestGiver>() : nullptr) {
+    lady->EscapeFromCage();
+  }
 }
 
 bool Hero::Interact() {

@@ -21,6 +21,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenText.h"
@@ -72,6 +73,7 @@
 #include "game/progression/TreasureChest.h"
 #include "game/story/GoGetLaxativeFromTownCC.h"
 #include "game/story/HealHero.h"
+#include "game/story/OldMan1.h"
 #include "game/story/QuestGiver.h"
 #include "game/story/RhinoCat.h"
 #include "game/story/RhinoCatBoss.h"
@@ -94,8 +96,13 @@ constexpr float kReviveHealthFraction = 0.333f;
 constexpr float kReviveLift = 1.0f;
 constexpr float kRevivalSplashDrop = 1.5f;
 constexpr int kRevivalSplashParticles = 100;
-// "skip room" puts the heroes this far past the exit passage.
+// "skip room" puts the heroes this far past the exit passage ("go back a room" this far before
+// the way in).
 constexpr float kSkipRoomPastPassage = 1.5f;
+// "go to ..." stands the heroes where the character stands, this far above its place (chosen:
+// clear of the floor under a character stood on its cell's floor); every talk area and
+// trigger of the story's characters covers it, and nothing beside them is nearer.
+constexpr float kGoToAbove = 1.0f;
 // The high-score files of 0 to 9 sacrificed kittens.
 constexpr int kHighScoreLists = 10;
 constexpr int kHighestRarity = 7;
@@ -503,6 +510,14 @@ const std::vector<DevConsole::Command>& DevConsole::Commands() {
            c.SkipRoom();
            return true;
          }},
+        {"go back a room", kKept,
+         [](DevConsole& c, const Command&) { return c.MoveHeroesThroughPassage(false); }},
+        {"go to cat", kKept,
+         [](DevConsole& c, const Command&) { return c.GoToCharacter<RhinoCat>(); }},
+        {"go to lady", kKept,
+         [](DevConsole& c, const Command&) { return c.GoToCharacter<QuestGiver>(); }},
+        {"go to old man", kKept,
+         [](DevConsole& c, const Command&) { return c.GoToCharacter<OldMan1>(); }},
 
         {"timescale 1", kCleared,
          [](DevConsole&, const Command&) {
@@ -1092,13 +1107,44 @@ bool DevConsole::SpawnBossRhinoCat() {
 }
 
 void DevConsole::SkipRoom() {
+  MoveHeroesThroughPassage(true);
+}
+
+bool DevConsole::MoveHeroesThroughPassage(bool right) {
+  LevelCreator* lc = LevelCreatorOf(ConsoleHero());
+  engine::GameObject* room = lc ? lc->currentLevelContainer.get() : nullptr;
   for (engine::GameObject* passage :
        engine::GameObject::FindGameObjectsWithTag(tags::kPassageFadeToBlack)) {
-    if (passage->name() != "PassageFadeToBlack Right") continue;
-    const engine::Vector3 to =
-        passage->transform()->position() + engine::Vector3(kSkipRoomPastPassage, 0.0f, 0.0f);
+    if ((passage->name() == "PassageFadeToBlack Right") != right) continue;
+    // Only the way out of the room the party stands in.
+    if (room && !passage->transform()->IsChildOf(room->transform())) continue;
+    const float past = right ? kSkipRoomPastPassage : -kSkipRoomPastPassage;
+    const engine::Vector3 to = passage->transform()->position() + engine::Vector3(past, 0.0f, 0.0f);
     for (Hero* h : EveryHero()) h->transform()->SetPosition(to);
-    return;
+    return true;
+  }
+  return false;
+}
+
+template <typename Character>
+bool DevConsole::GoToCharacter() {
+  LevelCreator* lc = LevelCreatorOf(ConsoleHero());
+  engine::GameObject* room = lc ? lc->currentLevelContainer.get() : nullptr;
+  auto* found = room ? room->GetComponentInChildren<Character>() : nullptr;
+  if (!found) return false;
+  MoveHeroesTo(*found->gameObject());
+  return true;
+}
+
+void DevConsole::MoveHeroesTo(const engine::GameObject& character) {
+  const engine::Vector3 at = character.transform()->position();
+  const engine::Vector3 to = at + engine::Vector3(0.0f, kGoToAbove, 0.0f);
+  for (Hero* h : EveryHero()) {
+    h->transform()->SetPosition(to);
+    if (h->thisRigidbody2D) {
+      h->thisRigidbody2D->SetPosition({to.x, to.y});
+      h->thisRigidbody2D->SetVelocity({0.0f, 0.0f});
+    }
   }
 }
 

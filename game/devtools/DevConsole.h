@@ -130,6 +130,13 @@ class DevConsole : public engine::Behaviour {
   void SetRoomCTF();
   void SetRoomZaeries();
   void SkipRoom();
+  // Puts the heroes just through the current room's way on (right) or way back; false when
+  // the room has none.
+  bool MoveHeroesThroughPassage(bool right);
+  // Stands the heroes at the first active character of that kind in the current room; false
+  // when the room holds none.
+  template <typename Character>
+  bool GoToCharacter();
   // In the kidnapping boss room, the cat becomes the boss as the laxative hand-over makes him;
   // false anywhere else.
   bool SpawnBossRhinoCat();
@@ -176,6 +183,7 @@ class DevConsole : public engine::Behaviour {
   void ReviveFallen();
   void SlayAllMonsters();
   void ZoomCamera(float change);
+  void MoveHeroesTo(const engine::GameObject& character);
   void CollectGuiElements();
   void FlashBorder();
   void HandleToggleRequests();

@@ -212,6 +212,7 @@ void LevelCreator::DumpFields(engine::Fields& fields) const {
   fields.Add("currentRoomNumber", GetCurrentRoomNumber());
   fields.Add("upcomingRoomsToCreate", static_cast<int>(upcomingRoomsToCreate.size()));
   fields.Add("roomSequences", static_cast<int>(roomSequences.size()));
+  fields.Add("finaleRoomSequenceWaiting", static_cast<bool>(finaleRoomSequence));
   fields.Add("decalLimit", decalLimit);
   fields.Add("numberOfTimesEnemiesHaveLevelledUp", numberOfTimesEnemiesHaveLevelledUp);
 }
@@ -340,6 +341,12 @@ void LevelCreator::SetUpcomingRoomsFromRandomSequence() {
   for (const engine::Ref<LevelCreatorRoom>& room : sequence->rooms) {
     if (room) upcomingRoomsToCreate.push_back(room);
   }
+}
+
+void LevelCreator::OfferFinaleRoomSequence() {
+  if (!finaleRoomSequence) return;
+  roomSequences.push_back(finaleRoomSequence);
+  finaleRoomSequence = nullptr;
 }
 
 void LevelCreator::CreateNewLevel() {

@@ -130,6 +130,9 @@ class LevelCreator : public engine::Behaviour {
   std::vector<engine::Ref<LevelCreatorRoom>> upcomingRoomsToCreate;
   // Hand-made sequences not used yet in this run; one leaves the pool when it is queued.
   std::vector<engine::Ref<LevelCreatorRoomSequence>> roomSequences;
+  // The story's last room, kept out of the pool until the lady is home from her cage; null
+  // once offered.
+  engine::Ref<LevelCreatorRoomSequence> finaleRoomSequence;
   std::vector<std::string> weaponTagsThatTreasureChestsHaveSpawned;
   std::vector<engine::Sprite> bigGemSpritesAvailable;
   std::vector<engine::Ref<BossBody>> bossBodies;
@@ -160,6 +163,9 @@ class LevelCreator : public engine::Behaviour {
   void RevealRoomInAMoment();
 
   void SetUpcomingRoomsFromRandomSequence();
+  // Puts the finale's sequence into the pool, at most once a run: the lady's farewell calls it,
+  // and so does a resumed run whose kidnapping is behind it.
+  void OfferFinaleRoomSequence();
   // The room builder's last step.
   void FinishCreatingRoomAndReveal();
   // The switch's steps: the room entered becomes the current one once the room left is off;

@@ -74,8 +74,9 @@ SaveRule SaveRuleFor(LevelCreatorRoomPrefab kind) {
       return {"VialsRoomSequence", true};
     case LevelCreatorRoomPrefab::TreasureShop:
       return {"TreasureShopRoomSequence", true};
+    // Recorded so that a resumed run does not offer the story's end a second time.
     case LevelCreatorRoomPrefab::Finale:
-      return {nullptr, true};
+      return {"FinaleRoomSequence", true};
   }
   return {nullptr, false};
 }

@@ -486,6 +486,12 @@ void RestoreDungeon(const SavedGame& record, LevelCreator& levelCreator, Hero* h
   levelCreator.roomsClearedInPreviousGame = record.roomsCleared;
   levelCreator.numberOfTimesEnemiesHaveLevelledUp = record.numberOfTimesEnemiesHaveLevelledUp;
   auto& pool = levelCreator.roomSequences;
+  // Past the kidnapping the lady is at home again, and the story's end lies ahead, unless the
+  // finale is among the sequences done.
+  const auto& done = record.roomSequencesCompleted;
+  if (std::find(done.begin(), done.end(), kKidnappingSequence) != done.end()) {
+    levelCreator.OfferFinaleRoomSequence();
+  }
   for (const std::string& name : record.roomSequencesCompleted) {
     if (GameInfo::global) GameInfo::global->roomSequencesCompleted.push_back(name);
     const auto found = std::find_if(pool.begin(), pool.end(),

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/HomeTownManager.h"
+#include "game/dungeon/LevelCreator.h"
 #include "game/hud/MyUI.h"
 #include "game/items/BaseballGrenade.h"
 #include "game/story/Cutscene.h"
@@ -83,6 +84,9 @@ void LadyAMournsBiggunsCC::EndTheCutscene() {
   if (HomeTownManager* story = Story()) {
     story->ladyAHasReturnedHomeFromCage = true;
     story->showLadyA = true;
+  }
+  if (LevelCreator* levelCreator = LevelCreator::GetLevelCreator()) {
+    levelCreator->OfferFinaleRoomSequence();
   }
   BeginNextSequence();
   if (commanding && commanding->CanSubmitAchievements() && ui && ui->achievementHelper) {

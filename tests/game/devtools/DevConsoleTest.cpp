@@ -38,6 +38,7 @@
 #include "game/monsters/Monster.h"
 #include "game/progression/YouHaveDied.h"
 #include "game/savedrun/GameSaver.h"
+#include "game/story/OldMan1.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -516,6 +517,29 @@ TEST_F(DevConsoleTest, ASetRoomCommandChoosesTheNextRoomsAndSkipRoomGoesThere) {
     EXPECT_EQ(InputLine(), "skip room") << "kept";
   }
   EXPECT_EQ(lc.CurrentRoom()->prefab, game::LevelCreatorRoomPrefab::HydraLair);
+}
+
+// The moves a scripted run uses to reach the story's characters: back through the way in,
+// and onto a character of the room the party stands in.
+TEST_F(DevConsoleTest, GoLinesMoveTheHeroBackARoomAndOntoTheStorysCharacters) {
+  game::LevelCreator& lc = StartInTown();
+  EXPECT_FALSE(Console().RunCommand("go back a room")) << "the town has no way back";
+  ASSERT_TRUE(Console().RunCommand("go to old man"));
+  auto* man = lc.currentLevelContainer->GetComponentInChildren<game::OldMan1>();
+  ASSERT_NE(man, nullptr);
+  harness().StepSeconds(0.5f);
+  EXPECT_NEAR(Hero().transform()->position().x, man->transform()->position().x, 0.2f);
+  EXPECT_NEAR(Hero().transform()->position().y, man->transform()->position().y, 1.5f)
+      << "he stands beside the old man, not in the floor below";
+  EXPECT_TRUE(Console().RunCommand("go to lady"));
+  EXPECT_TRUE(Console().RunCommand("go to cat"));
+
+  const engine::GameObject* town = lc.currentLevelContainer.get();
+  ASSERT_TRUE(SkipRoom(lc));
+  EXPECT_FALSE(Console().RunCommand("go to old man")) << "no old man in a forest room";
+  ASSERT_TRUE(Console().RunCommand("go back a room"));
+  for (int i = 0; i < 900 && lc.currentLevelContainer.get() != town; ++i) harness().Step(1);
+  EXPECT_EQ(lc.currentLevelContainer.get(), town) << "the way in leads back home";
 }
 
 }  // namespace

@@ -210,6 +210,12 @@ TEST_F(SaveRuleTest, SpecialRoomsAppendTheirSequenceEveryTime) {
   EXPECT_TRUE(SaveFileExists());
 }
 
+TEST_F(SaveRuleTest, LeavingTheFinaleSavesItAsDone) {
+  EnterRoomAfter(game::LevelCreatorRoomPrefab::Finale);
+  EXPECT_EQ(SceneRecord().roomSequencesCompleted, (std::vector<std::string>{"FinaleRoomSequence"}));
+  EXPECT_TRUE(SaveFileExists());
+}
+
 TEST_F(SaveRuleTest, TownAndKidnappingRoomSaveNothing) {
   EnterRoomAfter(game::LevelCreatorRoomPrefab::Encampment);
   EnterRoomAfter(game::LevelCreatorRoomPrefab::KidnappingRoom);

@@ -186,6 +186,45 @@ TEST_F(GameSaverTest, TheNextGameResumesWhereTheSavedRunStopped) {
   EXPECT_TRUE(HasSequence(resumed, "ZaerieRoomSequence"));
 }
 
+// The story's end is offered to a resumed run once its kidnapping is done, and never again
+// once the finale is done.
+struct FinaleResumeCase {
+  const char* name;
+  std::vector<std::string> completed;
+  bool finaleInPool;
+  // Still kept aside for the lady's farewell.
+  bool finaleWaiting;
+};
+
+class GameSaverFinaleTest : public GameSaverTest,
+                            public ::testing::WithParamInterface<FinaleResumeCase> {};
+
+TEST_P(GameSaverFinaleTest, AResumedRunOffersTheFinaleWhereTheStoryStands) {
+  StartRun();
+  SceneRecord().roomSequencesCompleted = GetParam().completed;
+  game::GameSaver::global->SaveGame();
+  engine::Files::FinishPendingWrites();
+
+  engine::testing::HarnessOptions options = Options();
+  options.dataDir = harness().dataDir();
+  engine::testing::Harness next(options);
+  next.StartScene("Dungeon-Day14");
+  game::LevelCreator& resumed = RevealTheTown(next);
+  ASSERT_TRUE(next.LogContains("SavedGame loaded okay."));
+  EXPECT_EQ(HasSequence(resumed, "FinaleRoomSequence"), GetParam().finaleInPool);
+  EXPECT_EQ(static_cast<bool>(resumed.finaleRoomSequence), GetParam().finaleWaiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Story, GameSaverFinaleTest,
+    ::testing::Values(
+        FinaleResumeCase{"BeforeTheKidnapping", {"SSSRoomSequence"}, false, true},
+        FinaleResumeCase{
+            "AfterTheKidnapping", {"SSSRoomSequence", "KidnappingRoomSequence"}, true, false},
+        FinaleResumeCase{
+            "AfterTheFinale", {"KidnappingRoomSequence", "FinaleRoomSequence"}, false, false}),
+    [](const ::testing::TestParamInfo<FinaleResumeCase>& info) { return info.param.name; });
+
 // A run that got to room 3 with coins, souls, a second weapon and a levelled passive, saved
 // when the room began; the next game with the same data folder gives it all back after the
 // town, and says so.

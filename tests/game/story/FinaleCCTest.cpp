@@ -14,13 +14,18 @@
 #include "game/core/Language.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Tags.h"
+#include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomPrefab.h"
+#include "game/dungeon/LevelCreatorRoomSequence.h"
 #include "game/monsters/Leaper.h"
 #include "game/monsters/Monster.h"
 #include "game/story/FinaleManager.h"
+#include "game/story/GoGetLaxativeFromTownCC.h"
+#include "game/story/LadyAMournsBiggunsCC.h"
 #include "game/story/OldMan1.h"
 #include "game/story/QuestGiver.h"
+#include "game/story/RhinoCatBoss.h"
 #include "tests/game/story/StorySceneFixture.h"
 
 namespace {
@@ -107,6 +112,78 @@ INSTANTIATE_TEST_SUITE_P(Players, FinaleCCTest,
                          [](const ::testing::TestParamInfo<Pressing>& info) {
                            return info.param == Pressing::WhenReady ? "PressingWhenReady"
                                                                     : "HammeringTheKey";
+                         });
+
+// Where the story's end stands in a run: a run whose lady came home from her cage meets the
+// finale room among the rooms its pool still holds; one that left her caged never does.
+class FinaleRoomSequenceTest : public gametest::StorySceneTest,
+                               public ::testing::WithParamInterface<bool> {
+ protected:
+  // Every room the run has queued or may still draw: the room behind the current exit, the
+  // queue and every sequence left in the pool.
+  static int RoomsPromised(const game::LevelCreator& lc) {
+    int rooms = 1 + static_cast<int>(lc.upcomingRoomsToCreate.size());
+    for (const auto& sequence : lc.roomSequences) {
+      if (sequence) rooms += static_cast<int>(sequence->rooms.size());
+    }
+    return rooms;
+  }
+};
+
+TEST_P(FinaleRoomSequenceTest, TheFinaleComesOnlyAfterTheLadysFarewell) {
+  const bool farewell = GetParam();
+  game::LevelCreator& lc = EnterStoryRoom("set room kidnapping");
+  ASSERT_TRUE(gametest::TakeExit(harness(), lc, true));
+  ASSERT_EQ(lc.CurrentRoom()->prefab, game::LevelCreatorRoomPrefab::KidnappingBoss);
+  EXPECT_TRUE(lc.finaleRoomSequence) << "the finale waits outside the pool";
+  ASSERT_TRUE(Console().RunCommand("spawn boss rhinocat"));
+  if (Console().cheatLines) Console().cheatLines->SetActive(false);
+  harness().Step(1);
+  auto* boss = lc.currentLevelContainer->GetComponentInChildren<game::RhinoCatBoss>();
+  ASSERT_NE(boss, nullptr);
+  boss->Slay();
+  harness().StepSeconds(1.0f);
+  game::Hero* hero = Hero1();
+  if (farewell) {
+    auto* request = engine::GameObject::FindWithTag(game::tags::kGoGetLaxativeFromTownCC)
+                        ->GetComponent<game::GoGetLaxativeFromTownCC>();
+    game::QuestGiver& lady = *request->ladyA;
+    lady.EscapeFromCage();
+    harness().StepSeconds(1.5f);
+    auto* scene = lady.GetComponent<game::LadyAMournsBiggunsCC>();
+    ASSERT_NE(scene, nullptr);
+    for (int tries = 0; tries < 20 && !hero->cutsceneController; ++tries) {
+      PutHeroAt(lady.transform()->position() + engine::Vector3(-1.0f, 0.5f, 0.0f));
+      harness().TapKey(gametest::kKeyE);
+    }
+    ASSERT_TRUE(scene->isRunning);
+    PlayThrough(*scene, Pressing::EveryFrame);
+    harness().StepSeconds(1.0f);
+    ASSERT_TRUE(UI()->homeTownManager->ladyAHasReturnedHomeFromCage);
+  }
+  EXPECT_EQ(static_cast<bool>(lc.finaleRoomSequence), !farewell);
+
+  // Walk on, room after room, a hero no monster can stop.
+  const int promised = RoomsPromised(lc);
+  int finaleRooms = 0;
+  int walked = 0;
+  for (; walked < promised && finaleRooms == 0; ++walked) {
+    hero->maxHealth = hero->health = 100000;
+    ASSERT_TRUE(gametest::TakeExit(harness(), lc, true)) << "room " << walked;
+    if (lc.CurrentRoom()->prefab == game::LevelCreatorRoomPrefab::Finale) ++finaleRooms;
+  }
+  RecordProperty("roomsWalked", walked);
+  RecordProperty("roomsPromised", promised);
+  EXPECT_EQ(finaleRooms, farewell ? 1 : 0);
+  if (!farewell) {
+    EXPECT_TRUE(lc.roomSequences.empty()) << "every other sequence came and went";
+    EXPECT_TRUE(lc.finaleRoomSequence);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FinaleRoomSequenceTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "AfterHerFarewell" : "LeavingHerCaged";
                          });
 
 }  // namespace

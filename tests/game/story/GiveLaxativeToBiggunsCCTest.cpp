@@ -200,4 +200,36 @@ TEST_F(GiveLaxativeToBiggunsCCTest,
   EXPECT_TRUE(rescued);
 }
 
+// The slain boss leaves keys; E at her cage with none only refuses, with one it is spent and
+// she drops out, ready for her farewell.
+TEST_F(GiveLaxativeToBiggunsCCTest, AKeyAtHerCageFreesTheLady) {
+  game::LevelCreator& lc = EnterStoryRoom("set room kidnapping");
+  ASSERT_TRUE(gametest::TakeExit(harness(), lc, true));
+  ASSERT_TRUE(Console().RunCommand("spawn boss rhinocat"));
+  harness().Step(1);
+  auto* boss = lc.currentLevelContainer->GetComponentInChildren<game::RhinoCatBoss>();
+  ASSERT_NE(boss, nullptr);
+  ASSERT_TRUE(boss->ladyA);
+  game::QuestGiver& lady = *boss->ladyA;
+  boss->Slay();
+  harness().StepSeconds(1.0f);
+  ASSERT_TRUE(lady.cageUnlockTrigger->activeSelf()) << "his death opens the way to her lock";
+  game::Hero* hero = Hero1();
+  const engine::Vector3 lock = lady.cageUnlockTrigger->transform()->position();
+
+  const game::HomeTownManager& story = *UI()->homeTownManager;
+  for (int keys : {0, 1}) {
+    hero->smallKeys = keys;
+    for (int tries = 0; tries < 10 && !story.ladyAHasEscapedFromCage; ++tries) {
+      PutHeroAt(lock);
+      harness().TapKey(gametest::kKeyE);
+    }
+    EXPECT_EQ(story.ladyAHasEscapedFromCage, keys == 1) << keys << " keys";
+  }
+  harness().StepSeconds(1.5f);
+  EXPECT_NE(lady.GetComponent<game::LadyAMournsBiggunsCC>(), nullptr) << "landed, she waits";
+  EXPECT_EQ(hero->smallKeys, 0) << "the key is spent";
+  EXPECT_FALSE(lady.cageUnlockTrigger->activeSelf());
+}
+
 }  // namespace

@@ -154,6 +154,12 @@ TEST_P(KidnappingResumeTest, AResumedRunContinuesTheStoryWhereTheLastSaveLeftIt)
     inPool |= sequence && sequence->gameObject()->name() == "KidnappingRoomSequence";
   }
   EXPECT_EQ(inPool, c.kidnappingStillAhead);
+  bool finaleInPool = false;
+  for (const auto& sequence : resumed.roomSequences) {
+    finaleInPool |= sequence && sequence->gameObject()->name() == "FinaleRoomSequence";
+  }
+  EXPECT_EQ(finaleInPool, !c.kidnappingStillAhead)
+      << "past the kidnapping the lady is home, and the story's end lies ahead";
   EXPECT_EQ(resumed.roomsClearedInPreviousGame, c.roomsCleared) << "which save was the last";
   const game::HomeTownManager& story = *UI()->homeTownManager;
   ASSERT_TRUE(story.mrBigguns && story.ladyA);
