@@ -6,6 +6,12 @@
 //                    frame over 2 ms ("worst_ms"), on the wall clock; "cpu_mean_ms" and
 //                    "cpu_worst_ms" are the same in processor time, which a busy shared machine
 //                    inflates less.
+//   BM_DeepRoom      the same crowd in room 17 of a run as played: the party passes 16
+//                    rooms, each built as the game builds it, and in the 17th room the
+//                    monsters are made up to 39, 150 coins and 150 hearts dropped and particle
+//                    systems added until 61 play. Goal: under 0.6 ms a frame ("cpu_mean_ms"),
+//                    no frame over 2 ms ("cpu_worst_ms"). Rooms passed stay built as the game
+//                    keeps them, so this frame also carries what a deep run holds.
 //   BM_PickupPiles   a room of the same kind twice as big, without monsters or particles,
 //                    with 300 pickups on half its standing cells and then 600 on all of them,
 //                    each less the same room with none. Goal: "ratio" (what 600 cost against
@@ -24,10 +30,13 @@
 #include <memory>
 #include <vector>
 
+#include <box2d/box2d.h>
 #include "bench/GameRun.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Hero.h"
@@ -101,7 +110,8 @@ std::unique_ptr<Run> RunInBigRoom(benchmark::State& state, int monsters,
 
 // Drops the pickups on the standing cells in turn (the first `cells` of them; 0: all), a little
 // apart on each cell.
-bool DropPickups(benchmark::State& state, Run& run, int count, size_t cells = 0) {
+bool DropPickups(benchmark::State& state, Run& run, int count, size_t cells = 0,
+                 int heartEvery = kHeartEvery) {
   std::vector<engine::Vector3> spots = PickupSpots(run);
   if (cells > 0 && cells < spots.size()) spots.resize(cells);
   game::PoolManager* pool = game::PoolManager::Global.get();
@@ -116,7 +126,7 @@ bool DropPickups(benchmark::State& state, Run& run, int count, size_t cells = 0)
     const engine::Vector3 at =
         spots[spot] + engine::Vector3(-1.0f + 0.25f * static_cast<float>(layer % 9),
                                       0.4f * static_cast<float>(layer / 9), 0.0f);
-    if (i % kHeartEvery == 0) {
+    if (i % heartEvery == 0) {
       pool->PutHeartAtPosition(at);
     } else {
       pool->PutCoinAtPosition(at, 1);
@@ -144,9 +154,9 @@ void AddMonsters(Run& run, int count) {
   }
 }
 
-void AddParticleSystems(Run& run) {
+void AddParticleSystems(Run& run, int count = kParticleSystems, float rate = kParticleRate) {
   const std::vector<engine::Vector3> spots = PickupSpots(run);
-  for (int i = 0; i < kParticleSystems && !spots.empty(); ++i) {
+  for (int i = 0; i < count && !spots.empty(); ++i) {
     engine::GameObject* go = engine::GameObject::Create("BusyRoomParticles");
     go->transform()->SetPosition(spots[static_cast<size_t>(i) % spots.size()] +
                                  engine::Vector3(0.0f, 1.0f, 0.0f));
@@ -154,7 +164,7 @@ void AddParticleSystems(Run& run) {
     particles->main().startLifetime = engine::ParticleRange(1.0f, 2.0f);
     particles->main().startSpeed = engine::ParticleRange(1.0f, 3.0f);
     particles->main().startSize = engine::ParticleRange(0.1f, 0.3f);
-    particles->emission().rateOverTime = kParticleRate;
+    particles->emission().rateOverTime = rate;
     particles->Play();
     run.lc().AddToCurrentLevel(go);
   }
@@ -228,6 +238,73 @@ BENCHMARK(BM_BusyRoom)
     ->ArgName("heroes")
     ->Iterations(kFramesPerRun)
     ->Unit(benchmark::kMillisecond);
+
+// Room 17 as the issue found it deep in a run (figures of that run).
+constexpr int kDeepRooms = 17;
+constexpr int kDeepMonsters = 39;
+constexpr int kDeepPickups = 300;
+constexpr int kDeepParticleSystems = 61;
+constexpr int kDeepParticles = 2000;
+// The mean of the added systems' particle lifetimes, in seconds.
+constexpr float kMeanParticleLifetime = 1.5f;
+constexpr double kDeepFrameBudgetMs = 0.6;
+
+// Particle systems playing in the current room, and their particles.
+int PlayingParticleSystems(Run& run, int* particles) {
+  int playing = 0;
+  *particles = 0;
+  for (engine::ParticleSystem* system :
+       run.lc().currentLevelContainer->GetComponentsInChildren<engine::ParticleSystem>()) {
+    if (!system->isPlaying() || !system->gameObject()->activeInHierarchy()) continue;
+    ++playing;
+    *particles += system->particleCount();
+  }
+  return playing;
+}
+
+void BM_DeepRoom(benchmark::State& state) {
+  auto run = bench::RunAfterRooms(state, kDeepRooms);
+  if (!run) return;
+  // Half coins, half hearts.
+  if (!DropPickups(state, *run, kDeepPickups, 0, 2)) return;
+  AddMonsters(*run, kDeepMonsters - run->MonstersInRoom());
+  // The systems added make up the particles the room's own do not have.
+  int particles = 0;
+  const int toAdd = kDeepParticleSystems - PlayingParticleSystems(*run, &particles);
+  const float rate = static_cast<float>(std::max(kDeepParticles - particles, 0)) /
+                     static_cast<float>(std::max(toAdd, 1)) / kMeanParticleLifetime;
+  AddParticleSystems(*run, toAdd, rate);
+  run->ClosePassages();
+  run->harness().Step(kSettleFrames);
+  const engine::GameObject* room = run->lc().currentLevelContainer.get();
+  FrameTimes frames;
+  FrameTimes cpu;
+  for (auto _ : state) TimeOneFrame(*run, frames, cpu);
+  if (run->lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
+  state.counters["monsters"] = run->MonstersInRoom();
+  state.counters["particle_systems"] = PlayingParticleSystems(*run, &particles);
+  state.counters["particles"] = particles;
+  state.counters["objects"] = static_cast<double>(run->ObjectCount());
+  // What the physics steps over: bodies in the simulation, those awake, and their contacts.
+  b2World& box2d = run->harness().engine().physics().box2d();
+  int awake = 0;
+  for (const b2Body* body = box2d.GetBodyList(); body; body = body->GetNext()) {
+    awake += body->IsAwake() && body->GetType() != b2_staticBody ? 1 : 0;
+  }
+  state.counters["bodies"] = box2d.GetBodyCount();
+  state.counters["awake_bodies"] = awake;
+  state.counters["contacts"] = box2d.GetContactCount();
+  state.counters["mean_ms"] = frames.Mean();
+  state.counters["p95_ms"] = frames.Percentile(0.95);
+  state.counters["worst_ms"] = frames.Percentile(1.0);
+  state.counters["cpu_mean_ms"] = cpu.Mean();
+  state.counters["cpu_median_ms"] = cpu.Percentile(0.5);
+  state.counters["cpu_p95_ms"] = cpu.Percentile(0.95);
+  state.counters["cpu_worst_ms"] = cpu.Percentile(1.0);
+  state.counters["goal_met"] =
+      cpu.Mean() < kDeepFrameBudgetMs && cpu.Percentile(1.0) <= kWorstFrameBudgetMs ? 1 : 0;
+}
+BENCHMARK(BM_DeepRoom)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
 
 // Median frame of the sparse room with `pickups` on its first `cells` standing cells, in
 // milliseconds of processor time, and how many bodies were still awake at the end: piles of
