@@ -29,6 +29,7 @@
 #include "engine/storage/nrbf/Writer.h"
 #include "game/items/EquipmentAttributeType.h"
 #include "game/savedrun/SavedGame.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/interop/Command.h"
 
 namespace {
@@ -140,8 +141,9 @@ const MonoFigures& Mono() {
     MonoFigures out;
     if (interop::RunCommand("command -v mcs && command -v mono") != 0) return out;
     out.missing = false;
-    std::string folder = (std::filesystem::temp_directory_path() / "ashcrondel-save-bench-XXXXXX");
-    if (!::mkdtemp(folder.data())) return out;
+    const engine::testing_storage::TempFolder scratch("ashcrondel-save-bench");
+    if (scratch.path().empty()) return out;
+    const std::string& folder = scratch.path();
     const std::string source = ASHCRONDEL_SOURCE_DIR;
     // The assembly's name must be the library our records name.
     const std::string peer = folder + "/Ashcrondel.exe";
@@ -151,7 +153,6 @@ const MonoFigures& Mono() {
                                 "/tests/interop/Interop.cs " + source +
                                 "/tests/interop/SaveFiles.cs " + source + "/bench/SaveTiming.cs",
                             &out.output) != 0) {
-      std::filesystem::remove_all(folder);
       return out;
     }
     const std::vector<uint8_t> bytes = Save(FullRun());
@@ -165,7 +166,6 @@ const MonoFigures& Mono() {
       std::istringstream figures(out.output);
       out.readOurs = static_cast<bool>(figures >> out.writeUs >> out.readUs >> out.bytes);
     }
-    std::filesystem::remove_all(folder);
     return out;
   }();
   return figures;

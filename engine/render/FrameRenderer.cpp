@@ -83,20 +83,34 @@ Color WithAlpha(Color c, float a) {
   return c;
 }
 
+// SDL gives a texture its filtering from the scale-quality hint when it is made; setting it
+// afterwards rebinds textures behind the renderer's back. So a sharp texture is made with the
+// hint at "nearest" for the while, and the hint is put back.
+template <typename Make>
+SDL_Texture* MakeTexture(bool sharp, Make make) {
+  if (!sharp) return make();
+  const char* was = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+  const std::string before = was ? was : "";
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_Texture* texture = make();
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, was ? before.c_str() : nullptr);
+  return texture;
+}
+
 }  // namespace
 
 bool FrameRenderer::ShapeKey::operator==(const ShapeKey& o) const {
   return std::tie(shape, w, h, fill, outline, outlineQ, radiusQ, pointsHash, angle, pivotXQ,
-                  pivotYQ, flips) == std::tie(o.shape, o.w, o.h, o.fill, o.outline, o.outlineQ,
-                                              o.radiusQ, o.pointsHash, o.angle, o.pivotXQ,
-                                              o.pivotYQ, o.flips);
+                  pivotYQ, flips, sharp) == std::tie(o.shape, o.w, o.h, o.fill, o.outline,
+                                                     o.outlineQ, o.radiusQ, o.pointsHash, o.angle,
+                                                     o.pivotXQ, o.pivotYQ, o.flips, o.sharp);
 }
 
 size_t FrameRenderer::ShapeKeyHash::operator()(const ShapeKey& k) const {
   size_t h = static_cast<size_t>(k.shape);
   for (size_t v : {size_t(k.w), size_t(k.h), size_t(k.fill), size_t(k.outline), size_t(k.outlineQ),
                    size_t(k.radiusQ), k.pointsHash, size_t(k.angle), size_t(k.pivotXQ),
-                   size_t(k.pivotYQ), size_t(k.flips)}) {
+                   size_t(k.pivotYQ), size_t(k.flips), size_t(k.sharp)}) {
     h = Mix(h, v);
   }
   return h;
@@ -219,16 +233,18 @@ void FrameRenderer::DrawItem(const DrawShape& s, FontLibrary&) {
     // Turned in steps a player cannot tell apart, so that a picture serves a while.
     ShapePlacement at = ShapePlacement::Turned(w, h, s.centerX * w / s.w, s.centerY * h / s.h,
                                                SteppedAngle(s.angle, w, h), s.flipX, s.flipY);
-    const Cached* tex = ShapeTexture(s, at);
+    const Cached* tex = ShapeTexture(s, at, false);
     if (!tex) return;
     SDL_Rect dst{Px(s.x + s.centerX - at.pivotInPictureX), Px(s.y + s.centerY - at.pivotInPictureY),
                  at.width, at.height};
     Copy(*tex, dst, 255, 255, 255, alpha);
     return;
   }
-  const Cached* tex = ShapeTexture(s, ShapePlacement::Upright(w, h));
+  // Upright, unflipped and unstretched, the picture lands pixel for pixel on whole pixels.
+  const bool asItIs = upright && !s.flipX && !s.flipY && w == Px(s.w) && h == Px(s.h);
+  const Cached* tex = ShapeTexture(s, ShapePlacement::Upright(w, h), asItIs && !software_);
   if (!tex) return;
-  if (upright && !s.flipX && !s.flipY && w == Px(s.w) && h == Px(s.h)) {
+  if (asItIs) {
     SDL_Rect dst{Px(s.x), Px(s.y), w, h};
     Copy(*tex, dst, 255, 255, 255, alpha);
     return;
@@ -256,7 +272,7 @@ void FrameRenderer::DrawItem(const DrawParticles& p, FontLibrary&) {
     DrawShape dot;
     dot.shape = SpriteShape::Ellipse;
     dot.fill = Color::white();
-    const Cached* tex = ShapeTexture(dot, ShapePlacement::Upright(size, size));
+    const Cached* tex = ShapeTexture(dot, ShapePlacement::Upright(size, size), !software_);
     if (!tex) continue;
     SDL_Rect r{Px(d.x - size * 0.5f), Px(d.y - size * 0.5f), size, size};
     Copy(*tex, r, d.color.r8(), d.color.g8(), d.color.b8(), d.color.a8());
@@ -359,7 +375,7 @@ float FrameRenderer::FadeOf(const DrawShape& s) const {
 }
 
 const FrameRenderer::Cached* FrameRenderer::ShapeTexture(const DrawShape& s,
-                                                         const ShapePlacement& at) {
+                                                         const ShapePlacement& at, bool sharp) {
   size_t pointsHash = 0;
   for (const Vector2& p : s.points) {
     pointsHash = Mix(pointsHash, std::hash<float>()(p.x));
@@ -380,7 +396,8 @@ const FrameRenderer::Cached* FrameRenderer::ShapeTexture(const DrawShape& s,
                Px(at.angle),
                Px(at.pivotX * 4.0f),
                Px(at.pivotY * 4.0f),
-               (at.flipX ? 1 : 0) | (at.flipY ? 2 : 0)};
+               (at.flipX ? 1 : 0) | (at.flipY ? 2 : 0),
+               sharp};
   if (s.outlinePx <= 0.0f) key.outline = 0;
   if (s.shape != SpriteShape::RoundedRectangle) key.radiusQ = 0;
   auto it = shapes_.find(key);
@@ -397,7 +414,7 @@ const FrameRenderer::Cached* FrameRenderer::ShapeTexture(const DrawShape& s,
     }
     if (!surface) return nullptr;
     Cached made;
-    if (!Store(surface, opaque, made)) return nullptr;
+    if (!Store(surface, opaque, sharp, made)) return nullptr;
     made.lastUsed = frame_;
     it = shapes_.emplace(key, made).first;
   }
@@ -418,7 +435,8 @@ const FrameRenderer::Cached* FrameRenderer::TextTexture(const FontKey& font,
         TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{color.r8(), color.g8(), color.b8(), 255});
     if (!surface) return nullptr;
     Cached made;
-    if (!Store(surface, false, made)) return nullptr;
+    // Text runs are always copied pixel for pixel at whole pixels.
+    if (!Store(surface, false, !software_, made)) return nullptr;
     made.lastUsed = frame_;
     it = texts_.emplace(std::move(key), made).first;
   }
@@ -426,7 +444,7 @@ const FrameRenderer::Cached* FrameRenderer::TextTexture(const FontKey& font,
   return &it->second;
 }
 
-bool FrameRenderer::Store(SDL_Surface* surface, bool opaque, Cached& into) {
+bool FrameRenderer::Store(SDL_Surface* surface, bool opaque, bool sharp, Cached& into) {
   into.w = surface->w;
   into.h = surface->h;
   into.opaque = opaque;
@@ -436,7 +454,7 @@ bool FrameRenderer::Store(SDL_Surface* surface, bool opaque, Cached& into) {
   // texture's blitter only while the texture's modulation stays put: it is faster with a
   // texture per picture.
   if (!software_ && surface->w <= kMaxOnPage && surface->h <= kMaxOnPage) {
-    page = PlaceOnPage(surface->w + 2 * kPad, surface->h + 2 * kPad, at);
+    page = PlaceOnPage(surface->w + 2 * kPad, surface->h + 2 * kPad, sharp, at);
   }
   if (page >= 0) {
     SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
@@ -469,7 +487,8 @@ bool FrameRenderer::Store(SDL_Surface* surface, bool opaque, Cached& into) {
       }
     }
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture =
+      MakeTexture(sharp, [&] { return SDL_CreateTextureFromSurface(renderer_, surface); });
   SDL_FreeSurface(surface);
   if (!texture) return false;
   into.texture = texture;
@@ -478,19 +497,25 @@ bool FrameRenderer::Store(SDL_Surface* surface, bool opaque, Cached& into) {
   return true;
 }
 
-int FrameRenderer::PlaceOnPage(int w, int h, SDL_Rect& at) {
+int FrameRenderer::PlaceOnPage(int w, int h, bool sharp, SDL_Rect& at) {
   for (size_t i = 0;; ++i) {
     if (i == pages_.size()) {
       if (pages_.size() >= kMaxPages) return -1;
-      SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+      SDL_Texture* texture = MakeTexture(sharp, [&] {
+        return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 kPageSize, kPageSize);
+      });
       if (!texture) return -1;
       // Clear to start with, so that nothing of an earlier use of the memory shows.
       std::vector<uint32_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0u);
       SDL_UpdateTexture(texture, nullptr, clear.data(), kPageSize * 4);
-      pages_.push_back(Page{texture});
+      Page made;
+      made.texture = texture;
+      made.sharp = sharp;
+      pages_.push_back(made);
     }
     Page& p = pages_[i];
+    if (p.sharp != sharp) continue;
     if (p.cursorX + w > kPageSize || h > p.shelfH) {
       // A new shelf under the last one, as tall as this picture.
       if (p.shelfY + p.shelfH + h > kPageSize || w > kPageSize) continue;

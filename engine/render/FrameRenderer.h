@@ -18,7 +18,8 @@ namespace engine {
 // text runs are rasterised once into pictures that stay cached while they keep being drawn.
 // Small pictures share a few big atlas textures, so that runs of them are one draw call for an
 // accelerated renderer; a picture's overall alpha is applied when it is drawn, so a fading
-// shape keeps its picture.
+// shape keeps its picture. On an accelerated renderer, pictures only ever copied pixel for
+// pixel are sampled without filtering, which draws the same pixels for less work.
 class FrameRenderer {
  public:
   explicit FrameRenderer(SDL_Renderer* renderer);
@@ -43,6 +44,8 @@ class FrameRenderer {
     size_t pointsHash;
     // For pictures turned or flipped in advance (software renderer).
     int angle, pivotXQ, pivotYQ, flips;
+    // Copied pixel for pixel only: kept unfiltered (accelerated renderer).
+    bool sharp;
     bool operator==(const ShapeKey& o) const;
   };
   struct ShapeKeyHash {
@@ -74,6 +77,8 @@ class FrameRenderer {
     SDL_Texture* texture = nullptr;
     int shelfY = 0, shelfH = 0, cursorX = 0;
     int live = 0;
+    // Sampled without filtering: holds only pictures copied pixel for pixel.
+    bool sharp = false;
   };
 
   void DrawItem(const DrawFill& f, FontLibrary& fonts);
@@ -86,14 +91,15 @@ class FrameRenderer {
   // One quad of a text with a material: the material's look in the quad's box, its label on it.
   void DrawMaterialQuad(const DrawText& t, const TextRun& run, float x, float y, float alpha,
                         FontLibrary& fonts);
-  const Cached* ShapeTexture(const DrawShape& s, const ShapePlacement& at);
+  const Cached* ShapeTexture(const DrawShape& s, const ShapePlacement& at, bool sharp);
   const Cached* TextTexture(const FontKey& font, const std::string& text, Color color,
                             FontLibrary& fonts);
   // Keeps a freshly rasterised picture (taking the surface): on an atlas page when it is small
   // enough, in a texture of its own otherwise. False when the renderer refused it.
-  bool Store(SDL_Surface* surface, bool opaque, Cached& into);
-  // Room for a w x h picture on some page (a new page if need be); -1 when there is none.
-  int PlaceOnPage(int w, int h, SDL_Rect& at);
+  bool Store(SDL_Surface* surface, bool opaque, bool sharp, Cached& into);
+  // Room for a w x h picture on some page of that kind (a new page if need be); -1 when there
+  // is none.
+  int PlaceOnPage(int w, int h, bool sharp, SDL_Rect& at);
   void Release(const Cached& c);
   // What of a shape's alpha is applied when its picture is copied rather than in the picture.
   float FadeOf(const DrawShape& s) const;

@@ -14,6 +14,7 @@
 #include "engine/render/TextAnchor.h"
 #include "game/core/CameraContainer.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/IntermissionText.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/BloodOverlay.h"
@@ -113,12 +114,12 @@ void BuildIntermissionText(MyUI& ui) {
 
 void BuildCameraRig(MyUI& ui) {
   engine::GameObject* rig = engine::GameObject::Create("CameraContainer");
-  rig->SetTag("CameraContainer");
+  rig->SetTag(tags::kCameraContainer);
   auto* container = rig->AddComponent<CameraContainer>();
   container->target = engine::GameObject::Create("CameraTarget");
 
   engine::GameObject* mainCamera = engine::GameObject::Create("Main Camera", rig);
-  mainCamera->SetTag("MainCamera");
+  mainCamera->SetTag(tags::kMainCamera);
   mainCamera->transform()->SetLocalPosition({0.0f, 0.0f, kCameraZ});
   engine::Camera* mainView = mainCamera->AddComponent<engine::Camera>();
   // The HUD's own effects are the camera above the GUI's alone.

@@ -14,6 +14,7 @@
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/TreasureChest.h"
@@ -83,7 +84,7 @@ engine::ParticleSystem* Emitter(const char* name, engine::GameObject* parent, Co
 
 engine::GameObject* BuildTreasureChest() {
   engine::GameObject* root = engine::GameObject::Create("TreasureChest");
-  root->SetTag("TreasureChest");
+  root->SetTag(tags::kTreasureChest);
   root->SetLayer(layers::kInteractive);
   Box(root, kTriggerSize, {0.0f, kTriggerSize.y * 0.5f}, true);
   auto* chest = root->AddComponent<TreasureChest>();
@@ -111,7 +112,7 @@ engine::GameObject* BuildTreasureChest() {
   unbossed->SetActive(false);
 
   engine::GameObject* contentsObject = Child("TreasureChestContents", root, {0.0f, 1.8f, 0.0f});
-  contentsObject->SetTag("TreasureChestContents");
+  contentsObject->SetTag(tags::kTreasureChestContents);
   auto* contents = contentsObject->AddComponent<TreasureChestContents>();
   contents->SetEnabled(false);
   chest->contents = contents;

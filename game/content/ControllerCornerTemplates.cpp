@@ -12,6 +12,7 @@
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/input/ControllerButtons.h"
 #include "game/input/ControllerSetup.h"
@@ -106,7 +107,7 @@ engine::Sprite ButtonLook(Shape shape, Color color) {
 engine::GameObject* BuildButtonsController(bool xbox) {
   engine::GameObject* root =
       engine::GameObject::Create(xbox ? "XboxButtonsController" : "PS3ButtonsController");
-  root->SetTag("ButtonsController");
+  root->SetTag(tags::kButtonsController);
   root->SetLayer(layers::kInteractive);
   engine::GameObject* pad = Child(xbox ? "XboxGamepad" : "PS3Controller", root, {0, 0, 0.5f});
   Look(pad,

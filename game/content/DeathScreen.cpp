@@ -10,6 +10,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/TextAnchor.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/HighScoresGUI.h"
 #include "game/progression/YouHaveDied.h"
@@ -43,7 +44,7 @@ engine::ScreenText* Text(const char* name, engine::GameObject* parent, float y, 
 
 YouHaveDied* BuildDeathScreen(MyUI& ui, engine::GameObject* root) {
   engine::GameObject* screen = engine::GameObject::Create("YouHaveDied", root);
-  screen->SetTag("YouHaveDied");
+  screen->SetTag(tags::kYouHaveDied);
   auto* dead = screen->AddComponent<YouHaveDied>();
 
   engine::GameObject* background = engine::GameObject::Create("BlackBackground", screen);

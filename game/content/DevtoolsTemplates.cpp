@@ -21,6 +21,7 @@
 #include "engine/render/UIText.h"
 #include "game/content/Effects.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/AndroidToggler.h"
 #include "game/devtools/ControllerNameDebugger.h"
@@ -69,7 +70,7 @@ constexpr float kCheatZ = 35.0f;
 
 engine::GameObject* BuildVersionChecker() {
   engine::GameObject* go = engine::GameObject::Create("VersionChecker");
-  go->SetTag("VersionChecker");
+  go->SetTag(tags::kVersionChecker);
   auto* checker = go->AddComponent<VersionChecker>();
   checker->thisVersion = kThisVersion;
   checker->subPoint = kSubPoint;
@@ -81,7 +82,7 @@ engine::GameObject* BuildVersionChecker() {
 // hero works with E where it stands (looks and sizes chosen).
 engine::GameObject* BuildVsyncTerminal() {
   engine::GameObject* go = engine::GameObject::Create("VsyncTerminal");
-  go->SetTag("VsyncTerminal");
+  go->SetTag(tags::kVsyncTerminal);
   go->SetLayer(layers::kInteractive);
   auto* trigger = go->AddComponent<engine::BoxCollider2D>();
   trigger->SetIsTrigger(true);
@@ -291,7 +292,7 @@ void AddPlatformMarkers() {
 }
 
 bool OnPhoneOrTv() {
-  for (const char* marker : {"IS_ANDROID", "IS_IOS", "IS_AMAZON_FIRE_TV"}) {
+  for (const char* marker : {tags::kIsAndroid, tags::kIsIos, tags::kIsAmazonFireTv}) {
     if (engine::GameObject::FindWithTag(marker)) return true;
   }
   return false;

@@ -19,6 +19,7 @@
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
 #include "game/core/SpriteHitFlasher.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/monsters/CreatureHealthBar.h"
 #include "game/monsters/ObjectAlwaysFacesHero.h"
@@ -67,7 +68,7 @@ engine::ParticleSystem* Stream(const std::string& name, engine::GameObject* pare
 DidorBossBody* Part(const std::string& name, engine::GameObject* parent, engine::Vector3 at,
                     float radius, Color color, int order, Didor* didor, SpriteHitFlasher* flash) {
   engine::GameObject* go = Child(name, parent, at);
-  go->SetTag("BossBody");
+  go->SetTag(tags::kBossBody);
   go->SetLayer(layers::kBossBodies);
   Circle(go, radius, true);
   auto* body = go->AddComponent<engine::Rigidbody2D>();
@@ -111,7 +112,7 @@ engine::GameObject* BuildDidor() {
   Look(root, Sprite::Ellipse({5.0f, 4.5f}, {kPink.r, kPink.g, kPink.b, 0.08f}), kBackOrder - 2);
 
   engine::GameObject* bodyObject = Child("Body", root, engine::Vector3::zero());
-  bodyObject->SetTag("Didor");
+  bodyObject->SetTag(tags::kDidor);
   auto* bob = bodyObject->AddComponent<DidorBody>();
   bob->duration = kBobSeconds;
   didor->body = bob;
@@ -201,7 +202,7 @@ engine::GameObject* BuildDidor() {
 
 engine::GameObject* BuildGlowball() {
   engine::GameObject* root = engine::GameObject::Create("DidorGlowball");
-  root->SetTag("DidorGlowball");
+  root->SetTag(tags::kDidorGlowball);
   // On the projectiles' layer, passing through other glowballs and loose loot.
   root->SetLayer(layers::kIgnoreRaycast);
   auto* ball = root->AddComponent<DidorGlowball>();

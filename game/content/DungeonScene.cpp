@@ -59,6 +59,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/SoundHelper.h"
 #include "game/core/Symbols.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/BigRoomText.h"
@@ -259,7 +260,7 @@ void BuildMenu(MyUI& ui, engine::GameObject* root) {
 void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volume,
              PoolManager* pools) {
   engine::GameObject* root = engine::GameObject::Create("UI");
-  root->SetTag("UI");
+  root->SetTag(tags::kUI);
   // Every screen text and texture of the game scene is laid out at 1280 x 720 and scales with
   // the window's height.
   auto* scaler = root->AddComponent<engine::ScreenScaler>();
@@ -308,7 +309,7 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
 
   // Draws world-space effects over the HUD and turns HUD points into world points.
   engine::GameObject* aboveTheGui = engine::GameObject::Create("AboveTheGUICamera", root);
-  aboveTheGui->SetTag("AboveTheGUICamera");
+  aboveTheGui->SetTag(tags::kAboveTheGUICamera);
   engine::Camera* camera = aboveTheGui->AddComponent<engine::Camera>();
   camera->SetClearFlags(engine::CameraClearFlags::Nothing);
   camera->SetDepth(1.0f);
@@ -488,7 +489,7 @@ void AddRoomServices(MyUI& ui) {
 // removes itself, so the chosen challenge survives the reload that starts a run.
 void AddChallengeManager() {
   engine::GameObject* go = engine::GameObject::Create("ChallengeManager");
-  go->SetTag("ChallengeManager");
+  go->SetTag(tags::kChallengeManager);
   go->AddComponent<ChallengeManager>();
 }
 
@@ -508,7 +509,7 @@ void BuildDungeon() {
   AddTextServices();
   // This build runs on desktops: the menu offers what a desktop can do, unless the game was
   // started as a phone or TV device.
-  if (!OnPhoneOrTv()) engine::GameObject::Create("IS_DESKTOP")->SetTag("IS_DESKTOP");
+  if (!OnPhoneOrTv()) engine::GameObject::Create("IS_DESKTOP")->SetTag(tags::kIsDesktop);
 
   engine::GameObject::Create("Game")->AddComponent<Game>();
   // Menus put the check mark before completed rows; it must exist before they are built.
@@ -518,11 +519,11 @@ void BuildDungeon() {
   gameInfo->playerInputTypes = {LocalCoopSetupInputType::Keyboard};
 
   engine::GameObject* levelCreator = engine::GameObject::Create("LevelCreator");
-  levelCreator->SetTag("LevelCreator");
+  levelCreator->SetTag(tags::kLevelCreator);
   SetUpLevelCreator(*levelCreator->AddComponent<LevelCreator>());
 
   engine::GameObject* prefabs = engine::GameObject::Create("PrefabMaster");
-  prefabs->SetTag("PrefabMaster");
+  prefabs->SetTag(tags::kPrefabMaster);
   PrefabMaster* prefabMaster = prefabs->AddComponent<PrefabMaster>();
   prefabMaster->pauseHandler = engine::GameObject::Create("ApplicationPauseHandler")
                                    ->AddComponent<ApplicationPauseHandler>();
@@ -536,7 +537,7 @@ void BuildDungeon() {
   engine::GameObject::Create("GameSaver")->AddComponent<GameSaver>();
   engine::GameObject::Create("OneShotAudioPlayer")->AddComponent<OneShotAudioPlayer>();
   engine::GameObject* enabler = engine::GameObject::Create("PrefabEnabler");
-  enabler->SetTag("PrefabEnabler");
+  enabler->SetTag(tags::kPrefabEnabler);
   enabler->AddComponent<PrefabEnabler>();
   engine::GameObject* particles = engine::GameObject::Create("ParticleManager");
   ParticleManager* particleManager = particles->AddComponent<ParticleManager>();

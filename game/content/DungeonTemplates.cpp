@@ -21,6 +21,7 @@
 #include "game/content/TemplateParts.h"
 #include "game/content/TownTemplates.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/InvisibleCoinWall.h"
 #include "game/dungeon/LevelCreator.h"
@@ -73,7 +74,7 @@ constexpr float kShadowBandAlphas[] = {0.55f, 0.32f, 0.14f};
 // A solid cell of the room's edge. Its one renderer is switched off beyond the exits.
 engine::GameObject* BuildWall() {
   engine::GameObject* root = engine::GameObject::Create("Wall");
-  root->SetTag("Block");
+  root->SetTag(tags::kBlock);
   root->SetLayer(layers::kDefault);
   Look(root,
        engine::Sprite::Rectangle({kCell, kCell}, kStone)
@@ -91,7 +92,7 @@ engine::GameObject* BuildWall() {
       {"SeamUp", {0, 1}}, {"SeamRight", {1, 0}}, {"SeamDown", {0, -1}}, {"SeamLeft", {-1, 0}}};
   for (const auto& seam : seams) {
     engine::GameObject* go = Child(seam.name, root, Vector2::zero());
-    go->SetTag("Block");
+    go->SetTag(tags::kBlock);
     go->SetLayer(layers::kDefault);
     const Vector2 size =
         seam.dir.x != 0.0f ? Vector2(kSeamDepth * 2.0f, kCell) : Vector2(kCell, kSeamDepth * 2.0f);
@@ -143,7 +144,7 @@ engine::GameObject* BuildShadowCorner() {
 // A door of planks and iron bands with a brass lock; solid until a key opens it.
 engine::GameObject* BuildLockedBlock() {
   engine::GameObject* root = engine::GameObject::Create("LockedBlock");
-  root->SetTag("Block");
+  root->SetTag(tags::kBlock);
   root->SetLayer(layers::kDefault);
   Look(root,
        engine::Sprite::Rectangle({kCell, kCell}, kWood)
@@ -165,7 +166,7 @@ engine::GameObject* BuildLockedBlock() {
   // 0.6 short of the block, so the trigger reaches a unit past each face (chosen).
   engine::GameObject* trigger = Child("InteractionTrigger", root, Vector2::zero());
   trigger->SetLayer(layers::kInteractive);
-  trigger->SetTag("LockedBlock");
+  trigger->SetTag(tags::kLockedBlock);
   DressLockedBlockTrigger(*trigger->AddComponent<LockedBlockTrigger>());
   Box(trigger, {kCell + 2.0f, kCell})->SetIsTrigger(true);
   return root;
@@ -183,7 +184,7 @@ engine::GameObject* BuildCoinWall() {
 // A row of steel spikes pointing local up from the wall face.
 engine::GameObject* BuildSpikes() {
   engine::GameObject* root = engine::GameObject::Create("Spikes");
-  root->SetTag("Spikes");
+  root->SetTag(tags::kSpikes);
   root->SetLayer(layers::kIgnoreRaycast);
   root->AddComponent<Spikes>();
   for (int i = -1; i <= 1; ++i) {
@@ -205,7 +206,7 @@ constexpr int kMerchantVocalPlays = 5;
 // The merchant's talk, which ends on his shop page, and the pool of his stock (chosen: the
 // equipment the game builds with rolled names; the plain shield has none yet).
 void AddMerchantTrade(engine::GameObject* root) {
-  root->SetTag("NPC");
+  root->SetTag(tags::kNPC);
   root->AddComponent<NPC>()->npcName = "Wandering Merchant";
   auto* merchant = root->GetComponent<Merchant>();
   TalkingPoint* mouth =

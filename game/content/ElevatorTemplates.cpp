@@ -14,6 +14,7 @@
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/Elevator.h"
 #include "game/dungeon/ElevatorButtonPanel.h"
@@ -50,7 +51,7 @@ engine::ParticleSystem* Sparks(const char* name, engine::GameObject* parent, eng
 
 engine::GameObject* BuildButtonPanel(engine::GameObject* car, Elevator* elevator) {
   engine::GameObject* root = Child("ElevatorButtonPanel", car, {2.6f, 2.0f, 0.0f});
-  root->SetTag("ElevatorButtonPanel");
+  root->SetTag(tags::kElevatorButtonPanel);
   root->SetLayer(layers::kInteractive);
   auto* panel = root->AddComponent<ElevatorButtonPanel>();
   panel->SetEnabled(false);
@@ -78,7 +79,7 @@ engine::GameObject* BuildElevator() {
   auto* elevator = root->AddComponent<Elevator>();
 
   engine::GameObject* platform = Child("ElevatorPlatformBottom", root, engine::Vector3::zero());
-  platform->SetTag("Block");
+  platform->SetTag(tags::kBlock);
   Box(platform, {kCarWidth, kPlatformHeight});
   platform->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
   Look(platform,
@@ -121,7 +122,7 @@ engine::GameObject* BuildElevatorDoor() {
   constexpr engine::Vector2 kDoorSize{3.0f, 0.5f};
   constexpr engine::Vector2 kDoorMiddle{1.0f, 0.0f};
   engine::GameObject* root = engine::GameObject::Create("ElevatorDoor");
-  root->SetTag("Block");
+  root->SetTag(tags::kBlock);
   auto* door = root->AddComponent<ElevatorDoor>();
   door->SetEnabled(false);
   Box(root, kDoorSize, kDoorMiddle);

@@ -39,6 +39,7 @@
 #include "game/core/ReviveBar.h"
 #include "game/core/RevivingAHero.h"
 #include "game/core/SpriteHitFlasher.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/hud/HeroHeartGradient.h"
 #include "game/hud/HeroItemGet.h"
@@ -282,7 +283,7 @@ T* HeroPart(engine::GameObject* on, Hero* hero, bool enabled = true) {
 
 engine::GameObject* BuildHero(const std::string& name) {
   engine::GameObject* root = engine::GameObject::Create(name);
-  root->SetTag("Hero");
+  root->SetTag(tags::kHero);
   root->SetLayer(layers::kHeroes);
 
   auto* hero = root->AddComponent<Hero>();
@@ -447,7 +448,7 @@ engine::GameObject* BuildHero(const std::string& name) {
   hero->player.indicatorPointNonMelee = Child("IndicatorPointNonMelee", root, {0.0f, 1.6f, 0.0f});
 
   engine::GameObject* reviveTrigger = engine::GameObject::Create("ReviveTrigger", root);
-  reviveTrigger->SetTag("DeadHero");
+  reviveTrigger->SetTag(tags::kDeadHero);
   // Another hero beside the fallen one finds it here: heroes do not stand inside each other,
   // so it reaches a little over a body's width either side (size chosen).
   reviveTrigger->SetLayer(layers::kInteractive);

@@ -19,6 +19,7 @@
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
 #include "game/core/SpriteHitFlasher.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/story/BossBodyOnFire.h"
 #include "game/story/HeroDrippingHydraVomit.h"
@@ -128,7 +129,7 @@ engine::Sprite HeadSprite(int stage) {
 
 // A hittable, burnable piece of the hydra on the boss-body layer.
 HydraBody* BodyPart(engine::GameObject* go, Hydra* hydra, HydraBodyPart part, Vector2 size) {
-  go->SetTag("BossBody");
+  go->SetTag(tags::kBossBody);
   go->SetLayer(layers::kBossBodies);
   Box(go, size);
   auto* body = go->AddComponent<engine::Rigidbody2D>();
@@ -195,7 +196,7 @@ void BuildHead(engine::GameObject* root, Hydra* hydra) {
   auto* jaw = jawObject->AddComponent<HydraJaw>();
   head->jaw = jaw;
   engine::GameObject* jawSprite = Child("HydraJawSprite", jawObject, {-0.75f, 0.05f, 0.0f});
-  jawSprite->SetTag("BossBody");
+  jawSprite->SetTag(tags::kBossBody);
   // A loose piece at death like the rest, though it is never hit itself.
   jawSprite->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
   jaw->sr =
@@ -256,7 +257,7 @@ engine::GameObject* BuildHydra() {
     Look(Child("Belly", segment, {0.0f, 0.0f, 0.0f}),
          engine::Sprite::Ellipse({0.7f, 0.45f}, kBelly).Named("HydraBelly"), 0)
         ->gameObject()
-        ->SetTag("BossBody");
+        ->SetTag(tags::kBossBody);
   }
   for (int stage = 0; stage < Hydra::kBloodStages; ++stage) {
     hydra->bodySprites.push_back(SegmentSprite(stage));
@@ -299,7 +300,7 @@ engine::GameObject* BuildVomitExplosion() {
 
 engine::GameObject* BuildVomit() {
   engine::GameObject* root = engine::GameObject::Create("HydraVomit");
-  root->SetTag("HydraVomit");
+  root->SetTag(tags::kHydraVomit);
   root->SetLayer(layers::kBossMissiles);
   auto* vomit = root->AddComponent<HydraVomit>();
   // Moved by its own steps, yet a dynamic body so that walls and floors report the burst.
@@ -344,7 +345,7 @@ engine::AudioSource* Music(engine::GameObject* root, const char* name, float fre
 
 engine::GameObject* BuildManager() {
   engine::GameObject* root = engine::GameObject::Create("HydraManager");
-  root->SetTag("HydraManager");
+  root->SetTag(tags::kHydraManager);
   auto* manager = root->AddComponent<HydraManager>();
   // Chosen: the fight's drone is longer than its 8 s restart, so each start overlaps the last.
   manager->musicA = Music(root, "HydraMusicA", 73.4f, 10.0f);
@@ -454,7 +455,7 @@ engine::GameObject* BuildFadeToBlack() {
 
 engine::GameObject* BuildLairPlaceholder() {
   engine::GameObject* marker = engine::GameObject::Create("HydraLairPlaceholder");
-  marker->SetTag("HydraLair");
+  marker->SetTag(tags::kHydraLair);
   return marker;
 }
 

@@ -20,6 +20,7 @@
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/progression/LevelUpVial.h"
 #include "game/progression/LevelUpVialCork.h"
@@ -110,7 +111,7 @@ engine::GameObject* BuildKittenGibs() {
 
 engine::GameObject* BuildBasket() {
   engine::GameObject* root = engine::GameObject::Create("PixelKittenBasket");
-  root->SetTag("PixelKittenBasket");
+  root->SetTag(tags::kPixelKittenBasket);
   root->SetLayer(layers::kInteractive);
   auto* basket = root->AddComponent<PixelKittenBasket>();
   basket->kittenPrefab = engine::Resources::Load(templates::kPixelKitten);
@@ -155,7 +156,7 @@ engine::GameObject* Liquid(const char* name, engine::GameObject* parent, Color c
 
 engine::GameObject* BuildVial() {
   engine::GameObject* root = engine::GameObject::Create("LevelUpVial");
-  root->SetTag("LevelUpVial");
+  root->SetTag(tags::kLevelUpVial);
   root->SetLayer(layers::kInteractive);
   auto* vial = root->AddComponent<LevelUpVial>();
   Box(root, kVialTrigger, {0.0f, kVialTrigger.y * 0.5f}, true);

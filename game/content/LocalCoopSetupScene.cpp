@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/TextServices.h"
+#include "game/core/Tags.h"
 #include "game/input/LocalCoopSetup.h"
 #include "game/input/LocalCoopSetupCameraShaker.h"
 #include "game/input/LocalCoopSetupChoiceGlow.h"
@@ -183,7 +184,7 @@ void BuildLocalCoopSetup() {
   AddTextServices();
 
   engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
+  cameraObject->SetTag(tags::kMainCamera);
   cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetBackgroundColor(engine::Color{0.05f, 0.04f, 0.07f, 1.0f});

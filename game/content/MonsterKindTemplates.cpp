@@ -27,6 +27,7 @@
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
 #include "game/core/ObjectIsFlipping.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/hud/MyUI.h"
 #include "game/items/ShieldBlockSpark.h"
@@ -119,7 +120,7 @@ engine::Rigidbody2D* FlyingBody(engine::GameObject* go, float gravityScale) {
 
 engine::GameObject* BuildArrow() {
   engine::GameObject* root = engine::GameObject::Create("ArcherArrow");
-  root->SetTag("ArcherArrow");
+  root->SetTag(tags::kArcherArrow);
   root->SetLayer(kProjectileLayer);
   auto* arrow = root->AddComponent<ArcherArrow>();
   arrow->spriteRenderer =
@@ -208,7 +209,7 @@ engine::GameObject* BuildLightningBolt() {
 
 engine::GameObject* BuildLightningBoltGroup() {
   engine::GameObject* root = engine::GameObject::Create("LightningBoltGroup");
-  root->SetTag("LightningBoltGroup");
+  root->SetTag(tags::kLightningBoltGroup);
   auto* group = root->AddComponent<LightningBoltGroup>();
   group->boltPrefab = engine::Resources::Load(templates::kLightningBolt);
   group->carrot = Child("Carrot", root, engine::Vector3::zero());
@@ -220,7 +221,7 @@ engine::GameObject* BuildLightningBoltGroup() {
 
 engine::GameObject* BuildFlameBall() {
   engine::GameObject* root = engine::GameObject::Create("FireMageFlameBall");
-  root->SetTag("FireMageFlameBall");
+  root->SetTag(tags::kFireMageFlameBall);
   root->SetLayer(kProjectileLayer);
   auto* ball = root->AddComponent<FireMageFlameBall>();
   engine::GameObject* sprite = Child("Sprite", root, engine::Vector3::zero());
@@ -259,7 +260,7 @@ engine::GameObject* BuildFlameBallExplosion() {
 
 engine::GameObject* BuildShieldCollider() {
   engine::GameObject* root = engine::GameObject::Create("ShieldCollider");
-  root->SetTag("Shield");
+  root->SetTag(tags::kShield);
   root->SetLayer(layers::kShields);
   // A trigger: it stops what strikes it without pushing its own hero about.
   Box(root, {0.5f, 1.0f}, engine::Vector2::zero(), true);
@@ -702,7 +703,7 @@ void AddMonsterServices(MyUI& ui) {
   engine::GameObject* root = engine::GameObject::Create("MonsterEffects", ui.gameObject());
   ui.archerKnockbackSparks = Sparks("ArcherKnockbackSparks", root, engine::Color::white(), 0.1f);
   ui.lightningSparksHit = Sparks("LightningSparksHit", root, kLightning);
-  engine::GameObject::Create("ShieldColliders")->SetTag("SHIELD_COLLIDERS");
+  engine::GameObject::Create("ShieldColliders")->SetTag(tags::kShieldColliders);
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/RigidbodySimulationHelper.h"
 #include "game/core/SpriteHitFlasher.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/monsters/Archer.h"
 #include "game/monsters/Bloat.h"
@@ -283,7 +284,7 @@ engine::ParticleSystem* Plume(engine::GameObject* go, engine::Color color, float
 void GibPart(engine::GameObject* container, const std::string& name, engine::Vector3 at,
              const engine::Sprite& sprite, bool bloat) {
   engine::GameObject* part = Child(name, container, at);
-  part->SetTag("Gib");
+  part->SetTag(tags::kGib);
   part->SetLayer(layers::kDebris);
   Look(part, sprite, 5);
   auto* body = part->AddComponent<engine::Rigidbody2D>();
@@ -370,12 +371,12 @@ void BuildFlail(engine::GameObject* root, Monster* monster) {
   for (int i = 0; i < kLinks; ++i) {
     engine::GameObject* link = Child("Link" + std::to_string(i + 1), spinnerGo,
                                      {0.0f, -kHang * static_cast<float>(i + 1) / kLinks, 0.0f});
-    link->SetTag("FlailKnightLink");
+    link->SetTag(tags::kFlailKnightLink);
     Look(link, engine::Sprite::Ellipse({0.08f, 0.08f}, engine::Color::FromBytes(150, 150, 160)), 3);
     spinner->links.emplace_back(link);
   }
   engine::GameObject* ballGo = Child("FlailBall", spinnerGo, {0.0f, -kHang, 0.0f});
-  ballGo->SetTag("FlailKnightBall");
+  ballGo->SetTag(tags::kFlailKnightBall);
   auto* ball = ballGo->AddComponent<FlailKnightBall>();
   ball->glow =
       Look(Child("Glow", ballGo, engine::Vector3::zero()),
@@ -434,7 +435,7 @@ void WireSharedStates(engine::GameObject* root, Monster* monster) {
 
 engine::GameObject* BuildMonster(const KindLook& look, const std::string& gibsPath) {
   engine::GameObject* root = engine::GameObject::Create(look.name);
-  root->SetTag("Monster");
+  root->SetTag(tags::kMonster);
   root->SetLayer(layers::kMonsters);
 
   auto* monster = root->AddComponent<Monster>();

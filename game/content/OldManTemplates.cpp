@@ -15,6 +15,7 @@
 #include "game/content/StoryTemplates.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/monsters/ObjectAlwaysFacesHero.h"
 #include "game/progression/LevelUpVial.h"
@@ -60,7 +61,7 @@ const Color kElixir = Color::FromBytes(120, 200, 60);
 
 engine::GameObject* BuildOldMan() {
   engine::GameObject* root = engine::GameObject::Create("OldMan1");
-  root->SetTag("NPC");
+  root->SetTag(tags::kNPC);
   auto* oldMan = root->AddComponent<OldMan1>();
   Look(Child("Cloak", root, Vector2::zero()),
        engine::Sprite::Polygon({1.0f, 1.5f},

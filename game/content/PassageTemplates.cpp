@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/PassageFadeToBlack.h"
 
@@ -41,7 +42,7 @@ constexpr int kLockedBlockSortingOrder = 6;
 
 engine::GameObject* BuildPassageFadeToBlack() {
   engine::GameObject* root = engine::GameObject::Create("PassageFadeToBlack");
-  root->SetTag("PassageFadeToBlack");
+  root->SetTag(tags::kPassageFadeToBlack);
 
   auto* trigger = root->AddComponent<engine::BoxCollider2D>();
   trigger->SetSize(kTriggerSize);
@@ -67,7 +68,7 @@ engine::GameObject* BuildPassageFadeToBlack() {
   soulPoint->transform()->SetLocalPosition(kSoulPointOffset);
 
   engine::GameObject* locked = engine::GameObject::Create("LockedBlockCantGoBack", root);
-  locked->SetTag("Block");
+  locked->SetTag(tags::kBlock);
   locked->transform()->SetLocalPosition(kLockedBlockOffset);
   auto* lockedLook = locked->AddComponent<engine::SpriteRenderer>();
   lockedLook->SetSprite(

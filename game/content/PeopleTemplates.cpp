@@ -23,6 +23,7 @@
 #include "game/content/TemplateParts.h"
 #include "game/core/Audiophile.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/VsyncTerminal.h"
 #include "game/monsters/ObjectAlwaysFacesHero.h"
@@ -135,7 +136,7 @@ struct Person {
 Person MakePerson(const PersonLook& look, const char* npcName, const std::string& dispatchName,
                   size_t presetLines = 0, int vocalPlays = 0) {
   engine::GameObject* root = engine::GameObject::Create(look.name);
-  root->SetTag("NPC");
+  root->SetTag(tags::kNPC);
   Dress(root, look);
   if (npcName) root->AddComponent<NPC>()->npcName = npcName;
   TalkingPoint* mouth = MakeTalkingPoint(root, {0.0f, look.robe.y - look.feet + kHeadSize, 0.0f},
@@ -207,13 +208,13 @@ engine::GameObject* BuildQuestGiver() {
   lady->kidnappingTearsLeftEye = Tears("KidnappingTearsLeftEye", p.root, -0.12f);
   lady->kidnappingTearsRightEye = Tears("KidnappingTearsRightEye", p.root, 0.12f);
   engine::GameObject* cage = Child("CageUnlockTrigger", p.root, {0.0f, 0.8f, 0.0f});
-  cage->SetTag("CageUnlockTrigger");
+  cage->SetTag(tags::kCageUnlockTrigger);
   cage->SetLayer(layers::kInteractive);
   Box(cage, {2.4f, 2.4f}, Vector2::zero(), true);
   cage->SetActive(false);
   lady->cageUnlockTrigger = cage;
   engine::GameObject* finale = Child("FinaleTrigger", p.root, {0.0f, 0.8f, 0.0f});
-  finale->SetTag("FinaleTrigger");
+  finale->SetTag(tags::kFinaleTrigger);
   finale->SetLayer(layers::kInteractive);
   Box(finale, kTalkArea, Vector2::zero(), true);
   finale->SetActive(false);
@@ -258,7 +259,7 @@ constexpr int kGuardVocalPlays = 6;
 
 engine::GameObject* BuildGuard() {
   engine::GameObject* root = engine::GameObject::Create(kGuard.name);
-  root->SetTag("NPC");
+  root->SetTag(tags::kNPC);
   Dress(root, kGuard);
   auto* guard = root->AddComponent<Guard>();
   guard->npcName = "Tireless Guard";
@@ -370,7 +371,7 @@ constexpr float kCatFeet = 0.5f;
 
 engine::GameObject* BuildRhinoCat() {
   engine::GameObject* root = engine::GameObject::Create("RhinoCat");
-  root->SetTag("NPC");
+  root->SetTag(tags::kNPC);
   // His drop at placement leaves him half a unit over the floor line of his cell.
   Look(root,
        engine::Sprite::Ellipse({1.5f, 0.9f}, kCatGrey)
@@ -408,7 +409,7 @@ engine::GameObject* BuildRhinoCat() {
 // The terminal: a dark screen on a stand with a status light.
 engine::GameObject* BuildVsyncTerminal() {
   engine::GameObject* root = engine::GameObject::Create("VsyncTerminal");
-  root->SetTag("VsyncTerminal");
+  root->SetTag(tags::kVsyncTerminal);
   root->SetLayer(layers::kInteractive);
   Look(Child("Screen", root, {0.0f, -0.3f, 0.0f}),
        engine::Sprite::RoundedRectangle({1.0f, 0.8f}, 0.1f, Color::FromBytes(30, 40, 60))
@@ -486,7 +487,7 @@ engine::GameObject* BuildGoGetLaxativeFromTownCC() {
   auto* scene =
       BuildScene<GoGetLaxativeFromTownCC>("GoGetLaxativeFromTownCC", "GoGetLaxativeFromTownCC");
   engine::GameObject* go = Child("Trigger", scene->gameObject(), Vector2::zero());
-  go->SetTag("MrBigguns");
+  go->SetTag(tags::kMrBigguns);
   go->SetLayer(layers::kInteractive);
   Box(go, kCatInspectArea, Vector2::zero(), true);
   go->AddComponent<GoGetLaxativeFromTownCCTrigger>()->cutsceneController = scene;
@@ -513,7 +514,7 @@ constexpr const char* kFinaleMonsters[] = {
 
 engine::GameObject* BuildFinaleManager() {
   engine::GameObject* root = engine::GameObject::Create("FinaleManager");
-  root->SetTag("FinaleManager");
+  root->SetTag(tags::kFinaleManager);
   auto* manager = root->AddComponent<FinaleManager>();
   for (const char* path : kFinaleMonsters) {
     if (engine::GameObject* prefab = engine::Resources::TryLoad(path)) {

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TemplateParts.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/PunishmentType.h"
@@ -59,7 +60,7 @@ constexpr int kHomeTownVocalPlays = 6;
 
 engine::GameObject* BuildPunisher() {
   engine::GameObject* root = engine::GameObject::Create("Punisher");
-  root->SetTag("NPC");
+  root->SetTag(tags::kNPC);
   root->AddComponent<engine::SpriteRenderer>()->SetSprite(
       engine::Sprite::RoundedRectangle({0.9f, 1.8f}, 0.25f, engine::Color::FromBytes(64, 16, 24))
           .WithPivot({0.5f, 0.0f})

@@ -23,6 +23,7 @@
 #include "game/core/Layers.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/SpriteHitFlasher.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/monsters/CreatureHealthBar.h"
 #include "game/monsters/ObjectAlwaysFacesHero.h"
@@ -118,7 +119,7 @@ RhinoCatTail* Tail(engine::GameObject* cat, Vector3 pivotAt, Vector2 size, Color
 
 engine::GameObject* BuildRhinoCatBoss() {
   engine::GameObject* root = engine::GameObject::Create("RhinoCatBoss");
-  root->SetTag("Boss");
+  root->SetTag(tags::kBoss);
   // On the monsters' layer: it lands on the room, shoves heroes and a katana finds it.
   root->SetLayer(layers::kMonsters);
   auto* boss = root->AddComponent<RhinoCatBoss>();
@@ -147,7 +148,7 @@ engine::GameObject* BuildRhinoCatBoss() {
 
   // The body: its look per tier and the damage entry with the colliders weapons strike.
   engine::GameObject* bodyObject = Child("Body", root, Vector3::zero());
-  bodyObject->SetTag("BossBody");
+  bodyObject->SetTag(tags::kBossBody);
   bodyObject->SetLayer(layers::kBossBodies);
   boss->body = Look(bodyObject, BodyLook(0), kBodyOrder);
   for (int tier = 0; tier < RhinoCatBoss::kTiers; ++tier) {

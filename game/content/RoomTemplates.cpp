@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/core/TimeScaleFluctuator.h"
 #include "game/dungeon/HydraLairRoom.h"
@@ -105,7 +106,7 @@ const RoomLook kRooms[] = {
 
 engine::GameObject* BuildPassage(const char* name, LevelCreatorPassageSide side, bool leadsBack) {
   engine::GameObject* root = engine::GameObject::Create(name);
-  root->SetTag("Passage");
+  root->SetTag(tags::kPassage);
   auto* passage = root->AddComponent<LevelCreatorPassage>();
   passage->side = side;
   passage->createSisterPassageFromPreviousRoom = leadsBack;
@@ -226,7 +227,7 @@ engine::GameObject* BuildWaypoint() {
   constexpr float kFloorY = -1.5f;
   constexpr int kPadSortingOrder = 4;
   engine::GameObject* root = engine::GameObject::Create("Waypoint");
-  root->SetTag("Waypoint");
+  root->SetTag(tags::kWaypoint);
   // On the layer where a hero looks for things to interact with.
   root->SetLayer(layers::kInteractive);
   auto* trigger = root->AddComponent<engine::BoxCollider2D>();

@@ -13,6 +13,7 @@
 #include "engine/scene/Resources.h"
 #include "game/core/Decal.h"
 #include "game/core/NewsParser.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/hud/CombatLogIconGroup.h"
 #include "game/hud/FloatingText.h"
@@ -93,7 +94,7 @@ void RegisterServiceTemplates(engine::Engine& engine) {
   engine::Resources& resources = engine.resources();
   resources.RegisterTemplate(templates::kNewsParser, [] {
     engine::GameObject* go = engine::GameObject::Create("NewsParser");
-    go->SetTag("NewsParser");
+    go->SetTag(tags::kNewsParser);
     go->AddComponent<NewsParser>();
     return go;
   });

@@ -18,6 +18,7 @@
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/hud/HeroEquipmentText.h"
 #include "game/hud/ShrinePopUp.h"
@@ -149,7 +150,7 @@ ShrineStone* BuildStone(const StoneLook& look, engine::GameObject* container,
 
 engine::GameObject* BuildShrine() {
   engine::GameObject* root = engine::GameObject::Create("Shrine");
-  root->SetTag("Shrine");
+  root->SetTag(tags::kShrine);
   root->SetLayer(layers::kInteractive);
   auto* shrine = root->AddComponent<Shrine>();
   shrine->boxCollider2D = Box(root, kTriggerSize, {0.0f, kTriggerSize.y * 0.5f}, true);

@@ -19,6 +19,7 @@
 #include "game/content/TemplateParts.h"
 #include "game/core/Gender.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/hud/MyUI.h"
 #include "game/items/ArmToUse.h"
@@ -192,7 +193,7 @@ engine::GameObject* BuildRocketLauncher() {
 
 engine::GameObject* BuildRocket() {
   engine::GameObject* root = engine::GameObject::Create("RocketLauncherRocket");
-  root->SetTag("RocketLauncherRocket");
+  root->SetTag(tags::kRocketLauncherRocket);
   root->SetLayer(layers::kHeroMissiles);
   Look(root,
        engine::Sprite::RoundedRectangle({kRocketLength, 1.0f}, 0.3f, kRocketWhite)
@@ -336,7 +337,7 @@ engine::GameObject* BuildIceWand() {
 
 engine::GameObject* BuildIceWandBolt() {
   engine::GameObject* root = engine::GameObject::Create("IceWandBolt");
-  root->SetTag("IceWandBolt");
+  root->SetTag(tags::kIceWandBolt);
   const std::vector<engine::Vector2> shard{
       {0.0f, 0.5f}, {0.35f, 0.0f}, {1.0f, 0.5f}, {0.35f, 1.0f}};
   Look(root, engine::Sprite::Polygon({0.5f, 0.3f}, shard, kIce).WithOutline(kDeepIce, 0.03f),
@@ -488,7 +489,7 @@ engine::GameObject* BuildBow() {
 
 engine::GameObject* BuildFriendlyArrow() {
   engine::GameObject* root = engine::GameObject::Create("FriendlyArrow");
-  root->SetTag("FriendlyArrow");
+  root->SetTag(tags::kFriendlyArrow);
   root->SetLayer(layers::kHeroMissiles);
   BuildArrowLook(root);
   auto* arrow = root->AddComponent<FriendlyArrow>();
@@ -546,7 +547,7 @@ engine::GameObject* BuildFlagBanner() {
                       {0.3f, kPoleHeight * 0.5f},
                       {-0.3f, kPoleHeight * 0.5f}});
   engine::GameObject* pickUp = Child("PickUpTrigger", root, engine::Vector3::zero());
-  pickUp->SetTag("FlagBanner");
+  pickUp->SetTag(tags::kFlagBanner);
   pickUp->SetLayer(layers::kInteractive);
   flag->interactionTrigger = Box(pickUp, {2.0f, kPoleHeight}, engine::Vector2::zero(), true);
   flag->returnSpeech = OnDemandSound("ReturnSpeech", root,

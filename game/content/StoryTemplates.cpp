@@ -17,6 +17,7 @@
 #include "engine/scene/Resources.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/hud/MyUI.h"
 #include "game/story/Conversation.h"
@@ -66,7 +67,7 @@ engine::ScreenTexture* Piece(const std::string& name, engine::GameObject* root, 
 
 engine::GameObject* BuildSpeechBubble() {
   engine::GameObject* root = engine::GameObject::Create("SpeechBubble");
-  root->SetTag("SpeechBubble");
+  root->SetTag(tags::kSpeechBubble);
   auto* bubble = root->AddComponent<SpeechBubble>();
   bubble->spawnPoint = Child("SpawnPoint", root, Vector2::zero());
 
@@ -183,7 +184,7 @@ TalkingPoint* MakeTalkingPoint(engine::GameObject* character, engine::Vector3 lo
 Conversation* MakeConversation(engine::GameObject* character, const std::string& dispatchName,
                                TalkingPoint* mouth, size_t lines, int vocalPlays) {
   engine::GameObject* talk = Child("Conversation " + dispatchName, character, Vector2::zero());
-  talk->SetTag("Conversation");
+  talk->SetTag(tags::kConversation);
   talk->SetLayer(layers::kInteractive);
   auto* conversation = talk->AddComponent<Conversation>();
   conversation->sentences.resize(lines);

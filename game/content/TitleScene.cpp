@@ -17,6 +17,7 @@
 #include "game/content/TextServices.h"
 #include "game/core/LanguageFileDownloader.h"
 #include "game/core/LoadingTextAndroid.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/core/TitleLoadingBar.h"
 #include "game/core/TitleLoadingTimer.h"
@@ -146,7 +147,7 @@ void BuildTitle() {
   AddTextServices();
 
   engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
+  cameraObject->SetTag(tags::kMainCamera);
   cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
   cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::black());
 
@@ -155,7 +156,7 @@ void BuildTitle() {
   engine::GameObject::Create("VolumeManager")->AddComponent<VolumeManager>();
 
   engine::GameObject* timer = engine::GameObject::Create("TitleLoadingTimer");
-  timer->SetTag("TitleLoadingTimer");
+  timer->SetTag(tags::kTitleLoadingTimer);
   timer->AddComponent<TitleLoadingTimer>();
 
   engine::GameObject* checker = nullptr;

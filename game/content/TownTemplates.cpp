@@ -21,6 +21,7 @@
 #include "game/content/StoryTemplates.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/LockedBlockTrigger.h"
 #include "game/dungeon/SmallKey.h"
@@ -123,7 +124,7 @@ void DrawKey(engine::GameObject* look, int order) {
 
 engine::GameObject* BuildSmallKey() {
   engine::GameObject* root = engine::GameObject::Create("SmallKey");
-  root->SetTag("SmallKey");
+  root->SetTag(tags::kSmallKey);
   root->SetLayer(layers::kLoot);
   root->transform()->SetLocalScale({SmallKey::kScaleX, SmallKey::kScaleY, 1.0f});
   auto* key = root->AddComponent<SmallKey>();
@@ -194,7 +195,7 @@ LevelUpStatueWing* BuildWing(const std::string& name, engine::GameObject* root,
 
 engine::GameObject* BuildStatue() {
   engine::GameObject* root = engine::GameObject::Create("LevelUpStatue");
-  root->SetTag("LevelUpStatue");
+  root->SetTag(tags::kLevelUpStatue);
   root->SetLayer(layers::kInteractive);
   auto* statue = root->AddComponent<LevelUpStatue>();
   statue->spawnRate = kStatueSpawnRate;
@@ -267,7 +268,7 @@ engine::GameObject* BuildRewardSoul(const std::string& name, int soulType, Color
 
 engine::GameObject* BuildChallengeKeeper() {
   engine::GameObject* root = engine::GameObject::Create("ChallengeKeeper");
-  root->SetTag("NPC");
+  root->SetTag(tags::kNPC);
   auto* keeper = root->AddComponent<ChallengeKeeper>();
 
   Look(Child("Robe", root, Vector2::zero()),

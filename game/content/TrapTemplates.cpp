@@ -20,6 +20,7 @@
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/Bomb.h"
 #include "game/dungeon/BombExplosion.h"
@@ -86,7 +87,7 @@ std::vector<engine::Vector2> BladeOutline() {
 
 engine::GameObject* BuildPinwheel() {
   engine::GameObject* root = engine::GameObject::Create("Pinwheel");
-  root->SetTag("Pinwheel");
+  root->SetTag(tags::kPinwheel);
   root->SetLayer(kTrapLayer);
   auto* pinwheel = root->AddComponent<Pinwheel>();
   pinwheel->rotationSpeed = kBladeSpin;
@@ -155,7 +156,7 @@ engine::GameObject* BuildPoisonCloud() {
 // A bone skull in the wall face; its mouth and its gaze point local down.
 engine::GameObject* BuildPoisonTrap() {
   engine::GameObject* root = engine::GameObject::Create("PoisonTrap");
-  root->SetTag("PoisonTrap");
+  root->SetTag(tags::kPoisonTrap);
   root->SetLayer(kTrapLayer);
   auto* trap = root->AddComponent<PoisonTrap>();
   trap->spriteRenderer = Look(root,
@@ -199,7 +200,7 @@ engine::GameObject* BuildBombExplosion() {
 
 engine::GameObject* BuildBomb() {
   engine::GameObject* root = engine::GameObject::Create("Bomb");
-  root->SetTag("Bomb");
+  root->SetTag(tags::kBomb);
   root->SetLayer(kBombLayer);
   auto* bomb = root->AddComponent<Bomb>();
   bomb->spriteRenderer = Look(root,

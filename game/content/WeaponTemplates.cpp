@@ -21,6 +21,7 @@
 #include "game/content/TemplateParts.h"
 #include "game/core/Gender.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/hud/MyUI.h"
 #include "game/items/ArmToUse.h"
@@ -112,7 +113,7 @@ void AddAxeNames(engine::GameObject* go) {
 engine::GameObject* BuildAxe() {
   engine::GameObject* root = engine::GameObject::Create("Axe");
   // The inventory and the item names go by the tag.
-  root->SetTag("Axe");
+  root->SetTag(tags::kAxe);
   auto* axe = root->AddComponent<Axe>();
   axe->weaponType = WeaponType::Axe;
   axe->inventoryItemType = InventoryItemType::Weapon;
@@ -191,7 +192,7 @@ void BuildEmeraldDaggerLook(engine::GameObject* blade) {
 
 engine::GameObject* BuildEmeraldDagger() {
   engine::GameObject* root = engine::GameObject::Create("EmeraldDagger");
-  root->SetTag("EmeraldDagger");
+  root->SetTag(tags::kEmeraldDagger);
   auto* dagger = root->AddComponent<EmeraldDagger>();
   dagger->weaponType = WeaponType::EmeraldDagger;
   dagger->inventoryItemType = InventoryItemType::Weapon;
@@ -267,7 +268,7 @@ void BuildKatanaLook(engine::GameObject* frame) {
 
 engine::GameObject* BuildKatana() {
   engine::GameObject* root = engine::GameObject::Create("Katana");
-  root->SetTag("Katana");
+  root->SetTag(tags::kKatana);
   auto* katana = root->AddComponent<Katana>();
   katana->weaponType = WeaponType::Katana;
   katana->inventoryItemType = InventoryItemType::Weapon;
@@ -354,7 +355,7 @@ void BuildSpikedClubLook(engine::GameObject* frame) {
 engine::GameObject* BuildSpikedClub() {
   engine::GameObject* root = engine::GameObject::Create("SpikedClub");
   // The recoil off solid things goes by the tag: the club bounces twice as hard.
-  root->SetTag("SpikedClub");
+  root->SetTag(tags::kSpikedClub);
   auto* club = root->AddComponent<SpikedClub>();
   club->weaponType = WeaponType::SpikedClub;
   club->inventoryItemType = InventoryItemType::Weapon;
@@ -418,7 +419,7 @@ const engine::Color kBlastCore = engine::Color::FromBytes(255, 238, 170);
 
 engine::GameObject* BuildBaseballGrenade() {
   engine::GameObject* root = engine::GameObject::Create("BaseballGrenade");
-  root->SetTag("BaseballGrenade");
+  root->SetTag(tags::kBaseballGrenade);
   root->SetLayer(layers::kHeroMissiles);
   Look(root,
        engine::Sprite::Ellipse({kGrenadeBallSize, kGrenadeBallSize}, kBaseballWhite)

@@ -13,6 +13,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/ScreenIsShaking.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/PlayerHud.h"
 #include "game/hud/PlayerHudManager.h"
@@ -45,7 +46,7 @@ float CoopHudHeight(const Hero& hero) {
 }  // namespace
 
 CameraContainer* CameraContainer::GetCameraContainer() {
-  engine::GameObject* go = engine::GameObject::FindWithTag("CameraContainer");
+  engine::GameObject* go = engine::GameObject::FindWithTag(tags::kCameraContainer);
   return go ? go->GetComponent<CameraContainer>() : nullptr;
 }
 

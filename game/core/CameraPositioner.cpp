@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/core/CameraContainer.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace {
 
 Hero* HeroOf(const engine::Collider2D& collider) {
   engine::GameObject* go = collider.gameObject();
-  return go->CompareTag("Hero") ? go->GetComponent<Hero>() : nullptr;
+  return go->CompareTag(tags::kHero) ? go->GetComponent<Hero>() : nullptr;
 }
 
 // Hangs the rig's target under a new parent at its origin.

@@ -23,9 +23,11 @@
 #include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SoundHelper.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/BloatGib.h"
 
@@ -82,7 +84,7 @@ void Gib::Start() {
   timeLastSplatted = -10.0f;
   stopBleedingAtTime = engine::Time::time() + kBleedingSeconds;
 
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   prefabMaster = ui ? ui->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
   auto* sprite = GetComponent<engine::SpriteRenderer>();
   if (sprite && prefabMaster) {
@@ -125,7 +127,7 @@ void Gib::OnCollisionEnter2D(const engine::Collision2D& collision) {
 void Gib::PlayLandingSound() {
   const float now = engine::Time::time();
   if (!allowSoundEffects || now - timeSoundEffectLastPlayed < kSoundInterval) return;
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   SoundHelper* sounds = ui ? ui->soundHelper.get() : nullptr;
   VolumeManager* vm = ui && ui->vm ? ui->vm.get() : VolumeManager::Global.get();
   if (!sounds || !vm) return;
@@ -141,7 +143,7 @@ void Gib::SplatWall(const engine::Collision2D& collision) {
   const float now = engine::Time::time();
   engine::GameObject* other = collision.gameObject();
   if (now > stopBleedingAtTime || now - timeLastSplatted < kSplatInterval || !centerPoint) return;
-  if (!other || !other->CompareTag("Block") || other->name() == kLockedBlockName) return;
+  if (!other || !other->CompareTag(tags::kBlock) || other->name() == kLockedBlockName) return;
   const engine::Vector2 v = thisRigidbody ? thisRigidbody->velocity() : engine::Vector2::zero();
   if (std::fabs(v.x) < kMinSplatSpeed && std::fabs(v.y) < kMinSplatSpeed) return;
   if (!prefabMaster || collision.contactCount() < 1) return;

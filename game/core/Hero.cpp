@@ -45,6 +45,7 @@
 #include "game/core/RevivingAHero.h"
 #include "game/core/SpriteHitFlasher.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/devtools/ThisPlatform.h"
@@ -64,6 +65,7 @@
 #include "game/hud/DamageIndicator.h"
 #include "game/hud/FloatingText.h"
 #include "game/hud/HeroCollectablesText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/PlayerHud.h"
@@ -119,12 +121,8 @@ ChallengeType CurrentChallengeType() {
   return challenges ? challenges->currentChallenge.type : ChallengeType::None;
 }
 
-MyUI* UiOf(const Hero& hero) {
-  return hero.ui ? hero.ui.get() : MyUI::GetUI();
-}
-
 const Punishments* RunPunishments(const Hero& hero) {
-  const MyUI* ui = UiOf(hero);
+  const MyUI* ui = UIOf(hero);
   return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
 }
 
@@ -184,7 +182,7 @@ EquipmentAttributes& AttributesOf(engine::GameObject& item) {
 }
 
 bool IsBlock(const engine::Collider2D& c) {
-  return c.gameObject()->CompareTag("Block");
+  return c.gameObject()->CompareTag(tags::kBlock);
 }
 
 }  // namespace
@@ -207,7 +205,7 @@ Hero* Hero::GetHero() {
   if (engine::GameObject* go = engine::GameObject::Find("/Hero")) {
     if (auto* hero = go->GetComponent<Hero>()) return hero;
   }
-  engine::GameObject* tagged = engine::GameObject::FindWithTag("Hero");
+  engine::GameObject* tagged = engine::GameObject::FindWithTag(tags::kHero);
   return tagged ? tagged->GetComponent<Hero>() : nullptr;
 }
 
@@ -350,7 +348,7 @@ void Hero::Awake() {
   AddKeyboardCoopControlsItem();
   WriteWelcomeLine();
 
-  if (!levelCreator && !engine::GameObject::FindWithTag("QUICK_RESTART") && ui &&
+  if (!levelCreator && !engine::GameObject::FindWithTag(tags::kQuickRestart) && ui &&
       ui->bigBlackScreenOverlay) {
     ui->bigBlackScreenOverlay->HideOverlay(this);
   }
@@ -377,7 +375,7 @@ void Hero::Awake() {
 }
 
 void Hero::AddKeyboardCoopControlsItem() {
-  if (!engine::GameObject::FindWithTag("KEYBOARD_COOP") || !ui || !ui->gameInfo) return;
+  if (!engine::GameObject::FindWithTag(tags::kKeyboardCoop) || !ui || !ui->gameInfo) return;
   if (ui->gameInfo->heroes.size() < 2) return;
   MassiveGui* menu = ui->massiveGui.get();
   if (!menu || !menu->leftPanel) return;
@@ -555,7 +553,7 @@ bool ShieldRaised(const Hero& hero) {
 }
 
 bool StealthZoomIsZoomingIn(const Hero& hero) {
-  const MyUI* ui = UiOf(hero);
+  const MyUI* ui = UIOf(hero);
   return ui && ui->cameraContainer && ui->cameraContainer->stealthKillZoom &&
          ui->cameraContainer->stealthKillZoom->zoomingIn;
 }
@@ -578,7 +576,8 @@ bool MenuIsVisible(const MyUI* ui) {
 
 // Game-centre sign-in and the console platforms' services do not exist in this build.
 bool AnyAchievementServicePresent(const MyUI* ui) {
-  return (ui && ui->steamManager) || engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER") ||
+  return (ui && ui->steamManager) ||
+         engine::GameObject::FindWithTag(tags::kLocalAchievementManager) ||
          ThisPlatform::IsXboxOne();
 }
 
@@ -591,7 +590,7 @@ bool Hero::FacesRight() const {
 int Hero::DealDamage(int amount, ElementType element) {
   int result = 0;
   if (!isWaypointing) {
-    MyUI* theUi = UiOf(*this);
+    MyUI* theUi = UIOf(*this);
     const Punishments* punishments = RunPunishments(*this);
     if (punishments && punishments->EnemiesDealDoubleDamage()) amount *= 2;
     if (element != ElementType::SacrificialKittens) {
@@ -663,7 +662,7 @@ int Hero::DealDamage(int amount, ElementType element) {
 
 bool Hero::CanTakeDamage() const {
   if (isWaypointing || !isAlive || health <= 0) return false;
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   if (theUi && theUi->bigBlackScreenOverlay &&
       theUi->bigBlackScreenOverlay->state == BigBlackScreenOverlayState::ShowingOverlay &&
       theUi->bigBlackScreenOverlay->gameObject()->activeInHierarchy()) {
@@ -682,7 +681,7 @@ bool Hero::CanDoStuff() const {
   if (isFlinching || isStunned || isWaypointing || drinkingVial || cutsceneController) {
     return false;
   }
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   if (ConsoleIsOpen(theUi)) return false;
   if (MenuIsVisible(theUi) && !theUi->massiveGui->slidingDown) return false;
   if ((revivingAHero && revivingAHero->enabled()) || feelerPullingHero) return false;
@@ -755,7 +754,7 @@ bool Hero::IsInViewFromPosition(engine::Vector3 p) {
 }
 
 void Hero::ShakeScreen() {
-  MyUI* theUi = UiOf(*this);
+  MyUI* theUi = UIOf(*this);
   if (HeroCount() <= 1) {
     if (theUi && theUi->cameraContainer) theUi->cameraContainer->ShakeScreen();
     return;
@@ -805,7 +804,7 @@ void Hero::HideInteractionPrompt() {
 
 void Hero::HideSinglePlayerInteractionBox() {
   if (HeroCount() > 1) return;
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   if (theUi && ObjectShown(theUi->canvasInteractionText)) {
     theUi->canvasInteractionText->SetActive(false);
   }
@@ -835,7 +834,7 @@ void Hero::StruggleAgainstFeeler() {
   FloatingText::CreateFloatingText(textAt, FloatingText::FormatDamageForText(dealt),
                                    engine::Color::white(), FloatingText::HeroTookDamageFontSize,
                                    this);
-  MyUI* theUi = UiOf(*this);
+  MyUI* theUi = UIOf(*this);
   if (theUi && theUi->prefabMaster) theUi->prefabMaster->CreateBloodSplat(position);
   if (theUi && theUi->combatLog) {
     std::string line = LanguageManager::GetString("Hero_FeelerTongueConstrictedYouForXDamage");
@@ -851,7 +850,7 @@ void Hero::StruggleAgainstFeeler() {
 
 void Hero::Update() {
   engine::GameObject* equipped = EquippedObject(*this);
-  const SpikedClub* club = equipped && equipped->CompareTag("SpikedClub")
+  const SpikedClub* club = equipped && equipped->CompareTag(tags::kSpikedClub)
                                ? equipped->GetComponent<SpikedClub>()
                                : nullptr;
   const bool clubIsUp = club && club->clubIsUp;
@@ -870,7 +869,7 @@ void Hero::Update() {
   if (health > maxHealth) health = maxHealth;
 
   const bool shieldRaised = ShieldRaised(*this);
-  isUsingFlamethrower = EquippedIsTagged(*this, "Flamethrower") && !shieldRaised &&
+  isUsingFlamethrower = EquippedIsTagged(*this, tags::kFlamethrower) && !shieldRaised &&
                         HeroInput::GetAction(MimAction::Attack, this);
   float speed = baseMoveSpeed * (1.0f + static_cast<float>(passives.gear_movementSpeed) / 100.0f);
   if (isUsingFlamethrower) {
@@ -891,7 +890,7 @@ void Hero::Update() {
     return;
   }
 
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   const bool wheelOpen = theUi && theUi->weaponWheel && theUi->weaponWheel->IsActive();
   const bool left = HeroInput::GetAction(MimAction::MoveLeft, this);
   const bool right = HeroInput::GetAction(MimAction::MoveRight, this);
@@ -925,7 +924,7 @@ void Hero::Update() {
       const engine::Vector3 at = probe->transform()->position();
       wall = engine::Physics2D::OverlapPoint({at.x, at.y}, kDefaultLayerMask);
     }
-    if (wall && wall->gameObject()->CompareTag("Block") &&
+    if (wall && wall->gameObject()->CompareTag(tags::kBlock) &&
         wall->gameObject()->name() != "TheCage") {
       t->SetPosition(previousPosition);
       if (heroIsWalking) heroIsWalking->SetEnabled(false);
@@ -967,7 +966,7 @@ void Hero::Jump(bool shieldRaised) {
   if (thisRigidbody2D) {
     engine::Vector2 v = thisRigidbody2D->velocity();
     v.y = 0.0f;
-    if (EquippedIsTagged(*this, "Flamethrower") && !isUsingFlamethrower) v.x = 0.0f;
+    if (EquippedIsTagged(*this, tags::kFlamethrower) && !isUsingFlamethrower) v.x = 0.0f;
     thisRigidbody2D->SetVelocity(v);
     thisRigidbody2D->AddForce({0.0f, impulse}, engine::ForceMode2D::Force);
   }
@@ -980,7 +979,8 @@ void Hero::Jump(bool shieldRaised) {
   if (isStealthed) {
     Spin();
   } else if (!(spin && spin->enabled()) && !shieldRaised && engine::Random::value() <= chance &&
-             !EquippedIsTagged(*this, "Flamethrower") && !EquippedIsTagged(*this, "FlagBanner")) {
+             !EquippedIsTagged(*this, tags::kFlamethrower) &&
+             !EquippedIsTagged(*this, tags::kFlagBanner)) {
     Spin();
   }
   DoJumpEffects(true);
@@ -1008,7 +1008,7 @@ void Hero::LateUpdate() {
   }
   t->SetLocalEulerAngles({0.0f, 0.0f, kLyingRotation});
   health = 0;
-  MyUI* theUi = UiOf(*this);
+  MyUI* theUi = UIOf(*this);
   if (theUi) PlayEffect(theUi->youHaveDiedSound.get());
   if (heroIsWalking) heroIsWalking->SetEnabled(false);
   if (heroHealthWarning) heroHealthWarning->SetEnabled(false);
@@ -1023,7 +1023,7 @@ void Hero::LateUpdate() {
   Hero* first = GetHero();
   if (first) first->timeDied = engine::Time::time();
   YouHaveDied::Show();
-  if (engine::GameObject* bubble = engine::GameObject::FindWithTag("SpeechBubble")) {
+  if (engine::GameObject* bubble = engine::GameObject::FindWithTag(tags::kSpeechBubble)) {
     bubble->SetActive(false);
   }
   const size_t arrow = static_cast<size_t>(player.number - 1);
@@ -1041,12 +1041,12 @@ void Hero::Revive(int newHealth) {
 }
 
 bool Hero::CanSubmitAchievements() const {
-  if (engine::GameObject::FindWithTag("CHALLENGE_MODE_IS_ACTIVE")) return false;
-  if (ConsoleCheatLinesShown(UiOf(*this))) return false;
+  if (engine::GameObject::FindWithTag(tags::kChallengeModeIsActive)) return false;
+  if (ConsoleCheatLinesShown(UIOf(*this))) return false;
   if (kittensSacrificed > 0) return false;
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   return (theUi && theUi->steamManager) ||
-         engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER") != nullptr;
+         engine::GameObject::FindWithTag(tags::kLocalAchievementManager) != nullptr;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "game/core/Game.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void HeroColliderChecker::Update() {
   bool good = count > 0;
   for (int i = 0; i < count && good; ++i) {
     const engine::Collider2D* found = buffer[static_cast<size_t>(i)];
-    if (found && found->gameObject()->CompareTag("ProhibitedArea")) good = false;
+    if (found && found->gameObject()->CompareTag(tags::kProhibitedArea)) good = false;
   }
   if (good) {
     lastGoodPosition = position;

@@ -31,6 +31,7 @@
 #include "game/core/ReviveBar.h"
 #include "game/core/RevivingAHero.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/devtools/VsyncTerminal.h"
 #include "game/dungeon/ElevatorButtonPanel.h"
 #include "game/dungeon/HomeTownManager.h"
@@ -42,6 +43,7 @@
 #include "game/hud/FadeOutSpriteRenderer.h"
 #include "game/hud/FloatingText.h"
 #include "game/hud/HeroEquipmentText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/ShrinePopUp.h"
@@ -115,12 +117,12 @@ bool SequencerIsIdle(const Hero& hero) {
 }
 
 bool LadyIsCaged(const Hero& hero) {
-  const MyUI* ui = UiOf(hero);
+  const MyUI* ui = UIOf(hero);
   return ui && ui->homeTownManager && ui->homeTownManager->ladyAIsCaged;
 }
 
 bool HeroHasLaxativeForCat(const Hero& hero) {
-  const MyUI* ui = UiOf(hero);
+  const MyUI* ui = UIOf(hero);
   return ui && ui->homeTownManager && ui->homeTownManager->heroHasLaxativeForBigguns;
 }
 
@@ -254,7 +256,7 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
        if (auto* box = collider.gameObject()->GetComponent<engine::BoxCollider2D>()) {
          box->SetEnabled(false);
        }
-       engine::GameObject* scene = engine::GameObject::FindWithTag("FinaleCC");
+       engine::GameObject* scene = engine::GameObject::FindWithTag(tags::kFinaleCC);
        if (auto* finale = scene ? scene->GetComponent<FinaleCC>() : nullptr) {
          finale->SetEnabled(true);
          finale->StartScene(&hero);
@@ -326,7 +328,7 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
      }},
     {"Waypoint", nullptr, nullptr,
      [](const Hero& hero, engine::GameObject&) {
-       const MyUI* theUi = UiOf(hero);
+       const MyUI* theUi = UIOf(hero);
        const WaypointManager* pads = theUi ? theUi->waypointManager.get() : nullptr;
        if (SequencerIsIdle(hero) && !hero.isWaypointing && pads && pads->waypointA &&
            pads->waypointB) {
@@ -361,7 +363,7 @@ const Hero::InteractionRow Hero::kInteractionRows[] = {
                                                           "Hero_RescueLadyAshcrondelFirst_Caps")
                                   : InteractionPrompt::Of("Hero_Unlock", "Hero_Unlock");
        }
-       if (engine::GameObject::FindWithTag("FlagBanner")) {
+       if (engine::GameObject::FindWithTag(tags::kFlagBanner)) {
          return InteractionPrompt::Of("Hero_LadyAshcrondelWouldLikeHerFlagBack",
                                       "Hero_ReturnFlagToAshcrondel");
        }
@@ -449,7 +451,7 @@ Hero::InteractionPrompt Hero::ShrinePrompt(const Hero& hero, engine::GameObject&
   InteractionPrompt p = InteractionPrompt::Of("Hero_ActivateShrineName", "Hero_ActivateShrine");
   const std::string name = stone->LocalisedShrineName();
   p.text = ReplaceAll(p.text, "%SHRINE_NAME%", name);
-  const MyUI* theUi = UiOf(hero);
+  const MyUI* theUi = UIOf(hero);
   if (ShrinePopUp* popUp = theUi ? theUi->shrinePopUp.get() : nullptr) {
     popUp->shrine = shrine;
     popUp->SetText(name, stone->fontColor, 0, stone->LocalisedShrineDescription(), &object, &hero);
@@ -503,7 +505,7 @@ Hero::InteractionPrompt Hero::TreasureChestPrompt(const Hero& hero, engine::Game
 
 bool Hero::WouldEquipChestLoot(TreasureChest& chest) const {
   engine::GameObject& loot = *chest.loot;
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   TreasureChestPopUp* popUp = theUi ? theUi->treasureChestPopUp.get() : nullptr;
   bool upgrade = false;
   if (popUp) {
@@ -578,9 +580,9 @@ void Hero::UnlockLockedBlock(LockedBlockTrigger* trigger) {
 }
 
 bool Hero::Interact() {
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   const WeaponWheel* wheel = theUi ? theUi->weaponWheel.get() : nullptr;
-  const bool wheelMode = wheel && wheel->IsActive() && !EquippedIsTagged(*this, "FlagBanner");
+  const bool wheelMode = wheel && wheel->IsActive() && !EquippedIsTagged(*this, tags::kFlagBanner);
 
   const engine::Vector3 at = gameObject()->transform()->position();
   interactiveColliders.resize(kInteractiveColliderSlots);
@@ -611,7 +613,7 @@ bool Hero::Interact() {
 }
 
 Hero::InteractionPrompt Hero::WheelPrompt() const {
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   const WeaponWheel& wheel = *theUi->weaponWheel;
   if (wheel.mode == WeaponWheelMode::Edit) {
     return InteractionPrompt::Of("Hero_FinishEditingSlotAssignment", "Hero_FinishEditing");
@@ -675,7 +677,7 @@ void Hero::ApplyPrompt(const InteractionPrompt& prompt) {
   if (box.thisGuiText) box.thisGuiText->SetText(line);
   box.gameObject()->SetActive(true);
   box.UpdateBackgroundWidth();
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   if (prompt.kind == Kind::Show && HeroCount() <= 1 && theUi && theUi->canvasInteractionText) {
     if (auto* text = theUi->canvasInteractionText->GetComponentInChildren<engine::UIText>(true)) {
       text->SetText(line);
@@ -687,7 +689,7 @@ void Hero::ApplyPrompt(const InteractionPrompt& prompt) {
 void Hero::TalkTo(engine::GameObject& object) {
   auto* conversation = object.GetComponent<Conversation>();
   if (!conversation || currentConversation) return;
-  const MyUI* theUi = UiOf(*this);
+  const MyUI* theUi = UIOf(*this);
   if (theUi && theUi->massiveGui &&
       theUi->massiveGui->slideDownFrameNumber == engine::Time::frameCount()) {
     return;
@@ -741,7 +743,7 @@ void Hero::TalkTo(engine::GameObject& object) {
 }
 
 void Hero::UseWaypoint(engine::Collider2D& collider) {
-  MyUI* theUi = UiOf(*this);
+  MyUI* theUi = UIOf(*this);
   WaypointManager* pads = theUi ? theUi->waypointManager.get() : nullptr;
   LevelCreator* sequencer = levelCreator.get();
   if (!pads || !pads->waypointA || !pads->waypointB || !SequencerIsIdle(*this)) return;

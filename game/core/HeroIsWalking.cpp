@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Hero.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/items/Shield.h"
 
@@ -75,7 +76,7 @@ void HeroIsWalking::Tilt() {
         {centre.x, centre.y}, feet->radius(), std::span(collider2DNonAllocs), kFloorMask);
     for (int i = 0; i < count; ++i) {
       const engine::Collider2D* found = collider2DNonAllocs[static_cast<size_t>(i)];
-      if (!found || !found->gameObject()->CompareTag("Block")) continue;
+      if (!found || !found->gameObject()->CompareTag(tags::kBlock)) continue;
       if (!isStandingOnFloor) onElevator = found->gameObject()->name() == "ElevatorPlatformBottom";
       isStandingOnFloor = true;
     }

@@ -20,8 +20,6 @@ class Punishments;
 namespace hero_detail {
 
 ChallengeType CurrentChallengeType();
-// The hero's UI root, or the scene's for a hero not yet wired.
-MyUI* UiOf(const Hero& hero);
 // The run's punishments, or none before the punisher is set.
 const Punishments* RunPunishments(const Hero& hero);
 // One in a game without a game record.

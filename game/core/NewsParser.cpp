@@ -3,6 +3,7 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/StringReplace.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
@@ -61,7 +62,7 @@ void NewsParser::Init(Hero* newHero) {
   hero = newHero;
   newsHasBeenStarted = true;
   for (const auto& tip : kTips) CreateNewsItemFromPartialStringID(tip.partialId, tip.newsId);
-  if (MassiveGui* menu = newHero && newHero->ui ? newHero->ui->massiveGui.get() : nullptr) {
+  if (MassiveGui* menu = MenuOf(newHero)) {
     menu->UpdateUnreadNewsCount();
   }
   SetEnabled(false);
@@ -69,7 +70,7 @@ void NewsParser::Init(Hero* newHero) {
 
 void NewsParser::CreateNewsItemFromPartialStringID(const std::string& partialId,
                                                    const std::string& newsId) {
-  MassiveGui* menu = hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
+  MassiveGui* menu = MenuOf(hero.get());
   if (!menu || !menu->leftPanel || !menu->newsCat) return;
   const std::string id = "Tip_" + partialId;
   const std::string title = LanguageManager::GetString(id + "_Title");

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "game/core/Tags.h"
 
 namespace game {
 namespace {
@@ -58,7 +59,7 @@ void ObjectIsFlipping::TurnRelativeTo(float x, bool towards) {
 void ObjectIsFlipping::StartTurn(bool toPositive) {
   // A turn asked for before the first frame still needs the object's own width.
   if (!measured_) Start();
-  const float seconds = gameObject()->CompareTag("Hero") ? heroDuration : monsterDuration;
+  const float seconds = gameObject()->CompareTag(tags::kHero) ? heroDuration : monsterDuration;
   ssh = SmoothStepHelper::CreateWithDuration(seconds);
   flippingToPositive = toPositive;
   SetEnabled(true);

@@ -1,6 +1,7 @@
 #include "game/core/PrefabEnabler.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/Tags.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ engine::Ref<PrefabEnabler> PrefabEnabler::global;
 
 PrefabEnabler* PrefabEnabler::Get() {
   if (global) return global.get();
-  engine::GameObject* go = engine::GameObject::FindWithTag("PrefabEnabler");
+  engine::GameObject* go = engine::GameObject::FindWithTag(tags::kPrefabEnabler);
   return go ? go->GetComponent<PrefabEnabler>() : nullptr;
 }
 

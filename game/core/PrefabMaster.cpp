@@ -14,6 +14,7 @@
 #include "game/core/Hero.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 
@@ -44,16 +45,16 @@ engine::GameObject* PrefabMaster::Template(const char* path) const {
 }
 
 PrefabMaster* PrefabMaster::GetPrefabMaster() {
-  engine::GameObject* go = engine::GameObject::FindWithTag("PrefabMaster");
+  engine::GameObject* go = engine::GameObject::FindWithTag(tags::kPrefabMaster);
   return go ? go->GetComponent<PrefabMaster>() : nullptr;
 }
 
 void PrefabMaster::Awake() {
   levelCreator = LevelCreator::GetLevelCreator();
   actualHero = Hero::GetHero();
-  IS_AMAZON_FIRE_TV = FindMarker("IS_AMAZON_FIRE_TV");
-  IS_ANDROID = FindMarker("IS_ANDROID");
-  IS_IOS = FindMarker("IS_IOS");
+  IS_AMAZON_FIRE_TV = FindMarker(tags::kIsAmazonFireTv);
+  IS_ANDROID = FindMarker(tags::kIsAndroid);
+  IS_IOS = FindMarker(tags::kIsIos);
 }
 
 void PrefabMaster::AddToCurrentLevel(engine::GameObject* decal) const {

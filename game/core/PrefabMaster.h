@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
+#include "game/core/TemplatePaths.h"
 
 namespace engine {
 class Collider2D;
@@ -76,123 +77,15 @@ class PrefabMaster : public engine::Behaviour {
                                            bool explosionCausesFireDots,
                                            int totalNonAllocCollidersHit);
 
-  // In "Prefabs/".
-  engine::GameObject* heart() const;
-  engine::GameObject* healthGlobe() const;
-  engine::GameObject* zaerieExplosion() const;
-  engine::GameObject* floatingText() const;
-  engine::GameObject* soul() const;
-  engine::GameObject* coin() const;
-  engine::GameObject* invisibleCoinWall() const;
-  engine::GameObject* newsParser() const;
-  engine::GameObject* playerColumn() const;
-  engine::GameObject* vsyncTerminal() const;
-  engine::GameObject* shieldBlockSpark() const;
-  engine::GameObject* treasureChest() const;
-  engine::GameObject* monsterExclamation() const;
-  engine::GameObject* hero() const;
-  engine::GameObject* exclamationMark() const;
-  engine::GameObject* creatureOnFire() const;
-  engine::GameObject* humanCage() const;
-  engine::GameObject* rhinoCatBoss() const;
-  engine::GameObject* didorWaypoint() const;
-  engine::GameObject* didorLairBackground() const;
-  engine::GameObject* didorLairLights() const;
-  engine::GameObject* elevatorButtonPanel() const;
-  engine::GameObject* elevator() const;
-  engine::GameObject* elevatorDoor() const;
-  engine::GameObject* kidnappingCutsceneController() const;
-  engine::GameObject* levelUpVial() const;
-  engine::GameObject* levelUpStatue() const;
-  engine::GameObject* didor() const;
-  engine::GameObject* versionChecker() const;
-  engine::GameObject* laxative() const;
-  engine::GameObject* creatureHealthBarGuiTexture() const;
-  engine::GameObject* smallKey() const;
-  engine::GameObject* pixelKittenBasket() const;
-  engine::GameObject* soulGroup() const;
-  engine::GameObject* finaleManager() const;
-  engine::GameObject* mrBigguns() const;
-  engine::GameObject* rhinoCat() const;
-  engine::GameObject* bloodSplatPrefab() const;
-  engine::GameObject* scorchMarkPrefab() const;
-  engine::GameObject* finaleCutsceneController() const;
-
-  // People.
-  engine::GameObject* challengeKeeper() const;
-  engine::GameObject* guard() const;
-  engine::GameObject* vuvozized() const;
-  engine::GameObject* questGiver() const;
-  engine::GameObject* catLady() const;
-  engine::GameObject* punisher() const;
-  engine::GameObject* wanderingMerchant() const;
-
-  // Monsters.
-  engine::GameObject* archer() const;
-  engine::GameObject* conductor() const;
-  engine::GameObject* fireMage() const;
-  engine::GameObject* leaper() const;
-  engine::GameObject* ogre() const;
-  engine::GameObject* zaerie() const;
-  engine::GameObject* flailKnight() const;
-  engine::GameObject* feeler() const;
-  engine::GameObject* bloat() const;
-  engine::GameObject* shade() const;
-
-  // Weapons.
-  engine::GameObject* rocketLauncher() const;
-  engine::GameObject* axe() const;
-  engine::GameObject* katana() const;
-  engine::GameObject* flamethrower() const;
-  engine::GameObject* baseballGrenade() const;
-  engine::GameObject* iceWand() const;
-  engine::GameObject* emeraldDagger() const;
-  engine::GameObject* mrBiggunsWeapon() const;
-  engine::GameObject* flagBanner() const;
-  engine::GameObject* spikedClub() const;
-
-  // Equipment.
-  engine::GameObject* defaultShield() const;
-  engine::GameObject* defaultHair() const;
-  engine::GameObject* treasureHunterOutfit() const;
-  engine::GameObject* adventurerOutfit() const;
-  engine::GameObject* velsorsArmour() const;
-  engine::GameObject* velsorsHelm() const;
-  engine::GameObject* velsorsShield() const;
-  engine::GameObject* ghoulhideShield() const;
-  engine::GameObject* mercenaryHelm() const;
-  engine::GameObject* mercenarySuit() const;
-  engine::GameObject* adventureHat() const;
-  engine::GameObject* ghoulhideArmour() const;
-  engine::GameObject* ghoulhideHelm() const;
-
-  // Consumables.
-  engine::GameObject* antiStunPotion() const;
-  engine::GameObject* healthPotion() const;
-
-  // Level pieces.
-  engine::GameObject* waypoint() const;
-  engine::GameObject* lockedBlock() const;
-  engine::GameObject* encampmentElevatorPlatform() const;
-
-  // Room definitions.
-  engine::GameObject* encampmentRoom() const;
-  engine::GameObject* forestRoom() const;
-  engine::GameObject* hydraLairRoom() const;
-  engine::GameObject* ctfRoom() const;
-  engine::GameObject* didorRoom() const;
-
-  // Components of their templates.
-  CutsceneController* goGetLaxativeFromTownCC() const;
-  HeroGotLaxativeCC* heroGotLaxativeCC() const;
-  GiveLaxativeToBiggunsCC* giveLaxativeToBiggunsCC() const;
-  LevelCreatorRoom* kidnappingRoom() const;
-  LevelCreatorRoom* kidnappingBossRoom() const;
-  LevelCreatorRoom* finaleRoom() const;
-  LevelCreatorRoom* screenShotSaturdayRoom() const;
-  LevelCreatorRoom* attackOfTheZaeriesRoom() const;
-  LevelCreatorRoom* timeFluxRoom() const;
-  LevelCreatorRoom* vialsRoom() const;
+  // One accessor per OBJECT or COMPONENT row of the template list in TemplatePaths.h, named
+  // there: each loads its template afresh (or its component) and answers none without it.
+#define GAME_TEMPLATE_PATH(constant, path)
+#define GAME_TEMPLATE_ACCESSOR(constant, accessor, path) engine::GameObject* accessor() const;
+#define GAME_TEMPLATE_COMPONENT(constant, accessor, Type, path) Type* accessor() const;
+  GAME_TEMPLATE_LIST(GAME_TEMPLATE_PATH, GAME_TEMPLATE_ACCESSOR, GAME_TEMPLATE_COMPONENT)
+#undef GAME_TEMPLATE_COMPONENT
+#undef GAME_TEMPLATE_ACCESSOR
+#undef GAME_TEMPLATE_PATH
 
  private:
   // The frame's first hero with a menu press: Escape (the keyboard player's, or anyone's

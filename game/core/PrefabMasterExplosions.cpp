@@ -19,6 +19,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/Bomb.h"
 #include "game/hud/CombatLog.h"
@@ -61,14 +62,14 @@ enum class ExplosionKind { Plain, Bloat, Grenade, Lightning, Rocket, FlameBall, 
 
 ExplosionKind KindOfProducer(engine::GameObject* producer) {
   if (!producer) return ExplosionKind::Plain;
-  if (producer->CompareTag("Monster")) {
+  if (producer->CompareTag(tags::kMonster)) {
     const auto* monster = producer->GetComponent<Monster>();
     if (monster && monster->monsterType == MonsterType::Bloat) return ExplosionKind::Bloat;
   }
-  if (producer->CompareTag("BaseballGrenade")) return ExplosionKind::Grenade;
-  if (producer->CompareTag("LightningBoltGroup")) return ExplosionKind::Lightning;
-  if (producer->CompareTag("RocketLauncherRocket")) return ExplosionKind::Rocket;
-  if (producer->CompareTag("FireMageFlameBall")) return ExplosionKind::FlameBall;
+  if (producer->CompareTag(tags::kBaseballGrenade)) return ExplosionKind::Grenade;
+  if (producer->CompareTag(tags::kLightningBoltGroup)) return ExplosionKind::Lightning;
+  if (producer->CompareTag(tags::kRocketLauncherRocket)) return ExplosionKind::Rocket;
+  if (producer->CompareTag(tags::kFireMageFlameBall)) return ExplosionKind::FlameBall;
   if (producer->name() == "LevelUpSoulExplosion") return ExplosionKind::LevelUpSoul;
   return ExplosionKind::Plain;
 }

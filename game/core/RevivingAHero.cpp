@@ -10,6 +10,7 @@
 #include "game/core/Hero.h"
 #include "game/core/ReviveBar.h"
 #include "game/core/VolumeManager.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/MimAction.h"
@@ -71,7 +72,7 @@ void RevivingAHero::Succeed(Hero& target) {
   engine::Transform* t = target.transform();
   t->SetRotation(engine::Quaternion::identity());
   t->SetPosition(t->position() + engine::Vector3{0.0f, kLift, 0.0f});
-  const MyUI* ui = target.ui ? target.ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(target);
   if (ui && ui->revivalSplash) {
     engine::ParticleSystem* splash = ui->revivalSplash.get();
     splash->transform()->SetPosition(t->position() - engine::Vector3{0.0f, kSplashBelow, 0.0f});

@@ -3,211 +3,228 @@
 // Every object template's resource path, named once: the registration of the templates
 // (game/content/) and the code that loads them (PrefabMaster's accessors, the room builder)
 // read these names, so a path is spelled in one place.
-namespace game::templates {
+//
+// One row per template:
+//   PATH(constant, path)                      the path's name in game::templates;
+//   OBJECT(constant, accessor, path)          also a PrefabMaster accessor returning the template;
+//   COMPONENT(constant, accessor, Type, path) also a PrefabMaster accessor returning the
+//                                             template's Type component.
+// A template gets an accessor by turning its PATH row into an OBJECT or COMPONENT row.
 
 // clang-format off
-// Loot, souls and their effects.
-inline constexpr const char* kCoin = "Prefabs/Coin";
-inline constexpr const char* kCoinPickupSparkles = "Prefabs/CoinPickupSparkles";
-inline constexpr const char* kHealthGlobe = "Prefabs/HealthGlobe";
-inline constexpr const char* kHeart = "Prefabs/Heart";
-inline constexpr const char* kHeartPickup = "Prefabs/HeartPickup";
-inline constexpr const char* kInvisibleCoinWall = "Prefabs/InvisibleCoinWall";
-inline constexpr const char* kLevelUpStatue = "Prefabs/LevelUpStatue";
-inline constexpr const char* kLevelUpStatueSoulGreen = "Prefabs/LevelUpStatueSoulGreen";
-inline constexpr const char* kLevelUpStatueSoulPurple = "Prefabs/LevelUpStatueSoulPurple";
-inline constexpr const char* kLevelUpStatueSoulRed = "Prefabs/LevelUpStatueSoulRed";
-inline constexpr const char* kLevelUpVial = "Prefabs/LevelUpVial";
-inline constexpr const char* kSmallKey = "Prefabs/SmallKey";
-inline constexpr const char* kSmallKeyPickupSparkles = "Prefabs/SmallKeyPickupSparkles";
-inline constexpr const char* kSoul = "Prefabs/Soul";
-inline constexpr const char* kSoulDoorExplosion = "Prefabs/SoulDoorExplosion";
-inline constexpr const char* kSoulGroup = "Prefabs/SoulGroup";
-inline constexpr const char* kSoulLevelUpExplosion = "Prefabs/SoulLevelUpExplosion";
-
-// People.
-inline constexpr const char* kCatLady = "Prefabs/People/CatLady";
-inline constexpr const char* kChallengeKeeper = "Prefabs/People/ChallengeKeeper";
-inline constexpr const char* kGuard = "Prefabs/People/Guard";
-inline constexpr const char* kLilWizard = "Prefabs/People/LilWizard";
-inline constexpr const char* kMerchant = "Prefabs/People/Merchant";
-inline constexpr const char* kOldMan1 = "Prefabs/People/OldMan1";
-inline constexpr const char* kPunisher = "Prefabs/People/Punisher";
-inline constexpr const char* kAudiophile = "Prefabs/People/Audiophile";
-inline constexpr const char* kQuestGiver = "Prefabs/People/QuestGiver";
-inline constexpr const char* kQuestGiverApparition = "Prefabs/People/QuestGiverApparition";
-inline constexpr const char* kVuvozized = "Prefabs/People/Vuvozized";
-// The gamepad set-up corner beside the wizard.
-inline constexpr const char* kXboxButtonsController = "Prefabs/ControllerSetup/XboxButtonsController";
-inline constexpr const char* kPS3ButtonsController = "Prefabs/ControllerSetup/PS3ButtonsController";
-
-// Monsters.
-inline constexpr const char* kArcher = "Prefabs/Monsters/Archer";
-inline constexpr const char* kBloat = "Prefabs/Monsters/Bloat";
-inline constexpr const char* kConductor = "Prefabs/Monsters/Conductor";
-inline constexpr const char* kFeeler = "Prefabs/Monsters/Feeler";
-inline constexpr const char* kFireMage = "Prefabs/Monsters/FireMage";
-inline constexpr const char* kFlailKnight = "Prefabs/Monsters/FlailKnight";
-inline constexpr const char* kLeaper = "Prefabs/Monsters/Leaper";
-inline constexpr const char* kOgre = "Prefabs/Monsters/Ogre";
-inline constexpr const char* kShade = "Prefabs/Monsters/Shade";
-inline constexpr const char* kZaerie = "Prefabs/Monsters/Zaerie";
-
-// Weapons.
-inline constexpr const char* kAxe = "Prefabs/Weapons/Axe";
-inline constexpr const char* kAxeSolidHitSparks = "Prefabs/Effects/AxeSolidHitSparks";
-inline constexpr const char* kBaseballGrenade = "Prefabs/Weapons/BaseballGrenade";
-inline constexpr const char* kBaseballGrenadeExplosion = "Prefabs/Effects/BaseballGrenadeExplosion";
-inline constexpr const char* kBow = "Prefabs/Weapons/Bow";
-inline constexpr const char* kEmeraldDagger = "Prefabs/Weapons/EmeraldDagger";
-inline constexpr const char* kFlagBanner = "Prefabs/Weapons/FlagBanner";
-inline constexpr const char* kFlamethrower = "Prefabs/Weapons/Flamethrower";
-inline constexpr const char* kIceWand = "Prefabs/Weapons/IceWand";
-inline constexpr const char* kKatana = "Prefabs/Weapons/Katana";
-inline constexpr const char* kKatanaSmoke = "Prefabs/Effects/KatanaSmoke";
-inline constexpr const char* kMrBiggunsWeapon = "Prefabs/Weapons/MrBiggunsWeapon";
-inline constexpr const char* kRocketLauncher = "Prefabs/Weapons/RocketLauncher";
-inline constexpr const char* kSpikedClub = "Prefabs/Weapons/SpikedClub";
-inline constexpr const char* kFriendlyArrow = "Prefabs/FriendlyArrow";
-inline constexpr const char* kRocketLauncherRocket = "Prefabs/Weapons/RocketLauncherRocket";
-inline constexpr const char* kRocketLauncherExplosion = "Prefabs/Effects/RocketLauncherExplosion";
-inline constexpr const char* kRocketLauncherSmokeFront = "Prefabs/Effects/RocketLauncherSmokeFront";
-inline constexpr const char* kRocketLauncherSmokeBack = "Prefabs/Effects/RocketLauncherSmokeBack";
-inline constexpr const char* kIceWandBolt = "Prefabs/Weapons/IceWandBolt";
-
-// Equipment.
-inline constexpr const char* kAdventurerHat = "Prefabs/Equipment/AdventurerHat";
-inline constexpr const char* kAdventurerOutfit = "Prefabs/Equipment/AdventurerOutfit";
-inline constexpr const char* kDefaultHair = "Prefabs/Equipment/DefaultHair";
-inline constexpr const char* kDefaultShield = "Prefabs/Equipment/DefaultShield";
-inline constexpr const char* kGhoulhide = "Prefabs/Equipment/Ghoulhide";
-inline constexpr const char* kGhoulhideMask = "Prefabs/Equipment/GhoulhideMask";
-inline constexpr const char* kGhoulhideShield = "Prefabs/Equipment/GhoulhideShield";
-inline constexpr const char* kMercenaryHelm = "Prefabs/Equipment/MercenaryHelm";
-inline constexpr const char* kMercenarySuit = "Prefabs/Equipment/MercenarySuit";
-inline constexpr const char* kTreasureHunterOutfit = "Prefabs/Equipment/TreasureHunterOutfit";
-inline constexpr const char* kVelsorsArmour = "Prefabs/Equipment/VelsorsArmour";
-inline constexpr const char* kVelsorsHelm = "Prefabs/Equipment/VelsorsHelm";
-inline constexpr const char* kVelsorsShield = "Prefabs/Equipment/VelsorsShield";
-
-// Consumables.
-inline constexpr const char* kAntiStunPotion = "Prefabs/Consumables/AntiStunPotion";
-inline constexpr const char* kHealthPotion = "Prefabs/Consumables/HealthPotion";
-inline constexpr const char* kHealthPotionEffect = "Prefabs/Consumables/HealthPotionEffect";
-
-// Room definitions.
-inline constexpr const char* kAttackOfTheZaeriesRoom = "Prefabs/LevelCreator/Attack of the Zaeries/LevelCreatorRoom Zaeries";
-inline constexpr const char* kCtfRoom = "Prefabs/LevelCreator/CTF/LevelCreatorRoom CTF";
-inline constexpr const char* kDidorRoom = "Prefabs/LevelCreator/DidorLair/LevelCreatorRoom Didor";
-inline constexpr const char* kDidorLairMarker = "Prefabs/LevelCreator/DidorLair/DidorLair";
-inline constexpr const char* kElevatorShaftRoom = "Prefabs/LevelCreator/DidorLair/LevelCreatorRoom ElevatorShaft";
-inline constexpr const char* kElevatorShaftMarker = "Prefabs/LevelCreator/DidorLair/ElevatorShaft";
-inline constexpr const char* kEncampmentRoom = "Prefabs/LevelCreator/Encampment/LevelCreatorRoom Encampment";
-inline constexpr const char* kFinaleRoom = "Prefabs/LevelCreator/Finale/LevelCreatorRoom Finale";
-inline constexpr const char* kForestRoom = "Prefabs/LevelCreator/Forest/LevelCreatorRoom Forest";
-inline constexpr const char* kHydraLairRoom = "Prefabs/LevelCreator/HydraLair/LevelCreatorRoom HydraLair";
-inline constexpr const char* kKidnappingBossRoom = "Prefabs/LevelCreator/KidnappingBossRoom/LevelCreatorRoom KidnappingBoss";
-inline constexpr const char* kKidnappingRoom = "Prefabs/LevelCreator/KidnappingRoom/LevelCreatorRoom Kidnapping";
-inline constexpr const char* kScreenShotSaturdayRoom = "Prefabs/LevelCreator/ScreenShotSaturday/LevelCreatorRoom SSS";
-inline constexpr const char* kTimeFluxRoom = "Prefabs/LevelCreator/TimeFlux/LevelCreatorRoom TimeFlux";
-inline constexpr const char* kTreasureShopRoom = "Prefabs/LevelCreator/TreasureShop/LevelCreatorRoom TreasureShop";
-inline constexpr const char* kVialsRoom = "Prefabs/LevelCreator/MysteriousVials/LevelCreatorRoom Vials";
-
-// Level pieces.
-inline constexpr const char* kBackgroundRoomTile = "Prefabs/LevelCreator/BackgroundRoomTile";
-inline constexpr const char* kEncampmentElevatorPlatform = "Prefabs/LevelCreator/Encampment/ElevatorPlatform";
-inline constexpr const char* kFadeToBlack = "Prefabs/LevelCreator/FadeToBlack";
-inline constexpr const char* kFadeToBlackCorner = "Prefabs/LevelCreator/FadeToBlackCorner";
-inline constexpr const char* kLockedBlock = "Prefabs/LevelCreator/LockedBlock";
-inline constexpr const char* kPassageFadeToBlack = "Prefabs/LevelCreator/PassageFadeToBlack";
-inline constexpr const char* kPassageLeft = "Prefabs/LevelCreator/Passages/LevelCreatorPassage Left";
-inline constexpr const char* kPassageRight = "Prefabs/LevelCreator/Passages/LevelCreatorPassage Right";
-inline constexpr const char* kBomb = "Prefabs/LevelCreator/Bomb";
-inline constexpr const char* kBombExplosion = "Prefabs/LevelCreator/BombExplosion";
-inline constexpr const char* kPinwheel = "Prefabs/LevelCreator/Pinwheel";
-inline constexpr const char* kPoisonCloud = "Prefabs/LevelCreator/PoisonCloud";
-inline constexpr const char* kPoisonTrap = "Prefabs/LevelCreator/PoisonTrap";
-inline constexpr const char* kSpikes = "Prefabs/LevelCreator/Spikes";
-inline constexpr const char* kVialsArea = "Prefabs/LevelCreator/Encampment/VialsArea";
-inline constexpr const char* kFinaleRoomPiece = "Prefabs/LevelCreator/Finale/FinaleRoom";
-inline constexpr const char* kKidnappingScene = "Prefabs/LevelCreator/KidnappingRoom/KidnappingScene";
-inline constexpr const char* kKidnappingBossRoomPiece = "Prefabs/LevelCreator/KidnappingBossRoom/KidnappingBossRoom";
-inline constexpr const char* kMerchantJailPlaceholder = "Prefabs/LevelCreator/MerchantJailPlaceholder";
-inline constexpr const char* kTreasureShopPlaceholder = "Prefabs/LevelCreator/TreasureShop/TreasureShopPlaceholder";
-inline constexpr const char* kWall = "Prefabs/LevelCreator/Wall";
-inline constexpr const char* kWaypoint = "Prefabs/LevelCreator/Waypoint";
-
-// Monster attacks and what blocks them.
-inline constexpr const char* kArcherArrow = "Prefabs/ArcherArrow";
-inline constexpr const char* kFireMageFlameBall = "Prefabs/FireMageFlameBall";
-inline constexpr const char* kFireMageFlameBallExplosion = "Prefabs/FireMageFlameBallExplosion";
-inline constexpr const char* kLightningBolt = "Prefabs/LightningBolt";
-inline constexpr const char* kLightningBoltGroup = "Prefabs/LightningBoltGroup";
-inline constexpr const char* kOgreBottleExplosion = "Prefabs/OgreBottleExplosion";
-inline constexpr const char* kShieldCollider = "Prefabs/ShieldCollider";
-
-// Everything else.
-inline constexpr const char* kBloodSplat = "Prefabs/BloodSplat3";
-inline constexpr const char* kBombScorchMark = "Prefabs/BombScorchMark";
-inline constexpr const char* kCombatLogIconGroup = "Prefabs/CombatLogIconGroup";
-inline constexpr const char* kControllerNameDebugger = "ControllerNameDebugger";
-inline constexpr const char* kGyroscopeInfo = "GyroscopeInfo";
-inline constexpr const char* kTouchscreenDebugger = "TouchscreenDebugger";
-inline constexpr const char* kCreatureHealthBarGuiTexture = "Prefabs/CreatureHealthBarGuiTexture";
-inline constexpr const char* kCreatureOnFire = "Prefabs/CreatureOnFire";
-inline constexpr const char* kDidor = "Prefabs/Didor";
-inline constexpr const char* kDidorGlowball = "Prefabs/DidorGlowball";
-inline constexpr const char* kDidorSwapperOrb = "Prefabs/DidorSwapperOrb";
-inline constexpr const char* kDidorLairBackground = "Prefabs/DidorLairBackground";
-inline constexpr const char* kDidorLairLights = "Prefabs/DidorLairLights";
-inline constexpr const char* kDidorWaypoint = "Prefabs/DidorWaypoint";
-inline constexpr const char* kHydra = "Prefabs/Hydra/Hydra";
-inline constexpr const char* kHydraFadeToBlack = "Prefabs/Hydra/HydraFadeToBlack";
-inline constexpr const char* kHydraGrimeContainer = "Prefabs/Hydra/HydraGrimeContainer";
-inline constexpr const char* kHydraGrimeOnBlocks = "Prefabs/Hydra/HydraGrimeOnBlocks";
-inline constexpr const char* kHydraLairPlaceholder = "Prefabs/Hydra/HydraLairPlaceholder";
-inline constexpr const char* kHydraManager = "Prefabs/Hydra/HydraManager";
-inline constexpr const char* kHydraSplashCreator = "Prefabs/Hydra/HydraSplashCreator";
-inline constexpr const char* kHydraVomit = "Prefabs/Hydra/HydraVomit";
-inline constexpr const char* kHydraVomitExplosion = "Prefabs/Hydra/HydraVomitExplosion";
-inline constexpr const char* kHydraWaterBubbles = "Prefabs/Hydra/HydraWaterBubbles";
-inline constexpr const char* kHydraWaterContainer = "Prefabs/Hydra/HydraWaterContainer";
-inline constexpr const char* kHydraWaterDamageTrigger = "Prefabs/Hydra/HydraWaterDamageTrigger";
-inline constexpr const char* kHydraWaterGlow = "Prefabs/Hydra/HydraWaterGlow";
-inline constexpr const char* kHydraWaterSurfacePopping = "Prefabs/Hydra/HydraWaterSurfacePopping";
-inline constexpr const char* kElevator = "Prefabs/Elevator";
-inline constexpr const char* kElevatorButtonPanel = "Prefabs/ElevatorButtonPanel";
-inline constexpr const char* kElevatorDoor = "Prefabs/ElevatorDoor";
-inline constexpr const char* kExclamationMark = "Prefabs/ExclamationMark";
-inline constexpr const char* kFinaleCC = "Prefabs/FinaleCC";
-inline constexpr const char* kFinaleManager = "Prefabs/FinaleManager";
-inline constexpr const char* kFloatingText = "Prefabs/FloatingText";
-inline constexpr const char* kFloatingTextAnchor = "Prefabs/FloatingTextAnchor";
-inline constexpr const char* kGiveLaxativeToBiggunsCC = "Prefabs/GiveLaxativeToBiggunsCC";
-inline constexpr const char* kGoGetLaxativeFromTownCC = "Prefabs/GoGetLaxativeFromTownCC";
-inline constexpr const char* kHero = "Prefabs/Hero";
-inline constexpr const char* kHeroGotLaxativeCC = "Prefabs/HeroGotLaxativeCC";
-inline constexpr const char* kHumanCage = "Prefabs/HumanCage";
-inline constexpr const char* kKidnappingCutsceneController = "Prefabs/KidnappingCutsceneController";
-inline constexpr const char* kLaxative = "Prefabs/Laxative";
-inline constexpr const char* kMonsterExclamation = "Prefabs/MonsterExclamation";
-inline constexpr const char* kNewsParser = "Prefabs/NewsParser";
-inline constexpr const char* kOgreBottle = "Prefabs/OgreBottle";
-inline constexpr const char* kPixelKitten = "Prefabs/PixelKitten";
-inline constexpr const char* kPixelKittenBasket = "Prefabs/PixelKittenBasket";
-inline constexpr const char* kPixelKittenGibs = "Prefabs/PixelKittenGibs";
-inline constexpr const char* kPlayerColumn = "Prefabs/PlayerColumn";
-inline constexpr const char* kRhinoCat = "Prefabs/RhinoCat";
-inline constexpr const char* kRhinoCatBoss = "Prefabs/RhinoCatBoss";
-inline constexpr const char* kRhinoCatSpikeProjectile = "Prefabs/RhinoCatSpikeProjectile";
-inline constexpr const char* kShieldBlockSpark = "Prefabs/ShieldBlockSpark";
-inline constexpr const char* kShrine = "Prefabs/Shrine";
-inline constexpr const char* kSpeechBubble = "Prefabs/SpeechBubble";
-inline constexpr const char* kTreasureChest = "Prefabs/TreasureChest";
-inline constexpr const char* kVersionChecker = "Prefabs/VersionChecker";
-inline constexpr const char* kVsyncTerminal = "Prefabs/VsyncTerminal";
-inline constexpr const char* kZaerieExplosion = "Prefabs/ZaerieExplosion";
+#define GAME_TEMPLATE_LIST(PATH, OBJECT, COMPONENT) \
+  /* Loot, souls and their effects. */ \
+  OBJECT(kCoin, coin, "Prefabs/Coin") \
+  PATH(kCoinPickupSparkles, "Prefabs/CoinPickupSparkles") \
+  OBJECT(kHealthGlobe, healthGlobe, "Prefabs/HealthGlobe") \
+  OBJECT(kHeart, heart, "Prefabs/Heart") \
+  PATH(kHeartPickup, "Prefabs/HeartPickup") \
+  OBJECT(kInvisibleCoinWall, invisibleCoinWall, "Prefabs/InvisibleCoinWall") \
+  OBJECT(kLevelUpStatue, levelUpStatue, "Prefabs/LevelUpStatue") \
+  PATH(kLevelUpStatueSoulGreen, "Prefabs/LevelUpStatueSoulGreen") \
+  PATH(kLevelUpStatueSoulPurple, "Prefabs/LevelUpStatueSoulPurple") \
+  PATH(kLevelUpStatueSoulRed, "Prefabs/LevelUpStatueSoulRed") \
+  OBJECT(kLevelUpVial, levelUpVial, "Prefabs/LevelUpVial") \
+  OBJECT(kSmallKey, smallKey, "Prefabs/SmallKey") \
+  PATH(kSmallKeyPickupSparkles, "Prefabs/SmallKeyPickupSparkles") \
+  OBJECT(kSoul, soul, "Prefabs/Soul") \
+  PATH(kSoulDoorExplosion, "Prefabs/SoulDoorExplosion") \
+  OBJECT(kSoulGroup, soulGroup, "Prefabs/SoulGroup") \
+  PATH(kSoulLevelUpExplosion, "Prefabs/SoulLevelUpExplosion") \
+  \
+  /* People. */ \
+  OBJECT(kCatLady, catLady, "Prefabs/People/CatLady") \
+  OBJECT(kChallengeKeeper, challengeKeeper, "Prefabs/People/ChallengeKeeper") \
+  OBJECT(kGuard, guard, "Prefabs/People/Guard") \
+  PATH(kLilWizard, "Prefabs/People/LilWizard") \
+  OBJECT(kMerchant, wanderingMerchant, "Prefabs/People/Merchant") \
+  PATH(kOldMan1, "Prefabs/People/OldMan1") \
+  OBJECT(kPunisher, punisher, "Prefabs/People/Punisher") \
+  PATH(kAudiophile, "Prefabs/People/Audiophile") \
+  OBJECT(kQuestGiver, questGiver, "Prefabs/People/QuestGiver") \
+  PATH(kQuestGiverApparition, "Prefabs/People/QuestGiverApparition") \
+  OBJECT(kVuvozized, vuvozized, "Prefabs/People/Vuvozized") \
+  /* The gamepad set-up corner beside the wizard. */ \
+  PATH(kXboxButtonsController, "Prefabs/ControllerSetup/XboxButtonsController") \
+  PATH(kPS3ButtonsController, "Prefabs/ControllerSetup/PS3ButtonsController") \
+  \
+  /* Monsters. */ \
+  OBJECT(kArcher, archer, "Prefabs/Monsters/Archer") \
+  OBJECT(kBloat, bloat, "Prefabs/Monsters/Bloat") \
+  OBJECT(kConductor, conductor, "Prefabs/Monsters/Conductor") \
+  OBJECT(kFeeler, feeler, "Prefabs/Monsters/Feeler") \
+  OBJECT(kFireMage, fireMage, "Prefabs/Monsters/FireMage") \
+  OBJECT(kFlailKnight, flailKnight, "Prefabs/Monsters/FlailKnight") \
+  OBJECT(kLeaper, leaper, "Prefabs/Monsters/Leaper") \
+  OBJECT(kOgre, ogre, "Prefabs/Monsters/Ogre") \
+  OBJECT(kShade, shade, "Prefabs/Monsters/Shade") \
+  OBJECT(kZaerie, zaerie, "Prefabs/Monsters/Zaerie") \
+  \
+  /* Weapons. */ \
+  OBJECT(kAxe, axe, "Prefabs/Weapons/Axe") \
+  PATH(kAxeSolidHitSparks, "Prefabs/Effects/AxeSolidHitSparks") \
+  OBJECT(kBaseballGrenade, baseballGrenade, "Prefabs/Weapons/BaseballGrenade") \
+  PATH(kBaseballGrenadeExplosion, "Prefabs/Effects/BaseballGrenadeExplosion") \
+  PATH(kBow, "Prefabs/Weapons/Bow") \
+  OBJECT(kEmeraldDagger, emeraldDagger, "Prefabs/Weapons/EmeraldDagger") \
+  OBJECT(kFlagBanner, flagBanner, "Prefabs/Weapons/FlagBanner") \
+  OBJECT(kFlamethrower, flamethrower, "Prefabs/Weapons/Flamethrower") \
+  OBJECT(kIceWand, iceWand, "Prefabs/Weapons/IceWand") \
+  OBJECT(kKatana, katana, "Prefabs/Weapons/Katana") \
+  PATH(kKatanaSmoke, "Prefabs/Effects/KatanaSmoke") \
+  OBJECT(kMrBiggunsWeapon, mrBiggunsWeapon, "Prefabs/Weapons/MrBiggunsWeapon") \
+  OBJECT(kRocketLauncher, rocketLauncher, "Prefabs/Weapons/RocketLauncher") \
+  OBJECT(kSpikedClub, spikedClub, "Prefabs/Weapons/SpikedClub") \
+  PATH(kFriendlyArrow, "Prefabs/FriendlyArrow") \
+  PATH(kRocketLauncherRocket, "Prefabs/Weapons/RocketLauncherRocket") \
+  PATH(kRocketLauncherExplosion, "Prefabs/Effects/RocketLauncherExplosion") \
+  PATH(kRocketLauncherSmokeFront, "Prefabs/Effects/RocketLauncherSmokeFront") \
+  PATH(kRocketLauncherSmokeBack, "Prefabs/Effects/RocketLauncherSmokeBack") \
+  PATH(kIceWandBolt, "Prefabs/Weapons/IceWandBolt") \
+  \
+  /* Equipment. */ \
+  OBJECT(kAdventurerHat, adventureHat, "Prefabs/Equipment/AdventurerHat") \
+  OBJECT(kAdventurerOutfit, adventurerOutfit, "Prefabs/Equipment/AdventurerOutfit") \
+  OBJECT(kDefaultHair, defaultHair, "Prefabs/Equipment/DefaultHair") \
+  OBJECT(kDefaultShield, defaultShield, "Prefabs/Equipment/DefaultShield") \
+  OBJECT(kGhoulhide, ghoulhideArmour, "Prefabs/Equipment/Ghoulhide") \
+  OBJECT(kGhoulhideMask, ghoulhideHelm, "Prefabs/Equipment/GhoulhideMask") \
+  OBJECT(kGhoulhideShield, ghoulhideShield, "Prefabs/Equipment/GhoulhideShield") \
+  OBJECT(kMercenaryHelm, mercenaryHelm, "Prefabs/Equipment/MercenaryHelm") \
+  OBJECT(kMercenarySuit, mercenarySuit, "Prefabs/Equipment/MercenarySuit") \
+  OBJECT(kTreasureHunterOutfit, treasureHunterOutfit, "Prefabs/Equipment/TreasureHunterOutfit") \
+  OBJECT(kVelsorsArmour, velsorsArmour, "Prefabs/Equipment/VelsorsArmour") \
+  OBJECT(kVelsorsHelm, velsorsHelm, "Prefabs/Equipment/VelsorsHelm") \
+  OBJECT(kVelsorsShield, velsorsShield, "Prefabs/Equipment/VelsorsShield") \
+  \
+  /* Consumables. */ \
+  OBJECT(kAntiStunPotion, antiStunPotion, "Prefabs/Consumables/AntiStunPotion") \
+  OBJECT(kHealthPotion, healthPotion, "Prefabs/Consumables/HealthPotion") \
+  PATH(kHealthPotionEffect, "Prefabs/Consumables/HealthPotionEffect") \
+  \
+  /* Room definitions. */ \
+  COMPONENT(kAttackOfTheZaeriesRoom, attackOfTheZaeriesRoom, LevelCreatorRoom, "Prefabs/LevelCreator/Attack of the Zaeries/LevelCreatorRoom Zaeries") \
+  OBJECT(kCtfRoom, ctfRoom, "Prefabs/LevelCreator/CTF/LevelCreatorRoom CTF") \
+  OBJECT(kDidorRoom, didorRoom, "Prefabs/LevelCreator/DidorLair/LevelCreatorRoom Didor") \
+  PATH(kDidorLairMarker, "Prefabs/LevelCreator/DidorLair/DidorLair") \
+  PATH(kElevatorShaftRoom, "Prefabs/LevelCreator/DidorLair/LevelCreatorRoom ElevatorShaft") \
+  PATH(kElevatorShaftMarker, "Prefabs/LevelCreator/DidorLair/ElevatorShaft") \
+  OBJECT(kEncampmentRoom, encampmentRoom, "Prefabs/LevelCreator/Encampment/LevelCreatorRoom Encampment") \
+  COMPONENT(kFinaleRoom, finaleRoom, LevelCreatorRoom, "Prefabs/LevelCreator/Finale/LevelCreatorRoom Finale") \
+  OBJECT(kForestRoom, forestRoom, "Prefabs/LevelCreator/Forest/LevelCreatorRoom Forest") \
+  OBJECT(kHydraLairRoom, hydraLairRoom, "Prefabs/LevelCreator/HydraLair/LevelCreatorRoom HydraLair") \
+  COMPONENT(kKidnappingBossRoom, kidnappingBossRoom, LevelCreatorRoom, "Prefabs/LevelCreator/KidnappingBossRoom/LevelCreatorRoom KidnappingBoss") \
+  COMPONENT(kKidnappingRoom, kidnappingRoom, LevelCreatorRoom, "Prefabs/LevelCreator/KidnappingRoom/LevelCreatorRoom Kidnapping") \
+  COMPONENT(kScreenShotSaturdayRoom, screenShotSaturdayRoom, LevelCreatorRoom, "Prefabs/LevelCreator/ScreenShotSaturday/LevelCreatorRoom SSS") \
+  COMPONENT(kTimeFluxRoom, timeFluxRoom, LevelCreatorRoom, "Prefabs/LevelCreator/TimeFlux/LevelCreatorRoom TimeFlux") \
+  PATH(kTreasureShopRoom, "Prefabs/LevelCreator/TreasureShop/LevelCreatorRoom TreasureShop") \
+  COMPONENT(kVialsRoom, vialsRoom, LevelCreatorRoom, "Prefabs/LevelCreator/MysteriousVials/LevelCreatorRoom Vials") \
+  \
+  /* Level pieces. */ \
+  PATH(kBackgroundRoomTile, "Prefabs/LevelCreator/BackgroundRoomTile") \
+  OBJECT(kEncampmentElevatorPlatform, encampmentElevatorPlatform, "Prefabs/LevelCreator/Encampment/ElevatorPlatform") \
+  PATH(kFadeToBlack, "Prefabs/LevelCreator/FadeToBlack") \
+  PATH(kFadeToBlackCorner, "Prefabs/LevelCreator/FadeToBlackCorner") \
+  OBJECT(kLockedBlock, lockedBlock, "Prefabs/LevelCreator/LockedBlock") \
+  PATH(kPassageFadeToBlack, "Prefabs/LevelCreator/PassageFadeToBlack") \
+  PATH(kPassageLeft, "Prefabs/LevelCreator/Passages/LevelCreatorPassage Left") \
+  PATH(kPassageRight, "Prefabs/LevelCreator/Passages/LevelCreatorPassage Right") \
+  PATH(kBomb, "Prefabs/LevelCreator/Bomb") \
+  PATH(kBombExplosion, "Prefabs/LevelCreator/BombExplosion") \
+  PATH(kPinwheel, "Prefabs/LevelCreator/Pinwheel") \
+  PATH(kPoisonCloud, "Prefabs/LevelCreator/PoisonCloud") \
+  PATH(kPoisonTrap, "Prefabs/LevelCreator/PoisonTrap") \
+  PATH(kSpikes, "Prefabs/LevelCreator/Spikes") \
+  PATH(kVialsArea, "Prefabs/LevelCreator/Encampment/VialsArea") \
+  PATH(kFinaleRoomPiece, "Prefabs/LevelCreator/Finale/FinaleRoom") \
+  PATH(kKidnappingScene, "Prefabs/LevelCreator/KidnappingRoom/KidnappingScene") \
+  PATH(kKidnappingBossRoomPiece, "Prefabs/LevelCreator/KidnappingBossRoom/KidnappingBossRoom") \
+  PATH(kMerchantJailPlaceholder, "Prefabs/LevelCreator/MerchantJailPlaceholder") \
+  PATH(kTreasureShopPlaceholder, "Prefabs/LevelCreator/TreasureShop/TreasureShopPlaceholder") \
+  PATH(kWall, "Prefabs/LevelCreator/Wall") \
+  OBJECT(kWaypoint, waypoint, "Prefabs/LevelCreator/Waypoint") \
+  \
+  /* Monster attacks and what blocks them. */ \
+  PATH(kArcherArrow, "Prefabs/ArcherArrow") \
+  PATH(kFireMageFlameBall, "Prefabs/FireMageFlameBall") \
+  PATH(kFireMageFlameBallExplosion, "Prefabs/FireMageFlameBallExplosion") \
+  PATH(kLightningBolt, "Prefabs/LightningBolt") \
+  PATH(kLightningBoltGroup, "Prefabs/LightningBoltGroup") \
+  PATH(kOgreBottleExplosion, "Prefabs/OgreBottleExplosion") \
+  PATH(kShieldCollider, "Prefabs/ShieldCollider") \
+  \
+  /* Everything else. */ \
+  OBJECT(kBloodSplat, bloodSplatPrefab, "Prefabs/BloodSplat3") \
+  OBJECT(kBombScorchMark, scorchMarkPrefab, "Prefabs/BombScorchMark") \
+  PATH(kCombatLogIconGroup, "Prefabs/CombatLogIconGroup") \
+  PATH(kControllerNameDebugger, "ControllerNameDebugger") \
+  PATH(kGyroscopeInfo, "GyroscopeInfo") \
+  PATH(kTouchscreenDebugger, "TouchscreenDebugger") \
+  OBJECT(kCreatureHealthBarGuiTexture, creatureHealthBarGuiTexture, "Prefabs/CreatureHealthBarGuiTexture") \
+  OBJECT(kCreatureOnFire, creatureOnFire, "Prefabs/CreatureOnFire") \
+  OBJECT(kDidor, didor, "Prefabs/Didor") \
+  PATH(kDidorGlowball, "Prefabs/DidorGlowball") \
+  PATH(kDidorSwapperOrb, "Prefabs/DidorSwapperOrb") \
+  OBJECT(kDidorLairBackground, didorLairBackground, "Prefabs/DidorLairBackground") \
+  OBJECT(kDidorLairLights, didorLairLights, "Prefabs/DidorLairLights") \
+  OBJECT(kDidorWaypoint, didorWaypoint, "Prefabs/DidorWaypoint") \
+  PATH(kHydra, "Prefabs/Hydra/Hydra") \
+  PATH(kHydraFadeToBlack, "Prefabs/Hydra/HydraFadeToBlack") \
+  PATH(kHydraGrimeContainer, "Prefabs/Hydra/HydraGrimeContainer") \
+  PATH(kHydraGrimeOnBlocks, "Prefabs/Hydra/HydraGrimeOnBlocks") \
+  PATH(kHydraLairPlaceholder, "Prefabs/Hydra/HydraLairPlaceholder") \
+  PATH(kHydraManager, "Prefabs/Hydra/HydraManager") \
+  PATH(kHydraSplashCreator, "Prefabs/Hydra/HydraSplashCreator") \
+  PATH(kHydraVomit, "Prefabs/Hydra/HydraVomit") \
+  PATH(kHydraVomitExplosion, "Prefabs/Hydra/HydraVomitExplosion") \
+  PATH(kHydraWaterBubbles, "Prefabs/Hydra/HydraWaterBubbles") \
+  PATH(kHydraWaterContainer, "Prefabs/Hydra/HydraWaterContainer") \
+  PATH(kHydraWaterDamageTrigger, "Prefabs/Hydra/HydraWaterDamageTrigger") \
+  PATH(kHydraWaterGlow, "Prefabs/Hydra/HydraWaterGlow") \
+  PATH(kHydraWaterSurfacePopping, "Prefabs/Hydra/HydraWaterSurfacePopping") \
+  OBJECT(kElevator, elevator, "Prefabs/Elevator") \
+  OBJECT(kElevatorButtonPanel, elevatorButtonPanel, "Prefabs/ElevatorButtonPanel") \
+  OBJECT(kElevatorDoor, elevatorDoor, "Prefabs/ElevatorDoor") \
+  OBJECT(kExclamationMark, exclamationMark, "Prefabs/ExclamationMark") \
+  OBJECT(kFinaleCC, finaleCutsceneController, "Prefabs/FinaleCC") \
+  OBJECT(kFinaleManager, finaleManager, "Prefabs/FinaleManager") \
+  OBJECT(kFloatingText, floatingText, "Prefabs/FloatingText") \
+  PATH(kFloatingTextAnchor, "Prefabs/FloatingTextAnchor") \
+  COMPONENT(kGiveLaxativeToBiggunsCC, giveLaxativeToBiggunsCC, GiveLaxativeToBiggunsCC, "Prefabs/GiveLaxativeToBiggunsCC") \
+  COMPONENT(kGoGetLaxativeFromTownCC, goGetLaxativeFromTownCC, CutsceneController, "Prefabs/GoGetLaxativeFromTownCC") \
+  OBJECT(kHero, hero, "Prefabs/Hero") \
+  COMPONENT(kHeroGotLaxativeCC, heroGotLaxativeCC, HeroGotLaxativeCC, "Prefabs/HeroGotLaxativeCC") \
+  OBJECT(kHumanCage, humanCage, "Prefabs/HumanCage") \
+  OBJECT(kKidnappingCutsceneController, kidnappingCutsceneController, "Prefabs/KidnappingCutsceneController") \
+  OBJECT(kLaxative, laxative, "Prefabs/Laxative") \
+  OBJECT(kMonsterExclamation, monsterExclamation, "Prefabs/MonsterExclamation") \
+  OBJECT(kNewsParser, newsParser, "Prefabs/NewsParser") \
+  PATH(kOgreBottle, "Prefabs/OgreBottle") \
+  PATH(kPixelKitten, "Prefabs/PixelKitten") \
+  OBJECT(kPixelKittenBasket, pixelKittenBasket, "Prefabs/PixelKittenBasket") \
+  PATH(kPixelKittenGibs, "Prefabs/PixelKittenGibs") \
+  OBJECT(kPlayerColumn, playerColumn, "Prefabs/PlayerColumn") \
+  OBJECT(kRhinoCat, rhinoCat, "Prefabs/RhinoCat") \
+  OBJECT(kRhinoCatBoss, rhinoCatBoss, "Prefabs/RhinoCatBoss") \
+  PATH(kRhinoCatSpikeProjectile, "Prefabs/RhinoCatSpikeProjectile") \
+  OBJECT(kShieldBlockSpark, shieldBlockSpark, "Prefabs/ShieldBlockSpark") \
+  PATH(kShrine, "Prefabs/Shrine") \
+  PATH(kSpeechBubble, "Prefabs/SpeechBubble") \
+  OBJECT(kTreasureChest, treasureChest, "Prefabs/TreasureChest") \
+  OBJECT(kVersionChecker, versionChecker, "Prefabs/VersionChecker") \
+  OBJECT(kVsyncTerminal, vsyncTerminal, "Prefabs/VsyncTerminal") \
+  OBJECT(kZaerieExplosion, zaerieExplosion, "Prefabs/ZaerieExplosion")
 // clang-format on
+
+namespace game::templates {
+
+#define GAME_TEMPLATE_PATH(constant, path) inline constexpr const char* constant = path;
+#define GAME_TEMPLATE_ACCESSOR(constant, accessor, path) GAME_TEMPLATE_PATH(constant, path)
+#define GAME_TEMPLATE_COMPONENT(constant, accessor, Type, path) GAME_TEMPLATE_PATH(constant, path)
+GAME_TEMPLATE_LIST(GAME_TEMPLATE_PATH, GAME_TEMPLATE_ACCESSOR, GAME_TEMPLATE_COMPONENT)
+#undef GAME_TEMPLATE_COMPONENT
+#undef GAME_TEMPLATE_ACCESSOR
+#undef GAME_TEMPLATE_PATH
 
 // Folders whose templates are named after their kind: a monster's gibs are the folder plus
 // the monster's look.

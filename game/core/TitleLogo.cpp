@@ -15,6 +15,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/TitleLoadingTimer.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/VersionChecker.h"
@@ -177,14 +178,15 @@ void TitleLogo::FadeOut() {
 }
 
 void TitleLogo::StartLoadingGameScene() {
-  if (engine::GameObject* timerObject = engine::GameObject::FindWithTag("TitleLoadingTimer")) {
+  if (engine::GameObject* timerObject = engine::GameObject::FindWithTag(tags::kTitleLoadingTimer)) {
     if (auto* timer = timerObject->GetComponent<TitleLoadingTimer>()) {
       timer->startTime = engine::Time::time();
     }
   }
   asyncOperation = engine::SceneManager::LoadSceneAsync(kGameScene);
   if (asyncOperation) asyncOperation->allowSceneActivation = !DevTesting();
-  if (Marker("IS_ANDROID") && engine::PlayerPrefs::HasKey(PrefKeys::TitleLoadingTimerDuration)) {
+  if (Marker(tags::kIsAndroid) &&
+      engine::PlayerPrefs::HasKey(PrefKeys::TitleLoadingTimerDuration)) {
     Invoke("ShowLoadingBar", kLoadingBarDelay);
   } else {
     Invoke("ShowSoulRotator", kSoulRotatorDelay);
@@ -196,8 +198,8 @@ void TitleLogo::ShowLoadingBar() {
 }
 
 void TitleLogo::ShowSoulRotator() {
-  if (soulRotator && !soulRotator->activeSelf() && androidLoadingText && Marker("IS_ANDROID") &&
-      !Marker("IS_AMAZON_FIRE_TV")) {
+  if (soulRotator && !soulRotator->activeSelf() && androidLoadingText && Marker(tags::kIsAndroid) &&
+      !Marker(tags::kIsAmazonFireTv)) {
     androidLoadingText->SetActive(true);
   }
   ShowIndicator(soulRotator.get());

@@ -13,7 +13,9 @@
 #include "game/core/PlayerPrefsManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
+#include "game/input/EditControls.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"
 #include "game/input/LocalCoopSetupInputType.h"
@@ -55,7 +57,7 @@ Hero* HeroOf(const MyUI* ui) {
 }
 
 bool FireTV() {
-  return engine::GameObject::FindWithTag("IS_AMAZON_FIRE_TV") != nullptr;
+  return engine::GameObject::FindWithTag(tags::kIsAmazonFireTv) != nullptr;
 }
 
 size_t HeroCount(const Hero* h) {
@@ -308,7 +310,10 @@ void Tutorial::LateUpdate() {
     return;
   }
   const bool menuActive = root->massiveGui && root->massiveGui->gameObject()->activeSelf();
-  if (menuActive) {
+  // The panel is drawn over every screen text, so it steps aside for the controls screen too.
+  const bool controlsShown =
+      root->editControls && root->editControls->gameObject()->activeInHierarchy();
+  if (menuActive || controlsShown) {
     ShowPanel(false);
   } else if (hasStarted) {
     ShowPanel(true);

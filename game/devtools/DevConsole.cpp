@@ -42,6 +42,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/ReviveBar.h"
 #include "game/core/SaveLoad.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/core/Tutorial.h"
 #include "game/core/VolumeManager.h"
@@ -49,6 +50,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/SmallKey.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/LocalCoopSetupInputType.h"
@@ -635,7 +637,7 @@ Hero* DevConsole::ConsoleHero() {
 
 MyUI* DevConsole::UI() {
   Hero* h = ConsoleHero();
-  return h && h->ui ? h->ui.get() : MyUI::GetUI();
+  return UIOf(h);
 }
 
 std::vector<Hero*> DevConsole::EveryHero() {
@@ -1091,7 +1093,7 @@ bool DevConsole::SpawnBossRhinoCat() {
 
 void DevConsole::SkipRoom() {
   for (engine::GameObject* passage :
-       engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
+       engine::GameObject::FindGameObjectsWithTag(tags::kPassageFadeToBlack)) {
     if (passage->name() != "PassageFadeToBlack Right") continue;
     const engine::Vector3 to =
         passage->transform()->position() + engine::Vector3(kSkipRoomPastPassage, 0.0f, 0.0f);

@@ -10,6 +10,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/PlayerPrefsManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/Tags.h"
 #include "game/devtools/FpsCounter.h"
 #include "game/devtools/ThisPlatform.h"
 
@@ -23,14 +24,14 @@ void FpsManager::Awake() {
       engine::PlayerPrefs::GetInt(PrefKeys::ShowFPS.key) == 1) {
     ToggleFpsCounter();
   }
-  const bool android = engine::GameObject::FindWithTag("IS_ANDROID") != nullptr;
+  const bool android = engine::GameObject::FindWithTag(tags::kIsAndroid) != nullptr;
   if (android) engine::QualitySettings::SetVSyncCount(0);
   int target = 0;
   if (engine::PlayerPrefs::HasKey(PrefKeys::TargetFPS.key)) {
     target = engine::PlayerPrefs::GetInt(PrefKeys::TargetFPS.key);
   } else {
     const bool mobile =
-        android || engine::GameObject::FindWithTag("IS_IOS") || ThisPlatform::IsTvOS();
+        android || engine::GameObject::FindWithTag(tags::kIsIos) || ThisPlatform::IsTvOS();
     target = mobile ? PrefKeys::TargetFPSOnMobile : PrefKeys::TargetFPS.defaultValue;
     engine::PlayerPrefs::SetInt(PrefKeys::TargetFPS.key, target);
     PlayerPrefsManager::SavePlayerPrefs();

@@ -15,6 +15,7 @@
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 
 namespace game {
@@ -43,7 +44,7 @@ void VsyncTerminal::ToggleVsync() {
   engine::QualitySettings::SetVSyncCount(on ? 1 : 0);
 
   Hero* listener = hero ? hero.get() : Hero::GetHero();
-  MyUI* ui = listener && listener->ui ? listener->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(listener);
   if (engine::AudioSource* sound = on ? enableSound.get() : disableSound.get()) {
     if (ui && ui->vm) ui->vm->PlaySoundEffect(sound);
   }

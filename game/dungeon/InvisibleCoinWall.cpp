@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/Tags.h"
 #include "game/progression/CoinTriggerHandler.h"
 
 namespace game {
@@ -28,8 +29,8 @@ void InvisibleCoinWall::PushCoin(engine::Collider2D& other) {
   engine::GameObject* body = other.gameObject();
   engine::Transform* parent = body->transform()->parent();
   // A coin's pick-up trigger and a key's trigger sit on a child of the body that moves.
-  if (parent &&
-      (body->GetComponent<CoinTriggerHandler>() || parent->gameObject()->CompareTag("SmallKey"))) {
+  if (parent && (body->GetComponent<CoinTriggerHandler>() ||
+                 parent->gameObject()->CompareTag(tags::kSmallKey))) {
     body = parent->gameObject();
   }
   auto* rigidbody = body->GetComponent<engine::Rigidbody2D>();

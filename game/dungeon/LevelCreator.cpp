@@ -33,6 +33,7 @@
 #include "game/core/PrefabEnabler.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/devtools/VersionChecker.h"
@@ -52,6 +53,7 @@
 #include "game/dungeon/Waypoint.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/NewCanvas.h"
 #include "game/input/MobileButtonArea.h"
@@ -189,7 +191,7 @@ bool KindAllowed(const PrefabEnabler& enabler, MonsterType type) {
 engine::Ref<LevelCreator> LevelCreator::Global;
 
 LevelCreator* LevelCreator::GetLevelCreator() {
-  engine::GameObject* go = engine::GameObject::FindWithTag("LevelCreator");
+  engine::GameObject* go = engine::GameObject::FindWithTag(tags::kLevelCreator);
   return go ? go->GetComponent<LevelCreator>() : nullptr;
 }
 
@@ -228,7 +230,7 @@ void LevelCreator::Awake() {
 }
 
 void LevelCreator::FindOrCreateVersionChecker() {
-  engine::GameObject* go = engine::GameObject::FindWithTag("VersionChecker");
+  engine::GameObject* go = engine::GameObject::FindWithTag(tags::kVersionChecker);
   if (!go && prefabMaster) go = engine::Instantiate(prefabMaster->versionChecker());
   if (!go) {
     engine::LogWarning("WARNING: LevelCreator found no VersionChecker and could not make one");
@@ -256,7 +258,7 @@ void LevelCreator::SetFirstRunPreferences() {
     PlayerPrefs::SetInt(PrefKeys::Version303_Initialised.key,
                         PrefKeys::Version303_Initialised.defaultValue);
     int notches = PrefKeys::DecalLimitNotches.defaultValue;
-    if (engine::GameObject::FindWithTag("IS_AMAZON_FIRE_TV")) {
+    if (engine::GameObject::FindWithTag(tags::kIsAmazonFireTv)) {
       notches = PrefKeys::DecalLimitNotchesOnFireTV;
     } else if (hero && hero->mobileButtonArea) {
       notches = PrefKeys::DecalLimitNotchesWithTouchControls;
@@ -731,8 +733,8 @@ void LevelCreator::RevealRoom() {
   if (ChallengeManager* challenges = ChallengeManager::Get()) {
     challenges->transitioningIntoChallenge = false;
   }
-  engine::GameObject* marker = engine::GameObject::FindWithTag("QUICK_RESTART");
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  engine::GameObject* marker = engine::GameObject::FindWithTag(tags::kQuickRestart);
+  MyUI* ui = UIOf(hero.get());
   if (!marker && ui && ui->bigBlackScreenOverlay)
     ui->bigBlackScreenOverlay->HideOverlay(hero.get());
   state = LevelCreatorState::Idle;
@@ -807,7 +809,7 @@ void LevelCreator::SubmitRoomMilestones() {
   const int reached = static_cast<int>(roomsCreated.size()) + roomsClearedInPreviousGame;
   const float seconds =
       engine::Time::time() - hero->timeSpawned + hero->timeElapsedFromPreviousSavedGame;
-  MyUI* ui = hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   engine::GameObject* receiver = ui ? ui->achievementHelper.get() : nullptr;
   if (hero->CanSubmitAchievements()) {
     for (const Milestone& m : kMilestones) {
@@ -820,11 +822,11 @@ void LevelCreator::SubmitRoomMilestones() {
     return;
   }
   if (reached < kChallengeScoreMinimumRooms ||
-      !engine::GameObject::FindWithTag("CHALLENGE_MODE_IS_ACTIVE")) {
+      !engine::GameObject::FindWithTag(tags::kChallengeModeIsActive)) {
     return;
   }
   ChallengeManager* challenges = ChallengeManager::Get();
-  if (engine::GameObject::FindWithTag("IS_STEAM")) {
+  if (engine::GameObject::FindWithTag(tags::kIsSteam)) {
     if (receiver && challenges) {
       receiver->SendMessage("SubmitScoreToChallengeLeaderboard",
                             std::vector<int>{challenges->currentChallenge.steamLeaderboardIndex,
@@ -841,15 +843,15 @@ void LevelCreator::SubmitRoomMilestones() {
 }
 
 void LevelCreator::RestartQuickly(engine::GameObject* marker) {
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   if (ui && ui->punisher) ui->punisher->UpdateConversation();
-  if (engine::GameObject* key = engine::GameObject::FindWithTag("SmallKey")) {
+  if (engine::GameObject* key = engine::GameObject::FindWithTag(tags::kSmallKey)) {
     engine::Object::Destroy(key);
   }
   // The second locked block the search finds is the town's door; it opens as a key opens it.
   constexpr size_t kTownDoorIndex = 1;
   const std::vector<engine::GameObject*> blocks =
-      engine::GameObject::FindGameObjectsWithTag("LockedBlock");
+      engine::GameObject::FindGameObjectsWithTag(tags::kLockedBlock);
   if (blocks.size() > kTownDoorIndex) {
     if (auto* trigger = blocks[kTownDoorIndex]->GetComponentInChildren<LockedBlockTrigger>(true)) {
       if (auto* box = trigger->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
@@ -869,13 +871,13 @@ void LevelCreator::RestartQuickly(engine::GameObject* marker) {
     h->health = h->maxHealth;
   }
   if (kittens > 0) {
-    engine::GameObject* tagged = engine::GameObject::FindWithTag("PixelKittenBasket");
+    engine::GameObject* tagged = engine::GameObject::FindWithTag(tags::kPixelKittenBasket);
     if (auto* basket = tagged ? tagged->GetComponent<PixelKittenBasket>() : nullptr) {
       basket->DestroyKittensFromResumingGame(kittens);
     }
   }
   for (engine::GameObject* exit :
-       engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
+       engine::GameObject::FindGameObjectsWithTag(tags::kPassageFadeToBlack)) {
     if (exit->name() != "PassageFadeToBlack Right") continue;
     const engine::Vector3 spot = exit->transform()->position() + engine::Vector3(1.5f, 0.0f, 0.0f);
     for (Hero* h : Heroes()) h->transform()->SetPosition(spot);

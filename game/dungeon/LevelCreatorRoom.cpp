@@ -14,6 +14,7 @@
 #include "game/core/Decal.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/CellSet.h"
@@ -254,7 +255,7 @@ void LevelCreatorRoom::RepositionActiveSouls() {
   const Hero* hero = FirstHero();
   if (!hero || !hero->soulPassagePoint) return;
   const engine::Vector3 point = hero->soulPassagePoint->transform()->position();
-  for (engine::GameObject* soul : engine::GameObject::FindGameObjectsWithTag("Soul")) {
+  for (engine::GameObject* soul : engine::GameObject::FindGameObjectsWithTag(tags::kSoul)) {
     if (soul->GetComponent<Soul>()) soul->transform()->SetPosition(point);
   }
 }

@@ -1,6 +1,7 @@
 #include "game/dungeon/PassageFadeToBlack.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Vector2.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Resources.h"
@@ -17,6 +19,7 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/IntermissionText.h"
 #include "game/dungeon/LevelCreator.h"
@@ -35,7 +38,7 @@ constexpr float kFadeThenCreate = BigBlackScreenOverlay::duration + LevelCreator
 
 Hero* HeroOf(const engine::Collider2D& collider) {
   engine::GameObject* go = collider.gameObject();
-  if (!go->CompareTag("Hero")) return nullptr;
+  if (!go->CompareTag(tags::kHero)) return nullptr;
   if (Hero* hero = go->GetComponent<Hero>()) return hero;
   return go->GetComponentInParent<Hero>();
 }
@@ -120,7 +123,7 @@ void PassageFadeToBlack::ProcessTrigger(engine::Collider2D& other) {
   }
 
   levelCreator->state = LevelCreatorState::CreatingLevel;
-  if (engine::GameObject* marker = engine::GameObject::FindWithTag("QUICK_RESTART")) {
+  if (engine::GameObject* marker = engine::GameObject::FindWithTag(tags::kQuickRestart)) {
     engine::Object::Destroy(marker);
   } else if (hero->ui && hero->ui->bigBlackScreenOverlay) {
     hero->ui->bigBlackScreenOverlay->ShowOverlay();
@@ -170,9 +173,24 @@ bool PassageFadeToBlack::WholePartyIsInside(const engine::GameObject& enteringHe
   for (const engine::Ref<Hero>& each : AllHeroes()) {
     if (!each || each->gameObject() == &enteringHero) continue;
     const auto* body = each->GetComponent<engine::BoxCollider2D>();
-    if (!body || !body->bounds().Intersects(area)) return false;
+    if (!body) return false;
+    if (!body->bounds().Intersects(area) && !IsPastTheTrigger(*each->gameObject())) return false;
   }
   return true;
+}
+
+// A party walks on through the trigger to the corridor's dead end, so the heroes in front have
+// left the trigger by the time the last one walks in; they still stand in the exit.
+bool PassageFadeToBlack::IsPastTheTrigger(const engine::GameObject& hero) const {
+  const auto* exit = GetComponent<engine::BoxCollider2D>();
+  if (!exit) return false;
+  // The trigger's local up points out of the room; its size is across by along.
+  const engine::Vector3 at = transform()->InverseTransformPoint(hero.transform()->position());
+  const engine::Vector2 size = exit->size();
+  const engine::Vector2 centre = exit->offset();
+  const float along = at.y - centre.y;
+  return std::abs(at.x - centre.x) <= 0.5f * size.x && along >= 0.0f &&
+         along <= (0.5f + kCorridorCellsPastTheTrigger) * size.y;
 }
 
 engine::GameObject* PassageFadeToBlack::MakeNextRoom(LevelCreator& levelCreator) const {

@@ -24,6 +24,8 @@ class PassageFadeToBlack : public engine::Behaviour {
   // much it holds back the build.
   static constexpr float kIntermissionShowDelay = 0.1f;
   static constexpr float kIntermissionBuildDelay = 2.6f;
+  // The corridor runs on this many trigger lengths beyond the trigger, out of the room.
+  static constexpr float kCorridorCellsPastTheTrigger = 1.0f;
 
   // Shown in the passage when the room behind it has been emptied.
   engine::Ref<engine::GameObject> lockedBlockCantGoBack;
@@ -45,6 +47,8 @@ class PassageFadeToBlack : public engine::Behaviour {
 
  private:
   bool WholePartyIsInside(const engine::GameObject& enteringHero) const;
+  // Between the trigger and the corridor's far end, out of the room.
+  bool IsPastTheTrigger(const engine::GameObject& hero) const;
   // The copy of the template of the room behind the passage, parented under the sequencer;
   // none when no template is known for its kind.
   engine::GameObject* MakeNextRoom(LevelCreator& levelCreator) const;

@@ -19,6 +19,7 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/TrapHit.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/CombatLog.h"
@@ -140,7 +141,7 @@ void Pinwheel::ProcessTriggerCollision(engine::Collider2D& other) {
   const engine::Vector3 here = transform()->position();
   const engine::Vector3 p = Midpoint(here, go->transform()->position());
 
-  if (go->CompareTag("Hero")) {
+  if (go->CompareTag(tags::kHero)) {
     Hero* h = go->GetComponent<Hero>();
     if (!h) return;
     hero = h;
@@ -173,7 +174,7 @@ void Pinwheel::ProcessTriggerCollision(engine::Collider2D& other) {
     return;
   }
 
-  if (go->CompareTag("Monster")) {
+  if (go->CompareTag(tags::kMonster)) {
     Monster* monster = go->GetComponent<Monster>();
     if (!monster || !CoolDownIsOver(monster->timeLastHitByPinwheel)) return;
     monster->timeLastHitByPinwheel = engine::Time::time();
@@ -198,7 +199,7 @@ void Pinwheel::ProcessTriggerCollision(engine::Collider2D& other) {
     return;
   }
 
-  if (go->CompareTag("BaseballGrenade")) {
+  if (go->CompareTag(tags::kBaseballGrenade)) {
     if (CombatLog* log = TrapHit::LogOf(hero.get())) {
       const std::string grenade = std::string("<color=") + BaseballGrenade::fontColor + ">" +
                                   LanguageManager::GetString("Weapon_Grenade") + "</color>";
@@ -214,7 +215,7 @@ void Pinwheel::ProcessTriggerCollision(engine::Collider2D& other) {
     return;
   }
 
-  if (go->CompareTag("RocketLauncherRocket")) {
+  if (go->CompareTag(tags::kRocketLauncherRocket)) {
     auto* rocket = go->GetComponent<RocketLauncherRocket>();
     if (CombatLog* log = TrapHit::LogOf(hero.get())) {
       const std::string launcher = std::string("<color=") + RocketLauncher::fontColor + ">" +

@@ -16,6 +16,7 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/PoisonCloudColliderResizer.h"
 #include "game/dungeon/PoisonCloudVolumeAdjuster.h"
 #include "game/dungeon/PoisonTrap.h"
@@ -65,7 +66,7 @@ void PoisonCloud::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void PoisonCloud::ProcessCollision(engine::Collider2D& other) {
   engine::GameObject* go = other.gameObject();
-  if (go->CompareTag("Hero")) {
+  if (go->CompareTag(tags::kHero)) {
     Hero* h = go->GetComponent<Hero>();
     if (h && h->CanTakeDamage()) {
       const engine::Vector3 at = transform()->position();
@@ -90,7 +91,7 @@ void PoisonCloud::ProcessCollision(engine::Collider2D& other) {
     DisableEmission();
     return;
   }
-  if (go->CompareTag("Block") || go->CompareTag("Spikes")) DisableEmission();
+  if (go->CompareTag(tags::kBlock) || go->CompareTag(tags::kSpikes)) DisableEmission();
 }
 
 void PoisonCloud::DisableEmission() {

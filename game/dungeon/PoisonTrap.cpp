@@ -16,6 +16,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabEnabler.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/PoisonCloud.h"
 #include "game/dungeon/PoisonTrapEye.h"
@@ -62,7 +63,7 @@ Hero* PoisonTrap::HeroOnTheLine() const {
   if (!mouth || !endLine) return nullptr;
   const engine::RaycastHit2D hit = engine::Physics2D::Linecast(
       Flat(mouth->transform()->position()), Flat(endLine->transform()->position()), kWatchedLayers);
-  if (!hit || !hit.collider->gameObject()->CompareTag("Hero")) return nullptr;
+  if (!hit || !hit.collider->gameObject()->CompareTag(tags::kHero)) return nullptr;
   Hero* h = hit.collider->gameObject()->GetComponent<Hero>();
   if (!h || h->isStealthed) return nullptr;
   const engine::Vector3 here = transform()->position();

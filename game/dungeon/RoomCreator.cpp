@@ -32,6 +32,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/core/TimeScaleHelper.h"
 #include "game/devtools/DevConsole.h"
@@ -518,51 +519,51 @@ void RoomCreator::PlaceRequiredObject(engine::GameObject* prefab,
   }
 
   // Tags that do not stand on the drawn cell.
-  if (tag == "Pinwheel") {
+  if (tag == tags::kPinwheel) {
     engine::GameObject* copy = engine::Instantiate(prefab, prefab->transform()->position(),
                                                    prefab->transform()->rotation());
     pinwheel = copy->GetComponent<Pinwheel>();
     lc->InitialisePinwheel(pinwheel.get());
     return;
   }
-  if (tag == "Passage") {
+  if (tag == tags::kPassage) {
     PlacePassage(prefab, rightPassageRows);
     return;
   }
-  if (tag == "MerchantJailPlaceholder") {
+  if (tag == tags::kMerchantJailPlaceholder) {
     PlaceJailedMerchant(rightPassageRows);
     return;
   }
-  if (tag == "TreasureShopPlaceholder") {
+  if (tag == tags::kTreasureShopPlaceholder) {
     spawnableVector = lc->GetRightMostSpawnableVector();
     spawnZaeries = false;
     return;
   }
-  if (tag == "VialsArea") {
+  if (tag == tags::kVialsArea) {
     PlaceHomeTown();
     return;
   }
-  if (tag == "HydraLair") {
+  if (tag == tags::kHydraLair) {
     PlaceHydraLair();
     return;
   }
-  if (tag == "DidorLair") {
+  if (tag == tags::kDidorLair) {
     PlaceDidorLair();
     return;
   }
-  if (tag == "ElevatorShaft") {
+  if (tag == tags::kElevatorShaft) {
     PlaceElevatorShaft();
     return;
   }
-  if (tag == "KidnappingScene") {
+  if (tag == tags::kKidnappingScene) {
     PlaceKidnappingScene();
     return;
   }
-  if (tag == "KidnappingBossRoom") {
+  if (tag == tags::kKidnappingBossRoom) {
     PlaceKidnappingBossRoom();
     return;
   }
-  if (tag == "FinaleRoom") {
+  if (tag == tags::kFinaleRoom) {
     PlaceFinaleRoom();
     return;
   }
@@ -572,22 +573,23 @@ void RoomCreator::PlaceRequiredObject(engine::GameObject* prefab,
   const Vector3 atCell = CellPosition(spawnableVector);
   const Vector3 onCell = atCell - Vector3(0.0f, kStandOnCellOffset, 0.0f);
 
-  if (tag == "Shrine") {
+  if (tag == tags::kShrine) {
     engine::GameObject* copy = PlaceCopy(prefab, onCell);
     RemoveStandingCell(spawnableVector);
     if (Shrine* shrine = copy->GetComponent<Shrine>()) shrine->InitWithRandomStone();
-  } else if (tag == "TreasureChest") {
+  } else if (tag == tags::kTreasureChest) {
     PlaceTreasureChest(prefab);
-  } else if (tag == "FlagBanner" || tag == "NPC" || tag == "Door" || tag == "Waypoint") {
+  } else if (tag == tags::kFlagBanner || tag == tags::kNPC || tag == tags::kDoor ||
+             tag == tags::kWaypoint) {
     PlaceStoryObject(prefab, atCell);
-  } else if (tag == "SmallKey") {
+  } else if (tag == tags::kSmallKey) {
     engine::GameObject* copy = PlaceCopy(prefab, atCell + Vector3(0.0f, -kSmallKeyDrop, 0.0f));
     smallKey = copy;
     if (auto* body = copy->GetComponent<engine::Rigidbody2D>()) body->SetFreezeRotation(true);
     SetZRotation(copy, 0.0f);
     if (auto* audio = copy->GetComponent<engine::AudioSource>()) audio->SetVolume(0.0f);
     RemoveStandingCell(spawnableVector);
-  } else if (tag == "LevelUpStatue") {
+  } else if (tag == tags::kLevelUpStatue) {
     bool someoneCanLevel = false;
     if (hero && hero->ui && hero->ui->gameInfo) {
       for (const engine::Ref<Hero>& h : hero->ui->gameInfo->heroes) {
@@ -608,11 +610,11 @@ void RoomCreator::PlaceRequiredObject(engine::GameObject* prefab,
 
 void RoomCreator::PlaceStoryObject(engine::GameObject* prefab, Vector3 atCell) {
   const std::string& tag = prefab->tag();
-  if (tag == "FlagBanner") {
+  if (tag == tags::kFlagBanner) {
     flag = PlaceCopy(prefab, atCell);
     if (FlagBanner* banner = flag->GetComponent<FlagBanner>()) banner->Init(hero.get());
     RemoveStandingCell(spawnableVector);
-  } else if (tag == "NPC") {
+  } else if (tag == tags::kNPC) {
     npc = PlaceCopy(prefab, atCell);
     NegateXScale(npc->transform());
     RemoveStandingCell(spawnableVector);
@@ -635,12 +637,12 @@ void RoomCreator::PlaceStoryObject(engine::GameObject* prefab, Vector3 atCell) {
         engine::Object::Destroy(npc.get());
       }
     }
-  } else if (tag == "Door") {
+  } else if (tag == tags::kDoor) {
     engine::GameObject* copy = PlaceCopy(prefab, atCell);
     doorComponent = copy->GetComponent<Door>();
     copy->transform()->Translate(Vector3(0.0f, -kDoorDrop, 0.0f));
     RemoveStandingCell(spawnableVector);
-  } else if (tag == "Waypoint") {
+  } else if (tag == tags::kWaypoint) {
     // The first room after the town of a fresh run gets no pad: the town's own pad is enough.
     if (lc->roomsCreated.size() == 1 && lc->roomsClearedInPreviousGame == 0) return;
     engine::GameObject* copy = PlaceCopy(prefab, atCell);
@@ -943,7 +945,7 @@ void RoomCreator::PlaceHomeTown() {
   }
   PlaceTownPeople(a);
   // The punisher makes room for the terminal beside him.
-  const float punisherX = engine::GameObject::FindWithTag("IS_DESKTOP") ? 1.0f : 0.0f;
+  const float punisherX = engine::GameObject::FindWithTag(tags::kIsDesktop) ? 1.0f : 0.0f;
   if (engine::GameObject* punisherPrefab = prefabs ? prefabs->punisher() : nullptr) {
     engine::GameObject* copy =
         PlaceCopy(punisherPrefab, CellPosition(a + Vector2(punisherX, -1.5f)));
@@ -997,19 +999,19 @@ void RoomCreator::PlaceTownPeople(Vector2 a) {
     scale.x = 1.0f;
     copy->transform()->SetLocalScale(scale);
   }
-  if (engine::GameObject::FindWithTag("IS_DESKTOP")) {
+  if (engine::GameObject::FindWithTag(tags::kIsDesktop)) {
     if (engine::GameObject* terminal = prefabs->vsyncTerminal()) {
       PlaceCopy(terminal, CellPosition(a + Vector2(0, -1)));
     }
   }
-  if (engine::GameObject::FindWithTag("SHOW_VUVOZIZED") &&
-      !engine::GameObject::FindWithTag("IS_STEAM")) {
+  if (engine::GameObject::FindWithTag(tags::kShowVuvozized) &&
+      !engine::GameObject::FindWithTag(tags::kIsSteam)) {
     if (engine::GameObject* vuvozized = prefabs->vuvozized()) {
       PlaceCopy(vuvozized, CellPosition(a + Vector2(-1, -1)));
     }
   }
   if (CurrentChallengeType() != ChallengeType::ShieldChallenge) {
-    if (engine::GameObject* catPrefab = prefabs->mrBigguns()) {
+    if (engine::GameObject* catPrefab = prefabs->rhinoCat()) {
       engine::GameObject* copy = PlaceCopy(catPrefab, CellPosition(a + Vector2(-2, -1)));
       mrBigguns = copy;
       NegateXScale(copy->transform());
@@ -1636,7 +1638,7 @@ bool RoomCreator::SpawnMonsters() {
     monster = lc->GetRandomMonsterPrefab();
     engine::GameObject* prefab = monster.get();
     if (!prefab) break;
-    if (prefab->CompareTag("Pinwheel")) {
+    if (prefab->CompareTag(tags::kPinwheel)) {
       Charge(prefab);
       engine::GameObject* copy = engine::Instantiate(prefab, prefab->transform()->position(),
                                                      prefab->transform()->rotation());
@@ -1766,7 +1768,7 @@ void RoomCreator::PlaceWallTraps(Vector2 w) {
     if (!prefab) continue;
 
     const Vector3 base = CellPosition(w);
-    if (prefab->CompareTag("Spikes")) {
+    if (prefab->CompareTag(tags::kSpikes)) {
       engine::GameObject* trap = PlaceCopy(
           prefab, base + Vector3(rule.dir.x * kSpikeOffset, rule.dir.y * kSpikeOffset, 0.0f));
       Spikes* spikes = trap->GetComponent<Spikes>();
@@ -1786,7 +1788,7 @@ void RoomCreator::PlaceWallTraps(Vector2 w) {
           break;
       }
       if (spikes) spikes->damage = spikeDamage;
-    } else if (prefab->CompareTag("PoisonTrap")) {
+    } else if (prefab->CompareTag(tags::kPoisonTrap)) {
       if (rule.face == Face::Bottom && ContainsInt(poisonlessCols, Column(w))) continue;
       if (rule.face != Face::Bottom && (IsExitRow(Row(w)) || ContainsInt(poisonlessRows, Row(w)))) {
         continue;

@@ -17,6 +17,7 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/SmallKeyPickupSparkles.h"
@@ -74,7 +75,7 @@ void SmallKey::OnTriggerStay2D(engine::Collider2D& other) {
 void SmallKey::ProcessTrigger(engine::Collider2D& other) {
   if (hasBeenPickedUp) return;
   engine::GameObject* go = other.gameObject();
-  if (!go->CompareTag("Hero")) return;
+  if (!go->CompareTag(tags::kHero)) return;
   Hero* picker = go->GetComponent<Hero>();
   if (!picker || !picker->isAlive) return;
   // Marked first: the destruction waits for the end of the frame, and a second contact in the

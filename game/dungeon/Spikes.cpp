@@ -17,6 +17,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabEnabler.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/TrapHit.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
@@ -66,7 +67,7 @@ void Spikes::ApplyDamage(engine::Collider2D& other, engine::Vector3 contactPoint
   const float now = engine::Time::time();
   const float coolDown = attackSpeed * kCoolDown;
 
-  if (go->CompareTag("Hero")) {
+  if (go->CompareTag(tags::kHero)) {
     Hero* h = go->GetComponent<Hero>();
     if (!h) return;
     hero = h;
@@ -89,7 +90,7 @@ void Spikes::ApplyDamage(engine::Collider2D& other, engine::Vector3 contactPoint
     return;
   }
 
-  if (!go->CompareTag("Monster")) return;
+  if (!go->CompareTag(tags::kMonster)) return;
   Monster* monster = go->GetComponent<Monster>();
   if (!monster || now < monster->timeLastHitBySpikes + coolDown) return;
   // Spikes only hurt what the players can see; a feeler's tongue reaches far, so the spikes

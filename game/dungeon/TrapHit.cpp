@@ -7,18 +7,10 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 
 namespace game::TrapHit {
-namespace {
-
-MyUI* UIOf(const Hero* hero) {
-  if (hero && hero->ui) return hero->ui.get();
-  return MyUI::GetUI();
-}
-
-}  // namespace
-
 CombatLog* LogOf(const Hero* hero) {
   MyUI* ui = UIOf(hero);
   return ui ? ui->combatLog.get() : nullptr;

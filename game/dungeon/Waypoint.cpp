@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/WaypointManager.h"
@@ -40,7 +41,7 @@ void Waypoint::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 void Waypoint::ProcessTrigger(engine::Collider2D& other) {
-  if (!other.gameObject()->CompareTag("Hero") || !waypointManager) return;
+  if (!other.gameObject()->CompareTag(tags::kHero) || !waypointManager) return;
   if (waypointManager->waypointA == this || waypointManager->waypointB == this) return;
   waypointManager->waypointB = this;
   waypointManager->roomB = levelCreator ? levelCreator->CurrentRoom() : nullptr;

@@ -16,6 +16,7 @@
 #include "engine/render/UIImage.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/HighScoresGUI.h"
 #include "game/progression/SoulGroup.h"
@@ -29,7 +30,7 @@ void BigBlackScreenOverlay::ShowOverlay() {
 }
 
 void BigBlackScreenOverlay::HideOverlay(Hero* newHero) {
-  if (engine::GameObject::FindWithTag("QUICK_RESTART")) {
+  if (engine::GameObject::FindWithTag(tags::kQuickRestart)) {
     engine::Log("Not hiding black overlay because we just initiated a quick restart");
     return;
   }

@@ -11,6 +11,7 @@
 #include "game/core/ParticleManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/Tags.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/HeroBloodRadiusOverlay.h"
 #include "game/hud/HeroCollectablesInstructions.h"
@@ -59,7 +60,7 @@ void EmitAtHud(engine::ParticleSystem* sparkles, const engine::Camera* camera, f
 }  // namespace
 
 MyUI* MyUI::GetUI() {
-  engine::GameObject* go = engine::GameObject::FindWithTag("UI");
+  engine::GameObject* go = engine::GameObject::FindWithTag(tags::kUI);
   return go ? go->GetComponent<MyUI>() : nullptr;
 }
 
@@ -116,7 +117,7 @@ void MyUI::EmitBloodSplashAtPosition(const engine::Vector3& position) {
 
 void MyUI::EmitMaxHealthIncreasedSparkles() {
   if (!heroHealthText) return;
-  engine::GameObject* cameraObject = engine::GameObject::FindWithTag("AboveTheGUICamera");
+  engine::GameObject* cameraObject = engine::GameObject::FindWithTag(tags::kAboveTheGUICamera);
   EmitAtHud(maxHealthIncreasedSparkles.get(),
             cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr,
             RightEdge(ChildComponent<engine::ScreenTexture>(*heroHealthText, "HEART")),
@@ -152,8 +153,8 @@ void MyUI::Awake() {
   if (poolManager) poolManager->hero = hero;
 
   steamManager = nullptr;
-  if (engine::GameObject::FindWithTag("IS_STEAM")) {
-    steamManager = engine::GameObject::FindWithTag("SteamManager");
+  if (engine::GameObject::FindWithTag(tags::kIsSteam)) {
+    steamManager = engine::GameObject::FindWithTag(tags::kSteamManager);
     Invoke("CheckIfConnectedToSteam", kSteamCheckDelay);
   }
   if (steamManager && !steamManager->activeSelf()) {
@@ -163,7 +164,7 @@ void MyUI::Awake() {
 }
 
 void MyUI::CheckIfConnectedToSteam() {
-  if (!engine::GameObject::FindWithTag("SteamManager") && warningNotConnectedToSteam) {
+  if (!engine::GameObject::FindWithTag(tags::kSteamManager) && warningNotConnectedToSteam) {
     warningNotConnectedToSteam->SetActive(true);
   }
 }

@@ -12,6 +12,7 @@
 #include "engine/render/ScreenElement.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
+#include "game/core/Tags.h"
 
 namespace game {
 namespace {
@@ -86,7 +87,7 @@ void Tooltip::Create() {
 
 void Tooltip::UpdateTooltipText(const std::string& newTitle, const std::string& sentences,
                                 engine::GameObject* newParent) {
-  engine::GameObject* go = engine::GameObject::FindWithTag("Tooltip");
+  engine::GameObject* go = engine::GameObject::FindWithTag(tags::kTooltip);
   auto* tooltip = go ? go->GetComponent<Tooltip>() : nullptr;
   if (!tooltip) return;
   if (tooltip->title) tooltip->title->SetText(newTitle);

@@ -21,6 +21,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/StringReplace.h"
 #include "game/core/TimeScaleHelper.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"
@@ -172,7 +173,7 @@ void EditControls::ShowControls(Hero* newHero) {
                              ReplaceAll(T("EditControls_ToUnassignAnActionPressKey"), "%KEY_2%",
                                         name(newHero->input.interact)));
   }
-  MyUI* ui = newHero && newHero->ui ? newHero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(newHero);
   if (ui && ui->prefabMaster) ui->prefabMaster->SetEnabled(false);
   TimeScaleHelper::SetTimeScale(0.0f);
   keybindIndex = 0;
@@ -306,7 +307,7 @@ void EditControls::Close() {
   HeroInput::SaveInputToFile(hero.get());
   if (GameInfo* record = GameInfo::global.get()) record->ResetInputForThisFrame();
   TimeScaleHelper::SetTimeScale(1.0f);
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   if (ui && ui->prefabMaster) ui->prefabMaster->SetEnabled(true);
   if (ui && ui->editControlsCloseSound) ui->editControlsCloseSound->Play();
   if (ui) ui->ShowCornerGUIs();

@@ -22,6 +22,7 @@
 #include "game/core/GameMode.h"
 #include "game/core/Hero.h"
 #include "game/core/SaveLoad.h"
+#include "game/core/Tags.h"
 #include "game/core/Tutorial.h"
 #include "game/hud/MyUI.h"
 #include "game/input/MobileButtonArea.h"
@@ -36,7 +37,7 @@ using engine::InputControlType;
 constexpr int kLeftMouseButton = 0;
 constexpr int kRightMouseButton = 1;
 constexpr int kMiddleMouseButton = 2;
-constexpr const char* kFireTvMarker = "IS_AMAZON_FIRE_TV";
+constexpr const char* kFireTvMarker = tags::kIsAmazonFireTv;
 
 enum class Phase { Down, Held, Up };
 

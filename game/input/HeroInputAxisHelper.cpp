@@ -10,7 +10,9 @@
 #include "engine/input/InputManager.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/devtools/ThisPlatform.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/AutomaticDeviceSelectionManager.h"
 #include "game/input/LocalCoopSetupInputType.h"
@@ -39,7 +41,7 @@ void HeroInputAxisHelper::Update() {
   AssignSinglePlayerDevice(*h);
   engine::InputDevice* device = h->inputDevice.get();
   if (!device) return;
-  const bool ios = Marker("IS_IOS");
+  const bool ios = Marker(tags::kIsIos);
   SetStickThresholds(*device, ios ? kIosStickThreshold : kStickThreshold);
   if (ios || ThisPlatform::IsTvOS()) {
     SetThreshold(*device, InputControlType::LeftTrigger, kTvTriggerThreshold);
@@ -56,7 +58,7 @@ void HeroInputAxisHelper::SetStickThresholds(engine::InputDevice& device, float 
 }
 
 void HeroInputAxisHelper::AssignSinglePlayerDevice(Hero& h) {
-  const MyUI* ui = h.ui ? h.ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(h);
   GameInfo* record = ui ? ui->gameInfo.get() : nullptr;
   if (!record || record->heroes.size() != 1 || record->playerInputTypes.empty()) return;
 
@@ -65,7 +67,7 @@ void HeroInputAxisHelper::AssignSinglePlayerDevice(Hero& h) {
 
   Type& type = record->playerInputTypes[0];
   const bool automatic = AutomaticDeviceSelectionManager::SettingValue() == kSettingOn;
-  if (isXboxOne || Marker("IS_AMAZON_FIRE_TV")) {
+  if (isXboxOne || Marker(tags::kIsAmazonFireTv)) {
     type = Type::Xbox;
     return;
   }

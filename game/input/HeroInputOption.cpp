@@ -7,6 +7,7 @@
 #include "engine/input/KeyCode.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Tags.h"
 
 namespace game {
 namespace {
@@ -63,7 +64,9 @@ std::string HeroInputOption::GetDisplayName(const Hero* hero) const {
       hero ? hero->GetPlayerInputType() : LocalCoopSetupInputType::Keyboard;
   std::string name;
   if (type == LocalCoopSetupInputType::Keyboard) {
-    name = engine::KeyCode::Name(keyboardKeyCode);
+    // Confirm reads the line-feed code, which Return raises; players know the key as Return.
+    const bool confirmCode = keyboardKeyCode == engine::KeyCode::LineFeed;
+    name = engine::KeyCode::Name(confirmCode ? engine::KeyCode::Return : keyboardKeyCode);
   } else {
     name = gamepadButtonString.size() > 2 ? gamepadButtonString.substr(kPlayerPrefixLength)
                                           : gamepadButtonString;
@@ -72,7 +75,7 @@ std::string HeroInputOption::GetDisplayName(const Hero* hero) const {
     if (word.name != name) continue;
     const bool xbox =
         type == LocalCoopSetupInputType::Xbox &&
-        !(word.fireTvShowsOther && engine::GameObject::FindWithTag("IS_AMAZON_FIRE_TV"));
+        !(word.fireTvShowsOther && engine::GameObject::FindWithTag(tags::kIsAmazonFireTv));
     return xbox ? Word(word.xboxLetter, word.xboxStringID)
                 : Word(word.otherLetter, word.otherStringID);
   }

@@ -14,6 +14,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/StringReplace.h"
 #include "game/core/TimeScaleHelper.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInputAxisHelper.h"
 #include "game/input/LocalCoopSetupInputType.h"
@@ -25,7 +26,7 @@ namespace {
 using Type = LocalCoopSetupInputType;
 
 GameInfo* SceneRecord(const Hero& hero) {
-  const MyUI* ui = hero.ui ? hero.ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(hero);
   return ui && ui->gameInfo ? ui->gameInfo.get() : GameInfo::global.get();
 }
 

@@ -24,6 +24,7 @@
 #include "game/core/PlayerPrefsManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/input/LocalCoopSetupCameraShaker.h"
 #include "game/input/LocalCoopSetupJoystickKeycodes.h"
 #include "game/input/OnscreenKeyboard.h"
@@ -35,7 +36,7 @@ using engine::InputControlType;
 namespace Key = engine::KeyCode;
 
 constexpr const char* kGameScene = "Dungeon-Day14";
-constexpr const char* kKeyboardCoopTag = "KEYBOARD_COOP";
+constexpr const char* kKeyboardCoopTag = tags::kKeyboardCoop;
 
 // Heights of the directive and the name box, as fractions of the screen (chosen): raised while
 // the on-screen keyboard takes the lower half.

@@ -21,6 +21,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/Tutorial.h"
 #include "game/core/VolumeManager.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/MobileButtonPositionEditor.h"
@@ -91,10 +92,6 @@ void SetAlpha(engine::UIImage* image, float alpha) {
   engine::Color c = image->color();
   c.a = alpha;
   image->SetColor(c);
-}
-
-MassiveGui* Menu(const Hero* hero) {
-  return hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
 }
 
 WeaponWheel* Wheel(const Hero* hero) {
@@ -259,7 +256,7 @@ void MobileButtonArea::Update() {
   ClearFlags();
   shield = shieldOn;
 
-  MassiveGui* menu = Menu(hero.get());
+  MassiveGui* menu = MenuOf(hero.get());
   const bool menuShown = menu && menu->IsVisible();
   const bool menuSliding = menu && (menu->slidingUp || menu->slidingDown);
   if (menuShown && !Shown(trianglePanel.get()) && !menuSliding) {
@@ -332,7 +329,7 @@ void MobileButtonArea::ClassifyMenuTouch(engine::Vector2 at, bool began, bool he
     Fire(escape, escapeDown, began, held);
     return;
   }
-  MassiveGui* menu = Menu(hero.get());
+  MassiveGui* menu = MenuOf(hero.get());
   MassiveGuiCategory* category = menu ? menu->currentCategory.get() : nullptr;
   if (category) {
     for (const engine::Ref<MassiveGuiPanelItem>& row : category->items) {
@@ -504,7 +501,7 @@ void MobileButtonArea::UpdateMenuButtons(bool menuShown, bool menuStill) {
     Show(massiveGuiButtonsContainer.get(), false);
     return;
   }
-  MassiveGui* menu = Menu(hero.get());
+  MassiveGui* menu = MenuOf(hero.get());
   MassiveGuiCategory* category = menu ? menu->currentCategory.get() : nullptr;
   const MassiveGuiPanelItem* row = category ? category->selectedItem.get() : nullptr;
   if (!row) return;
@@ -541,7 +538,7 @@ void MobileButtonArea::LateUpdate() {
       ui->interactionText) {
     Show(interactImage->gameObject(), ui->interactionText->gameObject()->activeSelf());
   }
-  MassiveGui* menu = Menu(h);
+  MassiveGui* menu = MenuOf(h);
   const bool menuShown = menu && menu->IsVisible();
   // The arrows stand just left of the menu's window, wherever the window is.
   const bool menuStill = menuShown && !menu->slidingUp && !menu->slidingDown;

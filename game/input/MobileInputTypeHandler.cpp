@@ -10,6 +10,8 @@
 #include "engine/input/KeyCode.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/ControllerWasConnectedThisFrame.h"
 #include "game/input/EditControls.h"
@@ -28,7 +30,7 @@ bool Marker(const char* tag) {
 }
 
 bool OnATouchDevice() {
-  return Marker("IS_IOS") || (Marker("IS_ANDROID") && !Marker("IS_AMAZON_FIRE_TV"));
+  return Marker(tags::kIsIos) || (Marker(tags::kIsAndroid) && !Marker(tags::kIsAmazonFireTv));
 }
 
 GameInfo* Record(const Hero* hero) {
@@ -102,7 +104,7 @@ void MobileInputTypeHandler::ActivateTouchScreen() {
     if (mobilePauseIcon) mobilePauseIcon->SetActive(true);
     Attach();
     // The menu was built for keys and pads; it gains its touch rows the first time.
-    if (MassiveGui* menu = h->ui ? h->ui->massiveGui.get() : nullptr) menu->CreateTouchRows();
+    if (MassiveGui* menu = MenuOf(h)) menu->CreateTouchRows();
   }
   // A touch closes the controls screen, which has no touch buttons of its own.
   EditControls* controls = h->ui ? h->ui->editControls.get() : nullptr;
@@ -120,7 +122,7 @@ void MobileInputTypeHandler::LeaveTouch() {
     area->shieldUp = false;
   }
   Detach();
-  MassiveGui* menu = h && h->ui ? h->ui->massiveGui.get() : nullptr;
+  MassiveGui* menu = MenuOf(h);
   if (menu && !menu->editControlsItemHasBeenCreatedForMobile) {
     menu->editControlsItemHasBeenCreatedForMobile = true;
     menu->CreatePanelItemForEditControls();

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/Tags.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ class MobileInputTypeHandler : public engine::Behaviour {
   ENGINE_COMPONENT(MobileInputTypeHandler)
 
  public:
-  static constexpr const char* kTag = "MobileInputTypeHandler";
+  static constexpr const char* kTag = tags::kMobileInputTypeHandler;
 
   engine::Ref<Hero> hero;
   engine::Ref<MobileButtonArea> originalMobileButtonArea;

@@ -10,12 +10,13 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/PlayerPrefsManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/Tags.h"
 #include "game/input/ScreenSizeInfo.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kFireTvMarker = "IS_AMAZON_FIRE_TV";
+constexpr const char* kFireTvMarker = tags::kIsAmazonFireTv;
 constexpr int kSteps = 9;
 constexpr float kStep = 0.1f;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "game/core/Tags.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ class ScreenSizeInfo : public engine::Behaviour {
   ENGINE_COMPONENT(ScreenSizeInfo)
 
  public:
-  static constexpr const char* kTag = "ScreenSizeInfo";
+  static constexpr const char* kTag = tags::kScreenSizeInfo;
 
   static int32_t mobileScreenMaxWidth;
   static int32_t mobileScreenMaxHeight;

@@ -14,6 +14,7 @@
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/input/HeroInput.h"
@@ -108,7 +109,7 @@ void Axe::Swing() {
                          : -engine::Random::Range(kKnockBackXMin, kKnockBackXMax);
       std::optional<std::string> spikeLine;
       const std::string& tag = other->tag();
-      if (tag == "Monster") {
+      if (tag == tags::kMonster) {
         Monster* monster = other->GetComponent<Monster>();
         if (monster && !HasStruck(monster)) {
           ShowDamageNumber(*monster, hitPosition, damage.final, damage.isCrit, &h);
@@ -125,14 +126,14 @@ void Axe::Swing() {
           KnockBack(*monster, {k, engine::Random::Range(kKnockBackYMin, kKnockBackYMax)});
           creaturesAttacked.emplace_back(monster);
         }
-      } else if (tag == "Block" || tag == "Pinwheel") {
+      } else if (tag == tags::kBlock || tag == tags::kPinwheel) {
         if (isSmallCircle) solid = other;
-      } else if (tag == "Spikes") {
+      } else if (tag == tags::kSpikes) {
         if (isSmallCircle) {
           spikeLine = SpikeTrapLine(axeString);
           MeleeWeaponHitSomethingSolid(&h);
         }
-      } else if (tag == "BossBody") {
+      } else if (tag == tags::kBossBody) {
         if (auto* body = other->GetComponent<BossBody>()) {
           HitBossBody(*body, h, damage, hitPosition, axeString, icon);
         }

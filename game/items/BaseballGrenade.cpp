@@ -26,8 +26,10 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/Vibrator.h"
@@ -91,7 +93,7 @@ void BaseballGrenade::Awake() {
 void BaseballGrenade::Init(Hero* newHero) {
   hero = newHero;
   if (hero) {
-    MyUI* ui = hero->ui ? hero->ui.get() : MyUI::GetUI();
+    MyUI* ui = UIOf(hero.get());
     const auto index = static_cast<size_t>(hero->player.number - 1);
     if (ui && index < ui->redArrows.size()) redArrow = ui->redArrows[index];
   }
@@ -237,7 +239,7 @@ void BaseballGrenade::Explode() {
   const bool isCrit = b == 2 * a;
   const bool cold = Shown(coldEffect);
   if (cold) {
-    MyUI* ui = h && h->ui ? h->ui.get() : MyUI::GetUI();
+    MyUI* ui = UIOf(h);
     if (engine::ParticleSystem* shards = ui ? ui->icicleShattering.get() : nullptr) {
       shards->transform()->SetPosition(at);
       shards->Emit(kIcicleShards);
@@ -248,7 +250,7 @@ void BaseballGrenade::Explode() {
 
   engine::Collider2D* bossPart = engine::Physics2D::OverlapCircle(
       {at.x, at.y}, kBlastRadius, layers::Mask({layers::kBossBodies}));
-  if (bossPart && bossPart->gameObject()->CompareTag("BossBody")) {
+  if (bossPart && bossPart->gameObject()->CompareTag(tags::kBossBody)) {
     if (auto* body = bossPart->gameObject()->GetComponent<BossBody>()) {
       if (h && h->stats) h->stats->damageDealt += b;
       const engine::Vector3 other = bossPart->transform()->position();
@@ -310,7 +312,7 @@ void BaseballGrenadeExplosion::ExplodeOtherGrenades() {
   const engine::Vector3 at = transform()->position();
   for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(
            {at.x, at.y}, BaseballGrenade::kBlastRadius, layers::Mask({layers::kHeroMissiles}))) {
-    if (!c || !c->gameObject()->CompareTag("BaseballGrenade")) continue;
+    if (!c || !c->gameObject()->CompareTag(tags::kBaseballGrenade)) continue;
     if (auto* grenade = c->gameObject()->GetComponent<BaseballGrenade>()) grenade->Explode();
   }
 }

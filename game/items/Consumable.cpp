@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Tags.h"
 #include "game/input/HeroInput.h"
 #include "game/items/Inventory.h"
 #include "game/items/Weapon2.h"
@@ -54,10 +55,10 @@ void Pose(engine::GameObject* arm, float zDegrees) {
 std::string Consumable::GetDescriptionForRightPanel() const {
   std::string name;
   std::string effect;
-  if (tag() == "HealthPotion") {
+  if (tag() == tags::kHealthPotion) {
     name = LanguageManager::GetString("Potion_HealthPotion");
     effect = LanguageManager::GetString("Potion_RestoresAmountHealth");
-  } else if (tag() == "AntiStunPotion") {
+  } else if (tag() == tags::kAntiStunPotion) {
     name = LanguageManager::GetString("Potion_AntiStunPotion");
     effect = LanguageManager::GetString("Potion_GivesImmunityAgainstParalysingStuns") + "\n" +
              LanguageManager::GetString("Potion_Lasts5Minutes");

@@ -19,11 +19,13 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Layers.h"
 #include "game/core/LoadingBar.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/devtools/ThisPlatform.h"
 #include "game/dungeon/RoomCreator.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/Vibrator.h"
@@ -55,10 +57,6 @@ constexpr float kKnockBackYMax = 145.0f;
 constexpr float kBackstabRumble = 0.5f;
 constexpr float kBackstabRumbleSeconds = 0.15f;
 
-MyUI* UIOf(const Hero& hero) {
-  return hero.ui ? hero.ui.get() : MyUI::GetUI();
-}
-
 void Unstealth(const Hero& hero) {
   if (hero.stealthComponent) hero.stealthComponent->Unstealth();
 }
@@ -75,7 +73,7 @@ bool MenuOrRoomBuildingInTheWay(const Hero& hero) {
 // The achievement counts only where a service would hear it and the run is played fair.
 bool BackstabAchievementMayGo(const MyUI* ui) {
   const bool service = (ui && ui->steamManager) || Game::IsSignedIntoGameCenter() ||
-                       engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER") ||
+                       engine::GameObject::FindWithTag(tags::kLocalAchievementManager) ||
                        ThisPlatform::IsXboxOne();
   const bool cheats = ui && ui->devConsole && ui->devConsole->cheatLines &&
                       ui->devConsole->cheatLines->activeSelf();
@@ -142,7 +140,7 @@ void EmeraldDagger::Init(Hero* newHero) {
 
 void EmeraldDagger::ResetHeroArmPositions() {
   engine::Transform* root = transform()->root();
-  if (!root || root->gameObject()->tag() != "Hero") return;
+  if (!root || root->gameObject()->tag() != tags::kHero) return;
   hero = root->gameObject()->GetComponent<Hero>();
   if (!hero) return;
   TurnTo(hero->rightArm.get(), kRightArmIdleAngle);
@@ -270,15 +268,15 @@ void EmeraldDagger::Stab() {
     k = engine::Random::Range(kKnockBackXMin, kKnockBackXMax) * facing;
     std::optional<std::string> spikeLine;
     const std::string& tag = other->tag();
-    if (tag == "Monster") {
+    if (tag == tags::kMonster) {
       Monster* monster = other->GetComponent<Monster>();
       if (monster && !HasStruck(monster)) StabMonster(*monster, hitPosition, k, before);
-    } else if (tag == "Block") {
+    } else if (tag == tags::kBlock) {
       solid = other;
-    } else if (tag == "Spikes") {
+    } else if (tag == tags::kSpikes) {
       spikeLine = SpikeTrapLine(daggerString);
       MeleeWeaponHitSomethingSolid(&h);
-    } else if (tag == "BossBody") {
+    } else if (tag == tags::kBossBody) {
       if (auto* body = other->GetComponent<BossBody>()) {
         MeleeDamage damage;
         damage.before = before;

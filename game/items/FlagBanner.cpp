@@ -25,6 +25,7 @@
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/Pinwheel.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Inventory.h"
 #include "game/items/Shield.h"
@@ -210,7 +211,7 @@ void FlagBanner::ResetHeroArmPositions() {
 
 void FlagBanner::PlayReturnSpeech() {
   if (!returnSpeech || !OneShotAudioPlayer::Global) return;
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   const int sfx = ui && ui->vm ? ui->vm->sfxLevel : VolumeManager::kMaxLevel;
   OneShotAudioPlayer::Global->PlayAudioClip(
       returnSpeech, static_cast<float>(sfx) * kReturnSpeechVolume, hero.get());
@@ -226,7 +227,7 @@ void FlagBanner::RespawnMobs(Hero* forHero) {
       console && console->monstersToSpawn > 0
           ? console->monstersToSpawn
           : static_cast<int>(rooms->roomsCreated.size()) + rooms->roomsClearedInPreviousGame - 1;
-  MyUI* ui = forHero && forHero->ui ? forHero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(forHero);
   int visited = 0;
   for (engine::GameObject* corpse : corpses) {
     engine::GameObject* prefab = rooms->GetRandomMonsterPrefab();

@@ -16,6 +16,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/FloatingText.h"
 #include "game/input/HeroInput.h"
@@ -248,7 +249,7 @@ void FlamethrowerTriggerCollider::ApplyFire(engine::Collider2D& other) {
   engine::GameObject* go = other.gameObject();
   const float now = engine::Time::time();
 
-  if (go->CompareTag("Monster")) {
+  if (go->CompareTag(tags::kMonster)) {
     Monster* monster = go->GetComponent<Monster>();
     if (!monster || !monster->CanTakeFireDamage()) return;
     monster->timeLastHitByFire = now;
@@ -271,7 +272,7 @@ void FlamethrowerTriggerCollider::ApplyFire(engine::Collider2D& other) {
     return;
   }
 
-  if (go->CompareTag("BossBody")) {
+  if (go->CompareTag(tags::kBossBody)) {
     BossBody* body = go->GetComponent<BossBody>();
     if (!body || !body->onFire) return;
     Boss* boss = body->boss.get();

@@ -15,8 +15,10 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/OneShotAudioPlayer.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Bow.h"
 #include "game/monsters/Monster.h"
@@ -49,7 +51,7 @@ void FriendlyArrow::OnCollisionEnter2D(const engine::Collision2D& collision) {
   DisableCollider();
   MakeSpriteRenderersAppearBehindBlocks();
   engine::GameObject* other = collision.gameObject();
-  if (!other || other->CompareTag("Block") || !other->CompareTag("Monster")) return;
+  if (!other || other->CompareTag(tags::kBlock) || !other->CompareTag(tags::kMonster)) return;
   auto* monster = other->GetComponent<Monster>();
   Hero* h = hero.get();
   if (!monster || !h) return;
@@ -80,7 +82,7 @@ void FriendlyArrow::DisableCollider() {
     thisRigidbody->SetIsKinematic(true);
   }
   if (collidedSound && collidedSound->clip() && OneShotAudioPlayer::Global) {
-    MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+    MyUI* ui = UIOf(hero.get());
     const int sfx = ui && ui->vm ? ui->vm->sfxLevel : VolumeManager::kMaxLevel;
     OneShotAudioPlayer::Global->PlayAudioClip(collidedSound->clip(),
                                               static_cast<float>(sfx) * kImpactVolume, hero.get());

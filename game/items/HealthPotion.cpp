@@ -14,6 +14,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/items/HealthPotionEffect.h"
@@ -27,7 +28,7 @@ namespace game {
 namespace {
 
 bool HealingPotionsForbidden(const Hero& hero) {
-  const MyUI* ui = hero.ui ? hero.ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(hero);
   const bool punished = ui && ui->punisher && ui->punisher->finalPunishments.NoHealingPotions();
   const ChallengeManager* challenges = ChallengeManager::Get();
   const bool challenged =

@@ -17,6 +17,7 @@
 #include "game/core/StringReplace.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/HealthPotion.h"
 #include "game/items/HealthPotionEffectGlow.h"
@@ -28,10 +29,6 @@ namespace {
 
 // Where the HUD's heart sits, in screen pixels.
 constexpr engine::Vector3 kHeartScreenPoint{28.0f, 27.0f, 0.0f};
-
-MyUI* UiOf(const Hero& hero) {
-  return hero.ui ? hero.ui.get() : MyUI::GetUI();
-}
 
 }  // namespace
 
@@ -47,7 +44,7 @@ void HealthPotionEffect::Init() {
       percentageSteps.push_back(fraction * static_cast<float>(i));
     }
   }
-  MyUI* ui = UiOf(*hero);
+  MyUI* ui = UIOf(*hero);
   engine::ParticleSystem* emitter = ui ? ui->healthPotionEffectForGui.get() : nullptr;
   if (emitter && ui->aboveTheGuiCamera) {
     engine::Vector3 at = ui->aboveTheGuiCamera->ScreenToWorldPoint(kHeartScreenPoint);
@@ -87,7 +84,7 @@ void HealthPotionEffect::Update() {
     if (hero->stats) hero->stats->healthRecovered += 1;
   }
   if (!percentageSteps.empty()) return;
-  MyUI* ui = UiOf(*hero);
+  MyUI* ui = UIOf(*hero);
   if (ui && ui->healthPotionEffectForGui) ui->healthPotionEffectForGui->emission().enabled = false;
   WriteLogLine();
   engine::Object::Destroy(gameObject());
@@ -95,7 +92,7 @@ void HealthPotionEffect::Update() {
 }
 
 void HealthPotionEffect::WriteLogLine() const {
-  MyUI* ui = UiOf(*hero);
+  MyUI* ui = UIOf(*hero);
   CombatLog* log = ui ? ui->combatLog.get() : nullptr;
   if (!log) return;
   std::string line =

@@ -4,13 +4,14 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Hero.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 
 namespace game {
 namespace {
 
 engine::SpriteRenderer* HeartGlow(const Hero* hero) {
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero);
   return ui ? ui->heartIconGlow.get() : nullptr;
 }
 

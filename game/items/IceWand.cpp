@@ -27,6 +27,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/monsters/EntityTypeHelper.h"
@@ -337,7 +338,7 @@ void IceWandBolt::HitBossBody() {
 void IceWandBolt::Explode() {
   const engine::Vector3 at = transform()->position();
   Hero* h = hero.get();
-  MyUI* ui = h && h->ui ? h->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(h);
   if (engine::ParticleSystem* burst = ui ? ui->iceWandBoltExplosion.get() : nullptr) {
     burst->transform()->SetPosition(at);
     burst->Emit(kBurstParticles);

@@ -22,10 +22,12 @@
 #include "game/core/OneShotAudioPlayer.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/HeroEquipmentText.h"
 #include "game/hud/HeroEquipmentTextFadeOut.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/MobileButtonArea.h"
@@ -48,7 +50,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kFlagBannerTag = "FlagBanner";
+constexpr const char* kFlagBannerTag = tags::kFlagBanner;
 // A merged potion's clink is quieter than an equip.
 constexpr float kMergeClinkLevel = 0.1f;
 constexpr float kSfxLevelStep = 0.1f;
@@ -82,10 +84,6 @@ const Announcement* AnnouncementFor(const engine::GameObject& go) {
   return nullptr;
 }
 
-MyUI* UiOf(const Hero* hero) {
-  return hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
-}
-
 size_t HeroCount() {
   return GameInfo::global ? GameInfo::global->heroes.size() : 1;
 }
@@ -94,18 +92,13 @@ bool SinglePlayer() {
   return HeroCount() < 2;
 }
 
-MassiveGui* MenuOf(const Hero* hero) {
-  MyUI* ui = UiOf(hero);
-  return ui ? ui->massiveGui.get() : nullptr;
-}
-
 bool MenuIsOpen(const Hero* hero) {
   const MassiveGui* menu = MenuOf(hero);
   return menu && menu->IsVisible();
 }
 
 WeaponWheel* WheelOf(const Hero* hero) {
-  MyUI* ui = UiOf(hero);
+  MyUI* ui = UIOf(hero);
   return ui ? ui->weaponWheel.get() : nullptr;
 }
 
@@ -164,7 +157,7 @@ void Inventory::AnnounceAcquisition(const InventoryItem& item, const std::string
     if (!maxedPlaying) VolumeManager::Global->AddVoiceClipToQueue(clip);
   }
 
-  MyUI* ui = UiOf(owner);
+  MyUI* ui = UIOf(owner);
   CombatLog* log = ui ? ui->combatLog.get() : nullptr;
   if (!log) return;
   EntityType type = EntityType::Null;
@@ -280,8 +273,8 @@ engine::GameObject* Inventory::AddPotion(InventoryItem& item) {
   potion.hero = owner;
   if (owner) potion.transform()->SetParent(owner->transform(), false);
   size_t at = 0;
-  if (!potion.CompareTag("HealthPotion") && !items.empty() && items[0] &&
-      items[0]->CompareTag("HealthPotion")) {
+  if (!potion.CompareTag(tags::kHealthPotion) && !items.empty() && items[0] &&
+      items[0]->CompareTag(tags::kHealthPotion)) {
     at = 1;
   }
   items.emplace(items.begin() + static_cast<std::ptrdiff_t>(at), &potion);
@@ -371,7 +364,7 @@ void Inventory::Equip(engine::GameObject* itemObject, bool playSound) {
 
 void Inventory::UpdateEquipmentText(bool /*fadeOut*/) {
   Hero* owner = Owner();
-  MyUI* ui = UiOf(owner);
+  MyUI* ui = UIOf(owner);
   // The co-op item boxes belong to the player panels; a single player has the one box.
   if (!ui) return;
   const bool single = SinglePlayer();
@@ -409,7 +402,7 @@ void Inventory::UpdateEquipmentText(bool /*fadeOut*/) {
 
 void Inventory::FadeOutEquipmentText() {
   CancelInvoke();
-  MyUI* ui = UiOf(Owner());
+  MyUI* ui = UIOf(Owner());
   if (ui && ui->heroEquipmentTextFadeOut && SinglePlayer()) ui->heroEquipmentTextFadeOut->FadeOut();
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/menu/MassiveGui.h"
@@ -50,7 +51,7 @@ std::string InventoryItem::GetItemName() const {
 
 MassiveGuiPanelItem* InventoryItem::CreatePanelItemForCategory(MassiveGuiCategory* category,
                                                                Hero* hero, Hero* belongsToHero) {
-  MassiveGui* menu = hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
+  MassiveGui* menu = MenuOf(hero);
   if (!menu || !menu->leftPanel) return nullptr;
   const auto* attributes = GetComponent<EquipmentAttributes>();
   MassiveGuiPanelItem* row = menu->leftPanel->CreateItem(

@@ -22,6 +22,7 @@
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/input/HeroInput.h"
@@ -56,7 +57,7 @@ void Face(Hero& hero, bool right) {
 
 bool InAChest(const engine::Transform& t) {
   const engine::Transform* parent = t.parent();
-  return parent && parent->gameObject()->tag() == "TreasureChestContents";
+  return parent && parent->gameObject()->tag() == tags::kTreasureChestContents;
 }
 
 // Where the hero's box would stand with its centre at `at`, overlapping nothing solid of the
@@ -194,7 +195,7 @@ void Katana::TeleportBesideBoss() {
     return;
   }
   // Didor's body carries the tag; the boss itself sits on its parent.
-  const engine::GameObject* tagged = engine::GameObject::FindWithTag("Didor");
+  const engine::GameObject* tagged = engine::GameObject::FindWithTag(tags::kDidor);
   const engine::Transform* parent = tagged ? tagged->transform()->parent() : nullptr;
   const Didor* didor = parent ? parent->gameObject()->GetComponent<Didor>() : nullptr;
   if (!didor || !didor->isAlive || !didor->heroKatanaPosition) return;
@@ -301,7 +302,7 @@ void Katana::Slash() {
     engine::GameObject* other = hit.go.get();
     if (!other) continue;
     const std::string& tag = other->tag();
-    if (tag == "Monster") {
+    if (tag == tags::kMonster) {
       Monster* monster = other->GetComponent<Monster>();
       if (!monster || HasStruck(monster)) continue;
       ShowDamageNumber(*monster, hit.point, damage.final, damage.isCrit, &h);
@@ -319,13 +320,13 @@ void Katana::Slash() {
                                                      katanaString, name, damage.final),
                                   icon, {}, {});
       }
-    } else if (tag == "Spikes") {
+    } else if (tag == tags::kSpikes) {
       MeleeWeaponHitSomethingSolid(&h);
       if (log) log->AddEntryWithTextures(SpikeTrapLine(katanaString), icon, {}, {});
-    } else if (tag == "Block" || tag == "Pinwheel") {
+    } else if (tag == tags::kBlock || tag == tags::kPinwheel) {
       solid = other;
       solidAt = hit.point;
-    } else if (tag == "BossBody") {
+    } else if (tag == tags::kBossBody) {
       auto* body = other->GetComponent<BossBody>();
       if (!body) {
         engine::LogWarning("BossBody does not appear to exist on " + other->name());

@@ -18,6 +18,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/input/HeroInput.h"
@@ -54,7 +55,7 @@ void RocketLauncher::Awake() {
 
 bool RocketLauncher::IsChestContents() const {
   const engine::Transform* parent = transform()->parent();
-  return parent && parent->gameObject()->CompareTag("TreasureChestContents");
+  return parent && parent->gameObject()->CompareTag(tags::kTreasureChestContents);
 }
 
 void RocketLauncher::OnEnable() {

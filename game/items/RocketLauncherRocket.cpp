@@ -26,10 +26,12 @@
 #include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/Vibrator.h"
 #include "game/items/RocketLauncher.h"
@@ -47,8 +49,8 @@ constexpr int kBlastLayerMask = layers::Mask(
     {layers::kMonsters, layers::kLoot, layers::kHeroes, layers::kBombs, layers::kDebris});
 
 bool PassesThrough(const engine::GameObject& other) {
-  return other.CompareTag("Hero") || other.CompareTag("RocketLauncherRocket") ||
-         other.CompareTag("Shield");
+  return other.CompareTag(tags::kHero) || other.CompareTag(tags::kRocketLauncherRocket) ||
+         other.CompareTag(tags::kShield);
 }
 
 void StopEmitting(const engine::Ref<engine::ParticleSystem>& particles) {
@@ -147,7 +149,7 @@ void RocketLauncherRocket::Explode(engine::GameObject* touched) {
 
   if (doubleDamageEffect && doubleDamageEffect->activeSelf()) doubleDamageEffect->SetActive(false);
   if (cold) {
-    MyUI* ui = h && h->ui ? h->ui.get() : MyUI::GetUI();
+    MyUI* ui = UIOf(h);
     if (engine::ParticleSystem* shards = ui ? ui->icicleShattering.get() : nullptr) {
       shards->transform()->SetPosition(at);
       shards->Emit(kIcicleShards);
@@ -169,10 +171,10 @@ void RocketLauncherRocket::HitBossDirectly(engine::GameObject& touched, Hero* h,
                                            bool isCrit) {
   BossBody* body = nullptr;
   std::string bossName;
-  if (touched.CompareTag("BossBody")) {
+  if (touched.CompareTag(tags::kBossBody)) {
     body = touched.GetComponent<BossBody>();
     if (body && body->boss) bossName = body->boss->LocalisedNameForCombatLog();
-  } else if (touched.CompareTag("Boss")) {
+  } else if (touched.CompareTag(tags::kBoss)) {
     // Ve Zavizaz's whole body is his root collider: the rocket strikes him through his body.
     const auto* cat = touched.GetComponent<RhinoCatBoss>();
     if (cat && cat->body) body = cat->body->GetComponent<RhinoCatBossBody>();

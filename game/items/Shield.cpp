@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Hero.h"
 #include "game/core/VolumeManager.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/ControllerWasConnectedThisFrame.h"
 #include "game/input/HeroInput.h"
@@ -42,7 +43,7 @@ constexpr std::pair<int, const char*> kRarityAchievements[] = {
     {5, "LegendaryShield"}, {6, "MythicalShield"}, {7, "OtherworldlyShield"}};
 
 bool WheelIsActive(const Hero& hero) {
-  const MyUI* ui = hero.ui ? hero.ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(hero);
   return ui && ui->weaponWheel && ui->weaponWheel->IsActive();
 }
 
@@ -175,7 +176,7 @@ void Shield::Equip(Hero* newHero) {
                     [this](const engine::Ref<Shield>& s) { return s.get() == this; });
     if (!listed) {
       em->AcquireEquipment(gameObject());
-      if (MassiveGui* menu = newHero->ui ? newHero->ui->massiveGui.get() : nullptr) {
+      if (MassiveGui* menu = MenuOf(newHero)) {
         menu->UpdateShieldItems();
       }
     }

@@ -3,12 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/items/Shield.h"
 
 namespace game {
 
 void ShieldCollider::Awake() {
-  if (engine::GameObject* holder = engine::GameObject::FindWithTag("SHIELD_COLLIDERS")) {
+  if (engine::GameObject* holder = engine::GameObject::FindWithTag(tags::kShieldColliders)) {
     transform()->SetParent(holder->transform());
   }
 }

@@ -22,9 +22,11 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Layers.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/Vibrator.h"
@@ -233,15 +235,15 @@ void SpikedClub::Strike() {
         k = engine::Random::Range(kKnockBackXMin, kKnockBackXMax) * facing;
         std::optional<std::string> spikeLine;
         const std::string& tag = other->tag();
-        if (tag == "Monster") {
+        if (tag == tags::kMonster) {
           Monster* monster = other->GetComponent<Monster>();
           if (monster && !HasStruck(monster)) StrikeMonster(*monster, hitPosition, k, damage);
-        } else if ((tag == "Block" || tag == "Pinwheel") && isSmall) {
+        } else if ((tag == tags::kBlock || tag == tags::kPinwheel) && isSmall) {
           solid = other;
-        } else if (tag == "Spikes" && isSmall) {
+        } else if (tag == tags::kSpikes && isSmall) {
           solid = other;
           spikeLine = SpikeTrapLine(axeString);
-        } else if (tag == "BossBody") {
+        } else if (tag == tags::kBossBody) {
           auto* bossBody = other->GetComponent<BossBody>();
           Boss* boss = bossBody ? bossBody->boss.get() : nullptr;
           if (boss && !HasStruck(boss)) {
@@ -307,7 +309,7 @@ void SpikedClub::StrikeMonster(Monster& monster, engine::Vector3 hitPosition, fl
   if (watched && cold) watched->ActivateIcicles();
   if (watched && fire) watched->ApplyFireDot(damage.final + bonus, &h);
   if (BloodAllowed()) {
-    MyUI* ui = h.ui ? h.ui.get() : MyUI::GetUI();
+    MyUI* ui = UIOf(h);
     if (engine::ParticleSystem* gore = ui ? ui->spikedClubExplosionParticles.get() : nullptr) {
       gore->transform()->SetPosition(hitPosition);
       gore->Emit(kGoreParticles);

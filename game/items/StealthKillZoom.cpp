@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/CameraContainer.h"
 #include "game/core/Hero.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/EmeraldDagger.h"
 #include "game/items/Inventory.h"
@@ -24,7 +25,7 @@ bool FirstHeroJustBackstabbed(const MyUI* ui) {
 }  // namespace
 
 StealthKillZoom* StealthKillZoom::Of(const Hero& hero) {
-  MyUI* theUI = hero.ui ? hero.ui.get() : MyUI::GetUI();
+  MyUI* theUI = UIOf(hero);
   return theUI && theUI->cameraContainer ? theUI->cameraContainer->stealthKillZoom.get() : nullptr;
 }
 

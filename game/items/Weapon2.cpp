@@ -16,10 +16,12 @@
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/CombatLogEvent.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/Vibrator.h"
@@ -54,10 +56,6 @@ constexpr float kCagePushYMax = 220.0f;
 
 // A critical number is drawn a quarter larger, truncated.
 constexpr float kCriticalFontScale = 1.25f;
-
-MyUI* UIOf(const Hero& hero) {
-  return hero.ui ? hero.ui.get() : MyUI::GetUI();
-}
 
 float SignedByFacing(const Hero& hero, float value) {
   return hero.FacesRight() ? value : -value;
@@ -208,7 +206,7 @@ void Weapon2::MeleeWeaponHitSomethingSolid(Hero* hero) {
   }
   if (auto* body = hero->GetComponent<engine::Rigidbody2D>()) {
     float x = hero->FacesRight() ? -kRecoilX : kRecoilX;
-    if (gameObject()->tag() == "SpikedClub") x *= kSpikedClubRecoilFactor;
+    if (gameObject()->tag() == tags::kSpikedClub) x *= kSpikedClubRecoilFactor;
     body->AddForce({x, kRecoilY});
   }
   Vibrate(hero);

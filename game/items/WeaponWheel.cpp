@@ -20,10 +20,12 @@
 #include "game/core/Language.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/BigRoomText.h"
 #include "game/hud/FloatingText.h"
 #include "game/hud/HeroEquipmentTextFadeOut.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/MobileButtonArea.h"
@@ -181,7 +183,7 @@ void WeaponWheel::Update() {
     SetEnabled(false);
     return;
   }
-  const MyUI* ui = hero->ui ? hero->ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(hero.get());
   const bool wheelShown = wheelObject && wheelObject->activeSelf();
   const bool touch = HasTouchButtons() && hero->mobileInputType != MobileInputType::Controller;
   if (touch && HeroInput::GetActionDown(MimAction::ShowWeaponWheel, hero.get())) {
@@ -328,7 +330,7 @@ void WeaponWheel::Open() {
     normalModeText->SetText(LanguageManager::GetString(id));
   }
   // The room's big title fades out of the wheel's way, as it does for the menu.
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   if (ui && ui->bigRoomText && ui->bigRoomText->gameObject()->activeSelf() &&
       ui->bigRoomText->isShowing) {
     ui->bigRoomText->Hide();
@@ -469,7 +471,7 @@ void WeaponWheel::ShowIcon(WeaponWheelSlot& slot, WeaponWheelSlotItem* icon) con
 }
 
 void WeaponWheel::InitSlotItemToSlot(WeaponWheelSlot* slot, InventoryItem* item) {
-  if (!slot || !item || !allowNewItems || item->CompareTag("FlagBanner")) return;
+  if (!slot || !item || !allowNewItems || item->CompareTag(tags::kFlagBanner)) return;
   if (mode == WeaponWheelMode::Normal) {
     slot->correspondingInventoryItem = item;
     // The old icon becomes a stray child; the slot clears it on its next step.

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Hero.h"
 #include "game/core/Layers.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/CreatureHealthBar.h"
 #include "game/monsters/Monster.h"
@@ -107,7 +108,7 @@ constexpr float kRedArrowLift = 0.2f;
 
 void WeaponWithAutoaim::TakeRedArrow() {
   if (!hero) return;
-  MyUI* ui = hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   const auto index = static_cast<size_t>(hero->player.number - 1);
   if (ui && index < ui->redArrows.size()) redArrow = ui->redArrows[index];
 }

@@ -18,6 +18,7 @@
 #include "game/core/Tutorial.h"
 #include "game/dungeon/BigRoomText.h"
 #include "game/hud/HeroEquipmentTextFadeOut.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/PlayerColumnManager.h"
 #include "game/input/CursorManager.h"
@@ -87,7 +88,7 @@ void MassiveGui::SetHeight(float screenHeights) {
 }
 
 void MassiveGui::SlideUp() {
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   if (ui && ui->savedGameLoadedOkay && ui->savedGameLoadedOkay->activeSelf()) {
     ui->savedGameLoadedOkay->SetActive(false);
   }
@@ -143,7 +144,7 @@ void MassiveGui::Slide() {
       slidingDown = false;
       if (alert && alert->gameObject()->activeSelf()) alert->gameObject()->SetActive(false);
       gameObject()->SetActive(false);
-      if (MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI()) ui->ShowCornersAfterMenu();
+      if (MyUI* ui = UIOf(hero.get())) ui->ShowCornersAfterMenu();
     }
   }
 }
@@ -156,7 +157,7 @@ void MassiveGui::Update() {
   if (challenges && challenges->transitioningIntoChallenge) return;
   // The controls and columns screens open over the menu while it slides away: their keys are
   // theirs.
-  const MyUI* theUi = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  const MyUI* theUi = UIOf(hero.get());
   if (theUi && theUi->editControls && theUi->editControls->gameObject()->activeSelf()) return;
   if (theUi && theUi->playerColumnManager && theUi->playerColumnManager->IsShown()) return;
   HandleInput();

@@ -21,6 +21,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/TimeScaleHelper.h"
 #include "game/core/Tutorial.h"
 #include "game/core/VolumeManager.h"
@@ -29,6 +30,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/FontSizeHelper.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/InteractionText.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/PlayerColumnManager.h"
@@ -147,7 +149,7 @@ const MassiveGui::RowAction* MassiveGui::FindRowAction(MassiveGuiPanelItemAction
        [](MassiveGui& m, MassiveGuiPanelItem& row) { m.ReassignController(row); }},
       {Action::ShowPlayerColumns,
        [](MassiveGui& m, MassiveGuiPanelItem&) {
-         const MyUI* ui = m.hero && m.hero->ui ? m.hero->ui.get() : MyUI::GetUI();
+         const MyUI* ui = UIOf(m.hero.get());
          if (!ui || !ui->playerColumnManager) return;
          m.PlaySelectSound();
          ui->playerColumnManager->ShowColumns(m.hero.get());
@@ -155,7 +157,7 @@ const MassiveGui::RowAction* MassiveGui::FindRowAction(MassiveGuiPanelItemAction
        }},
       {Action::ChangeFontSize,
        [](MassiveGui& m, MassiveGuiPanelItem&) {
-         const MyUI* ui = m.hero && m.hero->ui ? m.hero->ui.get() : MyUI::GetUI();
+         const MyUI* ui = UIOf(m.hero.get());
          if (ui && ui->fontSizeHelper) ui->fontSizeHelper->IncrementFontSize();
        }},
       {Action::ToggleFpsCounter,
@@ -181,14 +183,14 @@ const MassiveGui::RowAction* MassiveGui::FindRowAction(MassiveGuiPanelItemAction
       {Action::ShowTutorial,
        [](MassiveGui& m, MassiveGuiPanelItem&) {
          TimeScaleHelper::SetTimeScale(1.0f);
-         MyUI* ui = m.hero && m.hero->ui ? m.hero->ui.get() : MyUI::GetUI();
+         MyUI* ui = UIOf(m.hero.get());
          if (ui && ui->tutorial) ui->tutorial->BeginTutorial();
          m.SelectFirstRow();
          m.SlideDown();
        }},
       {Action::ShowHighScores,
        [](MassiveGui& m, MassiveGuiPanelItem&) {
-         MyUI* ui = m.hero && m.hero->ui ? m.hero->ui.get() : MyUI::GetUI();
+         MyUI* ui = UIOf(m.hero.get());
          if (ui && ui->highScoresGUI && m.hero) {
            ui->highScoresGUI->ShowHighScores(m.hero->kittensSacrificed, m.hero.get());
          }
@@ -197,7 +199,7 @@ const MassiveGui::RowAction* MassiveGui::FindRowAction(MassiveGuiPanelItemAction
       {Action::ShowSteamLeaderboards,
        [](MassiveGui& m, MassiveGuiPanelItem&) {
          // No store overlay is part of this build, so there is never a Steam manager to open it.
-         const MyUI* ui = m.hero && m.hero->ui ? m.hero->ui.get() : MyUI::GetUI();
+         const MyUI* ui = UIOf(m.hero.get());
          if (!ui || !ui->steamManager) {
            m.ShowAlert(T("MassiveGui_ErrorNotLoggedIntoSteam"), kAlertColorRed);
          }
@@ -221,20 +223,20 @@ void MassiveGui::SelectFirstRow() {
 }
 
 void MassiveGui::StartCoopGame(bool keyboardCoop) {
-  if (engine::GameObject* old = engine::GameObject::FindWithTag("KEYBOARD_COOP")) {
+  if (engine::GameObject* old = engine::GameObject::FindWithTag(tags::kKeyboardCoop)) {
     // Gone at once, so the set-up scene cannot find it; a fresh one is made below.
-    old->SetTag("Untagged");
+    old->SetTag(tags::kUntagged);
     Destroy(old);
   }
   if (keyboardCoop) {
     engine::GameObject* marker = engine::GameObject::Create("KEYBOARD_COOP");
-    marker->SetTag("KEYBOARD_COOP");
+    marker->SetTag(tags::kKeyboardCoop);
     engine::Object::DontDestroyOnLoad(marker);
   }
   loadLocalCoopScene = true;
   PlaySelectSound();
   const GameInfo* game = GameInfo::global.get();
-  const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(hero.get());
   if (game && game->heroes.size() > 1 && !CheatsShown(ui)) {
     GameSaver::DeleteSavedGameFile(static_cast<int>(game->heroes.size()));
   }
@@ -258,7 +260,7 @@ void MassiveGui::SetResolution(const MassiveGuiPanelItem& row) {
 }
 
 void MassiveGui::EditControlsOf(Hero* target) {
-  MyUI* theUi = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* theUi = UIOf(hero.get());
   if (theUi && theUi->editControls && target) {
     theUi->editControls->ShowControls(target);
     SlideDown();
@@ -280,13 +282,13 @@ void MassiveGui::ReassignController(const MassiveGuiPanelItem& row) {
 }
 
 void MassiveGui::OnUserSelectedToStartNewSingleplayerGame() {
-  if (engine::GameObject* marker = engine::GameObject::FindWithTag("KEYBOARD_COOP")) {
+  if (engine::GameObject* marker = engine::GameObject::FindWithTag(tags::kKeyboardCoop)) {
     Destroy(marker);
   }
   if (leftPanel) Play(leftPanel->itemSelectSound);
   if (engine::GameObject* info = engine::GameObject::Find("/NewGameInfo")) Destroy(info);
   const GameInfo* game = GameInfo::global.get();
-  const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(hero.get());
   if (game && game->heroes.size() == 1 && !CheatsShown(ui)) {
     GameSaver::DeleteSavedGameFile(kSingleplayerSaveSlot);
   }
@@ -297,11 +299,11 @@ void MassiveGui::CreateNewGame() {
   LevelCreator* creator =
       hero && hero->levelCreator ? hero->levelCreator.get() : LevelCreator::GetLevelCreator();
   if (!creator || creator->state != LevelCreatorState::Idle) return;
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   if (ui && ui->cameraContainer) ui->cameraContainer->SetEnabled(false);
   TimeScaleHelper::SetTimeScale(1.0f);
   engine::AudioListener::SetPause(false);
-  if (engine::GameObject* modifier = engine::GameObject::FindWithTag("LevelModifier")) {
+  if (engine::GameObject* modifier = engine::GameObject::FindWithTag(tags::kLevelModifier)) {
     Destroy(modifier);
   }
   creator->state = LevelCreatorState::CreatingLevel;
@@ -318,7 +320,7 @@ void MassiveGui::CreateNewGame() {
 
 void MassiveGui::Quit() {
   if (leftPanel) Play(leftPanel->itemSelectSound);
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   if (ui && ui->cameraContainer) ui->cameraContainer->SetEnabled(false);
   engine::Time::SetTimeScale(1.0f);
   if (ui && ui->bigBlackScreenOverlay) ui->bigBlackScreenOverlay->ShowOverlay();
@@ -394,12 +396,12 @@ void MassiveGui::StartChallenge(const MassiveGuiPanelItem* row) {
   if (!challenges) return;
   challenges->transitioningIntoChallenge = true;
   engine::GameObject* marker = engine::GameObject::Create("QUICK_RESTART");
-  marker->SetTag("QUICK_RESTART");
+  marker->SetTag(tags::kQuickRestart);
   engine::Object::DontDestroyOnLoad(marker);
   marker->AddComponent<QuickRestart>()->kittensToKill = 0;
   challenges->SetCurrentChallenge(row->challenge);
   PlaySelectSound();
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   if (ui && ui->bigBlackScreenOverlay) ui->bigBlackScreenOverlay->ShowOverlay();
   LevelCreator* creator =
       hero && hero->levelCreator ? hero->levelCreator.get() : LevelCreator::GetLevelCreator();

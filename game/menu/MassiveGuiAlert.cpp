@@ -8,6 +8,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "game/core/Hero.h"
 #include "game/core/VolumeManager.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/menu/MassiveGui.h"
 
@@ -55,7 +56,7 @@ void MassiveGuiAlert::ShowAlert(const std::string& newText, AlertColor newColor,
   SetColor(fadeTop.get(), Fade());
   SetColor(fadeBottom.get(), Fade());
   if (newColor == AlertColor::Red) {
-    MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+    MyUI* ui = UIOf(hero);
     MassiveGui* menu = ui ? ui->massiveGui.get() : nullptr;
     if (menu && menu->errorSound && VolumeManager::Global) {
       VolumeManager::Global->PlaySoundEffect(menu->errorSound.get());

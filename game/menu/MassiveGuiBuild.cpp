@@ -23,6 +23,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/StringManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/devtools/ThisPlatform.h"
 #include "game/devtools/VersionChecker.h"
 #include "game/dungeon/LevelCreator.h"
@@ -114,7 +115,7 @@ void MassiveGui::Init(Hero* newHero) {
             T("MassiveGui_CreateAGameForOnePlayer").c_str(), "MassiveGui_CreateSingleplayerGame",
             "MassiveGui_CreateSingleplayerGame_Caps");
     single->action = Action::CreateNewGame;
-    const bool coopPlatform = Marker("IS_DESKTOP") || ThisPlatform::IsWiiU() ||
+    const bool coopPlatform = Marker(tags::kIsDesktop) || ThisPlatform::IsWiiU() ||
                               ThisPlatform::IsTvOS() || ThisPlatform::IsIOS();
     if (coopPlatform) {
       const std::string intro = T("MassiveGui_CreateLocalGameForTwoThreeOrFourPlayers") + "\n\n" +
@@ -209,7 +210,7 @@ void MassiveGui::BuildMainMenu() {
                       "MassiveGui_ViewTipsAndTricks_Small", "MassiveGui_ViewTipsAndTricks");
   newsPanelItem->categoryToActivate = newsCat;
   if (!newsParser) {
-    engine::GameObject* feed = engine::GameObject::FindWithTag("NewsParser");
+    engine::GameObject* feed = engine::GameObject::FindWithTag(tags::kNewsParser);
     if (!feed) {
       const PrefabMaster* prefabs = PrefabMaster::GetPrefabMaster();
       if (engine::GameObject* prefab = prefabs ? prefabs->newsParser() : nullptr) {
@@ -239,9 +240,9 @@ void MassiveGui::BuildMainMenu() {
       (T("MassiveGui_SavingAndLoadingIsHandledAutomatically") + bullets).c_str(), nullptr, nullptr);
   Row(main, T("MassiveGui_NewGame_Dots").c_str(), T("MassiveGui_SelectWhichGameMode").c_str(),
       "MassiveGui_ChooseAGameType", "MassiveGui_ChooseGameType");
-  if (Marker("IS_DESKTOP") || Marker("IS_ANDROID")) {
-    const std::string platform = Marker("IS_AMAZON_FIRE_TV") ? std::string("Amazon Fire TV")
-                                 : Marker("IS_ANDROID")
+  if (Marker(tags::kIsDesktop) || Marker(tags::kIsAndroid)) {
+    const std::string platform = Marker(tags::kIsAmazonFireTv) ? std::string("Amazon Fire TV")
+                                 : Marker(tags::kIsAndroid)
                                      ? T("MassiveGui_Platform_AndroidEnvironment")
                                      : T("MassiveGui_Platform_Desktop");
     const std::string detail =
@@ -259,7 +260,7 @@ void MassiveGui::BuildMainMenu() {
 void MassiveGui::BuildOptions(bool touch) {
   const bool english =
       !LanguageManager::Global || LanguageManager::Global->currentLanguage == Language::English;
-  const bool desktop = Marker("IS_DESKTOP");
+  const bool desktop = Marker(tags::kIsDesktop);
   MassiveGuiCategory* options = CreateCategory(T("MassiveGui_Options"), T("MassiveGui_Options"));
   options->parentCategory = mainCat;
   languagesCat = CreateCategory(T("Language_Language"), T("Language_Language"));
@@ -474,10 +475,10 @@ void MassiveGui::BuildGameOptions(MassiveGuiCategory* game) {
 
 void MassiveGui::BuildInputOptions(bool touch) {
   MassiveGuiCategory* input = inputOptionsCat.get();
-  const bool fireTv = Marker("IS_AMAZON_FIRE_TV");
+  const bool fireTv = Marker(tags::kIsAmazonFireTv);
   const bool apple = ThisPlatform::IsIOS() || ThisPlatform::IsTvOS() || ThisPlatform::IsWiiU();
   engine::GameObject* newGameInfo = engine::GameObject::Find("/NewGameInfo");
-  if (!apple && !touch && !Marker("KEYBOARD_COOP") && !fireTv && newGameInfo) {
+  if (!apple && !touch && !Marker(tags::kKeyboardCoop) && !fireTv && newGameInfo) {
     MassiveGuiCategory* assign = CreateCategory(T("MassiveGui_InputDeviceAssignment_Caps"),
                                                 T("MassiveGui_InputDeviceAssignment_Caps"));
     assign->parentCategory = input;
@@ -560,7 +561,7 @@ void MassiveGui::CreateTouchRows() {
 void MassiveGui::CreatePanelItemForEditControls() {
   MassiveGuiCategory* input = inputOptionsCat.get();
   if (!input) return;
-  if (Marker("KEYBOARD_COOP")) {
+  if (Marker(tags::kKeyboardCoop)) {
     keyboardCoopControls_ChoosePlayerCat =
         CreateCategory(T("MassiveGui_Controls"), T("MassiveGui_Controls"));
     Row(input, T("MassiveGui_EditControls_Dots").c_str(),
@@ -583,7 +584,7 @@ void MassiveGui::CreatePanelItemForEditControls() {
     }
     return;
   }
-  if (Marker("IS_DESKTOP")) {
+  if (Marker(tags::kIsDesktop)) {
     std::string detail = T("MassiveGui_ChooseBetween");
     for (const char* id : {"MassiveGui_KeyboardAndMouse", "MassiveGui_XboxGamepad",
                            "MassiveGui_PlayStationGamepad"}) {
@@ -594,8 +595,8 @@ void MassiveGui::CreatePanelItemForEditControls() {
         ->categoryToActivate = inputTypeCat;
   }
   Row(input, T("MassiveGui_EditControls_Dots").c_str(),
-      T(Marker("IS_AMAZON_FIRE_TV") ? "MassiveGui_EditYourFireGameControllerButtonActions"
-                                    : "MassiveGui_EditYourKeyBindingsOrGamepadButtonActions")
+      T(Marker(tags::kIsAmazonFireTv) ? "MassiveGui_EditYourFireGameControllerButtonActions"
+                                      : "MassiveGui_EditYourKeyBindingsOrGamepadButtonActions")
           .c_str(),
       "MassiveGui_EditControls_Small", "MassiveGui_EditControls")
       ->action = Action::EditControls;
@@ -630,7 +631,7 @@ void MassiveGui::BuildMobileScreenSizeRows(MassiveGuiCategory* resolutions) {
 }
 
 bool MassiveGui::AllowVideoOptionsOnMobile() const {
-  return (Marker("IS_ANDROID") && !Marker("IS_AMAZON_FIRE_TV")) || Marker("IS_IOS");
+  return (Marker(tags::kIsAndroid) && !Marker(tags::kIsAmazonFireTv)) || Marker(tags::kIsIos);
 }
 
 bool MassiveGui::ScreenIsFourThree() {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Language.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Tags.h"
 #include "game/items/Consumable.h"
 #include "game/items/Hat.h"
 #include "game/items/Outfit.h"
@@ -21,7 +22,7 @@ std::string MassiveGuiPanelItemVars::LocalisedEquipmentTypeString() const {
   if (GetComponent<Weapon2>()) {
     const bool ptbr = LanguageManager::Global &&
                       LanguageManager::Global->currentLanguage == Language::PortugueseBrazil;
-    if (ptbr && CompareTag("BaseballGrenade")) return kPTBRGrenadeKind;
+    if (ptbr && CompareTag(tags::kBaseballGrenade)) return kPTBRGrenadeKind;
     return LanguageManager::GetString("ItemType_Weapon");
   }
   if (GetComponent<Consumable>()) return LanguageManager::GetString("ItemType_Consumable");

@@ -22,6 +22,7 @@
 #include "game/core/SettingsManager.h"
 #include "game/core/StringManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/input/AutomaticDeviceSelectionManager.h"
 #include "game/menu/MassiveGui.h"
@@ -302,7 +303,8 @@ std::string MassiveGuiPanelRight::ChallengeText(const MassiveGuiPanelItem& row) 
                         T("MassiveGui_Warning_Caps_Colon") + " </color>" +
                         challengeText("PanelRight_SelectingThisChallengeWillBeginANewGame") + " " +
                         challengeText("PanelRight_AchievementsWillNotBeEarnedDuringChallenge");
-  if (engine::GameObject::FindWithTag("IS_STEAM") || engine::GameObject::FindWithTag("IS_IOS")) {
+  if (engine::GameObject::FindWithTag(tags::kIsSteam) ||
+      engine::GameObject::FindWithTag(tags::kIsIos)) {
     warning += " " + challengeText("PanelRight_LeaderboardSubmissionsWillBeRestricted");
   }
   warning += "</color></size>";

@@ -12,8 +12,10 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/NumberHelper.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/hud/HeroCollectablesText.h"
 #include "game/hud/HeroEquipmentText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
@@ -82,7 +84,8 @@ void MassiveGui::UpdateWeaponItems() {
   if (!weaponsCat || !hero || !hero->inventory) return;
   weaponsCat->DestroyPanelItems();
   for (const engine::Ref<InventoryItem>& item : hero->inventory->items) {
-    if (!item || !item->GetComponent<Weapon2>() || item->gameObject()->CompareTag("FlagBanner")) {
+    if (!item || !item->GetComponent<Weapon2>() ||
+        item->gameObject()->CompareTag(tags::kFlagBanner)) {
       continue;
     }
     CreatePanelItemForEquippableObject(item->gameObject(), weaponsCat.get(), hero.get());
@@ -217,11 +220,11 @@ void MassiveGui::Purchase(MassiveGuiPanelItem* row) {
   Hero* h = hero.get();
   if (!ware || !h) return;
   const Punishments* punishments = Punisher::RunPunishmentsOf(h);
-  if (punishments && punishments->NoAntiStunPotions() && ware->CompareTag("AntiStunPotion")) {
+  if (punishments && punishments->NoAntiStunPotions() && ware->CompareTag(tags::kAntiStunPotion)) {
     ShowAlert(T("MassiveGui_NoAntiStunPotionsAllowed"), kAlertColorRed);
     return;
   }
-  if (punishments && punishments->NoHealingPotions() && ware->CompareTag("HealthPotion")) {
+  if (punishments && punishments->NoHealingPotions() && ware->CompareTag(tags::kHealthPotion)) {
     ShowAlert(T("MassiveGui_NoHealingPotionsAllowed"), kAlertColorRed);
     return;
   }
@@ -345,7 +348,7 @@ void MassiveGui::RemoveSoldWeapon(InventoryItem* weapon) {
   Hero* h = hero.get();
   Inventory* inventory = h ? h->inventory.get() : nullptr;
   if (!inventory) return;
-  const MyUI* ui = h->ui ? h->ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(h);
   WeaponWheel* wheel = ui ? ui->weaponWheel.get() : nullptr;
   const GameInfo* info = GameInfo::global.get();
   const bool refill = wheel && info && info->heroes.size() == 1 && Hero::AutoEquipBetterLoot();

@@ -22,6 +22,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/Vibrator.h"
 #include "game/monsters/ArcherArrow.h"
@@ -195,7 +196,7 @@ bool Archer::KnockBackHeroIfNeeded() {
 
   float fx = engine::Random::Range(kMinKnockX, kMaxKnockX);
   if (transform()->localScale().x < 0.0f) fx = -fx;
-  MyUI* ui = UIOfHero(h);
+  MyUI* ui = UIOf(h);
   if (ui && ui->archerKnockbackSparks) {
     ui->archerKnockbackSparks->transform()->SetPosition(
         (h->transform()->position() + transform()->position()) * 0.5f);

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/ElementType.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/hud/CombatLog.h"
@@ -69,18 +70,18 @@ void ArcherArrow::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void ArcherArrow::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (other.CompareTag("Shield") || other.CompareTag("Spikes")) ProcessCollision(other);
+  if (other.CompareTag(tags::kShield) || other.CompareTag(tags::kSpikes)) ProcessCollision(other);
 }
 
 void ArcherArrow::ProcessCollision(engine::Collider2D& other) {
   if (hasHitSomething) return;
   const engine::Vector3 impact = ImpactPoint();
   engine::GameObject* go = other.gameObject();
-  if (other.CompareTag("Spikes")) {
+  if (other.CompareTag(tags::kSpikes)) {
     if (circleCollider) engine::Physics2D::IgnoreCollision(circleCollider.get(), &other);
     if (rb) rb->SetVelocity(thisVelocity);
     AddArcherToHiddenArchersListIfNeeded();
-  } else if (other.CompareTag("Block")) {
+  } else if (other.CompareTag(tags::kBlock)) {
     hasHitSomething = true;
     if (spriteRenderer) {
       spriteRenderer->SetSortingLayerName("Ground");
@@ -91,11 +92,11 @@ void ArcherArrow::ProcessCollision(engine::Collider2D& other) {
     if (circleCollider) engine::Object::Destroy(circleCollider.get());
     transform()->SetParent(go->transform());
     if (carrot) engine::Object::Destroy(carrot.get());
-  } else if (other.CompareTag("Shield")) {
+  } else if (other.CompareTag(tags::kShield)) {
     HitShield(impact);
     Blocked(impact);
     AddArcherToHiddenArchersListIfNeeded();
-  } else if (other.CompareTag("Hero")) {
+  } else if (other.CompareTag(tags::kHero)) {
     Hero* h = go->GetComponent<Hero>();
     if (h) hero = h;
     hasHitSomething = true;
@@ -117,7 +118,7 @@ void ArcherArrow::ProcessCollision(engine::Collider2D& other) {
                    .icon = &CombatLog::archerTexture});
     }
     engine::Object::Destroy(gameObject());
-  } else if (other.CompareTag("Monster")) {
+  } else if (other.CompareTag(tags::kMonster)) {
     AddArcherToHiddenArchersListIfNeeded();
     hasHitSomething = true;
     if (Monster* m = go->GetComponent<Monster>()) {

@@ -10,12 +10,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/monsters/MonsterAttackFeedback.h"
 
 namespace game {
 
 void Bat::Start() {
-  hero = engine::GameObject::FindWithTag("Hero");
+  hero = engine::GameObject::FindWithTag(tags::kHero);
   toothNumber = 1;
   Invoke("Attack", engine::Random::Range(kMinPause, kMaxPause));
 }

@@ -20,6 +20,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/SoundHelper.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/Vibrator.h"
 #include "game/items/BaseballGrenade.h"
@@ -280,7 +281,7 @@ void Bloat::OnBodyLeftView() {
 
 void Bloat::OnSlain(Monster& slain) {
   Hero* h = slain.hero.get();
-  MyUI* ui = UIOfHero(h);
+  MyUI* ui = UIOf(h);
   const engine::Vector3 at = slain.transform()->position();
   if (ui && ui->bloatExplosionParticles) {
     ui->bloatExplosionParticles->transform()->SetPosition(at);

@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/items/Shield.h"
 #include "game/items/ShieldCollider.h"
 #include "game/monsters/MonsterIsStunned.h"
@@ -54,7 +55,7 @@ void BloatGib::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void BloatGib::Touch(engine::GameObject& other) {
-  if (other.CompareTag("Shield")) {
+  if (other.CompareTag(tags::kShield)) {
     auto* sc = other.GetComponent<ShieldCollider>();
     Shield* shield = sc ? sc->shield.get() : nullptr;
     Hero* owner = shield ? shield->hero.get() : nullptr;

@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/CachedSibling.h"
 #include "game/monsters/ConductorGradient.h"
@@ -247,7 +248,7 @@ void Conductor::OnHurt(Monster& /*monster*/, DamageImpactType impactType) {
 }
 
 void Conductor::OnSlain(Monster& slain) {
-  MyUI* ui = UIOfHero(slain.hero.get());
+  MyUI* ui = UIOf(slain.hero.get());
   if (ui && ui->conductorGhost) {
     ui->conductorGhost->transform()->SetPosition(slain.transform()->position());
     ui->conductorGhost->Emit(kGhostParticles);

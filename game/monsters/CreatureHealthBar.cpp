@@ -13,6 +13,7 @@
 #include "game/core/Creature.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefabMaster.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 
 namespace game {
@@ -31,7 +32,7 @@ engine::ScreenTexture* MakeBar(engine::GameObject* prefab, engine::Transform* pa
 
 void CreatureHealthBar::Start() {
   const Hero* h = Hero::GetHero();
-  MyUI* ui = h && h->ui ? h->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(h);
   PrefabMaster* prefabs =
       ui && ui->prefabMaster ? ui->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
   engine::GameObject* prefab = prefabs ? prefabs->creatureHealthBarGuiTexture() : nullptr;

@@ -1,6 +1,7 @@
 #include "game/monsters/EntityTypeHelper.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/Tags.h"
 
 namespace game {
 
@@ -56,8 +57,8 @@ EntityType EntityTypeHelper::GetEntityTypeFromWeaponType(WeaponType weaponType) 
 }
 
 EntityType EntityTypeHelper::GetEntityTypeFromObjectTag(const engine::GameObject& go) {
-  if (go.CompareTag("HealthPotion")) return EntityType::HealthPotion;
-  if (go.CompareTag("AntiStunPotion")) return EntityType::AntiStunPotion;
+  if (go.CompareTag(tags::kHealthPotion)) return EntityType::HealthPotion;
+  if (go.CompareTag(tags::kAntiStunPotion)) return EntityType::AntiStunPotion;
   return EntityType::Null;
 }
 

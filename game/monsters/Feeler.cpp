@@ -32,10 +32,12 @@
 #include "game/core/Layers.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/Pinwheel.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Shield.h"
 #include "game/items/ShieldCollider.h"
@@ -79,7 +81,7 @@ engine::Vector2 Flat(engine::Vector3 p) {
 
 std::vector<Hero*> HeroesAround(const Hero* h) {
   std::vector<Hero*> heroes;
-  MyUI* ui = UIOfHero(h);
+  MyUI* ui = UIOf(h);
   const GameInfo* info = ui && ui->gameInfo ? ui->gameInfo.get() : GameInfo::global.get();
   if (!info) return heroes;
   for (const engine::Ref<Hero>& each : info->heroes) {
@@ -155,7 +157,7 @@ void Feeler::StretchTongueToPosition(engine::Vector2 position) {
   MakeTongueLookAtPosition(position);
   if (!needToEmitTongueSpit) return;
   needToEmitTongueSpit = false;
-  MyUI* ui = UIOfHero(hero.get());
+  MyUI* ui = UIOf(hero.get());
   engine::ParticleSystem* spit = ui ? ui->feelerMouthParticles.get() : nullptr;
   if (!spit) return;
   engine::Transform* holder =
@@ -335,7 +337,7 @@ void Feeler::Wander() {
   Hero* h = hero.get();
   if (tongueSpriteRenderer && tongueSpriteRenderer->isVisible() && canSeeHero && h && h->isAlive) {
     const engine::Vector2 belly = BellyOf(*h);
-    MyUI* ui = UIOfHero(h);
+    MyUI* ui = UIOf(h);
     const bool bars = ui && ui->cutsceneBlackBars && ui->cutsceneBlackBars->activeInHierarchy();
     if (!IsFacingX(static_cast<int>(belly.x)) || bars) return;
     if (now < monster->timeLastExclaimed + tongueExtendExclaimDelay) return;
@@ -450,7 +452,7 @@ void Feeler::ExtendTongue() {
   PlayForHero(h, tongueLatchSound.get());
   if (tongueIsLatchedToShield) return;
   const engine::Vector3 bellyAt = At(belly);
-  if (MyUI* ui = UIOfHero(h)) ui->EmitBloodSplashAtPosition(bellyAt);
+  if (MyUI* ui = UIOf(h)) ui->EmitBloodSplashAtPosition(bellyAt);
   if (!h->CanTakeDamage()) return;
   HitHero(*h, {.amount = monster->baseDamage,
                .bloodAt = bellyAt,
@@ -482,7 +484,7 @@ void Feeler::HoldTongue() {
                                   : BellyOf(*h);
   for (const engine::RaycastHit2D& hit :
        engine::Physics2D::LinecastAll(mouth, end, kPinwheelCutMask)) {
-    if (!hit.collider || !hit.collider->CompareTag("Pinwheel")) continue;
+    if (!hit.collider || !hit.collider->CompareTag(tags::kPinwheel)) continue;
     cut = true;
     const engine::Vector3 at = At(hit.point);
     if (CombatLog* log = CombatLogOf(h)) {
@@ -497,7 +499,7 @@ void Feeler::HoldTongue() {
       pinwheel->PlayHitSound();
       pinwheel->EmitSparks(at);
     }
-    if (MyUI* ui = UIOfHero(h)) {
+    if (MyUI* ui = UIOf(h)) {
       ui->EmitBloodSplashAtPosition(at);
       if (ui->prefabMaster) ui->prefabMaster->CreateBloodSplat(at);
     }

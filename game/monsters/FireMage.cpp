@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/monsters/FireMageFlameBall.h"
 #include "game/monsters/FireMageIsFloating.h"
@@ -89,7 +90,7 @@ void FireMage::BeginRaisingArms() {
     const engine::Vector3 d = (h->transform()->position() - from).normalized();
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast(
         {from.x, from.y}, {d.x, d.y}, engine::Mathf::Infinity, kLineOfFireMask);
-    clear = hit && hit.collider->gameObject()->CompareTag("Hero");
+    clear = hit && hit.collider->gameObject()->CompareTag(tags::kHero);
   }
   if (!clear) {
     RaiseArmsInAMoment();

@@ -14,6 +14,7 @@
 #include "game/core/Hero.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/FireMageFlameBallExplosion.h"
 #include "game/monsters/FireMageFlameBallParticles.h"
@@ -65,7 +66,7 @@ void FireMageFlameBall::ProcessTrigger(engine::Collider2D& other) {
   }
   std::vector<engine::Collider2D*> met =
       engine::Physics2D::OverlapCircleAll({at.x, at.y}, kBurstRadius, kBurstMask);
-  MyUI* ui = UIOfHero(hero.get());
+  MyUI* ui = UIOf(hero.get());
   PrefabMaster* prefabs =
       ui && ui->prefabMaster ? ui->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
   if (prefabs) prefabs->CreateScorchMark(at);

@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/monsters/DamageImpactType.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterAttackFeedback.h"
@@ -55,7 +56,7 @@ void Fireball::OnTriggerEnter2D(engine::Collider2D& /*other*/) {
   auto* circle = GetComponent<engine::CircleCollider2D>();
   const float radius =
       (circle ? circle->radius() * std::fabs(transform()->lossyScale().x) : 0.0f) * kReach;
-  engine::GameObject* heroObject = engine::GameObject::FindWithTag("Hero");
+  engine::GameObject* heroObject = engine::GameObject::FindWithTag(tags::kHero);
   Hero* hero = heroObject ? heroObject->GetComponent<Hero>() : nullptr;
   for (engine::Collider2D* c :
        engine::Physics2D::OverlapCircleAll({at.x, at.y}, radius, layers::Mask(layers::kMonsters))) {

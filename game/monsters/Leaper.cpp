@@ -17,6 +17,7 @@
 #include "game/core/Game.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/input/HeroInput.h"
 #include "game/input/MimAction.h"
@@ -48,7 +49,7 @@ constexpr int kBlockMask = 1;
 
 bool BlockAt(float x, float y) {
   const engine::Collider2D* c = engine::Physics2D::OverlapPoint({x, y}, kBlockMask);
-  return c && !c->isTrigger() && c->CompareTag("Block");
+  return c && !c->isTrigger() && c->CompareTag(tags::kBlock);
 }
 
 // How far the leaper's feet must rise to stand above the wall it faces, or 0 when no wall

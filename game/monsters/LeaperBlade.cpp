@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/ElementType.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/hud/CombatLog.h"
 #include "game/items/Shield.h"
 #include "game/monsters/Leaper.h"
@@ -45,8 +46,8 @@ void LeaperBlade::Update() {
   Hero* h = leaper->hero.get();
   if (!h) return;
   const engine::Vector3 at{hit.point.x, hit.point.y, 0.0f};
-  const bool isShield = hit.collider->CompareTag("Shield");
-  const bool isHero = hit.collider->CompareTag("Hero");
+  const bool isShield = hit.collider->CompareTag(tags::kShield);
+  const bool isHero = hit.collider->CompareTag(tags::kHero);
   if (!isShield && !isHero) return;
 
   bool block = isShield;

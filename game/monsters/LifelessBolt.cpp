@@ -3,11 +3,12 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/time/Time.h"
+#include "game/core/Tags.h"
 
 namespace game {
 
 void LifelessBolt::Start() {
-  hero = engine::GameObject::FindWithTag("Hero");
+  hero = engine::GameObject::FindWithTag(tags::kHero);
 }
 
 void LifelessBolt::Update() {

@@ -15,6 +15,7 @@
 #include "engine/physics/Physics2D.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefabMaster.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/Conductor.h"
 #include "game/monsters/LightningBolt.h"
@@ -71,7 +72,7 @@ void LightningBoltGroup::CreateBolt() {
   const engine::Vector3 target = carrot ? carrot->transform()->position() : nextSpawnPosition;
   if (circle && CircleContains(*circle, target)) {
     hasStruck = true;
-    MyUI* ui = UIOfHero(hero.get());
+    MyUI* ui = UIOf(hero.get());
     PrefabMaster* prefabs =
         ui && ui->prefabMaster ? ui->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
     if (prefabs) prefabs->CreateScorchMark(target);

@@ -38,12 +38,14 @@
 #include "game/core/SoundHelper.h"
 #include "game/core/SpriteHitFlasher.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/SmallKey.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/Vibrator.h"
 #include "game/items/HeroIsStealthed.h"
@@ -113,7 +115,7 @@ constexpr int kCoinValueOne = 1;
 constexpr int kCoinValueTen = 10;
 
 const Punishments* PunishmentsOf(const Hero* hero) {
-  MyUI* ui = UIOfHero(hero);
+  MyUI* ui = UIOf(hero);
   return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
 }
 
@@ -201,7 +203,7 @@ void Monster::InitMonster(Monster* monster, Hero* hero, bool canBeElite) {
 
   PutInCurrentRoom(hero, go);
 
-  MyUI* ui = UIOfHero(hero);
+  MyUI* ui = UIOf(hero);
   const DevConsole* console = ui && ui->devConsole ? ui->devConsole.get() : nullptr;
   const bool forced = (console && console->forceElites) || monster->isForFinale ||
                       CurrentChallenge() == ChallengeType::EliteChallenge;
@@ -332,7 +334,7 @@ void Monster::OnBodyLeftView() {
 
 void Monster::OnCollisionEnter2D(const engine::Collision2D& collision) {
   engine::GameObject* other = collision.gameObject();
-  if (!other || !other->CompareTag("Hero")) return;
+  if (!other || !other->CompareTag(tags::kHero)) return;
   Hero* h = other->GetComponent<Hero>();
   if (h && h->isStealthed && h->stealthComponent) h->stealthComponent->Unstealth();
 }
@@ -363,7 +365,7 @@ void Monster::Exclaim() {
         body->AddForce(engine::Vector2(0.0f, engine::Random::Range(kMinHopForce, kMaxHopForce)));
       }
     }
-    MyUI* ui = UIOfHero(hero.get());
+    MyUI* ui = UIOf(hero.get());
     if (ui && ui->combatLog) {
       CombatLog& log = *ui->combatLog;
       const std::string line =
@@ -397,7 +399,7 @@ void Monster::DealDamage(int amount, DamageImpactType impactType, engine::GameOb
                          bool isCrit, Hero* dealtByHero) {
   if (dealtByHero) hero = dealtByHero;
   Hero* h = hero.get();
-  MyUI* ui = UIOfHero(h);
+  MyUI* ui = UIOf(h);
 
   lastDamageDealer = damageDealer;
   health -= amount;
@@ -502,7 +504,7 @@ void Monster::Slay(DamageImpactType impactType) {
   isSlain_ = true;
 
   Hero* h = hero.get();
-  MyUI* ui = UIOfHero(h);
+  MyUI* ui = UIOf(h);
   const engine::Vector3 at = transform()->position();
 
   if (TreasureChest* chest = eliteChest.get()) {
@@ -570,7 +572,7 @@ void Monster::Slay(DamageImpactType impactType) {
     if (!loot) continue;
     PutInCurrentRoom(h, loot.get());
     loot->SetActive(true);
-    if (loot->CompareTag("SmallKey")) {
+    if (loot->CompareTag(tags::kSmallKey)) {
       if (auto* key = loot->GetComponent<SmallKey>()) key->Init(h);
     }
     MakeLootFly(loot.get(), nullptr);
@@ -620,7 +622,7 @@ void Monster::ReleaseBody(DamageImpactType impactType) {
 
   if (!BloodIsAllowed()) {
     engine::GameObject* marker = engine::GameObject::Create("FakeGibContainer");
-    marker->SetTag("FakeGibContainer");
+    marker->SetTag(tags::kFakeGibContainer);
     marker->AddComponent<FakeGibContainer>();
     marker->transform()->SetParent(room, false);
     marker->transform()->SetPosition(t->position());
@@ -685,7 +687,7 @@ void Monster::PlayDeathSound() {
   OneShotAudioPlayer* player = OneShotAudioPlayer::Global.get();
   if (!player) return;
   Hero* h = hero.get();
-  MyUI* ui = UIOfHero(h);
+  MyUI* ui = UIOf(h);
   const int sfx = ui && ui->vm ? ui->vm->sfxLevel : VolumeManager::kMaxLevel;
   player->PlayAudioClip(deathSound, static_cast<float>(sfx) * kDeathSoundVolume, h);
 }
@@ -697,19 +699,19 @@ void Monster::MakeLootFly(engine::GameObject* lootObject, engine::GameObject* ex
   float x = engine::Random::Range(kLootMinSide, kLootMaxSide) *
             engine::Random::Range(kLootMinSideFactor, kLootMaxSideFactor);
   float y = 0.0f;
-  if (lootObject->CompareTag("Gib")) {
+  if (lootObject->CompareTag(tags::kGib)) {
     y = engine::Random::Range(450.0f, 550.0f);
-  } else if (lootObject->CompareTag("Coin")) {
+  } else if (lootObject->CompareTag(tags::kCoin)) {
     x *= kLootSideDamping;
     y = engine::Random::Range(150.0f, 200.0f);
-  } else if (lootObject->CompareTag("Heart")) {
+  } else if (lootObject->CompareTag(tags::kHeart)) {
     x *= kLootSideDamping;
     y = engine::Random::Range(125.0f, 150.0f);
-  } else if (lootObject->CompareTag("SmallKey")) {
+  } else if (lootObject->CompareTag(tags::kSmallKey)) {
     x *= kKeySideFactor;
     y = engine::Random::Range(400.0f, 500.0f);
-  } else if (lootObject->CompareTag("FlailKnightBall") ||
-             lootObject->CompareTag("FlailKnightLink")) {
+  } else if (lootObject->CompareTag(tags::kFlailKnightBall) ||
+             lootObject->CompareTag(tags::kFlailKnightLink)) {
     x *= kLootSideDamping;
     y = engine::Random::Range(200.0f, 250.0f);
   }
@@ -730,6 +732,8 @@ void Monster::DumpFields(engine::Fields& fields) const {
   fields.Add("health", health);
   fields.Add("maxHealth", maxHealth);
   fields.Add("baseDamage", baseDamage);
+  // The hero it is after (co-op monsters turn on the nearest).
+  fields.Add("hero", hero ? hero->gameObject()->name() : std::string());
 }
 
 }  // namespace game

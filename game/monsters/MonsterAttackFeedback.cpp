@@ -19,24 +19,20 @@
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Shield.h"
 
 namespace game {
 
-MyUI* UIOfHero(const Hero* hero) {
-  if (hero && hero->ui) return hero->ui.get();
-  return MyUI::GetUI();
-}
-
 CombatLog* CombatLogOf(const Hero* hero) {
-  MyUI* ui = UIOfHero(hero);
+  MyUI* ui = UIOf(hero);
   return ui && ui->combatLog ? ui->combatLog.get() : nullptr;
 }
 
 void PlayForHero(const Hero* hero, engine::AudioSource* source) {
   if (!source) return;
-  MyUI* ui = UIOfHero(hero);
+  MyUI* ui = UIOf(hero);
   VolumeManager* vm = ui && ui->vm ? ui->vm.get() : VolumeManager::Global.get();
   if (vm) {
     vm->PlaySoundEffect(source);
@@ -76,7 +72,7 @@ engine::Vector3 FloatingTextPointOf(const Hero& hero, engine::Vector3 fallback) 
 }
 
 void ShowHeroHurt(Hero& hero, engine::Vector3 bloodAt, engine::Vector3 textAt, int dealt) {
-  MyUI* ui = UIOfHero(&hero);
+  MyUI* ui = UIOf(&hero);
   if (ui) {
     if (ui->prefabMaster) ui->prefabMaster->CreateBloodSplat(bloodAt);
     ui->EmitBloodSplashAtPosition(bloodAt);

@@ -24,7 +24,6 @@ class MyUI;
 // What every monster attack on a hero shows and plays, in one place, so that every kind's
 // hit and block read the same to the player.
 
-MyUI* UIOfHero(const Hero* hero);
 CombatLog* CombatLogOf(const Hero* hero);
 // Through the hero's sound service, so that the effects level applies.
 void PlayForHero(const Hero* hero, engine::AudioSource* source);

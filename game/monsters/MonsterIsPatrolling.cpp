@@ -9,6 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/time/Time.h"
 #include "game/core/ObjectIsFlipping.h"
+#include "game/core/Tags.h"
 #include "game/monsters/Bloat.h"
 #include "game/monsters/FireMage.h"
 #include "game/monsters/Monster.h"
@@ -61,15 +62,15 @@ void MonsterIsPatrolling::Update() {
   if (engine::Collider2D* in =
           engine::Physics2D::OverlapPoint(Flat(*monster->monsterBodyCheck), kBodyProbeMask)) {
     engine::GameObject* other = in->gameObject();
-    if (other->layer() == kMonsterLayer || other->CompareTag("Block") ||
-        other->CompareTag("Spikes")) {
+    if (other->layer() == kMonsterLayer || other->CompareTag(tags::kBlock) ||
+        other->CompareTag(tags::kSpikes)) {
       TurnAroundInAMoment();
       return;
     }
   }
   engine::Collider2D* floor =
       engine::Physics2D::OverlapPoint(Flat(*monster->futureFloorCheck), kFloorProbeMask);
-  if (!floor || !floor->gameObject()->CompareTag("Block")) {
+  if (!floor || !floor->gameObject()->CompareTag(tags::kBlock)) {
     TurnAroundInAMoment();
     return;
   }

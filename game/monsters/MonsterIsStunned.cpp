@@ -18,6 +18,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterKind.h"
@@ -50,7 +51,7 @@ void MonsterIsStunned::Stun() {
   endTime = engine::Time::time() + duration;
   if (stunnedSound) {
     stunnedSound->SetPitch(engine::Random::Range(kMinStunPitch, kMaxStunPitch));
-    MyUI* ui = h && h->ui ? h->ui.get() : MyUI::GetUI();
+    MyUI* ui = UIOf(h);
     if (ui && ui->vm) {
       ui->vm->PlaySoundEffect(stunnedSound.get());
     } else {

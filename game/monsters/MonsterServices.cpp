@@ -7,6 +7,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/MonsterAttackFeedback.h"
 
@@ -18,7 +19,7 @@ LevelCreator* LevelCreatorOfHero(const Hero* hero) {
 }
 
 GameInfo* GameInfoOfHero(const Hero* hero) {
-  MyUI* ui = UIOfHero(hero);
+  MyUI* ui = UIOf(hero);
   if (ui && ui->gameInfo) return ui->gameInfo.get();
   return GameInfo::global.get();
 }
@@ -34,20 +35,20 @@ std::vector<Hero*> HeroesOfRun(const Hero* hero) {
 }
 
 PoolManager* PoolOfHero(const Hero* hero) {
-  MyUI* ui = UIOfHero(hero);
+  MyUI* ui = UIOf(hero);
   if (ui && ui->poolManager) return ui->poolManager.get();
   return PoolManager::Global.get();
 }
 
 PrefabMaster* PrefabMasterOfHero(const Hero* hero) {
-  MyUI* ui = UIOfHero(hero);
+  MyUI* ui = UIOf(hero);
   if (ui && ui->prefabMaster) return ui->prefabMaster.get();
   return PrefabMaster::GetPrefabMaster();
 }
 
 void PlayEffectThroughVolume(const Hero* hero, engine::AudioSource* source) {
   if (!source) return;
-  MyUI* ui = UIOfHero(hero);
+  MyUI* ui = UIOf(hero);
   VolumeManager* vm = ui && ui->vm ? ui->vm.get() : VolumeManager::Global.get();
   if (vm) vm->PlaySoundEffect(source);
 }

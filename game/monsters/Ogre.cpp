@@ -11,6 +11,7 @@
 #include "game/core/Hero.h"
 #include "game/core/PoolManager.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/CachedSibling.h"
 #include "game/monsters/Monster.h"
@@ -50,7 +51,7 @@ void Ogre::Init(Hero* newHero) {
 
 void Ogre::SpawnBottle() {
   if (bottle) return;
-  MyUI* ui = UIOfHero(hero.get());
+  MyUI* ui = UIOf(hero.get());
   PoolManager* pool = ui && ui->poolManager ? ui->poolManager.get() : PoolManager::Global.get();
   OgreBottle* made = pool ? pool->GetOgreBottle() : nullptr;
   if (!made) return;

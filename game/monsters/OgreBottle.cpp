@@ -19,8 +19,10 @@
 #include "game/core/HeroIsStunned.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Shield.h"
 #include "game/monsters/MonsterAttackFeedback.h"
@@ -67,8 +69,8 @@ void OgreBottle::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void OgreBottle::ProcessTriggerCollision(engine::Collider2D& other) {
   if (!hasBeenThrown || hasExploded) return;
-  const bool isHero = other.CompareTag("Hero");
-  if (!isHero && !other.CompareTag("Shield")) return;
+  const bool isHero = other.CompareTag(tags::kHero);
+  if (!isHero && !other.CompareTag(tags::kShield)) return;
   hasExploded = true;
   const engine::Vector3 at = transform()->position();
 
@@ -107,7 +109,7 @@ void OgreBottle::ProcessTriggerCollision(engine::Collider2D& other) {
   PrefabMaster::PushRigidbodiesFromExplosion(
       engine::Physics2D::OverlapCircleAll({at.x, at.y}, kBurstRadius, kBurstMask), gameObject(),
       damage, hero.get(), false, false, false, -1);
-  MyUI* ui = UIOfHero(hero.get());
+  MyUI* ui = UIOf(hero.get());
   PrefabMaster* prefabs =
       ui && ui->prefabMaster ? ui->prefabMaster.get() : PrefabMaster::GetPrefabMaster();
   if (prefabs) prefabs->CreateScorchMark(at);

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ void RedBandit::OnCollisionStay2D(const engine::Collision2D& collision) {
 void RedBandit::Bump(const engine::Collision2D& collision) {
   const engine::GameObject* other = collision.gameObject();
   if (!other) return;
-  if (!other->CompareTag("Block") && !other->CompareTag("Hero") &&
+  if (!other->CompareTag(tags::kBlock) && !other->CompareTag(tags::kHero) &&
       other->layer() != layers::kMonsters) {
     return;
   }

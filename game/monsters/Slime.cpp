@@ -9,6 +9,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/Tags.h"
 #include "game/monsters/MonsterAttackFeedback.h"
 
 namespace game {
@@ -42,7 +43,7 @@ void Slime::MoveForward() {
 
 void Slime::OnCollisionEnter2D(const engine::Collision2D& collision) {
   engine::GameObject* other = collision.gameObject();
-  if (!other || !other->CompareTag("Wall") || other == lastWallTouched.get()) return;
+  if (!other || !other->CompareTag(tags::kWall) || other == lastWallTouched.get()) return;
   needsToTurnAround = true;
   lastWallTouched = other;
 }

@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "game/core/ElementType.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/hud/CombatLog.h"
 #include "game/items/Shield.h"
 #include "game/monsters/Monster.h"
@@ -53,7 +54,7 @@ void ZaerieHandSaw::OnCollisionEnter2D(const engine::Collision2D& collision) {
 
 // A raised shield's collider is a trigger: the saw meets it without a solid contact.
 void ZaerieHandSaw::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (!other.CompareTag("Shield")) return;
+  if (!other.CompareTag(tags::kShield)) return;
   const engine::Vector3 at = transform()->position();
   const engine::Vector3 c = other.bounds().center;
   Touch(*other.gameObject(), (at + c) * 0.5f);
@@ -65,7 +66,7 @@ void ZaerieHandSaw::Touch(engine::GameObject& otherObject, engine::Vector3 p) {
   engine::GameObject* other = &otherObject;
   const float now = engine::Time::time();
   Hero* h = hero.get();
-  if (other->CompareTag("Hero") && h) {
+  if (other->CompareTag(tags::kHero) && h) {
     if (h->CanTakeDamage() && now >= z->lastTimeHitHero + kRecutSeconds &&
         !h->CanBlockExplosion(transform()->position())) {
       HitHero(*h, {.amount = z->monster ? z->monster->baseDamage : 0,
@@ -77,7 +78,7 @@ void ZaerieHandSaw::Touch(engine::GameObject& otherObject, engine::Vector3 p) {
       z->lastTimeHitHero = now;
       z->BounceBack(other->transform()->position().x);
     }
-  } else if (other->CompareTag("Shield") && h) {
+  } else if (other->CompareTag(tags::kShield) && h) {
     h->ShakeScreen();
     ShowBlocked(*h, p);
     z->BounceBack(other->transform()->position().x);

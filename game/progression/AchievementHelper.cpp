@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
 #include "engine/device/PlatformServices.h"
+#include "game/core/Tags.h"
 #include "game/devtools/DevConsole.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/LeaderboardSubmissionHelper.h"
@@ -49,7 +50,7 @@ constexpr AchievementHelper::Achievement kAchievements[] = {
 };
 
 bool ChallengeBeingPlayed() {
-  return engine::GameObject::FindWithTag("CHALLENGE_MODE_IS_ACTIVE") != nullptr;
+  return engine::GameObject::FindWithTag(tags::kChallengeModeIsActive) != nullptr;
 }
 
 }  // namespace

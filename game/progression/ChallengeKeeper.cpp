@@ -3,6 +3,7 @@
 #include "engine/time/WallClock.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/menu/MassiveGui.h"
 #include "game/progression/ChallengeManager.h"
@@ -35,7 +36,7 @@ void ChallengeKeeper::PrepareConversation(Hero* newHero) {
                      LanguageManager::GetString("Samuel_BestOfLuck");
   }
   hero = newHero;
-  MassiveGui* menu = newHero && newHero->ui ? newHero->ui->massiveGui.get() : nullptr;
+  MassiveGui* menu = MenuOf(newHero);
   if (menu) menu->hero = newHero;
   if (ChallengeManager* manager = ChallengeManager::Get()) {
     manager->ReapplyLanguageStrings();

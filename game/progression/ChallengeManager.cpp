@@ -10,7 +10,9 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/SaveLoad.h"
+#include "game/core/Tags.h"
 #include "game/devtools/DevConsole.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/menu/MassiveGui.h"
@@ -20,8 +22,8 @@
 namespace game {
 namespace {
 
-constexpr const char* kManagerTag = "ChallengeManager";
-constexpr const char* kChallengeModeMarker = "CHALLENGE_MODE_IS_ACTIVE";
+constexpr const char* kManagerTag = tags::kChallengeManager;
+constexpr const char* kChallengeModeMarker = tags::kChallengeModeIsActive;
 constexpr const char* kBreadcrumbSeparator = "  –  ";
 // A completion time below this means not completed.
 constexpr double kCompletedAfter = 1.0;
@@ -70,7 +72,7 @@ constexpr ChallengeRow kChallenges[] = {
 };
 
 bool CheatsWereUsed(const Hero* hero) {
-  return DevConsole::CheatsUsed(hero && hero->ui ? hero->ui.get() : MyUI::GetUI());
+  return DevConsole::CheatsUsed(UIOf(hero));
 }
 
 }  // namespace
@@ -139,7 +141,7 @@ void ChallengeManager::SetCurrentChallenge(const Challenge& challenge) {
   currentChallenge = challenge;
   if (challenge.type == ChallengeType::ShieldChallenge) {
     // The cat is the weapon of this challenge, so he leaves the town at once.
-    for (engine::GameObject* npc : engine::GameObject::FindGameObjectsWithTag("NPC")) {
+    for (engine::GameObject* npc : engine::GameObject::FindGameObjectsWithTag(tags::kNPC)) {
       if (npc->GetComponent<RhinoCat>()) {
         Destroy(npc);
         break;
@@ -215,7 +217,7 @@ void ChallengeManager::ReapplyLanguageStrings() {
 }
 
 void ChallengeManager::UpdateBreadcrumbs(Hero* hero) {
-  MassiveGui* menu = hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
+  MassiveGui* menu = MenuOf(hero);
   if (!menu || !menu->challengesCat) return;
   const int points = GetTotalPoints();
   menu->challengesCat->breadcrumbName =

@@ -15,8 +15,10 @@
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/SoundHelper.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/CoinCollisionHandler.h"
 
@@ -88,10 +90,10 @@ void Coin::OnDisable() {
 
 void Coin::OnCollisionEnter2D(const engine::Collision2D& collision) {
   engine::GameObject* other = collision.gameObject();
-  if (!other || !other->CompareTag("Block")) return;
+  if (!other || !other->CompareTag(tags::kBlock)) return;
   if (engine::Time::time() < timeLastPlayedHitBlockSound + kHitBlockSoundInterval) return;
   if (!CanClickOnBlock()) return;
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   if (ui && ui->soundHelper && ui->soundHelper->coinHitBlockSound && ui->vm) {
     ui->vm->PlaySoundEffect(ui->soundHelper->coinHitBlockSound.get());
   }

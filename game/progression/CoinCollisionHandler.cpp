@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collision2D.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/Coin.h"
@@ -14,7 +15,7 @@ namespace game {
 void CoinCollisionHandler::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (IsDestroying() || !coin) return;
   engine::GameObject* other = collision.gameObject();
-  if (!other || !other->CompareTag("Block") || !coin->CanClickOnBlock()) return;
+  if (!other || !other->CompareTag(tags::kBlock) || !coin->CanClickOnBlock()) return;
   Hero* hero = coin->hero.get();
   if (hero && hero->ui && hero->ui->vm && coin->hitBlockSound) {
     hero->ui->vm->PlaySoundEffect(coin->hitBlockSound.get());

@@ -15,6 +15,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/PooledObject.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
@@ -43,7 +44,7 @@ std::string WithCoinCount(std::string text, int n) {
 
 Hero* HeroOf(engine::Collider2D& other) {
   engine::GameObject* go = other.gameObject();
-  if (!go->CompareTag("Hero")) return nullptr;
+  if (!go->CompareTag(tags::kHero)) return nullptr;
   return go->GetComponent<Hero>();
 }
 

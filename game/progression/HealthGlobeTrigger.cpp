@@ -16,6 +16,7 @@
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/MyUI.h"
@@ -33,7 +34,7 @@ void HealthGlobeTrigger::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 void HealthGlobeTrigger::ProcessTrigger(engine::Collider2D& other) {
-  if (!globe || globe->hasBeenPickedUp || !other.gameObject()->CompareTag("Hero")) return;
+  if (!globe || globe->hasBeenPickedUp || !other.gameObject()->CompareTag(tags::kHero)) return;
   std::vector<engine::Ref<Hero>> heroes;
   if (GameInfo::global) {
     heroes = GameInfo::global->heroes;

@@ -22,6 +22,7 @@
 #include "game/core/OneShotAudioPlayer.h"
 #include "game/core/PooledObject.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/CombatLog.h"
@@ -92,7 +93,7 @@ void Heart::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void Heart::ProcessTrigger(engine::Collider2D& other) {
-  if (hasBeenPickedUp || !other.gameObject()->CompareTag("Hero")) return;
+  if (hasBeenPickedUp || !other.gameObject()->CompareTag(tags::kHero)) return;
   Hero* toucher = other.gameObject()->GetComponent<Hero>();
   if (!toucher) return;
   std::vector<engine::Ref<Hero>> heroes;

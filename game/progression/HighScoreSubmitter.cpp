@@ -8,7 +8,9 @@
 #include "engine/device/PlatformServices.h"
 #include "game/core/Game.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/ChallengeManager.h"
 
@@ -17,7 +19,7 @@ namespace game {
 namespace {
 
 bool ChallengeBeingPlayed() {
-  return engine::GameObject::FindWithTag("CHALLENGE_MODE_IS_ACTIVE") != nullptr;
+  return engine::GameObject::FindWithTag(tags::kChallengeModeIsActive) != nullptr;
 }
 
 }  // namespace
@@ -27,7 +29,7 @@ void HighScoreSubmitter::SubmitScore(Hero* hero) {
   const int rooms = levelCreator ? static_cast<int>(levelCreator->roomsCreated.size()) +
                                        levelCreator->roomsClearedInPreviousGame - 2
                                  : 0;
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero);
   if (ui && ui->steamManager && ui->achievementHelper) {
     engine::Log("Submitter is sending message to achievement helper");
     ChallengeManager* challenges = ChallengeManager::Get();

@@ -29,6 +29,7 @@
 #include "game/core/PlayerIndicator.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/TimeScaleHelper.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/ThisPlatform.h"
@@ -362,7 +363,7 @@ void HighScoresGUI::Update() {
   const MobileButtonArea* touch = h ? h->mobileButtonArea.get() : nullptr;
   const bool touchedLeft = touch && touch->highScoreLeftDown;
   const bool touchedRight = touch && touch->highScoreRightDown;
-  if (!engine::GameObject::FindWithTag("YouHaveDied") && !touchedLeft && !touchedRight &&
+  if (!engine::GameObject::FindWithTag(tags::kYouHaveDied) && !touchedLeft && !touchedRight &&
       (Input::GetKeyDown(key::Escape) || Input::GetMouseButtonDown(0) ||
        HeroInput::GetActionDown(MimAction::Pause, h) ||
        HeroInput::GetActionDown(MimAction::GoBack, h) ||

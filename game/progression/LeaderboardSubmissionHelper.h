@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "game/core/Tags.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ class LeaderboardSubmissionHelper : public engine::Behaviour {
   ENGINE_COMPONENT(LeaderboardSubmissionHelper)
 
  public:
-  static constexpr const char* kTag = "LeaderboardSubmissionHelper";
+  static constexpr const char* kTag = tags::kLeaderboardSubmissionHelper;
 
   std::vector<LeaderboardScoreToSubmit> scoresToSubmit;
   bool submitting = false;

@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/Hero.h"
 #include "game/core/VolumeManager.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/ChallengeType.h"
@@ -26,7 +27,7 @@ namespace game {
 namespace {
 
 const Punishments* RunPunishments(const Hero* h) {
-  const MyUI* ui = h && h->ui ? h->ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(h);
   return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/Hero.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/VolumeManager.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/LocalAchievementBanner.h"
 #include "game/progression/SavedLocalAchievements.h"
@@ -76,7 +77,7 @@ void LocalAchievementManager::EarnAchievementWithTitle(std::string title) {
   engine::Log("Local achievement earned: " + title);
   achievementsToShow.push_back(*it);
   if (banner) banner->Show();
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   if (earnedSound && ui && ui->vm) ui->vm->PlaySoundEffect(earnedSound.get());
 }
 

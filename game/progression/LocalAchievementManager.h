@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/time/WallClock.h"
+#include "game/core/Tags.h"
 #include "game/progression/LocalAchievement.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class LocalAchievementManager : public engine::Behaviour {
   ENGINE_COMPONENT(LocalAchievementManager)
 
  public:
-  static constexpr const char* kTag = "LOCAL_ACHIEVEMENT_MANAGER";
+  static constexpr const char* kTag = tags::kLocalAchievementManager;
 
   engine::Ref<Hero> hero;
   // In the order the menu shows them.

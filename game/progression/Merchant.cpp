@@ -15,7 +15,9 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
@@ -103,10 +105,6 @@ bool ForbiddenByChallenge(const engine::GameObject& item) {
 
 std::string T(const char* id) {
   return LanguageManager::GetString(id);
-}
-
-MassiveGui* MenuOf(const Hero* hero) {
-  return hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
 }
 
 }  // namespace
@@ -304,7 +302,7 @@ void Merchant::CreateHeroItemsCatAndPanelItems() {
   };
   if (h->inventory) {
     for (const engine::Ref<InventoryItem>& item : h->inventory->items) {
-      if (item && item->GetComponent<Weapon2>() && !item->CompareTag("FlagBanner")) {
+      if (item && item->GetComponent<Weapon2>() && !item->CompareTag(tags::kFlagBanner)) {
         row(item->gameObject());
       }
     }
@@ -338,7 +336,7 @@ int Merchant::GetPurchasePriceOfObject(const engine::GameObject* item, MerchantT
     price = kRarityStepSquared * (r - 1) * (r - 1) + kPerRarity * r + kPerAttributePoint * points -
             kBaseReduction;
     if (item->GetComponent<Weapon2>()) price += kWeaponExtra;
-  } else if (item->CompareTag("AntiStunPotion")) {
+  } else if (item->CompareTag(tags::kAntiStunPotion)) {
     const Hero* first = Hero::GetHero();
     const LevelCreator* creator = first ? first->levelCreator.get() : nullptr;
     const int rooms = creator ? static_cast<int>(creator->roomsCreated.size()) +

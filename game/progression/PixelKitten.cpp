@@ -27,6 +27,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/Vibrator.h"
 #include "game/progression/LocalAchievementManager.h"
@@ -163,7 +164,7 @@ void PixelKitten::Burst() {
     EmitAt(particles->familyFriendlyHitSparks.get(), at, kHitSparks);
   }
   if (deathClip && OneShotAudioPlayer::Global) {
-    const MyUI* ui = own && own->ui ? own->ui.get() : MyUI::GetUI();
+    const MyUI* ui = UIOf(own);
     const int sfx = ui && ui->vm ? ui->vm->sfxLevel : VolumeManager::kMaxLevel;
     OneShotAudioPlayer::Global->PlayAudioClip(deathClip, static_cast<float>(sfx) * kDeathVolume,
                                               own);

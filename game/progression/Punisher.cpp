@@ -8,6 +8,7 @@
 #include "game/core/StringReplace.h"
 #include "game/core/Symbols.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
@@ -38,14 +39,10 @@ std::string ActionTextFor(bool isEnabled) {
   return Text(isEnabled ? "Punisher_Deactivate" : "Punisher_Activate");
 }
 
-MassiveGui* MenuOf(const Hero* hero) {
-  return hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
-}
-
 }  // namespace
 
 const Punishments* Punisher::RunPunishmentsOf(const Hero* hero) {
-  const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(hero);
   return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
 }
 

@@ -21,11 +21,13 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/items/Consumable.h"
@@ -130,7 +132,7 @@ ChallengeType CurrentChallenge() {
 }
 
 const Punishments* PunishmentsFor(const Hero* hero) {
-  const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(hero);
   return ui && ui->punisher ? &ui->punisher->finalPunishments : nullptr;
 }
 
@@ -244,12 +246,12 @@ bool TreasureChest::LootFits(const engine::GameObject& candidate, const Hero* fo
   }
   if ((lockedByBoss || lockedByElite) && !IsEquipment(candidate)) return false;
   const Punishments* punishments = PunishmentsFor(forHero);
-  if (candidate.CompareTag("AntiStunPotion") &&
+  if (candidate.CompareTag(tags::kAntiStunPotion) &&
       ((punishments && punishments->NoAntiStunPotions()) ||
        challenge == ChallengeType::StunnableChallenge)) {
     return false;
   }
-  if (candidate.CompareTag("HealthPotion") &&
+  if (candidate.CompareTag(tags::kHealthPotion) &&
       ((punishments && punishments->NoHealingPotions()) ||
        challenge == ChallengeType::OneHundredHealthChallenge)) {
     return false;
@@ -521,7 +523,7 @@ void TreasureChest::InitLootForHero(TreasureChest* chest, engine::GameObject* lo
     hero->inventory->Equip(loot, false);
     if (before && before != item) {
       hero->inventory->Equip(before->gameObject(), false);
-      MyUI* ui = hero->ui ? hero->ui.get() : MyUI::GetUI();
+      MyUI* ui = UIOf(hero);
       if (potion && ui && ui->heroEquipmentText && !before->GetComponent<Consumable>()) {
         ui->heroEquipmentText->SetActive(false);
       }

@@ -33,6 +33,7 @@
 #include "game/core/PlayerPrefsManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SaveLoad.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/devtools/VersionChecker.h"
@@ -407,7 +408,8 @@ void YouHaveDied::CallUpTable() {
     table->ClearCache();
     table->ShowHighScores(hero ? hero->kittensSacrificed : 0, hero.get());
   }
-  for (engine::GameObject* bar : engine::GameObject::FindGameObjectsWithTag("EliteHealthBar")) {
+  for (engine::GameObject* bar :
+       engine::GameObject::FindGameObjectsWithTag(tags::kEliteHealthBar)) {
     bar->SetActive(false);
   }
   ssh = SmoothStepHelper::CreateWithDuration(kTableSlideSeconds);
@@ -427,7 +429,7 @@ void YouHaveDied::Choose() {
                      (touch && mobileDoQuickRestart);
   if (quick) {
     engine::GameObject* marker = engine::GameObject::Create("QUICK_RESTART");
-    marker->SetTag("QUICK_RESTART");
+    marker->SetTag(tags::kQuickRestart);
     engine::Object::DontDestroyOnLoad(marker);
     marker->AddComponent<QuickRestart>()->kittensToKill = h ? h->kittensSacrificed : 0;
     if (quickRestartSound) quickRestartSound->Play();
@@ -447,7 +449,7 @@ void YouHaveDied::CreateNewGame() {
   if (ui && ui->cameraContainer) ui->cameraContainer->SetEnabled(false);
   engine::Time::SetTimeScale(1.0f);
   engine::AudioListener::SetPause(false);
-  if (engine::GameObject* modifier = engine::GameObject::FindWithTag("LevelModifier")) {
+  if (engine::GameObject* modifier = engine::GameObject::FindWithTag(tags::kLevelModifier)) {
     engine::Object::Destroy(modifier);
   }
   levelCreator->state = LevelCreatorState::CreatingLevel;

@@ -24,6 +24,7 @@
 #include "game/core/HeroStats.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SaveLoad.h"
+#include "game/core/Tags.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
@@ -135,10 +136,10 @@ std::optional<std::string> WeaponKindName(const Weapon2& weapon) {
 
 std::optional<std::string> ConsumableKindName(const Consumable& potion) {
   if (dynamic_cast<const HealthPotion*>(&potion) ||
-      potion.gameObject()->CompareTag("HealthPotion")) {
+      potion.gameObject()->CompareTag(tags::kHealthPotion)) {
     return std::string("HealthPotion");
   }
-  if (potion.gameObject()->CompareTag("AntiStunPotion")) return std::string("AntiStunPotion");
+  if (potion.gameObject()->CompareTag(tags::kAntiStunPotion)) return std::string("AntiStunPotion");
   return std::nullopt;
 }
 
@@ -498,7 +499,7 @@ void RestoreDungeon(const SavedGame& record, LevelCreator& levelCreator, Hero* h
 // The home town as a resumed run finds it: kittens gone, key spent, door open.
 void RestoreTown(const SavedGame& record, Hero* hero, MyUI* ui) {
   if (!record.savedHeroes.empty() && record.savedHeroes.front().kittensSacrificed > 0) {
-    engine::GameObject* tagged = engine::GameObject::FindWithTag("PixelKittenBasket");
+    engine::GameObject* tagged = engine::GameObject::FindWithTag(tags::kPixelKittenBasket);
     if (auto* basket = tagged ? tagged->GetComponent<PixelKittenBasket>() : nullptr) {
       basket->DestroyKittensFromResumingGame(record.savedHeroes.front().kittensSacrificed);
     }
@@ -509,11 +510,11 @@ void RestoreTown(const SavedGame& record, Hero* hero, MyUI* ui) {
       ui->homeTownManager && ui->homeTownManager->mrBigguns) {
     ui->homeTownManager->mrBigguns->gameObject()->SetActive(false);
   }
-  if (engine::GameObject* key = engine::GameObject::FindWithTag("SmallKey")) {
+  if (engine::GameObject* key = engine::GameObject::FindWithTag(tags::kSmallKey)) {
     engine::Object::Destroy(key);
   }
   const std::vector<engine::GameObject*> blocks =
-      engine::GameObject::FindGameObjectsWithTag("LockedBlock");
+      engine::GameObject::FindGameObjectsWithTag(tags::kLockedBlock);
   if (blocks.size() > kTownDoorIndex) {
     if (auto* trigger = blocks[kTownDoorIndex]->GetComponentInChildren<LockedBlockTrigger>(true)) {
       trigger->Unlock(hero);

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/HomeTownManager.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryItem.h"
@@ -24,7 +25,7 @@ void CatLady::PrepConvo() {
   if (!hero) hero = Hero::GetHero();
   ResetConversation();
   if (!conversation) return;
-  const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(hero.get());
   const HomeTownManager* story = ui ? ui->homeTownManager.get() : nullptr;
   const bool ladyAway = story && (story->ladyAIsCaged || (story->ladyAHasEscapedFromCage &&
                                                           !story->ladyAHasReturnedHomeFromCage));

@@ -16,6 +16,7 @@
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/CombatLog.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/ControllerSetup.h"
 #include "game/input/HeroInput.h"
@@ -183,7 +184,7 @@ void Conversation::EchoToCombatLog(const std::string& shownText) const {
   const engine::Transform* parent = transform()->parent();
   const NPC* npc = parent ? parent->gameObject()->GetComponent<NPC>() : nullptr;
   if (!npc) return;
-  const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(hero.get());
   CombatLog* log = ui ? ui->combatLog.get() : nullptr;
   if (!log) return;
   const std::string name = CombatLog::FormatStringWithColorTag(

@@ -14,6 +14,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/HeroCollectablesInstructions.h"
 #include "game/hud/HeroCollectablesText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInput.h"
 #include "game/input/MobileButtonArea.h"
@@ -37,7 +38,7 @@ void CutsceneController::StartScene(Hero* commandingHero) {
   sequence = -1;
   // The scene's own set-up runs here and may hand the scene to another hero.
   totalSequences = GetTotalSequences();
-  ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  ui = UIOf(hero.get());
   cutscene = ui ? ui->cutscene.get() : nullptr;
   if (cutscene) cutscene->StartCutscene();
   isRunning = true;

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/ElementType.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/items/Shield.h"
@@ -43,19 +44,19 @@ void DidorGlowball::OnCollisionEnter2D(const engine::Collision2D& collision) {
 
 void DidorGlowball::OnTriggerEnter2D(engine::Collider2D& other) {
   // Shields are triggers; other triggers (pick-ups, prompts) are flown through.
-  if (other.CompareTag("Shield")) ProcessCollision(other, transform()->position());
+  if (other.CompareTag(tags::kShield)) ProcessCollision(other, transform()->position());
 }
 
 void DidorGlowball::ProcessCollision(engine::Collider2D& other, engine::Vector3 contactPoint) {
   if (ended_) return;
   if (splashHit) splashHit->Emit(kSplashParticles);
-  if (other.CompareTag("Hero")) {
+  if (other.CompareTag(tags::kHero)) {
     if (Hero* touched = other.GetComponent<Hero>()) {
       ProcessHero(*touched, contactPoint);
       return;
     }
   }
-  if (other.CompareTag("Shield")) {
+  if (other.CompareTag(tags::kShield)) {
     // The block is the target hero's, whoever's shield it was.
     if (Hero* blocker = hero.get()) Block(*blocker, contactPoint);
     bounces = maxBounces;

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/story/FinaleManager.h"
 #include "game/story/OldMan1.h"
 #include "game/story/QuestGiver.h"
@@ -96,7 +97,7 @@ void FinaleCC::BeginNextSequence() {
 
 void FinaleCC::Finish() {
   if (hero) hero->currentConversation = nullptr;
-  engine::GameObject* tagged = engine::GameObject::FindWithTag("FinaleManager");
+  engine::GameObject* tagged = engine::GameObject::FindWithTag(tags::kFinaleManager);
   if (auto* manager = tagged ? tagged->GetComponent<FinaleManager>() : nullptr) {
     manager->SpawnNextWave();
   }

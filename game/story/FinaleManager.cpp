@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Hero.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/Leaper.h"
 #include "game/monsters/Monster.h"
@@ -57,7 +58,7 @@ void FinaleManager::SpawnAMonster() {
   } else if (lc) {
     lc->AddToCurrentLevel(made);
   }
-  MyUI* ui = forHero && forHero->ui ? forHero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(forHero);
   if (engine::ParticleSystem* smoke = ui ? ui->monsterRespawnSmoke.get() : nullptr) {
     smoke->transform()->SetPosition(at);
     smoke->Emit(engine::Random::Range(kMinSmoke, kMaxSmoke + 1));

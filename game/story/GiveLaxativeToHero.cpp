@@ -15,6 +15,7 @@
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/HeroItemGet.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/BaseballGrenade.h"
 #include "game/story/Conversation.h"
@@ -40,7 +41,7 @@ void GiveLaxativeToHero::Awake() {
 
 void GiveLaxativeToHero::ExecuteEvent(Hero* commandingHero) {
   hero = commandingHero;
-  MyUI* ui = commandingHero && commandingHero->ui ? commandingHero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(commandingHero);
   if (ui && ui->homeTownManager) ui->homeTownManager->heroHasLaxativeForBigguns = true;
   PrefabMaster* prefabs = PrefabMaster::GetPrefabMaster();
   if (HeroGotLaxativeCC* prefab = prefabs ? prefabs->heroGotLaxativeCC() : nullptr) {

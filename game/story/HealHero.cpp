@@ -11,8 +11,10 @@
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/PoolManager.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/ChallengeType.h"
@@ -27,7 +29,8 @@ namespace {
 const engine::Vector3 kOutOfSight{-1000.0f, -1000.0f, 0.0f};
 
 bool AchievementServicePresent(const MyUI* ui) {
-  return (ui && ui->steamManager) || engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER");
+  return (ui && ui->steamManager) ||
+         engine::GameObject::FindWithTag(tags::kLocalAchievementManager);
 }
 
 bool InOneHundredHealthChallenge() {
@@ -76,7 +79,7 @@ const engine::MethodTable& HealHero::Methods() const {
 
 void HealHero::GiveSuperHeart(Hero* hero) {
   if (!hero) return;
-  MyUI* ui = hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero);
   if (AchievementServicePresent(ui) && !DevConsole::CheatsUsed(ui) && hero->health == 1 && ui &&
       ui->achievementHelper) {
     ui->achievementHelper->SendMessage("HealPlease");

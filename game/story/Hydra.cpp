@@ -20,6 +20,7 @@
 #include "game/core/PrefabMaster.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/MyUI.h"
@@ -199,7 +200,7 @@ void Hydra::Dismantle() {
     engine::GameObject* piece = body->gameObject();
     const engine::Vector3 at = piece->transform()->position();
     if (blood) {
-      piece->SetTag("Gib");
+      piece->SetTag(tags::kGib);
       piece->SetLayer(layers::kDebris);
       body->SetBodyType(engine::RigidbodyType2D::Dynamic);
       body->SetMass(kPieceMass);

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/story/Hydra.h"
 
@@ -21,7 +22,7 @@ void PlayEither(const engine::Ref<engine::AudioSource>& a,
 }  // namespace
 
 HydraManager* HydraManager::Find() {
-  engine::GameObject* go = engine::GameObject::FindWithTag("HydraManager");
+  engine::GameObject* go = engine::GameObject::FindWithTag(tags::kHydraManager);
   return go ? go->GetComponent<HydraManager>() : nullptr;
 }
 
@@ -36,7 +37,7 @@ void HydraManager::Init(Hero* newHero) {
     // Hydra 1 is drawn in front of hydra 2, and each jaw just in front of its own hydra.
     const int order = -2 * static_cast<int>(i) - 2;
     for (auto* look : hydra->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-      if (!look->gameObject()->CompareTag("BossBody")) continue;
+      if (!look->gameObject()->CompareTag(tags::kBossBody)) continue;
       look->SetSortingOrder(look->gameObject()->name() == "HydraJawSprite" ? order + 1 : order);
     }
   }

@@ -20,6 +20,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
@@ -120,7 +121,7 @@ void HydraVomit::OnCollisionEnter2D(const engine::Collision2D& collision) {
 
 void HydraVomit::OnTriggerEnter2D(engine::Collider2D& other) {
   // Of the triggers, only a raised shield stops a glob.
-  if (!other.gameObject()->CompareTag("Shield")) return;
+  if (!other.gameObject()->CompareTag(tags::kShield)) return;
   Touch(other, transform()->position());
 }
 
@@ -128,15 +129,15 @@ void HydraVomit::Touch(engine::Collider2D& other, engine::Vector3 contactPoint) 
   if (!isIntact) return;
   if (!hero) hero = Hero::GetHero();
   engine::GameObject* go = other.gameObject();
-  if (go->CompareTag("Hero")) {
+  if (go->CompareTag(tags::kHero)) {
     if (auto* struck = go->GetComponent<Hero>()) {
       StrikeHero(*struck);
       return;
     }
-  } else if (go->CompareTag("Monster")) {
+  } else if (go->CompareTag(tags::kMonster)) {
     StrikeMonster(*go);
     return;
-  } else if (go->CompareTag("Shield")) {
+  } else if (go->CompareTag(tags::kShield)) {
     StrikeShield(contactPoint);
     return;
   }

@@ -11,6 +11,7 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
@@ -51,7 +52,7 @@ void HydraWaterDamageTrigger::Splash(engine::Vector3 at, Hero* h) {
 void HydraWaterDamageTrigger::ApplyDamage(engine::Collider2D& collider) {
   engine::GameObject* go = collider.gameObject();
   const engine::Vector3 at = collider.transform()->position();
-  if (go->CompareTag("Hero")) {
+  if (go->CompareTag(tags::kHero)) {
     auto* h = go->GetComponent<Hero>();
     if (!h) return;
     hero = h;
@@ -72,7 +73,7 @@ void HydraWaterDamageTrigger::ApplyDamage(engine::Collider2D& collider) {
       line = ReplaceAll(std::move(line), "%NUMBER%", std::to_string(dealt));
       log->AddEntry(line);
     }
-  } else if (go->CompareTag("Monster")) {
+  } else if (go->CompareTag(tags::kMonster)) {
     auto* monster = go->GetComponent<Monster>();
     if (!monster || !monster->isAlive || !Rested(*monster)) return;
     monster->DealDamage(damage, DamageImpactType::Explosion, gameObject(), false, nullptr);

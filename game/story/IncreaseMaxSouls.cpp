@@ -6,6 +6,7 @@
 #include "game/core/Hero.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/HeroCollectablesText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/story/Conversation.h"
 #include "game/story/OldMan1.h"
@@ -19,7 +20,7 @@ void IncreaseMaxSouls::ExecuteEvent(Hero* commandingHero) {
     HeroCollectablesText::UpdateSoulText(commandingHero);
   }
   if (oldMan) VolumeManager::PlaySoundEffectThrough(nullptr, oldMan->maxSoulsIncreasedSound.get());
-  MyUI* ui = commandingHero && commandingHero->ui ? commandingHero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(commandingHero);
   if (ui && ui->maxSoulsIncreasedSparkles) ui->maxSoulsIncreasedSparkles->Emit(kSparkles);
   Invoke("AdvanceConvo", kAdvanceDelay);
 }

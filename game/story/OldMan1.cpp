@@ -16,6 +16,7 @@
 #include "game/hud/FadeOutTextAndBackground.h"
 #include "game/hud/HeroCollectablesInstructions.h"
 #include "game/hud/HeroCollectablesText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/LevelUpVial.h"
 #include "game/story/Conversation.h"
@@ -51,7 +52,7 @@ void OldMan1::PrepareConversation(bool heroIsTalkingToOldMan) {
   Conversation* talk = conversation.get();
   if (!talk) return;
   talk->sentences.clear();
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   const HomeTownManager* story = ui ? ui->homeTownManager.get() : nullptr;
   const bool catNeedsElixir = story && story->biggunsNeedsLaxative;
   const bool elixirHandedOver = story && story->heroHasLaxativeForBigguns;
@@ -104,7 +105,7 @@ void OldMan1::OnDisable() {
     talk->sentences.clear();
     if (auto* collider = talk->GetComponent<engine::Collider2D>()) collider->SetEnabled(true);
   }
-  MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(hero.get());
   const HomeTownManager* story = ui ? ui->homeTownManager.get() : nullptr;
   if (story && story->biggunsNeedsLaxative && !story->heroHasLaxativeForBigguns &&
       !InstructionShowing(ui)) {

@@ -4,6 +4,7 @@
 #include "game/dungeon/HomeTownManager.h"
 #include "game/hud/HeroCollectablesInstructions.h"
 #include "game/hud/HeroCollectablesText.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/story/Conversation.h"
 #include "game/story/ExclamationMark.h"
@@ -18,7 +19,7 @@ void OldMan1PrepareConvo::DoEnding() {
   const Conversation* talk = man->conversation.get();
   const ExclamationMark* mark = talk ? talk->exclamationMark.get() : nullptr;
   if (!mark || !mark->gameObject()->activeInHierarchy()) return;
-  MyUI* ui = man->hero && man->hero->ui ? man->hero->ui.get() : MyUI::GetUI();
+  MyUI* ui = UIOf(man->hero.get());
   const HomeTownManager* story = ui ? ui->homeTownManager.get() : nullptr;
   if (!story || !story->biggunsNeedsLaxative || story->heroHasLaxativeForBigguns) return;
   // The line is the game's own English, not a language file's.

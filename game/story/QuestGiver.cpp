@@ -18,6 +18,7 @@
 #include "game/core/StringReplace.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/BaseballGrenade.h"
 #include "game/items/FlagBanner.h"
@@ -58,7 +59,7 @@ bool SomeoneIsInjured() {
 }
 
 HomeTownManager* StoryOf(const Hero* hero) {
-  const MyUI* ui = hero && hero->ui ? hero->ui.get() : MyUI::GetUI();
+  const MyUI* ui = UIOf(hero);
   return ui ? ui->homeTownManager.get() : nullptr;
 }
 

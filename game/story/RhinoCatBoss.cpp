@@ -24,6 +24,7 @@
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
@@ -98,7 +99,8 @@ RhinoCatBoss* RhinoCatBoss::TakeThePlaceOf(RhinoCat& cat, QuestGiver* lady) {
   boss->ladyA = lady;
   const Punishments* punishments = Punisher::RunPunishmentsOf(h);
   if (!punishments || !punishments->NoTreasureChests()) {
-    for (engine::GameObject* chest : engine::GameObject::FindGameObjectsWithTag("TreasureChest")) {
+    for (engine::GameObject* chest :
+         engine::GameObject::FindGameObjectsWithTag(tags::kTreasureChest)) {
       if (auto* treasure = chest->GetComponent<TreasureChest>()) {
         boss->treasureChests.emplace_back(treasure);
       }
@@ -128,7 +130,7 @@ void RhinoCatBoss::Init() {
     health = maxHealth;
   }
 
-  gameObject()->SetTag("Boss");
+  gameObject()->SetTag(tags::kBoss);
   SetEnabled(true);
   healthTier = 0;
   AdvanceLadyLines();

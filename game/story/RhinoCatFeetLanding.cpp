@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/input/Vibrator.h"
 #include "game/story/RhinoCatBoss.h"
@@ -13,7 +14,7 @@
 namespace game {
 
 void RhinoCatFeetLanding::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (!other.gameObject()->CompareTag("Block")) return;
+  if (!other.gameObject()->CompareTag(tags::kBlock)) return;
   if (engine::AudioSource* thud = landingSound.get()) {
     thud->SetPitch(engine::Random::Range(0.9f, 1.1f));
     VolumeManager::PlaySoundEffectThrough(VolumeManager::Global.get(), thud);

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/MyUI.h"
@@ -70,7 +71,7 @@ void RhinoCatHead::PrepareHandOverScene() {
   auto* scene = copy->GetComponent<GiveLaxativeToBiggunsCC>();
   cat->giveLaxativeToBiggunsCC = scene;
 
-  engine::GameObject* request = engine::GameObject::FindWithTag("GoGetLaxativeFromTownCC");
+  engine::GameObject* request = engine::GameObject::FindWithTag(tags::kGoGetLaxativeFromTownCC);
   const auto* asked = request ? request->GetComponent<GoGetLaxativeFromTownCC>() : nullptr;
   if (!asked || !scene) return;
   scene->ladyA = asked->ladyA;

@@ -19,6 +19,7 @@
 #include "game/core/OneShotAudioPlayer.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/StringReplace.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/FloatingText.h"
@@ -88,12 +89,12 @@ void RhinoCatSpikeProjectile::OnTriggerEnter2D(engine::Collider2D& other) {
 void RhinoCatSpikeProjectile::ProcessTrigger(engine::Collider2D& other) {
   if (hasHitSomething) return;
   engine::GameObject* go = other.gameObject();
-  if (go->CompareTag("Shield")) {
+  if (go->CompareTag(tags::kShield)) {
     hasHitSomething = true;
     HitShield();
     return;
   }
-  if (!go->CompareTag("Hero")) return;
+  if (!go->CompareTag(tags::kHero)) return;
   hasHitSomething = true;
   // Whichever hero it touched, the spike acts on the one it was aimed at.
   Hero* h = hero.get();

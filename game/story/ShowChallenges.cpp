@@ -1,6 +1,7 @@
 #include "game/story/ShowChallenges.h"
 
 #include "game/core/Hero.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
@@ -12,7 +13,7 @@ void ShowChallenges::DoEnding() {
   if (!hero) {
     hero = challengeKeeper && challengeKeeper->hero ? challengeKeeper->hero.get() : Hero::GetHero();
   }
-  MassiveGui* menu = hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
+  MassiveGui* menu = MenuOf(hero.get());
   if (!menu || !menu->challengesCat) return;
   menu->challengesCat->SetAsCurrentCategory();
   menu->SlideUp();

@@ -1,6 +1,7 @@
 #include "game/story/ShowMerchantInventory.h"
 
 #include "game/core/Hero.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
@@ -11,7 +12,7 @@ namespace game {
 void ShowMerchantInventory::DoEnding() {
   if (!merchant) return;
   hero = merchant->hero;
-  MassiveGui* menu = hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
+  MassiveGui* menu = MenuOf(hero.get());
   if (!menu) return;
   menu->hero = hero;
   if (merchant->mainCat) merchant->mainCat->SetAsCurrentCategory();

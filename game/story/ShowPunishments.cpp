@@ -1,6 +1,7 @@
 #include "game/story/ShowPunishments.h"
 
 #include "game/core/Hero.h"
+#include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
@@ -13,7 +14,7 @@ void ShowPunishments::DoEnding() {
   if (!punisher || !punisher->punishmentsCat) return;
   punisher->punishmentsCat->SetAsCurrentCategory();
   punisher->UpdatePunishmentItems();
-  MassiveGui* menu = hero && hero->ui ? hero->ui->massiveGui.get() : nullptr;
+  MassiveGui* menu = MenuOf(hero.get());
   if (menu) menu->SlideUp();
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/storage/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -107,17 +109,12 @@ TEST(LayeringTest, NoGameFileIncludesAnEngineInternal) {
 // while names in comments or strings and other includes are not.
 class LayeringCheckTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // Several runs may share the machine's temporary folder.
-    root_ = fs::temp_directory_path() / ("ashcrondel-layering-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
   void Write(const fs::path& file, const std::string& text) {
     fs::create_directories((root_ / file).parent_path());
     std::ofstream(root_ / file) << text;
   }
-  fs::path root_;
+  const engine::testing_storage::TempFolder folder_{"ashcrondel-layering"};
+  const fs::path root_ = folder_.path();
 };
 
 TEST_F(LayeringCheckTest, AGameIncludeInAnEngineFileIsFound) {

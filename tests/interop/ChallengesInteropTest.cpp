@@ -15,7 +15,7 @@ namespace {
 
 class ChallengesInterop : public interop::MonoPeerTest<ChallengesInterop> {
  public:
-  static constexpr const char* kFolderPrefix = "/tmp/ashcrondel-challenges";
+  static constexpr const char* kFolderPrefix = "ashcrondel-challenges";
   static std::string McsArguments() {
     const std::string sources = ASHCRONDEL_INTEROP_DIR;
     return "-main:ChallengesPeer " + sources + "/Interop.cs " + sources + "/SaveFiles.cs " +

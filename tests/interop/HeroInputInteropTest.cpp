@@ -16,7 +16,7 @@ namespace {
 
 class HeroInputInterop : public interop::MonoPeerTest<HeroInputInterop> {
  public:
-  static constexpr const char* kFolderPrefix = "/tmp/ashcrondel-heroinput";
+  static constexpr const char* kFolderPrefix = "ashcrondel-heroinput";
   static std::string McsArguments() {
     return std::string("-main:HeroInputFile ") + ASHCRONDEL_INTEROP_DIR + "/HeroInputFile.cs";
   }

@@ -364,7 +364,7 @@ SavedRun ExpectedRun() {
 
 class MonoInterop : public interop::MonoPeerTest<MonoInterop> {
  public:
-  static constexpr const char* kFolderPrefix = "/tmp/ashcrondel-interop";
+  static constexpr const char* kFolderPrefix = "ashcrondel-interop";
   static std::string McsArguments() { return std::string(ASHCRONDEL_INTEROP_DIR) + "/Interop.cs"; }
 
  protected:

@@ -126,7 +126,7 @@ game::SavedSettings Settings() {
 
 class SaveFilesInterop : public interop::MonoPeerTest<SaveFilesInterop> {
  public:
-  static constexpr const char* kFolderPrefix = "/tmp/ashcrondel-savefiles";
+  static constexpr const char* kFolderPrefix = "ashcrondel-savefiles";
   // The save-file records share their C# classes with the other peer program.
   static std::string McsArguments() {
     const std::string sources = ASHCRONDEL_INTEROP_DIR;

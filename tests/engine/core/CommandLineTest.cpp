@@ -7,6 +7,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/ScriptedInput.h"
+#include "tests/engine/storage/TempFolder.h"
 
 using engine::CommandLine;
 using engine::ScriptedInput;
@@ -50,8 +51,8 @@ TEST(CommandLineTest, BadSwitchesNameTheProblem) {
 // What the switches name on disk is checked at start, so that a long run does not end in an
 // error it could have told at once.
 TEST(CommandLineTest, PathsTheRunCannotUseAreRefusedAtStart) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ashcrondel-cl-test";
-  std::filesystem::create_directories(dir);
+  const engine::testing_storage::TempFolder folder("ashcrondel-cl-test");
+  const std::filesystem::path dir = folder.path();
   const std::string file = (dir / "a-file").string();
   std::ofstream(file) << "x";
   struct Case {
@@ -78,7 +79,6 @@ TEST(CommandLineTest, PathsTheRunCannotUseAreRefusedAtStart) {
       EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     }
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(ScriptedInputTest, MalformedScriptsAreRefusedWithAReason) {

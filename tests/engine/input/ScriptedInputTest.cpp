@@ -13,6 +13,7 @@
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
 #include "engine/testing/Harness.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace {
 
@@ -171,9 +172,8 @@ TEST(ScriptedInputTest, AnUnknownKeyNameRefusesTheWholeScript) {
 // A script is a file a person wrote: a device, a pipe or a file of any size would be read
 // for ever or fill the memory before the first frame.
 TEST(ScriptedInputTest, OnlyARegularFileOfASaneSizeIsLoaded) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("ashcrondel-script-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const engine::testing_storage::TempFolder folder("ashcrondel-script-test");
+  const std::filesystem::path dir = folder.path();
   const std::string fifo = (dir / "fifo").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string big = (dir / "big.json").string();
@@ -201,7 +201,6 @@ TEST(ScriptedInputTest, OnlyARegularFileOfASaneSizeIsLoaded) {
       EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     }
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

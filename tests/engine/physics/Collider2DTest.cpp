@@ -78,7 +78,7 @@ TEST_F(TriggerTest, DisablingTheZoneEndsTheStayAtOnceAndEnablingStartsItAgain) {
   EXPECT_EQ(ballLog->Changes(), (Events{"TriggerEnter Zone", "TriggerExit Zone"}));
   EXPECT_EQ(zoneLog->Changes().back(), "TriggerExit Ball");
   StepFixed(3);
-  EXPECT_EQ(ballLog->Changes().size(), 2u);
+  ASSERT_EQ(ballLog->Changes().size(), 2u);
 
   zoneBox->SetEnabled(true);
   StepFixed();

@@ -17,6 +17,7 @@
 #include "engine/render/TextLayouter.h"
 #include "engine/render/UIText.h"
 #include "tests/engine/render/RenderTestScene.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace {
 
@@ -208,15 +209,15 @@ TEST_F(FontLibraryTest, AWarmedSizeStaysOpenWhileKeptAndTextsInItMeasureAsOnAFre
 }
 
 TEST_F(FontLibraryTest, AFontFileThatCannotBeOpenedIsDrawnWithTheDefaultFace) {
-  const std::filesystem::path broken =
-      std::filesystem::temp_directory_path() / "ashcrondel-not-a-font.ttf";
+  const engine::testing_storage::TempFolder folder("ashcrondel-font");
+  const std::string broken = folder.File("not-a-font.ttf");
   if (std::FILE* f = std::fopen(broken.c_str(), "w")) {
     std::fputs("not a font", f);
     std::fclose(f);
   }
   {
     engine::FontLibrary library;
-    const int face = library.FaceFor(broken.string());
+    const int face = library.FaceFor(broken);
     ASSERT_NE(face, engine::FontLibrary::kDefaultFace) << "the file exists, so it is a face";
     const int expected = library.Width({engine::FontLibrary::kDefaultFace, 16, false, false}, "Hi");
     EXPECT_EQ(library.Width({face, 16, false, false}, "Hi"), expected);
@@ -225,7 +226,6 @@ TEST_F(FontLibraryTest, AFontFileThatCannotBeOpenedIsDrawnWithTheDefaultFace) {
     // Only the default face's font is open: closing the library closes it once.
     EXPECT_EQ(library.openFonts(), 1u);
   }
-  std::filesystem::remove(broken);
 }
 
 TEST_F(FontLibraryTest, ALayoutNobodyAsksForIsDroppedAndBuiltAlikeWhenAskedAgain) {

@@ -36,6 +36,7 @@
 #include "engine/render/UIText.h"
 #include "engine/testing/DrawListRecord.h"
 #include "tests/engine/render/RenderTestScene.h"
+#include "tests/engine/storage/TempFolder.h"
 
 using engine::Color;
 using engine::DrawShape;
@@ -600,12 +601,10 @@ TEST_F(RenderWorldTest, ScreenshotShowsTheLastFrame) {
   text->SetFontSize(32);
   h.Step();
 
-  std::string path = (std::filesystem::temp_directory_path() /
-                      ("render-shot-" + std::to_string(getpid()) + ".png"))
-                         .string();
+  const engine::testing_storage::TempFolder folder("ashcrondel-render-shot");
+  const std::string path = folder.File("shot.png");
   ASSERT_TRUE(render().WriteScreenshot(path));
   std::optional<engine::PixelImage> image = engine::PixelImage::LoadPng(path);
-  std::filesystem::remove(path);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width, 1280);
   EXPECT_EQ(image->height, 720);

@@ -22,6 +22,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/XvfbDisplay.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace {
 
@@ -38,6 +39,15 @@ void BuildScene() {
   engine::GameObject* hero = engine::GameObject::Create("Hero");
   hero->transform()->SetPosition({-2, 0, 0});
   hero->AddComponent<engine::SpriteRenderer>()->SetSprite(
+      engine::Sprite::Rectangle({2, 2}, engine::Color::FromBytes(40, 200, 90))
+          .WithOutline(engine::Color::black(), 0.08f));
+
+  // The same picture turned: the accelerated renderer keeps it apart from the upright one,
+  // filtered, while the upright one is copied unfiltered.
+  engine::GameObject* turned = engine::GameObject::Create("Turned Hero");
+  turned->transform()->SetPosition({-6, -2.5f, 0});
+  turned->transform()->SetEulerAngles({0, 0, 45});
+  turned->AddComponent<engine::SpriteRenderer>()->SetSprite(
       engine::Sprite::Rectangle({2, 2}, engine::Color::FromBytes(40, 200, 90))
           .WithOutline(engine::Color::black(), 0.08f));
 
@@ -88,16 +98,15 @@ TEST_P(SdlWindow, DrawsTheSceneIntoARealWindow) {
     EXPECT_TRUE(window->softwareRenderer());
   }
 
-  std::string dataDir =
-      (std::filesystem::temp_directory_path() / ("render-window-" + std::to_string(getpid())))
-          .string();
+  const engine::testing_storage::TempFolder dataDir("ashcrondel-render-window");
   std::optional<engine::PixelImage> shot;
+  std::string filtering;
   {
     engine::EngineConfig config;
     config.headless = false;
     config.screenWidth = 640;
     config.screenHeight = 360;
-    config.dataDir = dataDir;
+    config.dataDir = dataDir.path();
     engine::Engine e(config, std::move(backend));
     e.scenes().Register("Window", BuildScene);
     e.StartScene(0);
@@ -106,8 +115,8 @@ TEST_P(SdlWindow, DrawsTheSceneIntoARealWindow) {
     window->CaptureNextFrame();
     e.Frame();
     shot = window->TakeCapture();
+    filtering = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
   }
-  std::filesystem::remove_all(dataDir);
   engine::LogSink::Get().SetEchoToStderr(true);
 
   ASSERT_TRUE(shot);
@@ -121,6 +130,12 @@ TEST_P(SdlWindow, DrawsTheSceneIntoARealWindow) {
   EXPECT_EQ(shot->AtScreenPoint(20, 20).ToHex(), "10121e");
   // The hero's outline: black at its edge.
   EXPECT_EQ(shot->AtScreenPoint(320 - 72 - 35, 180).ToHex(), "000000");
+  // The turned copy: its fill at its centre, its corner on the diagonal's end, and the
+  // window's filtering as the window asked for it, for whatever is made next.
+  EXPECT_EQ(shot->AtScreenPoint(320 - 216, 180 - 90).ToHex(), "28c85a");
+  EXPECT_EQ(shot->AtScreenPoint(320 - 216 + 60, 180 - 90).ToHex(), "10121e");
+  EXPECT_EQ(shot->AtScreenPoint(320 - 216 + 48, 180 - 90).ToHex(), "000000");
+  EXPECT_EQ(filtering, "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlWindow,

@@ -5,16 +5,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::testing_storage {
 
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test in the temporary folder, named `prefix` and a unique ending so
+// that runs side by side never share it, and removed with everything in it when it goes out
+// of scope: also when a failed assertion ends the test early.
 class TempFolder {
  public:
-  TempFolder() {
+  explicit TempFolder(std::string_view prefix = "ashcrondel-storage") {
     std::string pattern =
-        (std::filesystem::temp_directory_path() / "ashcrondel-storage-XXXXXX").string();
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
   }
   ~TempFolder() {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,15 +7,12 @@
 #include "engine/scene/Resources.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
-#include "tests/game/core/TextFile.h"
+#include "game/core/PrefabMaster.h"
+#include "game/core/TemplatePaths.h"
 
 // What the shipped content hands the player: every template the code names is there. One that
 // goes missing fails here, not as an empty chest or a room without its set piece in a run.
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path kSourceRoot = ASHCRONDEL_SOURCE_DIR;
 
 struct NamedPath {
   std::string constant;
@@ -32,18 +27,15 @@ const std::set<std::string> kLandingWithTheirScenes = {
     "Prefabs/ElevatorButtonPanel",
 };
 
-// Every path the game's table of template paths spells, with its constant's name. Folder
-// prefixes after the table are not paths.
+// Every row of the game's table of template paths, with its constant's name.
 std::vector<NamedPath> TemplatePathsOfTheGame() {
-  std::string source = gametest::ReadTextFile(kSourceRoot / "game/core/TemplatePaths.h");
-  source = source.substr(0, source.find("// clang-format on"));
-  const std::regex row(R"re(inline constexpr const char\* (k[A-Za-z0-9]+) = "([^"]+)";)re");
-  std::vector<NamedPath> paths;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), row);
-       it != std::sregex_iterator(); ++it) {
-    paths.push_back({(*it)[1].str(), (*it)[2].str()});
-  }
-  return paths;
+#define ROW_PATH(constant, path) {#constant, path},
+#define ROW_ACCESSOR(constant, accessor, path) ROW_PATH(constant, path)
+#define ROW_COMPONENT(constant, accessor, Type, path) ROW_PATH(constant, path)
+  return {GAME_TEMPLATE_LIST(ROW_PATH, ROW_ACCESSOR, ROW_COMPONENT)};
+#undef ROW_COMPONENT
+#undef ROW_ACCESSOR
+#undef ROW_PATH
 }
 
 class ContentChecksTest : public ::testing::Test {
@@ -59,7 +51,6 @@ class ContentChecksTest : public ::testing::Test {
 
 TEST_F(ContentChecksTest, EveryTemplatePathTheGameNamesIsRegisteredAndLoads) {
   const std::vector<NamedPath> paths = TemplatePathsOfTheGame();
-  // The scan must see the table, or a moved file would pass silently.
   ASSERT_GT(paths.size(), 100u);
   std::string missing;
   for (const NamedPath& p : paths) {
@@ -73,6 +64,26 @@ TEST_F(ContentChecksTest, EveryTemplatePathTheGameNamesIsRegisteredAndLoads) {
     }
   }
   EXPECT_EQ(missing, "");
+}
+
+// The registry's accessors come from the same table: each hands over its template, and one
+// that answers with a component finds it on the template.
+TEST_F(ContentChecksTest, EveryTemplateAccessorHandsOverItsTemplate) {
+  auto* registry = engine::GameObject::Create("Registry")->AddComponent<game::PrefabMaster>();
+  std::string wrong;
+  int accessors = 0;
+#define CHECK_PATH(constant, path)
+#define CHECK_ACCESSOR(constant, accessor, path)                     \
+  ++accessors;                                                       \
+  if (!kLandingWithTheirScenes.count(path) && !registry->accessor()) \
+    wrong += "  " #accessor "() hands over nothing\n";
+#define CHECK_COMPONENT(constant, accessor, Type, path) CHECK_ACCESSOR(constant, accessor, path)
+  GAME_TEMPLATE_LIST(CHECK_PATH, CHECK_ACCESSOR, CHECK_COMPONENT)
+#undef CHECK_COMPONENT
+#undef CHECK_ACCESSOR
+#undef CHECK_PATH
+  EXPECT_GT(accessors, 90);
+  EXPECT_EQ(wrong, "");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/content/Content.h"
 #include "game/core/GibContainer.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/monsters/Bloat.h"
 #include "game/monsters/CreatureHealthBar.h"
 #include "game/monsters/FireMage.h"
@@ -75,7 +76,7 @@ TEST(MonsterTemplatesTest, EveryKindIsAHittableBodyWithItsOwnLookAndHiddenGibs) 
     ASSERT_GT(parts->childCount(), 1);
     for (int i = 0; i < parts->childCount(); ++i) {
       EXPECT_NE(parts->GetChild(i)->gameObject()->GetComponent<engine::Rigidbody2D>(), nullptr);
-      EXPECT_TRUE(parts->GetChild(i)->gameObject()->CompareTag("Gib"));
+      EXPECT_TRUE(parts->GetChild(i)->gameObject()->CompareTag(game::tags::kGib));
     }
   }
   EXPECT_EQ(looks.size(), 10u) << "every kind looks different";

@@ -10,6 +10,7 @@
 #include "game/core/AudiophileMood.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/RoomCreator.h"
 #include "game/progression/ChallengeKeeper.h"
@@ -31,7 +32,7 @@ class TownTemplatesTest : public gametest::GameSceneTest {
 
 TEST_F(TownTemplatesTest, TheChallengeKeeperStandsInTownAndTalksToTheHero) {
   game::ChallengeKeeper* keeper = nullptr;
-  for (engine::GameObject* npc : engine::GameObject::FindGameObjectsWithTag("NPC")) {
+  for (engine::GameObject* npc : engine::GameObject::FindGameObjectsWithTag(game::tags::kNPC)) {
     if (auto* k = npc->GetComponent<game::ChallengeKeeper>()) keeper = k;
   }
   ASSERT_NE(keeper, nullptr);
@@ -54,7 +55,7 @@ TEST_F(TownTemplatesTest, TheChallengeKeeperStandsInTownAndTalksToTheHero) {
 // music off, as the stored switch shows.
 TEST_F(TownTemplatesTest, TheAudiophileStandsInTownAndHerSecondTalkTurnsTheMusicOff) {
   game::Audiophile* audiophile = nullptr;
-  for (engine::GameObject* npc : engine::GameObject::FindGameObjectsWithTag("NPC")) {
+  for (engine::GameObject* npc : engine::GameObject::FindGameObjectsWithTag(game::tags::kNPC)) {
     if (auto* a = npc->GetComponent<game::Audiophile>()) audiophile = a;
   }
   ASSERT_NE(audiophile, nullptr);

@@ -18,6 +18,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/ScreenIsShaking.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 #include "game/input/MobileButtonArea.h"
 #include "tests/game/core/GameSceneFixture.h"
@@ -34,7 +35,7 @@ class CameraRigTest : public ::testing::Test {
       auto* shake = target->AddComponent<game::ScreenIsShaking>();
       shake->SetEnabled(false);
       engine::GameObject* rig = engine::GameObject::Create("Rig");
-      rig->SetTag("CameraContainer");
+      rig->SetTag(game::tags::kCameraContainer);
       auto* container = rig->AddComponent<game::CameraContainer>();
       container->target = target;
       engine::GameObject* cam = engine::GameObject::Create("Cam", rig);

@@ -15,6 +15,7 @@
 #include "game/content/Content.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/RoomCreator.h"
@@ -51,7 +52,7 @@ inline game::LevelCreator& BuildTheTown(engine::testing::Harness& harness) {
 // The current room's exit trigger on the right (the way on) or on the left (the way back).
 inline engine::GameObject* ExitOfCurrentRoom(const game::LevelCreator& lc, bool right) {
   for (engine::GameObject* candidate :
-       engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
+       engine::GameObject::FindGameObjectsWithTag(game::tags::kPassageFadeToBlack)) {
     if ((candidate->name() == "PassageFadeToBlack Right") == right &&
         candidate->activeInHierarchy() &&
         candidate->transform()->IsChildOf(lc.currentLevelContainer->transform())) {
@@ -132,7 +133,7 @@ class GameSceneTest : public ::testing::Test {
   // The manager the challenge mode keeps across scene loads.
   void KeepChallengeManager(game::ChallengeType type) {
     engine::GameObject* go = engine::GameObject::Create("ChallengeManager");
-    go->SetTag("ChallengeManager");
+    go->SetTag(game::tags::kChallengeManager);
     go->AddComponent<game::ChallengeManager>()->currentChallenge.type = type;
     engine::Object::DontDestroyOnLoad(go);
   }

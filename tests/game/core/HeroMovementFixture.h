@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/Hero.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace gametest {
@@ -26,7 +27,7 @@ class HeroOnFloorTest : public GameSceneTest {
     hero->gameObject()->transform()->SetPosition(kTestGround);
     const engine::Vector3 at = kTestGround;
     engine::GameObject* floor = engine::GameObject::Create("Floor");
-    floor->SetTag("Block");
+    floor->SetTag(game::tags::kBlock);
     floor->SetLayer(game::layers::kDefault);
     floor->transform()->SetPosition({at.x, at.y - 0.9f - kFloorThickness * 0.5f, 0.0f});
     floor->AddComponent<engine::BoxCollider2D>()->SetSize({400.0f, kFloorThickness});

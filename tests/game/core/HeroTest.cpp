@@ -33,6 +33,7 @@
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/PoolManager.h"
 #include "game/core/ScreenIsShaking.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
 #include "game/devtools/VsyncTerminal.h"
@@ -228,7 +229,7 @@ TEST_F(HeroTest, CoinsAreCountedBothWaysAndSpendingCanGoBelowZero) {
 // its own row once it has joined.
 TEST_F(HeroTest, KeyboardCoopControlsListEveryPlayerInOrder) {
   engine::GameObject* marker = engine::GameObject::Create("KEYBOARD_COOP");
-  marker->SetTag("KEYBOARD_COOP");
+  marker->SetTag(game::tags::kKeyboardCoop);
   engine::Object::DontDestroyOnLoad(marker);
   KeepNewGameInfo(game::GameMode::LocalCoop, 3, 3);
   StartGameScene();
@@ -251,7 +252,7 @@ TEST_F(HeroTest, KeyboardCoopControlsListEveryPlayerInOrder) {
 TEST_F(HeroTest, WithoutARunSequencerTheHeroLiftsTheBlackOverlay) {
   harness().engine().scenes().Register("NoSequencer", [] {
     engine::GameObject* ui = engine::GameObject::Create("UI");
-    ui->SetTag("UI");
+    ui->SetTag(game::tags::kUI);
     auto* myUI = ui->AddComponent<game::MyUI>();
     myUI->gameInfo = engine::GameObject::Create("GameInfo", ui)->AddComponent<game::GameInfo>();
     engine::GameObject* overlay = engine::GameObject::Create("Overlay", ui);
@@ -304,7 +305,7 @@ TEST_F(HeroMoveTest, WalkingIntoABlockLeavesTheHeroWhereItStood) {
   engine::Transform* t = hero.gameObject()->transform();
   const engine::Vector3 start = t->position();
   engine::GameObject* wall = engine::GameObject::Create("Wall");
-  wall->SetTag("Block");
+  wall->SetTag(game::tags::kBlock);
   wall->transform()->SetPosition({start.x + 1.5f, start.y, 0.0f});
   wall->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 4.0f});
   harness().KeyDown(kKeyD);
@@ -435,7 +436,8 @@ TEST_F(HeroTest, AchievementsNeedTheLocalManagerAndNoChallengeOrKitten) {
   hero.kittensSacrificed = 1;
   EXPECT_FALSE(hero.CanSubmitAchievements());
   hero.kittensSacrificed = 0;
-  engine::GameObject::FindWithTag("LOCAL_ACHIEVEMENT_MANAGER")->SetTag("Untagged");
+  engine::GameObject::FindWithTag(game::tags::kLocalAchievementManager)
+      ->SetTag(game::tags::kUntagged);
   EXPECT_FALSE(hero.CanSubmitAchievements());
 }
 
@@ -510,7 +512,7 @@ TEST_F(HeroHitTest, InCoopTheHitPlayersPanelShakesAndTheRigDoesNot) {
 
 TEST_F(HeroHitTest, AKillingBlowNamesTheGrenadeOrRocketOnceAndOnlyWithoutCheats) {
   game::Hero& hero = Start(8);
-  engine::GameObject::Create("LocalAchievements")->SetTag("LOCAL_ACHIEVEMENT_MANAGER");
+  engine::GameObject::Create("LocalAchievements")->SetTag(game::tags::kLocalAchievementManager);
   engine::GameObject* receiver = engine::GameObject::Create("Achievements");
   auto* counter = receiver->AddComponent<MessageCounter>();
   UI()->achievementHelper = receiver;
@@ -638,7 +640,7 @@ TEST_F(HeroDeathTest, TheLastHeroToFallPutsEverythingDownAndOpensTheDeathScreen)
   console->state = 3;
   ui.devConsole = console;
   engine::GameObject* bubble = engine::GameObject::Create("SpeechBubble");
-  bubble->SetTag("SpeechBubble");
+  bubble->SetTag(game::tags::kSpeechBubble);
   hero.shield->state = game::ShieldState::Raised;
   const int shown = game::YouHaveDied::timesShown;
 

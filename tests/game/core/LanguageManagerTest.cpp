@@ -18,6 +18,7 @@
 #include "engine/testing/Harness.h"
 #include "game/core/Language.h"
 #include "game/core/SettingsManager.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace {
 
@@ -46,21 +47,12 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-std::string MakeTempDir() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "ashcrondel-lang-XXXXXX").string();
-  return mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
 // An assets folder of the test's own language files, used in place of the game's.
 class LanguageFiles {
  public:
-  LanguageFiles() : dir_(MakeTempDir()), assets_("ASHCRONDEL_ASSETS", dir_) {
+  LanguageFiles()
+      : folder_("ashcrondel-lang"), dir_(folder_.path()), assets_("ASHCRONDEL_ASSETS", dir_) {
     std::filesystem::create_directories(dir_ + "/LanguageFiles");
-  }
-  ~LanguageFiles() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   LanguageFiles(const LanguageFiles&) = delete;
   LanguageFiles& operator=(const LanguageFiles&) = delete;
@@ -77,7 +69,8 @@ class LanguageFiles {
   }
 
  private:
-  std::string dir_;
+  const engine::testing_storage::TempFolder folder_;
+  const std::string dir_;
   ScopedEnv assets_;
 };
 
@@ -540,7 +533,7 @@ TEST_F(EnglishNamesTest, LanguageTablesNameEveryLanguage) {
     EXPECT_EQ(info.stringID, "Language_" + file);
     EXPECT_NE(LanguageManager::GetString(info.stringID), "???");
   }
-  EXPECT_EQ(lm.GetArrayOfLanguageFilenamesOnAndroid().size(), 14u);
+  ASSERT_EQ(lm.GetArrayOfLanguageFilenamesOnAndroid().size(), 14u);
   EXPECT_EQ(lm.GetArrayOfLanguageFilenamesOnAndroid().front(), "English");
   EXPECT_EQ(lm.dictionary_languages_translatorNames.size(), 15u);
   EXPECT_EQ(lm.dictionary_languages_translatorNames.count(Language::Romanian), 1u);

@@ -32,7 +32,7 @@ TEST_F(OneShotAudioPlayerTest, SourcesGrowOnlyWhileAllAreBusy) {
   ASSERT_EQ(player_->audioSources.size(), 2u);
   harness().StepSeconds(1.1f);
   player_->PlayAudioClip(Clip("c", 1.0f), 0.5f, Hero1());
-  EXPECT_EQ(player_->audioSources.size(), 2u) << "an idle source is reused";
+  ASSERT_EQ(player_->audioSources.size(), 2u) << "an idle source is reused";
   EXPECT_EQ(player_->audioSources[0]->clip()->name(), "c");
 }
 

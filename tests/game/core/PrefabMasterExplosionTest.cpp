@@ -19,6 +19,7 @@
 #include "game/core/HeroStats.h"
 #include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/Bomb.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/MyUI.h"
@@ -72,7 +73,7 @@ class PrefabMasterExplosionTest : public gametest::LootSceneTest {
   // A monster without a kind: it stands still and floats, so pushes show in its velocity.
   game::Monster* Dummy(engine::Vector3 at) {
     engine::GameObject* go = engine::GameObject::Create("Dummy");
-    go->SetTag("Monster");
+    go->SetTag(game::tags::kMonster);
     go->SetLayer(kMonsterLayer);
     go->transform()->SetPosition(at);
     go->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);

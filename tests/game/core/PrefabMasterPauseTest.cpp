@@ -16,6 +16,7 @@
 #include "game/core/GameMode.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/MyUI.h"
 #include "game/input/LocalCoopSetupInputType.h"
@@ -238,7 +239,7 @@ TEST_F(PrefabMasterPauseTest, ComingBackAfterLosingFocusOpensTheMenuOnAndroidOnl
   EXPECT_FALSE(menu_->IsVisible());
 
   engine::GameObject* android = engine::GameObject::Create("IS_ANDROID");
-  android->SetTag("IS_ANDROID");
+  android->SetTag(game::tags::kIsAndroid);
   prefabs.IS_ANDROID = android;
   harness().Step(1);
   EXPECT_FALSE(prefabs.pauseHandler->needToPause);

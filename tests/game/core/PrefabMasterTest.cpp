@@ -10,6 +10,7 @@
 #include "game/core/Decal.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "tests/game/core/GameSceneFixture.h"
@@ -109,7 +110,7 @@ TEST_F(PrefabMasterTest, WithoutThePreferenceMostCallsLeaveAMark) {
 
 TEST_F(PrefabMasterTest, MobileMarkersMakeMarksRare) {
   engine::GameObject* marker = engine::GameObject::Create("AndroidMarker");
-  marker->SetTag("IS_ANDROID");
+  marker->SetTag(game::tags::kIsAndroid);
   engine::Object::DontDestroyOnLoad(marker);
   Start();
   ASSERT_TRUE(prefabs_->IS_ANDROID);

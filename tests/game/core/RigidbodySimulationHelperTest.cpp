@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/Tags.h"
 #include "tests/game/core/SceneComponentsFixture.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST_F(RigidbodySimulationHelperTest, ARestingBodyOffScreenLeavesThePhysicsUntil
   engine::Rigidbody2D* body = Debris();
   body->Sleep();
   // The view moves away from the body, which lies where it is.
-  engine::Transform* camera = engine::GameObject::FindWithTag("MainCamera")->transform();
+  engine::Transform* camera = engine::GameObject::FindWithTag(game::tags::kMainCamera)->transform();
   camera->SetPosition(kOffScreen + engine::Vector3(0.0f, 0.0f, -10.0f));
   h.Step();
   EXPECT_FALSE(body->simulated());

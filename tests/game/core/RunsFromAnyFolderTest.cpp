@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/game/core/TextFile.h"
 
 // The game started as a player starts it: from a folder of his own, no variable set. It must
@@ -14,23 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of the test's own, gone when the test ends.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "ashcrondel-test-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // Runs the game headless in `folder` with no assets variable; answers its exit status.
 int RunGameIn(const fs::path& folder, const std::string& arguments) {
@@ -50,11 +34,12 @@ int RunGameIn(const fs::path& folder, const std::string& arguments) {
 }
 
 TEST(RunsFromAnyFolderTest, TheTownShowsItsEnglishTextsWithNoAssetsVariable) {
-  ScratchFolder folder;
-  ASSERT_FALSE(folder.path().empty());
-  ASSERT_EQ(RunGameIn(folder.path(), "--headless --frames 700 --dump d.json"), 0)
-      << gametest::ReadTextFile(folder.path() / "log.txt");
-  const std::string dump = gametest::ReadTextFile(folder.path() / "d.json");
+  const engine::testing_storage::TempFolder scratch("ashcrondel-any-folder");
+  ASSERT_FALSE(scratch.path().empty());
+  const fs::path folder = scratch.path();
+  ASSERT_EQ(RunGameIn(folder, "--headless --frames 700 --dump d.json"), 0)
+      << gametest::ReadTextFile(folder / "log.txt");
+  const std::string dump = gametest::ReadTextFile(folder / "d.json");
   ASSERT_FALSE(dump.empty());
   // The menu's rows and the gear's names are texts of the language file.
   EXPECT_NE(dump.find("Adjust your game preferences"), std::string::npos);

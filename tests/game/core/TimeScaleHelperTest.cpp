@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/time/Time.h"
+#include "game/core/Tags.h"
 #include "game/core/TimeScaleHelper.h"
 #include "game/progression/ChallengeManager.h"
 
@@ -24,7 +25,7 @@ TEST_P(TimeScaleHelperTest, OnlyTheDoubleSpeedChallengeDoublesTheScale) {
   harness.engine().scenes().Register("Scene", [c] {
     if (!c.withManager) return;
     engine::GameObject* go = engine::GameObject::Create("ChallengeManager");
-    go->SetTag("ChallengeManager");
+    go->SetTag(game::tags::kChallengeManager);
     go->AddComponent<game::ChallengeManager>()->currentChallenge.type = c.challenge;
   });
   harness.StartScene("Scene");

@@ -13,8 +13,10 @@
 #include "game/content/Content.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/Tags.h"
 #include "game/core/TitleLoadingBar.h"
 #include "game/core/TitleLogo.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace {
 
@@ -40,10 +42,8 @@ class TitleLogoTest : public ::testing::Test {
 };
 
 TEST_F(TitleLogoTest, ColdStartWipesPreferencesOnceRunsTheSequenceAndStoresTheLoadTime) {
-  const std::string dataDir =
-      (std::filesystem::temp_directory_path() / "ashcrondel-title-test").string();
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
+  const engine::testing_storage::TempFolder folder("ashcrondel-title-test");
+  const std::string& dataDir = folder.path();
   {
     engine::testing::Harness h(Options(dataDir));
     engine::PlayerPrefs::SetInt("LeftOverFromAnOldBuild", 7);
@@ -64,7 +64,7 @@ TEST_F(TitleLogoTest, ColdStartWipesPreferencesOnceRunsTheSequenceAndStoresTheLo
     h.StepSeconds(kSequenceSeconds - 3.5f + 1.0f);
     EXPECT_EQ(ActiveScene(), "Dungeon-Day14");
     EXPECT_NE(engine::GameObject::Find("/Hero"), nullptr);
-    EXPECT_EQ(engine::GameObject::FindWithTag("TitleLoadingTimer"), nullptr);
+    EXPECT_EQ(engine::GameObject::FindWithTag(game::tags::kTitleLoadingTimer), nullptr);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(game::PrefKeys::TitleLoadingTimerDuration));
     EXPECT_TRUE(h.LogContains("Loading took "));
   }
@@ -74,7 +74,6 @@ TEST_F(TitleLogoTest, ColdStartWipesPreferencesOnceRunsTheSequenceAndStoresTheLo
     EXPECT_EQ(h.LogCount("Deleting prefs for Alpha 194"), 0u);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(game::PrefKeys::TitleLoadingTimerDuration));
   }
-  std::filesystem::remove_all(dataDir);
 }
 
 // The logo's alpha climbs to 0.5, its full strength, which draws it opaque.

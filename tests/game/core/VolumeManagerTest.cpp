@@ -96,7 +96,7 @@ TEST_F(VolumeManagerTest, CoinHitsComeInBurstsOfFive) {
   vm_->clip_coinHitBlock = engine::AudioClip::Create("coinHitBlock");
   engine::AudioSource* source = Source("Coin", vm_->clip_coinHitBlock);
   for (int i = 0; i < 6; ++i) vm_->PlaySoundEffect(source);
-  EXPECT_EQ(Played("coinHitBlock").size(), 5u) << "the sixth of a burst is dropped";
+  ASSERT_EQ(Played("coinHitBlock").size(), 5u) << "the sixth of a burst is dropped";
   EXPECT_NEAR(Played("coinHitBlock")[0].volume, 0.15f, 1e-5f);
 
   harness().StepSeconds(0.11f);
@@ -113,7 +113,7 @@ TEST_F(VolumeManagerTest, LandingSoundsHaveTheirOwnBurst) {
   engine::AudioSource* gib = Source("Gib", vm_->clip_gibLand);
   for (int i = 0; i < 5; ++i) vm_->PlaySoundEffect(coin);
   for (int i = 0; i < 7; ++i) vm_->PlaySoundEffect(gib);
-  EXPECT_EQ(Played("gibLand").size(), 5u);
+  ASSERT_EQ(Played("gibLand").size(), 5u);
   EXPECT_NEAR(Played("gibLand")[0].volume, 0.4f, 1e-5f);
 }
 

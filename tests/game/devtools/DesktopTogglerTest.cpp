@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
+#include "game/core/Tags.h"
 #include "game/devtools/AndroidToggler.h"
 #include "game/devtools/SteamOverlayHelper.h"
 
@@ -26,8 +27,8 @@ TEST(DesktopTogglerTest, OnlyTheAndroidGroupsMarkersAreFoundAfterCreation) {
   desktop->SetActive(true);
   android->SetActive(true);
   EXPECT_FALSE(desktop->activeSelf());
-  EXPECT_EQ(engine::GameObject::FindWithTag("IS_DESKTOP"), nullptr);
-  EXPECT_NE(engine::GameObject::FindWithTag("IS_ANDROID"), nullptr);
+  EXPECT_EQ(engine::GameObject::FindWithTag(game::tags::kIsDesktop), nullptr);
+  EXPECT_NE(engine::GameObject::FindWithTag(game::tags::kIsAndroid), nullptr);
 }
 
 TEST(DesktopTogglerTest, TheGameSceneKeepsOnlyTheAndroidGroup) {

@@ -23,6 +23,7 @@
 #include "game/core/GameMode.h"
 #include "game/core/Hero.h"
 #include "game/core/ScreenIsShaking.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomPrefab.h"
@@ -439,14 +440,15 @@ TEST_F(DevConsoleTest, GiveAxeHandsEveryHeroARolledAxeInHand) {
   ASSERT_EQ(Hero().inventory->items.size(), carried + 1);
   game::InventoryItem* axe = Hero().inventory->equippedItem.get();
   ASSERT_NE(axe, nullptr);
-  EXPECT_TRUE(axe->CompareTag("Axe"));
+  EXPECT_TRUE(axe->CompareTag(game::tags::kAxe));
   EXPECT_EQ(axe, Hero().inventory->items.back().get());
   const auto* attributes = axe->GetComponent<game::EquipmentAttributes>();
   ASSERT_NE(attributes, nullptr);
   EXPECT_GE(attributes->rarity, 1);
   // The first made copy is only a pattern, gone at the end of the frame; the axe held before
   // is put away.
-  const std::vector<engine::GameObject*> shown = engine::GameObject::FindGameObjectsWithTag("Axe");
+  const std::vector<engine::GameObject*> shown =
+      engine::GameObject::FindGameObjectsWithTag(game::tags::kAxe);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], axe->gameObject());
 }

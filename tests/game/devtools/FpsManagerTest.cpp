@@ -10,6 +10,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/Harness.h"
+#include "game/core/Tags.h"
 #include "game/devtools/FpsCounter.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(FpsManagerTest, AFirstStartOnTheDesktopLeavesTheRateToThePlatformAndStore
 }
 
 TEST_F(FpsManagerTest, AFirstStartOnAndroidAimsAtSixtyWithoutVerticalSync) {
-  Marker("IS_ANDROID");
+  Marker(game::tags::kIsAndroid);
   Make();
   EXPECT_EQ(engine::PlayerPrefs::GetInt("TargetFPS"), 60);
   EXPECT_EQ(engine::Application::targetFrameRate(), 60);
@@ -66,7 +67,7 @@ TEST_F(FpsManagerTest, AFirstStartOnAndroidAimsAtSixtyWithoutVerticalSync) {
 }
 
 TEST_F(FpsManagerTest, AStoredTargetIsAppliedOnEveryPlatform) {
-  Marker("IS_IOS");
+  Marker(game::tags::kIsIos);
   engine::PlayerPrefs::SetInt("TargetFPS", 30);
   Make();
   EXPECT_EQ(engine::Application::targetFrameRate(), 30);

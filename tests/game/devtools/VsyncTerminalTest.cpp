@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/Effects.h"
+#include "game/core/Tags.h"
 #include "game/hud/CombatLog.h"
 #include "tests/game/core/GameSceneFixture.h"
 
@@ -19,7 +20,7 @@ class VsyncTerminalTest : public gametest::GameSceneTest {
  protected:
   game::VsyncTerminal& MakeTerminal() {
     engine::GameObject* go = engine::GameObject::Create("VsyncTerminal");
-    go->SetTag("VsyncTerminal");
+    go->SetTag(game::tags::kVsyncTerminal);
     auto* terminal = go->AddComponent<game::VsyncTerminal>();
     terminal->dot = engine::GameObject::Create("Dot", go)->AddComponent<engine::SpriteRenderer>();
     terminal->greenColor = engine::Color(0.0f, 1.0f, 0.0f, 1.0f);

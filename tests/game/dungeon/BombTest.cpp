@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/BombExplosion.h"
 #include "game/monsters/Monster.h"
@@ -54,7 +55,7 @@ TEST_F(BombTest, AnotherExplosionSetsItOffAtOnce) {
   const engine::Ref<game::Bomb> bomb = PlaceBomb(Beside(4.0f, 2.0f));
   harness().Step();
   engine::GameObject* grenade = engine::GameObject::Create("Grenade");
-  grenade->SetTag("BaseballGrenade");
+  grenade->SetTag(game::tags::kBaseballGrenade);
   grenade->transform()->SetPosition(Beside(4.5f, 2.0f));
 
   game::PrefabMaster::PushRigidbodiesFromExplosion({bomb->GetComponent<engine::Collider2D>()},

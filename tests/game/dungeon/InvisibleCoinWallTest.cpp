@@ -9,6 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/InvisibleCoinWall.h"
 #include "game/progression/CoinTriggerHandler.h"
 
@@ -71,7 +72,7 @@ TEST_F(InvisibleCoinWallTest, APickUpTriggerPushesItsCoinAndAKeyTriggerItsKey) {
   engine::Collider2D* pickup = ChildTrigger(*coin);
   pickup->gameObject()->AddComponent<game::CoinTriggerHandler>();
   engine::Rigidbody2D* key = LooseBody("Key", {40.0f, 0.0f});
-  key->gameObject()->SetTag("SmallKey");
+  key->gameObject()->SetTag(game::tags::kSmallKey);
   engine::Collider2D* keyTrigger = ChildTrigger(*key);
   engine::Rigidbody2D* other = LooseBody("Crate", {60.0f, 0.0f});
   engine::Collider2D* otherTrigger = ChildTrigger(*other);

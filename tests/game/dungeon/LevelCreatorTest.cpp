@@ -18,6 +18,7 @@
 #include "game/core/Layers.h"
 #include "game/core/PrefabEnabler.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreatorPassage.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomSequence.h"
@@ -265,7 +266,8 @@ class RevealMilestoneTest : public LevelCreatorTest,
  protected:
   // Achievements count only where some achievement service exists.
   void AllowAchievements() {
-    engine::GameObject::Create("LocalAchievementManager")->SetTag("LOCAL_ACHIEVEMENT_MANAGER");
+    engine::GameObject::Create("LocalAchievementManager")
+        ->SetTag(game::tags::kLocalAchievementManager);
   }
 
   static std::vector<engine::PlatformServiceCall> Calls(const std::string& kind) {
@@ -323,7 +325,7 @@ TEST_F(RevealMilestoneTest, NothingBetweenMilestonesOrWithoutAnAchievementServic
 TEST_F(RevealMilestoneTest, ChallengeModeSendsNoRoomAchievement) {
   Start();
   AllowAchievements();
-  engine::GameObject::Create("ChallengeMarker")->SetTag("CHALLENGE_MODE_IS_ACTIVE");
+  engine::GameObject::Create("ChallengeMarker")->SetTag(game::tags::kChallengeModeIsActive);
   harness().Step(1);
   RevealAt(11);
   EXPECT_TRUE(Calls("ReportProgress").empty());
@@ -409,7 +411,7 @@ TEST_F(LevelCreatorRunTest, SixRoomChangesKeepTheTownAndTheFourNewestRooms) {
   game::LevelCreatorRoom* previous = lc.roomsCreated[5].get();
   ASSERT_TRUE(gametest::TakeExit(harness(), lc, false));
   EXPECT_EQ(lc.CurrentRoom(), previous);
-  EXPECT_EQ(lc.roomsCreated.size(), 7u);
+  ASSERT_EQ(lc.roomsCreated.size(), 7u);
   EXPECT_FALSE(lc.roomsCreated.back()->gameObject()->activeSelf());
   ASSERT_NE(lc.passageHeroIsEntering.get(), nullptr);
   const engine::Vector2 cell = lc.passageHeroIsEntering->heroSpawnVector;
@@ -522,7 +524,7 @@ TEST_F(LevelCreatorRunTest, RoomsAreSwitchedInSharesBehindTheBlackScreenAndShown
 // A quick restart carries the kittens of the last run into the first room of the next.
 TEST_F(LevelCreatorRunTest, AQuickRestartSetsUpTheTownInsteadOfLoadingTheSavedRun) {
   engine::GameObject* marker = engine::GameObject::Create("QUICK_RESTART");
-  marker->SetTag("QUICK_RESTART");
+  marker->SetTag(game::tags::kQuickRestart);
   marker->AddComponent<game::QuickRestart>()->kittensToKill = 3;
   engine::Object::DontDestroyOnLoad(marker);
   StartGameScene();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -13,9 +14,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Resources.h"
+#include "engine/testing/VirtualPad.h"
 #include "game/content/PassageTemplates.h"
+#include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/IntermissionText.h"
 #include "game/dungeon/LevelCreator.h"
@@ -27,6 +31,8 @@
 #include "game/dungeon/RoomCreator.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/MyUI.h"
+#include "game/input/LocalCoopSetupInputType.h"
+#include "game/input/LocalCoopSetupJoystickKeycodes.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -229,13 +235,13 @@ TEST_F(PassageFadeToBlackTest, AnEmptiedRoomBehindTheExitRefusesAndShowsTheLocke
 TEST_F(PassageFadeToBlackTest, DuringAQuickRestartTheMarkerGoesAndNoFadeShows) {
   StartAndRevealTheTown();
   engine::GameObject* marker = engine::GameObject::Create("QUICK_RESTART");
-  marker->SetTag("QUICK_RESTART");
+  marker->SetTag(game::tags::kQuickRestart);
   game::PassageFadeToBlack* exit = MakeExit(game::LevelCreatorRoomPrefab::Forest);
   exit->ProcessTrigger(BodyOf(*Hero1()));
   EXPECT_EQ(Sequencer().state, LevelCreatorState::CreatingLevel);
   EXPECT_FALSE(Overlay().gameObject()->activeSelf());
   harness().Step(1);
-  EXPECT_EQ(engine::GameObject::FindWithTag("QUICK_RESTART"), nullptr);
+  EXPECT_EQ(engine::GameObject::FindWithTag(game::tags::kQuickRestart), nullptr);
 }
 
 TEST_F(PassageFadeToBlackTest, LeavingIntoALevelUpRoomRaisesTheEnemiesFirst) {
@@ -283,6 +289,82 @@ TEST_F(PassageFadeToBlackCoopTest, TheExitWaitsForTheWholeParty) {
   harness().Step(1);
   exit->ProcessTrigger(BodyOf(*heroes[1]));
   EXPECT_EQ(Sequencer().state, LevelCreatorState::CreatingLevel);
+}
+
+// A party walks on through the trigger to the corridor's dead end, so the first heroes are past
+// it when the last walks in: they stand in the exit too. Heroes back in the room, beside the
+// corridor or far beyond it do not.
+TEST_F(PassageFadeToBlackCoopTest, HeroesPastTheTriggerInTheCorridorCountAsInTheExit) {
+  struct Case {
+    const char* where;
+    engine::Vector3 offset;  // of the first hero from the trigger; the room is to the left
+    bool leaves;
+  };
+  const Case cases[] = {
+      {"at the corridor's dead end", {3.8f, 0.0f, 0.0f}, true},
+      {"just past the trigger", {1.95f, 0.0f, 0.0f}, true},
+      {"back in the room", {-3.0f, 0.0f, 0.0f}, false},
+      {"above the corridor's wall", {3.0f, 4.0f, 0.0f}, false},
+      {"far beyond the corridor", {30.0f, 0.0f, 0.0f}, false},
+  };
+  KeepNewGameInfo(game::GameMode::LocalCoop, 2, 2);
+  StartAndRevealTheTown();
+  const auto& heroes = SceneRecord().heroes;
+  ASSERT_EQ(heroes.size(), 2u);
+  for (const auto& hero : heroes) {
+    hero->thisRigidbody2D->SetGravityScale(0.0f);
+    hero->thisRigidbody2D->SetVelocity(engine::Vector2::zero());
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    ASSERT_EQ(Sequencer().state, LevelCreatorState::Idle);
+    game::PassageFadeToBlack* exit = MakeExit(game::LevelCreatorRoomPrefab::Forest);
+    // Turned as the room builder turns a right-hand exit: its local up points out of the room.
+    exit->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 270.0f));
+    heroes[0]->transform()->SetPosition(kExitPlace + c.offset);
+    heroes[1]->transform()->SetPosition(kExitPlace);
+    harness().Step(1);
+    exit->ProcessTrigger(BodyOf(*heroes[1]));
+    EXPECT_EQ(Sequencer().state == LevelCreatorState::CreatingLevel, c.leaves);
+    exit->CancelInvoke();
+    Sequencer().state = LevelCreatorState::Idle;
+    engine::Object::Destroy(exit->gameObject());
+    harness().Step(1);
+  }
+}
+
+// Three pad players walk out of the town one after another, as players do: the front heroes
+// walk on through the trigger to the corridor's dead end, and the last one in takes the party.
+TEST_F(PassageFadeToBlackCoopTest, APartyWalkingOneAfterAnotherLeavesTheTown) {
+  std::vector<std::unique_ptr<engine::testing::VirtualPad>> pads;
+  game::GameInfo& record = KeepNewGameInfo(game::GameMode::LocalCoop, 3, 3);
+  for (int i = 0; i < 3; ++i) {
+    pads.push_back(std::make_unique<engine::testing::VirtualPad>(harness().engine()));
+    record.playerInputTypes[static_cast<size_t>(i)] = game::LocalCoopSetupInputType::Xbox;
+    record.playerJoystickKeycodes[static_cast<size_t>(i)]->inputDevice = pads.back()->device();
+  }
+  StartAndRevealTheTown();
+  const auto& heroes = SceneRecord().heroes;
+  ASSERT_EQ(heroes.size(), 3u);
+  engine::GameObject* exit = gametest::ExitOfCurrentRoom(Sequencer(), true);
+  ASSERT_NE(exit, nullptr);
+  // In the corridor between the town's door and its exit, on the corridor's floor.
+  for (size_t i = 0; i < heroes.size(); ++i) {
+    const float back = 5.0f + 0.9f * static_cast<float>(i);
+    heroes[i]->transform()->SetPosition(exit->transform()->position() +
+                                        engine::Vector3{-back, -0.6f, 0.0f});
+    heroes[i]->thisRigidbody2D->SetVelocity(engine::Vector2::zero());
+  }
+  harness().StepSeconds(0.3f);
+  // Each starts half a second after the one in front of it.
+  for (const auto& pad : pads) {
+    pad->SetLeftStick({1.0f, 0.0f});
+    harness().StepSeconds(0.5f);
+  }
+  for (int i = 0; i < 600 && Sequencer().state == LevelCreatorState::Idle; ++i) harness().Step(1);
+  EXPECT_EQ(Sequencer().state, LevelCreatorState::CreatingLevel)
+      << "the party stands at x " << heroes[0]->transform()->position().x << ", "
+      << heroes[1]->transform()->position().x << ", " << heroes[2]->transform()->position().x;
 }
 
 // Walking in is enough: the trigger's contact starts the exit.

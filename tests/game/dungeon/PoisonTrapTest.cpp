@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/PoisonCloud.h"
 #include "game/items/Shield.h"
@@ -129,7 +130,7 @@ TEST_F(PoisonTrapTest, ATrapOffScreenNeverFires) {
   trap->Init(hero_);
   // A hero standing right under it, far from the camera, which stays with hero 1.
   engine::GameObject* other = engine::GameObject::Create("Bystander");
-  other->SetTag("Hero");
+  other->SetTag(game::tags::kHero);
   other->SetLayer(game::layers::kHeroes);
   other->transform()->SetPosition(Beside(200.0f, 50.0f));
   other->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);

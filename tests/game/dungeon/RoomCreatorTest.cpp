@@ -24,6 +24,7 @@
 #include "game/content/Content.h"
 #include "game/core/Hero.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/InvisibleCoinWall.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorPassage.h"
@@ -273,7 +274,7 @@ TEST_F(RoomCreatorTest, WallsSurroundTheFloorAndEveryWallCellGetsASolidBlock) {
     });
     ASSERT_NE(block, blocks.end()) << "no block at " << w.x << "," << w.y;
     EXPECT_EQ((*block)->layer(), game::layers::kDefault);
-    EXPECT_TRUE((*block)->CompareTag("Block"));
+    EXPECT_TRUE((*block)->CompareTag(game::tags::kBlock));
     auto* collider = (*block)->GetComponent<engine::BoxCollider2D>();
     ASSERT_NE(collider, nullptr);
     EXPECT_TRUE(collider->enabled());
@@ -554,7 +555,7 @@ TEST_F(RoomCreatorTest, AChallengeRunShowsItsTitleUnderTheRoomLabelAndItsComplet
                   -(text->GetScreenRect().width + 20.0f));
   EXPECT_FLOAT_EQ(label->GetBackground()->pixelInset().y, -10.0f);
   EXPECT_FLOAT_EQ(UI()->roomName->GetComponent<engine::ScreenText>()->pixelOffset().y, -52.0f);
-  EXPECT_NE(engine::GameObject::FindWithTag("CHALLENGE_MODE_IS_ACTIVE"), nullptr);
+  EXPECT_NE(engine::GameObject::FindWithTag(game::tags::kChallengeModeIsActive), nullptr);
 
   Sequencer().roomsClearedInPreviousGame = 19;  // the next room is number 20
   BuildRoom(MakeRoom(game::LevelCreatorRoomType::PoisonTest, {}, {}));
@@ -566,7 +567,7 @@ TEST_F(RoomCreatorTest, WithoutAChallengeTheChallengeLabelStaysHidden) {
   StartAndBuildHomeTown();
   ASSERT_NE(UI()->challengeInfo.get(), nullptr);
   EXPECT_FALSE(UI()->challengeInfo->gameObject()->activeSelf());
-  EXPECT_EQ(engine::GameObject::FindWithTag("CHALLENGE_MODE_IS_ACTIVE"), nullptr);
+  EXPECT_EQ(engine::GameObject::FindWithTag(game::tags::kChallengeModeIsActive), nullptr);
 }
 
 TEST_F(RoomCreatorTest, TheZaerieRoomGrowsTallerKeepsItsEdgesAndBristlesOnEveryFace) {

@@ -14,6 +14,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Resources.h"
 #include "game/core/ScreenIsShaking.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LockedBlockTrigger.h"
 #include "game/dungeon/RoomCreator.h"
@@ -43,7 +44,8 @@ class SmallKeyTest : public gametest::GameSceneTest {
 
   // The town's exit: the locked block whose trigger still takes a key.
   static game::LockedBlockTrigger* TownExit() {
-    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("LockedBlock")) {
+    for (engine::GameObject* go :
+         engine::GameObject::FindGameObjectsWithTag(game::tags::kLockedBlock)) {
       auto* lock = go->GetComponent<game::LockedBlockTrigger>();
       const auto* box = go->GetComponent<engine::BoxCollider2D>();
       if (lock && box && box->enabled()) return lock;
@@ -65,14 +67,14 @@ class SmallKeyTest : public gametest::GameSceneTest {
 };
 
 TEST_F(SmallKeyTest, TheTownHasAKeyToFindAndALockedExit) {
-  EXPECT_NE(engine::GameObject::FindWithTag("SmallKey"), nullptr);
+  EXPECT_NE(engine::GameObject::FindWithTag(game::tags::kSmallKey), nullptr);
   EXPECT_NE(TownExit(), nullptr);
   EXPECT_FALSE(engine::LogSink::Get().Contains("no key to find"));
   EXPECT_EQ(hero_->smallKeys, 0);
 }
 
 TEST_F(SmallKeyTest, WalkingOntoTheKeyTakesItOnceAndShowsItOnTheHud) {
-  engine::GameObject* keyObject = engine::GameObject::FindWithTag("SmallKey");
+  engine::GameObject* keyObject = engine::GameObject::FindWithTag(game::tags::kSmallKey);
   ASSERT_NE(keyObject, nullptr);
   const engine::Ref<engine::GameObject> key(keyObject);
   const int linesBefore = static_cast<int>(hero_->ui->combatLog->events.size());
@@ -88,7 +90,8 @@ TEST_F(SmallKeyTest, WalkingOntoTheKeyTakesItOnceAndShowsItOnTheHud) {
 }
 
 TEST_F(SmallKeyTest, TwoContactsInOneStepTakeTheKeyOnce) {
-  auto* key = engine::GameObject::FindWithTag("SmallKey")->GetComponent<game::SmallKey>();
+  auto* key =
+      engine::GameObject::FindWithTag(game::tags::kSmallKey)->GetComponent<game::SmallKey>();
   ASSERT_NE(key, nullptr);
   engine::Collider2D& body = *hero_->GetComponent<engine::BoxCollider2D>();
   key->ProcessTrigger(body);
@@ -100,7 +103,8 @@ TEST_F(SmallKeyTest, TwoContactsInOneStepTakeTheKeyOnce) {
 }
 
 TEST_F(SmallKeyTest, ADeadHeroLeavesTheKeyForTheLiving) {
-  auto* key = engine::GameObject::FindWithTag("SmallKey")->GetComponent<game::SmallKey>();
+  auto* key =
+      engine::GameObject::FindWithTag(game::tags::kSmallKey)->GetComponent<game::SmallKey>();
   engine::Collider2D& body = *hero_->GetComponent<engine::BoxCollider2D>();
   hero_->isAlive = false;
   key->ProcessTrigger(body);
@@ -152,7 +156,7 @@ TEST_F(SmallKeyTest, TheTownExitRefusesWithoutAKeyAndRisesWithOne) {
   EXPECT_FLOAT_EQ(block->position().y, closedY);
 
   // Fetch the key, come back and use it.
-  PutHeroAt(engine::GameObject::FindWithTag("SmallKey")->transform()->position());
+  PutHeroAt(engine::GameObject::FindWithTag(game::tags::kSmallKey)->transform()->position());
   harness().Step(5);
   ASSERT_EQ(hero_->smallKeys, 1);
   PutHeroAt(beside);

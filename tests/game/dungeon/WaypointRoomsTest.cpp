@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ScreenText.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomPrefab.h"
@@ -23,7 +24,8 @@ constexpr int kKeyE = 101;
 class WaypointRoomsTest : public gametest::GameSceneTest {
  protected:
   game::Waypoint* PadOfCurrentRoom(game::LevelCreator& lc) {
-    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Waypoint")) {
+    for (engine::GameObject* go :
+         engine::GameObject::FindGameObjectsWithTag(game::tags::kWaypoint)) {
       if (go->activeInHierarchy() &&
           go->transform()->IsChildOf(lc.currentLevelContainer->transform())) {
         return go->GetComponent<game::Waypoint>();

@@ -10,6 +10,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
 #include "game/core/HeroIsWaypointing.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorState.h"
@@ -50,7 +51,7 @@ class WaypointTeleportTest : public gametest::GameSceneTest {
     pad->heroSpawnVector = {cellX, 0.0f};
     // The cell below the pad is floor.
     engine::GameObject* floor = engine::GameObject::Create("Floor", room->gameObject());
-    floor->SetTag("Block");
+    floor->SetTag(game::tags::kBlock);
     floor->transform()->SetPosition(at - engine::Vector3(0.0f, lc_->scale, 0.0f));
     floor->AddComponent<engine::BoxCollider2D>()->SetSize({lc_->scale * 3.0f, lc_->scale});
     harness().Step(1);

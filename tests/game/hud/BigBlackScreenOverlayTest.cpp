@@ -10,6 +10,7 @@
 #include "engine/render/UIImage.h"
 #include "engine/testing/Harness.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/SoulGroup.h"
@@ -136,7 +137,7 @@ TEST_F(BigBlackScreenOverlayTest, CutsceneFadesUseTheShortDuration) {
 }
 
 TEST_F(BigBlackScreenOverlayTest, AQuickRestartKeepsTheScreenBlack) {
-  engine::GameObject::Create("QUICK_RESTART")->SetTag("QUICK_RESTART");
+  engine::GameObject::Create("QUICK_RESTART")->SetTag(game::tags::kQuickRestart);
   overlay_->HideOverlay(nullptr);
   EXPECT_TRUE(
       harness_.LogContains("Not hiding black overlay because we just initiated a quick restart"));

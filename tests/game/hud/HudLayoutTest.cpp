@@ -25,6 +25,7 @@
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
 #include "game/core/PoolManager.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/RoomNumber.h"
 #include "game/hud/FloatingText.h"
@@ -303,7 +304,7 @@ class ScriptedRun {
       const engine::Vector2 inner{b.size().x - 0.1f, b.size().y - 0.1f};
       for (engine::Collider2D* c :
            engine::Physics2D::OverlapBoxAll({b.center.x, b.center.y}, inner, 0.0f)) {
-        EXPECT_FALSE(c->CompareTag("Block") && !c->isTrigger())
+        EXPECT_FALSE(c->CompareTag(game::tags::kBlock) && !c->isTrigger())
             << Name("exit passage") << ": the darkness lies over " << c->gameObject()->name();
       }
     }

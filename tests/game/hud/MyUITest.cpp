@@ -10,6 +10,7 @@
 #include "game/core/ParticleManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/Tags.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/HeroBloodRadiusOverlay.h"
 #include "game/hud/HeroHealthText.h"
@@ -59,7 +60,7 @@ TEST_F(MyUITest, WithoutTheStoreMarkerNoConnectionNoticeIsShown) {
 
 TEST_F(MyUITest, OnTheStoreBuildAMissingStoreObjectShowsTheNoticeAfterASecond) {
   engine::GameObject* marker = engine::GameObject::Create("IS_STEAM");
-  marker->SetTag("IS_STEAM");
+  marker->SetTag(game::tags::kIsSteam);
   engine::Object::DontDestroyOnLoad(marker);
   StartGameScene();
   harness().StepSeconds(0.9f);

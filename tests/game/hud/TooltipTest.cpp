@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
+#include "game/core/Tags.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ class TooltipTest : public gametest::GameSceneTest {
     StartGameScene();
     harness().Step();
     engine::GameObject* go = engine::GameObject::Create("Tooltip");
-    go->SetTag("Tooltip");
+    go->SetTag(game::tags::kTooltip);
     tooltip_ = go->AddComponent<game::Tooltip>();
     tooltip_->title = go->AddComponent<engine::ScreenText>();
     tooltip_->background =

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/CameraContainer.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 #include "game/input/ControllerButtons.h"
 #include "game/input/ControllerSetup.h"
@@ -33,7 +34,7 @@ class ControllerSetupTest : public gametest::GameSceneTest {
   }
   static engine::GameObject* Pad(const char* name) {
     for (engine::GameObject* each :
-         engine::GameObject::FindGameObjectsWithTag("ButtonsController")) {
+         engine::GameObject::FindGameObjectsWithTag(game::tags::kButtonsController)) {
       if (each->name() == std::string(name) + "(Clone)") return each;
     }
     return nullptr;

@@ -8,6 +8,8 @@
 #include "engine/time/Time.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
+#include "game/core/Tutorial.h"
 #include "game/hud/MyUI.h"
 #include "game/input/EditControls.h"
 #include "game/input/HeroInput.h"
@@ -29,7 +31,7 @@ class EditControlsTest : public gametest::GameSceneTest {
   void StartGame(int players = 1) {
     if (players > 1) {
       engine::GameObject* marker = engine::GameObject::Create("KEYBOARD_COOP");
-      marker->SetTag("KEYBOARD_COOP");
+      marker->SetTag(game::tags::kKeyboardCoop);
       engine::Object::DontDestroyOnLoad(marker);
       KeepNewGameInfo(game::GameMode::LocalCoop, players, players);
     }
@@ -103,6 +105,26 @@ TEST_F(EditControlsTest, ACapturedKeyIsBoundAndTheFileIsWrittenOnClose) {
   hero.input.Init(&hero, true);
   hero.input.Init(&hero, false);
   EXPECT_EQ(hero.input.moveLeft->keyboardKeyCode, 'j');
+}
+
+// The help line names the key a player presses (Return, not the code Confirm reads), and the
+// first run's tutorial panel, drawn over every screen text, steps aside while the screen shows.
+TEST_F(EditControlsTest, TheHelpLineNamesReturnAndTheTutorialStepsAside) {
+  StartGame();
+  harness().StepSeconds(game::Tutorial::kStartDelay);
+  const game::Tutorial& tutorial = *UI()->tutorial;
+  ASSERT_TRUE(tutorial.canvasContainer->activeInHierarchy());
+  OpenFromMenu(Action::EditControls);
+  const std::string help = Panel().toChangeMessage->text();
+  EXPECT_NE(help.find("Return"), std::string::npos) << help;
+  EXPECT_EQ(help.find("10"), std::string::npos) << help;
+  // Once the menu has slid away behind the screen.
+  harness().StepSeconds(0.5f);
+  ASSERT_FALSE(UI()->massiveGui->gameObject()->activeSelf());
+  EXPECT_FALSE(tutorial.canvasContainer->activeInHierarchy());
+  Tap(Key::Escape);
+  harness().StepSeconds(0.5f);
+  EXPECT_TRUE(tutorial.canvasContainer->activeInHierarchy());
 }
 
 TEST_F(EditControlsTest, InteractUnassignsAndTheResetRowRestoresEveryDefault) {

@@ -14,6 +14,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/Tags.h"
 #include "game/input/InputDeviceReassigner.h"
 #include "game/input/LocalCoopSetupInputType.h"
 #include "game/input/LocalCoopSetupJoystickKeycodes.h"
@@ -110,7 +111,7 @@ TEST_F(HeroInputAxisHelperTest, TheSinglePlayerTakesThePadUsedLast) {
   EXPECT_EQ(hero.inputDevice.get(), first.device());
 
   // A TV box plays with a pad whatever was chosen.
-  engine::GameObject::Create("FireTv")->SetTag("IS_AMAZON_FIRE_TV");
+  engine::GameObject::Create("FireTv")->SetTag(game::tags::kIsAmazonFireTv);
   SceneRecord().playerInputTypes[0] = Type::Keyboard;
   harness().Step(1);
   EXPECT_EQ(PlayerOneType(), Type::Xbox);

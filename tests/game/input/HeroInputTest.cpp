@@ -15,6 +15,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
 #include "game/core/SaveLoad.h"
+#include "game/core/Tags.h"
 #include "game/core/Tutorial.h"
 #include "game/hud/MyUI.h"
 #include "game/input/HeroInputBuilder.h"
@@ -284,7 +285,8 @@ TEST_F(HeroInputTest, BindingsShowInTheWordsOfThePlayersPad) {
   const DisplayCase cases[] = {
       {"key", T::Keyboard, 101, "P1 A / Cross", false, "E"},
       {"named key", T::Keyboard, 32, "", false, "Space"},
-      {"unnamed key code", T::Keyboard, 10, "", false, "10"},
+      {"unnamed key code", T::Keyboard, 11, "", false, "11"},
+      {"the confirm code, which Return raises", T::Keyboard, 10, "", false, "Return"},
       {"PlayStation cross", T::PlayStation, 0, "P1 A / Cross", false, "Cross"},
       {"Xbox cross", T::Xbox, 0, "P1 A / Cross", false, "A"},
       {"Wii U as PlayStation", T::WiiU, 0, "P1 Left Bumper / L1", false, "L1"},
@@ -298,7 +300,7 @@ TEST_F(HeroInputTest, BindingsShowInTheWordsOfThePlayersPad) {
     engine::GameObject* marker = nullptr;
     if (c.fireTv) {
       marker = engine::GameObject::Create("IS_AMAZON_FIRE_TV");
-      marker->SetTag("IS_AMAZON_FIRE_TV");
+      marker->SetTag(game::tags::kIsAmazonFireTv);
     }
     game::HeroInputOption option;
     option.keyboardKeyCode = c.key;

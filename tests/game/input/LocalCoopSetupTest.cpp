@@ -13,6 +13,7 @@
 #include "game/content/Content.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/input/LocalCoopSetup.h"
 #include "game/input/LocalCoopSetupCameraShaker.h"
 #include "game/input/LocalCoopSetupJoystickKeycodes.h"
@@ -40,7 +41,7 @@ class LocalCoopSetupTest : public ::testing::Test {
   void Start(bool keyboardCoop = false) {
     if (keyboardCoop) {
       engine::GameObject* marker = engine::GameObject::Create("KEYBOARD_COOP");
-      marker->SetTag("KEYBOARD_COOP");
+      marker->SetTag(game::tags::kKeyboardCoop);
       engine::Object::DontDestroyOnLoad(marker);
     }
     harness_.StartScene("LocalCoopSetup");
@@ -98,7 +99,7 @@ TEST_F(LocalCoopSetupTest, ThreePadsNameTheirPlayersAndClaimTheirPadsIntoTheGame
   VirtualPad pad3(harness_.engine(), "Pad Three");
   harness_.Step(1);
   EXPECT_NE(Setup()->connectedGamepads->text().find("Pad Two"), std::string::npos);
-  ChooseWithPad(pad1, "Three players");
+  ASSERT_NO_FATAL_FAILURE(ChooseWithPad(pad1, "Three players"));
   ASSERT_EQ(Setup()->currentStep, LocalCoopSetupStep::PlayerEnterName);
   EXPECT_EQ(Name(), "Player 1");
   EXPECT_TRUE(Setup()->onscreenKeyboard->gameObject()->activeSelf());
@@ -125,15 +126,15 @@ TEST_F(LocalCoopSetupTest, ThreePadsNameTheirPlayersAndClaimTheirPadsIntoTheGame
   ASSERT_EQ(Setup()->currentStep, LocalCoopSetupStep::PlayerChooseInputType);
   EXPECT_FALSE(Setup()->onscreenKeyboard->gameObject()->activeSelf());
 
-  ChooseWithPad(pad2, "Xbox gamepad");
+  ASSERT_NO_FATAL_FAILURE(ChooseWithPad(pad2, "Xbox gamepad"));
   // Pad 2 is player 1's now: it no longer moves the highlight or confirms.
   const std::string before = Setup()->choice->text();
   Push(pad2, InputControlType::DPadDown);
   Push(pad2, InputControlType::Action1);
   EXPECT_EQ(Setup()->choice->text(), before);
   EXPECT_EQ(Setup()->playerInputTypes.size(), 1u);
-  ChooseWithPad(pad1, "PlayStation gamepad");
-  ChooseWithPad(pad3, "Xbox gamepad");
+  ASSERT_NO_FATAL_FAILURE(ChooseWithPad(pad1, "PlayStation gamepad"));
+  ASSERT_NO_FATAL_FAILURE(ChooseWithPad(pad3, "Xbox gamepad"));
   harness_.Step(2);
 
   // The game scene: the kept record carries the same pad records, and each hero its pad.
@@ -164,10 +165,10 @@ TEST_F(LocalCoopSetupTest, ThreePadsNameTheirPlayersAndClaimTheirPadsIntoTheGame
 
 TEST_F(LocalCoopSetupTest, BackingOutWalksTheStepsBackward) {
   Start();
-  ChooseWithKeys("Three players");
+  ASSERT_NO_FATAL_FAILURE(ChooseWithKeys("Three players"));
   Tap(Key::Escape);
   EXPECT_EQ(Setup()->currentStep, LocalCoopSetupStep::HowManyPlayers);
-  ChooseWithKeys("Four players");
+  ASSERT_NO_FATAL_FAILURE(ChooseWithKeys("Four players"));
   for (int i = 0; i < 4; ++i) Tap(Key::Return);
   EXPECT_EQ(Setup()->playerNames.size(), 4u);
   ASSERT_EQ(Setup()->currentStep, LocalCoopSetupStep::PlayerChooseInputType);
@@ -175,8 +176,8 @@ TEST_F(LocalCoopSetupTest, BackingOutWalksTheStepsBackward) {
   // The keyboard line is offered until a player takes it, and again once that is undone.
   const std::string keyboard = "Keyboard and mouse";
   EXPECT_EQ(ChoiceTexts().back(), keyboard);
-  ChooseWithKeys(keyboard);
-  EXPECT_EQ(Setup()->assignedInputDevices.size(), 1u);
+  ASSERT_NO_FATAL_FAILURE(ChooseWithKeys(keyboard));
+  ASSERT_EQ(Setup()->assignedInputDevices.size(), 1u);
   EXPECT_EQ(Setup()->assignedInputDevices[0].get(), nullptr);
   EXPECT_EQ(ChoiceTexts(), (std::vector<std::string>{"Xbox gamepad", "PlayStation gamepad"}));
   Tap(Key::Escape);
@@ -221,7 +222,7 @@ TEST_F(LocalCoopSetupTest, RefusedActionsShakeAndChangeNothing) {
   // A pad confirm on the keyboard line is refused.
   VirtualPad pad(harness_.engine());
   harness_.Step(1);
-  ChooseWithPad(pad, "Keyboard and mouse");
+  ASSERT_NO_FATAL_FAILURE(ChooseWithPad(pad, "Keyboard and mouse"));
   EXPECT_TRUE(Shaking()) << "pad on the keyboard line";
   EXPECT_TRUE(Setup()->playerInputTypes.empty());
 }
@@ -230,7 +231,7 @@ TEST_F(LocalCoopSetupTest, TheNameBoxStopsTakingCharactersAtEighteen) {
   Start();
   VirtualPad pad(harness_.engine());
   harness_.Step(1);
-  ChooseWithPad(pad, "Two players");
+  ASSERT_NO_FATAL_FAILURE(ChooseWithPad(pad, "Two players"));
   ReplaceName("abcdefghijklmnopqr");
   EXPECT_EQ(Name().size(), 18u);
   Tap('s');
@@ -251,7 +252,7 @@ TEST_F(LocalCoopSetupTest, KeyboardCoopGivesEveryPlayerTheKeyboardAndNoPadList) 
   harness_.Step(2);
   EXPECT_EQ(Setup()->title->text(), "Ashcrondel Keyboard Co-op Setup");
   EXPECT_EQ(Setup()->connectedGamepads->text(), "");
-  ChooseWithKeys("Two players");
+  ASSERT_NO_FATAL_FAILURE(ChooseWithKeys("Two players"));
   EXPECT_FALSE(Setup()->onscreenKeyboard->gameObject()->activeSelf());
   Tap(Key::Return);
   Tap(Key::Return);
@@ -259,7 +260,9 @@ TEST_F(LocalCoopSetupTest, KeyboardCoopGivesEveryPlayerTheKeyboardAndNoPadList) 
   Tap(Key::Return);
   Tap(Key::Return);
   harness_.Step(2);
-  const game::GameInfo* record = harness_.Find("/NewGameInfo")->GetComponent<game::GameInfo>();
+  engine::GameObject* kept = harness_.Find("/NewGameInfo");
+  ASSERT_NE(kept, nullptr) << "the game scene keeps the set-up's record";
+  const game::GameInfo* record = kept->GetComponent<game::GameInfo>();
   ASSERT_EQ(record->playerJoystickKeycodes.size(), 2u);
   for (const auto& group : record->playerJoystickKeycodes)
     EXPECT_EQ(group->inputDevice.get(), nullptr);
@@ -282,7 +285,7 @@ TEST_F(LocalCoopSetupTest, BackingOutOfTheCountReturnsToAOnePlayerGame) {
 TEST_F(LocalCoopSetupTest, TheLastGamesNamesComeBackPreFilled) {
   engine::PlayerPrefs::SetString("PreviousPlayerName2", "Wren");
   Start();
-  ChooseWithKeys("Two players");
+  ASSERT_NO_FATAL_FAILURE(ChooseWithKeys("Two players"));
   EXPECT_EQ(Name(), "Player 1");
   Tap(Key::Return);
   EXPECT_EQ(Name(), "Wren");

@@ -20,11 +20,13 @@
 #include "game/content/Content.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 #include "game/input/ScreenSizeInfo.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelItem.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace {
 
@@ -156,10 +158,8 @@ std::vector<game::MassiveGuiPanelItem*> ScreenSizeRows() {
 // A phone's video options list the sizes from its own screen down; the one chosen is used
 // at once and again at the next start.
 TEST(MobileScreenResizerTest, TheChosenScreenSizeRowHoldsAfterARestart) {
-  const std::string dataDir =
-      (std::filesystem::temp_directory_path() / "ashcrondel-screen-size-test").string();
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
+  const engine::testing_storage::TempFolder folder("ashcrondel-screen-size-test");
+  const std::string& dataDir = folder.path();
   engine::testing::HarnessOptions options;
   options.content = game::RegisterContent;
   options.screenWidth = 1920;
@@ -171,7 +171,7 @@ TEST(MobileScreenResizerTest, TheChosenScreenSizeRowHoldsAfterARestart) {
     h.engine().StartScene(0);
     h.StepSeconds(12.0f);
     ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "Dungeon-Day14");
-    EXPECT_EQ(engine::GameObject::FindWithTag("IS_DESKTOP"), nullptr);
+    EXPECT_EQ(engine::GameObject::FindWithTag(game::tags::kIsDesktop), nullptr);
     EXPECT_EQ(engine::Screen::width(), 1152);
     std::vector<std::string> labels;
     for (const game::MassiveGuiPanelItem* row : ScreenSizeRows()) labels.push_back(row->textOrig);
@@ -207,7 +207,6 @@ TEST(MobileScreenResizerTest, TheChosenScreenSizeRowHoldsAfterARestart) {
     EXPECT_EQ(engine::Screen::width(), 1344);
     EXPECT_EQ(engine::Screen::height(), 756);
   }
-  std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Axe.h"
@@ -52,7 +53,7 @@ class AxeTest : public GameSceneTest {
     ASSERT_NE(hero_, nullptr);
     hero_->transform()->SetPosition(kArena);
     engine::GameObject* floor = engine::GameObject::Create("Floor");
-    floor->SetTag("Block");
+    floor->SetTag(game::tags::kBlock);
     floor->SetLayer(game::layers::kDefault);
     floor->transform()->SetPosition({kArena.x, kArena.y - 0.9f - kFloorThickness * 0.5f, 0.0f});
     floor->AddComponent<engine::BoxCollider2D>()->SetSize({40.0f, kFloorThickness});
@@ -85,7 +86,7 @@ class AxeTest : public GameSceneTest {
   // A plain monster standing on the floor, `dx` from the hero.
   game::Monster* PlaceMonster(float dx, int health, const std::string& name = "Ogre") {
     engine::GameObject* go = engine::GameObject::Create(name);
-    go->SetTag("Monster");
+    go->SetTag(game::tags::kMonster);
     go->SetLayer(game::layers::kMonsters);
     go->transform()->SetPosition({HeroAt().x + dx, FloorTop() + kMonsterSize.y * 0.5f, 0.0f});
     go->AddComponent<engine::Rigidbody2D>()->SetFreezeRotation(true);
@@ -121,7 +122,7 @@ class AxeTest : public GameSceneTest {
   static game::BossBody* BurnableBossPart(game::Boss& boss, const std::string& name,
                                           engine::Vector2 at, engine::Vector2 size) {
     engine::GameObject* go = engine::GameObject::Create(name, boss.gameObject());
-    go->SetTag("BossBody");
+    go->SetTag(game::tags::kBossBody);
     go->SetLayer(game::layers::kBossBodies);
     go->transform()->SetLocalPosition({at.x, at.y, 0.0f});
     auto* box = go->AddComponent<engine::BoxCollider2D>();

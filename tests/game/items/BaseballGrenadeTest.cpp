@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "tests/game/items/GivenWeaponFixture.h"
 
@@ -91,7 +92,7 @@ TEST_F(BaseballGrenadeTest, AThrowAtAnOgreBlowsItUpAndFlingsTheLootBesideIt) {
   engine::Rigidbody2D* loot = PlaceLoot(4.6f);
   // The room's far wall, so that the grenade does not roll away from the ogre.
   engine::GameObject* wall = engine::GameObject::Create("WallBlock(Clone)");
-  wall->SetTag("Block");
+  wall->SetTag(game::tags::kBlock);
   wall->transform()->SetPosition({HeroAt().x + 5.6f, FloorTop() + 1.5f, 0.0f});
   wall->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 3.0f});
   harness().Step(3);

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/items/FriendlyArrow.h"
 #include "tests/game/items/GivenWeaponFixture.h"
@@ -32,7 +33,8 @@ class BowTest : public gametest::GivenWeaponTest<game::Bow> {
 
   static std::vector<game::FriendlyArrow*> Arrows() {
     std::vector<game::FriendlyArrow*> arrows;
-    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("FriendlyArrow")) {
+    for (engine::GameObject* go :
+         engine::GameObject::FindGameObjectsWithTag(game::tags::kFriendlyArrow)) {
       if (!go->IsDestroying()) arrows.push_back(go->GetComponent<game::FriendlyArrow>());
     }
     return arrows;

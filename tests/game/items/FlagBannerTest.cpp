@@ -11,6 +11,7 @@
 #include "engine/scene/Resources.h"
 #include "game/core/FakeGibContainer.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
@@ -45,7 +46,7 @@ class FlagBannerTest : public gametest::AxeTest {
   // Where a slain monster lay, in the current room.
   void Corpse(float dx) {
     engine::GameObject* go = engine::GameObject::Create("FakeGibContainer");
-    go->SetTag("FakeGibContainer");
+    go->SetTag(game::tags::kFakeGibContainer);
     go->AddComponent<game::FakeGibContainer>();
     go->transform()->SetParent(rooms_->currentLevelContainer->transform(), false);
     go->transform()->SetPosition({HeroAt().x + dx, HeroAt().y, 0.0f});
@@ -59,7 +60,8 @@ class FlagBannerTest : public gametest::AxeTest {
   // The ogres standing in the current room.
   int Ogres() const {
     int n = 0;
-    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Monster")) {
+    for (engine::GameObject* go :
+         engine::GameObject::FindGameObjectsWithTag(game::tags::kMonster)) {
       if (!go->IsDestroying() &&
           go->transform()->IsChildOf(rooms_->currentLevelContainer->transform()))
         ++n;
@@ -92,7 +94,7 @@ TEST_F(FlagBannerTest, TheFirstPickUpBringsTheRoomsMonstersBackAtTheirCorpses) {
   EXPECT_FALSE(flag_->interactionTrigger->enabled());
   EXPECT_EQ(flag_->respawnsTriggered, 1);
   EXPECT_EQ(Ogres(), before + 2) << "two corpses visited";
-  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Monster")) {
+  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(game::tags::kMonster)) {
     if (auto* m = go->GetComponent<game::Monster>()) {
       EXPECT_FALSE(m->isElite);
     }

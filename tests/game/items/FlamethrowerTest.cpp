@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "game/core/HeroStats.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/items/Shield.h"
 #include "game/story/Boss.h"
@@ -53,7 +54,7 @@ class FlamethrowerTest : public gametest::GivenWeaponTest<game::Flamethrower> {
   // A boss part that can burn, `dx` ahead of the hero at his height.
   game::BossBody* BossPart(float dx, int health) {
     engine::GameObject* root = engine::GameObject::Create("Boss");
-    root->SetTag("Boss");
+    root->SetTag(game::tags::kBoss);
     root->transform()->SetPosition({HeroAt().x + dx, HeroAt().y + 0.2f, 0.0f});
     boss_ = root->AddComponent<TargetBoss>();
     boss_->hero = &hero();

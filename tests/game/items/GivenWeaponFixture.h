@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "tests/game/items/AxeFixture.h"
 
 namespace gametest {
@@ -39,7 +40,7 @@ class GivenWeaponTest : public AxeTest {
   // A thing on the loot layer that an explosion flings, `dx` from the hero on the floor.
   engine::Rigidbody2D* PlaceLoot(float dx) {
     engine::GameObject* go = engine::GameObject::Create("Coin");
-    go->SetTag("Coin");
+    go->SetTag(game::tags::kCoin);
     go->SetLayer(game::layers::kLoot);
     go->transform()->SetPosition({HeroAt().x + dx, FloorTop() + 0.2f, 0.0f});
     auto* body = go->AddComponent<engine::Rigidbody2D>();

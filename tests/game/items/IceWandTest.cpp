@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "tests/game/items/GivenWeaponFixture.h"
 
@@ -36,7 +37,8 @@ class IceWandTest : public gametest::GivenWeaponTest<game::IceWand> {
   // The bolts in flight.
   static std::vector<game::IceWandBolt*> Bolts() {
     std::vector<game::IceWandBolt*> bolts;
-    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("IceWandBolt")) {
+    for (engine::GameObject* go :
+         engine::GameObject::FindGameObjectsWithTag(game::tags::kIceWandBolt)) {
       if (!go->IsDestroying()) bolts.push_back(go->GetComponent<game::IceWandBolt>());
     }
     return bolts;
@@ -52,7 +54,7 @@ class IceWandTest : public gametest::GivenWeaponTest<game::IceWand> {
 
   engine::GameObject* Wall(float dx) {
     engine::GameObject* go = engine::GameObject::Create("WallBlock(Clone)");
-    go->SetTag("Block");
+    go->SetTag(game::tags::kBlock);
     go->SetLayer(game::layers::kDefault);
     go->transform()->SetPosition({HeroAt().x + dx, HeroAt().y + 1.5f, 0.0f});
     go->AddComponent<engine::BoxCollider2D>()->SetSize({0.4f, 1.2f});

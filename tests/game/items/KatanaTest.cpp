@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/monsters/MonsterType.h"
 #include "tests/game/items/GivenWeaponFixture.h"
@@ -34,7 +35,7 @@ class KatanaTest : public gametest::GivenWeaponTest<game::Katana> {
   // A wall of the level standing on the floor, `dx` from the hero.
   engine::GameObject* PlaceWall(float dx) {
     engine::GameObject* go = engine::GameObject::Create("WallBlock(Clone)");
-    go->SetTag("Block");
+    go->SetTag(game::tags::kBlock);
     go->SetLayer(game::layers::kDefault);
     go->transform()->SetPosition({HeroAt().x + dx, FloorTop() + 1.5f, 0.0f});
     go->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 3.0f});

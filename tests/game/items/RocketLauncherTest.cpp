@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
@@ -45,7 +46,7 @@ class RocketLauncherTest : public gametest::GivenWeaponTest<game::RocketLauncher
   // The rocket that is flying, or none.
   game::RocketLauncherRocket* Flying() {
     for (engine::GameObject* go :
-         engine::GameObject::FindGameObjectsWithTag("RocketLauncherRocket")) {
+         engine::GameObject::FindGameObjectsWithTag(game::tags::kRocketLauncherRocket)) {
       auto* rocket = go->GetComponent<game::RocketLauncherRocket>();
       if (rocket && rocket->enabled()) return rocket;
     }
@@ -184,7 +185,7 @@ TEST_F(RocketLauncherTest, LightningSetsAFlyingRocketOffWithoutADirectHit) {
   ASSERT_NE(rocket, nullptr);
   harness().Step();
   engine::GameObject* bolt = engine::GameObject::Create("LightningBoltGroup");
-  bolt->SetTag("LightningBoltGroup");
+  bolt->SetTag(game::tags::kLightningBoltGroup);
   bolt->transform()->SetPosition(rocket->transform()->position());
   game::PrefabMaster::PushRigidbodiesFromExplosion({rocket->GetComponent<engine::BoxCollider2D>()},
                                                    bolt, 1, nullptr, false, false, false, -1);
@@ -220,7 +221,7 @@ TEST_F(RocketLauncherTest, ABossPartStruckDirectlyTakesTheRocketsDamage) {
   boss->health = 500;
   boss->isAlive = true;
   engine::GameObject* part = engine::GameObject::Create("Head", root);
-  part->SetTag("BossBody");
+  part->SetTag(game::tags::kBossBody);
   part->SetLayer(game::layers::kBossBodies);
   part->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 2.0f});
   part->AddComponent<game::BossBody>()->boss = boss;

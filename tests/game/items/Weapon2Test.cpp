@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "game/core/Layers.h"
 #include "game/core/PoolManager.h"
+#include "game/core/Tags.h"
 #include "game/hud/FloatingText.h"
 #include "game/items/WeaponWheel.h"
 #include "game/story/Boss.h"
@@ -264,7 +265,7 @@ TEST_F(Weapon2Test, AWallInTheWayThrowsTheHeroBackOnceAndIsLogged) {
   EXPECT_TRUE(axe().hasHitSomethingSolid);
   harness().Step(2);
   EXPECT_LT(hero().thisRigidbody2D->velocity().x, -1.0f) << "pushed away from the wall";
-  EXPECT_EQ(LinesWith("deflected off a wall").size(), 1u);
+  ASSERT_EQ(LinesWith("deflected off a wall").size(), 1u);
   EXPECT_NE(LinesWith("deflected off a wall")[0].find("<color=#d5bdaf>Axe</color>"),
             std::string::npos);
 }
@@ -337,7 +338,7 @@ TEST_F(Weapon2Test, ABossTouchedByTwoOfItsBodiesTakesOneHit) {
   boss->isAlive = true;
   for (float dy : {-0.3f, 0.1f}) {
     engine::GameObject* part = engine::GameObject::Create("Neck", bossObject);
-    part->SetTag("BossBody");
+    part->SetTag(game::tags::kBossBody);
     part->SetLayer(game::layers::kBossBodies);
     part->transform()->SetPosition({HeroAt().x + kInReach, HeroAt().y + dy, 0.0f});
     part->AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 0.6f});

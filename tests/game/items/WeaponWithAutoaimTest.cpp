@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/story/Boss.h"
 #include "game/story/BossBody.h"
 #include "game/story/CutsceneController.h"
@@ -47,7 +48,7 @@ class WeaponWithAutoaimTest : public gametest::AxeTest {
   // A block standing between the hero and a point dx ahead.
   void WallAt(float dx) {
     engine::GameObject* go = engine::GameObject::Create("Wall");
-    go->SetTag("Block");
+    go->SetTag(game::tags::kBlock);
     go->transform()->SetPosition(HeroAt() + engine::Vector3{dx, 0.0f, 0.0f});
     go->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 1.0f});
   }
@@ -96,7 +97,7 @@ TEST_F(WeaponWithAutoaimTest, BossBodiesAreAimedAtTheSameWay) {
   const float heights[2] = {2.5f, 0.5f};
   for (int i = 0; i < 2; ++i) {
     engine::GameObject* part = engine::GameObject::Create("Body", bossObject);
-    part->SetTag("BossBody");
+    part->SetTag(game::tags::kBossBody);
     part->SetLayer(game::layers::kBossBodies);
     part->transform()->SetPosition(HeroAt() + engine::Vector3{5.0f, heights[i], 0.0f});
     part->AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 0.6f});
@@ -114,7 +115,7 @@ TEST_F(WeaponWithAutoaimTest, AimingAtAnyNeckSegmentOfAHydraAnswersItsHead) {
   // The neck rises away from the hero's height; the head is highest.
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* part = engine::GameObject::Create(i == 2 ? "Head" : "Neck", hydraObject);
-    part->SetTag("BossBody");
+    part->SetTag(game::tags::kBossBody);
     part->SetLayer(game::layers::kBossBodies);
     part->transform()->SetPosition(
         HeroAt() + engine::Vector3{4.0f + static_cast<float>(i), 1.0f + 1.5f * i, 0.0f});

@@ -16,6 +16,7 @@
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelItem.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -60,24 +61,7 @@ std::string LanguageRowLabel(const game::MassiveGui& menu) {
   return "";
 }
 
-class ScopedDataFolder {
- public:
-  explicit ScopedDataFolder(const std::string& name)
-      : path_((fs::temp_directory_path() / name).string()) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~ScopedDataFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  ScopedDataFolder(const ScopedDataFolder&) = delete;
-  ScopedDataFolder& operator=(const ScopedDataFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using engine::testing_storage::TempFolder;
 
 // Each translation that ships: choosing its row in the pause menu reloads the game in that
 // language, and the game starts in it again after a restart. The menu's own labels are read
@@ -85,7 +69,7 @@ class ScopedDataFolder {
 TEST(MassiveGuiLanguageTest, ALanguageRowSwitchesTheGameAndTheChoiceOutlivesARestart) {
   std::vector<std::string> translations;
   {
-    ScopedDataFolder probe("ashcrondel-language-probe");
+    TempFolder probe("ashcrondel-language-probe");
     engine::testing::Harness harness(InDataFolder(probe.path()));
     StartTown(harness);
     for (const std::string& file :
@@ -98,7 +82,7 @@ TEST(MassiveGuiLanguageTest, ALanguageRowSwitchesTheGameAndTheChoiceOutlivesARes
   for (const std::string& file : translations) {
     SCOPED_TRACE(file);
     const std::string expectedLabel = FileText(file, "Language_Language_Dots") + " (Language)";
-    ScopedDataFolder data("ashcrondel-language-" + file);
+    TempFolder data("ashcrondel-language-" + file);
     Language language = Language::Null;
     {
       engine::testing::Harness harness(InDataFolder(data.path()));

@@ -22,6 +22,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
@@ -42,6 +43,7 @@
 #include "game/progression/Punisher.h"
 #include "game/story/Conversation.h"
 #include "game/story/ShowMerchantInventory.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -113,7 +115,7 @@ class ShopTest : public gametest::GameSceneTest {
   int PotionsCarried() const {
     int total = 0;
     for (const auto& item : hero_->inventory->items) {
-      if (!item || !item->gameObject()->CompareTag("HealthPotion")) continue;
+      if (!item || !item->gameObject()->CompareTag(game::tags::kHealthPotion)) continue;
       if (const auto* potion = item->gameObject()->GetComponent<game::Consumable>()) {
         total += potion->quantity;
       }
@@ -234,7 +236,7 @@ TEST_F(ShopTest, APurchaseIsRefusedWithItsAlert) {
 // A bought potion is a copy: the merchant's stack stays for sale.
 TEST_F(ShopTest, ABoughtPotionStaysForSale) {
   game::MassiveGuiPanelItem* row = merchant_->merchantItemsCat->items.front().get();
-  ASSERT_TRUE(row->correspondingGameObject->CompareTag("HealthPotion"));
+  ASSERT_TRUE(row->correspondingGameObject->CompareTag(game::tags::kHealthPotion));
   hero_->coins = 100;
   const int carried = PotionsCarried();
   Confirm(row);
@@ -423,8 +425,9 @@ TEST_F(ShopTest, WeaponRowsAreComparedWithTheOneInHand) {
   EXPECT_EQ(mark(worse), -1);
   EXPECT_EQ(mark(held), 0);
   const auto& items = hero_->inventory->items;
-  auto axe = std::find_if(items.begin(), items.end(),
-                          [](const auto& each) { return each && each->CompareTag("Axe"); });
+  auto axe = std::find_if(items.begin(), items.end(), [](const auto& each) {
+    return each && each->CompareTag(game::tags::kAxe);
+  });
   ASSERT_NE(axe, items.end());
   EXPECT_EQ(mark((*axe)->gameObject()), -10) << "the axe is of another kind";
 }
@@ -449,7 +452,7 @@ TEST_F(ShopTest, TheRightPanelShowsTheItemsStatsInItsRarityColour) {
 // An assets folder holding only the English file stands in for the game's while it lives.
 class EnglishOnlyAssets {
  public:
-  EnglishOnlyAssets() : dir_(std::filesystem::temp_directory_path() / "ashcrondel-english-only") {
+  EnglishOnlyAssets() : folder_("ashcrondel-english-only"), dir_(folder_.path()) {
     std::filesystem::create_directories(dir_ / "LanguageFiles");
     std::filesystem::copy_file(
         std::filesystem::path(ASHCRONDEL_SOURCE_DIR) / "assets/LanguageFiles/English",
@@ -463,14 +466,13 @@ class EnglishOnlyAssets {
     } else {
       setenv("ASHCRONDEL_ASSETS", previous_.c_str(), 1);
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   EnglishOnlyAssets(const EnglishOnlyAssets&) = delete;
   EnglishOnlyAssets& operator=(const EnglishOnlyAssets&) = delete;
 
  private:
-  std::filesystem::path dir_;
+  const engine::testing_storage::TempFolder folder_;
+  const std::filesystem::path dir_;
   std::string previous_;
 };
 

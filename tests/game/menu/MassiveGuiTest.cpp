@@ -26,6 +26,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/Tags.h"
 #include "game/core/VolumeManager.h"
 #include "game/devtools/DevConsole.h"
 #include "game/hud/FontSizeHelper.h"
@@ -909,7 +910,7 @@ TEST_F(MassiveGuiActionsTest, AChallengeRowStartsTheChallenge) {
   ASSERT_NE(manager, nullptr);
   EXPECT_TRUE(manager->transitioningIntoChallenge);
   EXPECT_EQ(manager->currentChallenge.type, row->challenge.type);
-  EXPECT_NE(engine::GameObject::FindWithTag("QUICK_RESTART"), nullptr);
+  EXPECT_NE(engine::GameObject::FindWithTag(game::tags::kQuickRestart), nullptr);
   game::MassiveGuiCategory* page = menu_->currentCategory.get();
   game::MassiveGuiPanelItem* selected = page->selectedItem.get();
   Tap(engine::KeyCode::DownArrow);

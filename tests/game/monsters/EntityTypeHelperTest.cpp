@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "game/core/Tags.h"
 
 namespace {
 
@@ -63,11 +64,11 @@ TEST(EntityTypeHelperTest, WeaponTypesMapToTheirLogKinds) {
 TEST(EntityTypeHelperTest, OnlyPotionTagsNameAKind) {
   engine::testing::Harness harness;
   engine::GameObject* go = engine::GameObject::Create("Item");
-  go->SetTag("HealthPotion");
+  go->SetTag(game::tags::kHealthPotion);
   EXPECT_EQ(EntityTypeHelper::GetEntityTypeFromObjectTag(*go), EntityType::HealthPotion);
-  go->SetTag("AntiStunPotion");
+  go->SetTag(game::tags::kAntiStunPotion);
   EXPECT_EQ(EntityTypeHelper::GetEntityTypeFromObjectTag(*go), EntityType::AntiStunPotion);
-  go->SetTag("Axe");
+  go->SetTag(game::tags::kAxe);
   EXPECT_EQ(EntityTypeHelper::GetEntityTypeFromObjectTag(*go), EntityType::Null);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/Hero.h"
 #include "game/core/ObjectIsFlipping.h"
+#include "game/core/Tags.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterIsStunned.h"
 #include "game/monsters/ObjectAlwaysFacesObject.h"
@@ -88,7 +89,7 @@ TEST_F(FacingTest, AnObjectThatNeedsSightDoesNotTurnToATargetBehindAWall) {
   engine::GameObject* target = engine::GameObject::Create("Target");
   target->transform()->SetPosition({-20.0f, 0.0f, 0.0f});
   engine::GameObject* wall = engine::GameObject::Create("Wall");
-  wall->SetTag("Block");
+  wall->SetTag(game::tags::kBlock);
   wall->transform()->SetPosition({-10.0f, 0.0f, 0.0f});
   wall->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 10.0f});
   facing->targetObject = target;

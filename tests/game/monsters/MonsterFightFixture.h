@@ -17,6 +17,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/MyUI.h"
@@ -68,7 +69,7 @@ class MonsterFightTest : public GameSceneTest {
 
   bool SolidFloorAt(float x) const {
     const engine::Collider2D* c = engine::Physics2D::OverlapPoint({x, HeroFeet() - 0.5f}, 1);
-    return c && c->CompareTag("Block");
+    return c && c->CompareTag(game::tags::kBlock);
   }
 
   bool FlatAt(float x) const {

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/RoomCreator.h"
 #include "game/monsters/Archer.h"
@@ -30,7 +31,7 @@ class MonsterIsPatrollingTest : public MonsterFightTest {
     game::Monster* m = Spawn(kind, 5.0f);
     const float between = (HeroAt().x + m->transform()->position().x) * 0.5f;
     wall_ = engine::GameObject::Create("Wall");
-    wall_->SetTag("Block");
+    wall_->SetTag(game::tags::kBlock);
     wall_->transform()->SetPosition({between, HeroAt().y + 1.0f, 0.0f});
     wall_->AddComponent<engine::BoxCollider2D>()->SetSize({0.4f, 4.0f});
     return m;
@@ -118,7 +119,7 @@ TEST_F(MonsterIsPatrollingTest, ATurnThatFallsDueWhileStunnedIsDropped) {
 TEST_F(MonsterIsPatrollingTest, InRoomOneMonstersThatHaveNotSpottedTheHeroWalkAbout) {
   engine::GameObject* exit = nullptr;
   for (engine::GameObject* candidate :
-       engine::GameObject::FindGameObjectsWithTag("PassageFadeToBlack")) {
+       engine::GameObject::FindGameObjectsWithTag(game::tags::kPassageFadeToBlack)) {
     if (candidate->name() == "PassageFadeToBlack Right" && candidate->activeInHierarchy()) {
       exit = candidate;
     }

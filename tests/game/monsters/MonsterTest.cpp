@@ -26,6 +26,7 @@
 #include "game/core/HeroStats.h"
 #include "game/core/Layers.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
@@ -409,7 +410,7 @@ TEST_F(MonsterTest, WithBloodOffAKillLeavesAMarkerInsteadOfGibs) {
   engine::Transform* room = m->transform()->parent();
   m->Slay(game::DamageImpactType::Melee);
   EXPECT_FALSE(gibs->activeSelf());
-  engine::GameObject* marker = engine::GameObject::FindWithTag("FakeGibContainer");
+  engine::GameObject* marker = engine::GameObject::FindWithTag(game::tags::kFakeGibContainer);
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker->name(), "FakeGibContainer");
   EXPECT_EQ(marker->transform()->parent(), room);
@@ -527,7 +528,7 @@ TEST_F(MonsterTest, HitsThroughDealDamageKillAMonsterBesideTheHeroAndPayIntoTheR
   auto solidAt = [feet](float x) {
     const engine::Collider2D* c = engine::Physics2D::OverlapPoint({x, feet - 0.5f}, 1);
     const engine::Collider2D* onIt = engine::Physics2D::OverlapPoint({x, feet + 0.2f}, ~0);
-    return c && c->CompareTag("Block") && (!onIt || onIt->isTrigger());
+    return c && c->CompareTag(game::tags::kBlock) && (!onIt || onIt->isTrigger());
   };
   const float heroX = hero_->transform()->position().x;
   float dx = 2.0f;

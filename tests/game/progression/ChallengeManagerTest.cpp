@@ -10,6 +10,7 @@
 #include "engine/storage/PersistentFiles.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
+#include "game/core/Tags.h"
 #include "game/devtools/DevConsole.h"
 #include "game/hud/MyUI.h"
 #include "game/menu/MassiveGui.h"
@@ -122,7 +123,7 @@ TEST_F(ChallengeManagerTest, SavedProgressIsReadBackByTheNextStartOfTheGame) {
   engine::testing::Harness next(options);
   next.StartScene("Dungeon-Day14");
   // The first game's manager is still alive beside it, so look in the new scene.
-  engine::GameObject* kept = engine::GameObject::FindWithTag("ChallengeManager");
+  engine::GameObject* kept = engine::GameObject::FindWithTag(game::tags::kChallengeManager);
   ASSERT_NE(kept, nullptr);
   ChallengeManager* again = kept->GetComponent<ChallengeManager>();
   ASSERT_NE(again, nullptr);
@@ -199,29 +200,30 @@ TEST_F(ChallengeManagerTest, AnUnreadableFileGivesNoProgress) {
   options.dataDir = harness().dataDir();
   engine::testing::Harness next(options);
   next.StartScene("Dungeon-Day14");
-  const ChallengeManager* fresh =
-      engine::GameObject::FindWithTag("ChallengeManager")->GetComponent<ChallengeManager>();
+  const ChallengeManager* fresh = engine::GameObject::FindWithTag(game::tags::kChallengeManager)
+                                      ->GetComponent<ChallengeManager>();
   EXPECT_EQ(fresh->GetTotalPoints(), 0);
   EXPECT_EQ(fresh->challenges.size(), 24u);
 }
 
 TEST_F(ChallengeManagerTest, StartingTheShieldChallengeSendsTheCatAwayAndMarksChallengeMode) {
   engine::GameObject* cat = engine::GameObject::Create("RhinoCat");
-  cat->SetTag("NPC");
+  cat->SetTag(game::tags::kNPC);
   cat->AddComponent<game::RhinoCat>();
   engine::GameObject* other = engine::GameObject::Create("OldMan");
-  other->SetTag("NPC");
-  EXPECT_EQ(engine::GameObject::FindWithTag("CHALLENGE_MODE_IS_ACTIVE"), nullptr);
+  other->SetTag(game::tags::kNPC);
+  EXPECT_EQ(engine::GameObject::FindWithTag(game::tags::kChallengeModeIsActive), nullptr);
 
   Play(ChallengeType::ShieldChallenge);
   harness().Step();
   EXPECT_EQ(engine::GameObject::Find("/RhinoCat"), nullptr);
   EXPECT_NE(engine::GameObject::Find("/OldMan"), nullptr);
-  engine::GameObject* marker = engine::GameObject::FindWithTag("CHALLENGE_MODE_IS_ACTIVE");
+  engine::GameObject* marker = engine::GameObject::FindWithTag(game::tags::kChallengeModeIsActive);
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker->name(), "CHALLENGE_MODE_IS_ACTIVE");
   ChallengeManager::CreateChallengeModeIsActiveObjectIfNotExists();
-  EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("CHALLENGE_MODE_IS_ACTIVE").size(), 1u);
+  EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag(game::tags::kChallengeModeIsActive).size(),
+            1u);
 }
 
 class ChallengeManagerKeptTest : public gametest::GameSceneTest {};
@@ -230,7 +232,7 @@ TEST_F(ChallengeManagerKeptTest, TheManagerKeptFromAnEarlierSceneStaysAndTheNewO
   KeepChallengeManager(ChallengeType::EliteChallenge);
   StartGameScene();
   harness().Step();
-  EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("ChallengeManager").size(), 1u);
+  EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag(game::tags::kChallengeManager).size(), 1u);
   ASSERT_NE(ChallengeManager::Get(), nullptr);
   EXPECT_EQ(ChallengeManager::Get()->currentChallenge.type, ChallengeType::EliteChallenge);
 }

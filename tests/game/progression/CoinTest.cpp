@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/progression/CoinCollisionHandler.h"
 #include "tests/game/progression/LootSceneFixture.h"
 
@@ -47,7 +48,7 @@ TEST_F(CoinTest, AReusedCoinGetsOneCollisionHandler) {
 TEST_F(CoinTest, ACoinClicksOnABlockAndItsOwnClickWaitsAFractionOfASecond) {
   StartWithHeroes(1);
   engine::GameObject* block = engine::GameObject::Create("WallBlock(Clone)");
-  block->SetTag("Block");
+  block->SetTag(game::tags::kBlock);
   block->transform()->SetPosition(At(Hero1()) + engine::Vector3{4.0f, -1.5f, 0.0f});
   block->AddComponent<engine::BoxCollider2D>()->SetSize({6.0f, 1.0f});
   game::Coin* coin = Pool().PutCoinAtPosition(At(Hero1()) + engine::Vector3{4.0f, 0.5f, 0.0f}, 1);

@@ -11,6 +11,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 #include "game/monsters/Monster.h"
 #include "tests/game/progression/LootSceneFixture.h"
@@ -24,7 +25,7 @@ class LevelUpSoulExplosionTest : public gametest::LootSceneTest {
   // A standing monster with a body box and a head circle, as most kinds have.
   static game::Monster* MonsterAt(game::Hero* hero, engine::Vector3 at) {
     engine::GameObject* go = engine::GameObject::Create("Monster");
-    go->SetTag("Monster");
+    go->SetTag(game::tags::kMonster);
     go->SetLayer(kMonsterLayer);
     go->transform()->SetPosition(at);
     go->AddComponent<engine::BoxCollider2D>();

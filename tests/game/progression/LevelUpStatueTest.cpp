@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/RoomCreator.h"
 #include "game/progression/LevelUpStatueArrow.h"
@@ -33,7 +34,7 @@ class LevelUpStatueTest : public gametest::GameSceneTest {
     StartGameScene();
     BuildTheTown();
     hero_ = Hero1();
-    engine::GameObject* go = engine::GameObject::FindWithTag("LevelUpStatue");
+    engine::GameObject* go = engine::GameObject::FindWithTag(game::tags::kLevelUpStatue);
     ASSERT_NE(go, nullptr) << "the town has its statue";
     statue_ = go->GetComponent<game::LevelUpStatue>();
     statue_->spawnRate = kTestSpawnRate;

@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "game/core/FileLoader.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Tags.h"
 #include "game/devtools/DevConsole.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/AchievementHelper.h"
@@ -94,7 +95,7 @@ TEST_F(LocalAchievementManagerTest, ReachingRoomTenEarnsItWithItsBannerAndTheNex
   next.Step(1);
   LocalAchievementManager* again = nullptr;
   for (engine::GameObject* go :
-       engine::GameObject::FindGameObjectsWithTag("LOCAL_ACHIEVEMENT_MANAGER")) {
+       engine::GameObject::FindGameObjectsWithTag(game::tags::kLocalAchievementManager)) {
     again = go->GetComponent<LocalAchievementManager>();
   }
   ASSERT_NE(again, nullptr);
@@ -150,7 +151,7 @@ TEST_F(LocalAchievementManagerTest, EarnedOnceThoughSentTwiceAndQueuedBannersHol
 
 TEST_F(LocalAchievementManagerTest, AChallengeRunEarnsNothingAndUnknownTitlesAreIgnored) {
   Start();
-  engine::GameObject::Create("ChallengeMarker")->SetTag("CHALLENGE_MODE_IS_ACTIVE");
+  engine::GameObject::Create("ChallengeMarker")->SetTag(game::tags::kChallengeModeIsActive);
   for (const game::AchievementHelper::Achievement& a : game::AchievementHelper::All()) {
     Receiver().SendMessage(a.method);
   }

@@ -11,6 +11,7 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/MyUI.h"
 #include "game/items/EquipmentAttributes.h"
@@ -67,7 +68,7 @@ TEST_F(MerchantTest, PricesFollowRarityAndAttributes) {
   StartTown();
   engine::GameObject* plain = engine::GameObject::Create("Trinket");
   engine::GameObject* antiStun = engine::GameObject::Create("AntiStunPotion");
-  antiStun->SetTag("AntiStunPotion");
+  antiStun->SetTag(game::tags::kAntiStunPotion);
   const struct {
     const char* name;
     engine::GameObject* item;
@@ -107,14 +108,15 @@ TEST_F(MerchantTest, ChallengesAndPunishmentsShapeTheStock) {
          return weapon && weapon->weaponType != game::WeaponType::Katana;
        }},
       {"one hundred health: no health potion", game::ChallengeType::OneHundredHealthChallenge,
-       false, false, [](const engine::GameObject& w) { return w.CompareTag("HealthPotion"); }},
+       false, false,
+       [](const engine::GameObject& w) { return w.CompareTag(game::tags::kHealthPotion); }},
       {"basic rarities", game::ChallengeType::None, true, false,
        [](const engine::GameObject& w) {
          const auto* a = w.GetComponent<game::EquipmentAttributes>();
          return a && a->rarity != 1;
        }},
       {"no healing potions", game::ChallengeType::None, false, true,
-       [](const engine::GameObject& w) { return w.CompareTag("HealthPotion"); }},
+       [](const engine::GameObject& w) { return w.CompareTag(game::tags::kHealthPotion); }},
   };
   KeepChallengeManager(game::ChallengeType::None);
   StartTown();

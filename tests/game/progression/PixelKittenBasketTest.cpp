@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/PersistentFiles.h"
+#include "game/core/Tags.h"
 #include "game/progression/ChallengeType.h"
 #include "game/progression/PixelKitten.h"
 #include "game/progression/Punisher.h"
@@ -28,7 +29,7 @@ class PixelKittenBasketTest : public gametest::LootSceneTest {
  protected:
   void Start(int heroes = 1) {
     StartWithHeroes(heroes);
-    engine::GameObject* go = engine::GameObject::FindWithTag("PixelKittenBasket");
+    engine::GameObject* go = engine::GameObject::FindWithTag(game::tags::kPixelKittenBasket);
     ASSERT_NE(go, nullptr) << "the basket stands in the town";
     basket_ = go->GetComponent<game::PixelKittenBasket>();
   }
@@ -137,7 +138,7 @@ TEST_F(PixelKittenBasketTest, NoKittenIsSacrificedDuringAChallenge) {
 
 TEST_F(PixelKittenBasketTest, AQuickRestartStartsWithTheSacrificedKittensGone) {
   engine::GameObject* marker = engine::GameObject::Create("QUICK_RESTART");
-  marker->SetTag("QUICK_RESTART");
+  marker->SetTag(game::tags::kQuickRestart);
   marker->AddComponent<game::QuickRestart>()->kittensToKill = 6;
   engine::Object::DontDestroyOnLoad(marker);
   Start();
@@ -165,8 +166,8 @@ TEST_F(PixelKittenBasketTest, ARestoredSavedRunStartsWithTheSacrificedKittensGon
   next.StartScene("Dungeon-Day14");
   gametest::BuildTheTown(next);
   next.Step(1);
-  auto* basket =
-      engine::GameObject::FindWithTag("PixelKittenBasket")->GetComponent<game::PixelKittenBasket>();
+  auto* basket = engine::GameObject::FindWithTag(game::tags::kPixelKittenBasket)
+                     ->GetComponent<game::PixelKittenBasket>();
   EXPECT_TRUE(basket->topRowKittens.empty());
   EXPECT_EQ(basket->bottomRowKittens.size(), 4u);
   EXPECT_EQ(Hero1()->kittensSacrificed, 5);

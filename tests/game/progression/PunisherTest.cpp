@@ -161,7 +161,7 @@ TEST_F(PunisherTest, RowsAndBreadcrumbShowWhatIsOn) {
   punisher->Init(hero_);
   game::MassiveGuiCategory& page = *punisher->punishmentsCat;
   EXPECT_EQ(page.gameObject()->name(), "Punishments_Cat");
-  EXPECT_EQ(page.items.size(), 17u);
+  ASSERT_EQ(page.items.size(), 17u);
   EXPECT_EQ(page.selectedItem.get(), page.items[0].get());
   EXPECT_EQ(page.breadcrumbName, "The Punisher  \u2013  0 punishments active");
 

@@ -15,6 +15,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
+#include "game/core/Tags.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/FloatingText.h"
@@ -57,9 +58,9 @@ class ShrineTest : public gametest::LootSceneTest {
   virtual int Players() const { return 1; }
 
   game::Shrine& Spawn(const char* command) {
-    const size_t before = engine::GameObject::FindGameObjectsWithTag("Shrine").size();
+    const size_t before = engine::GameObject::FindGameObjectsWithTag(game::tags::kShrine).size();
     EXPECT_TRUE(UI()->devConsole->RunCommand(command));
-    const auto shrines = engine::GameObject::FindGameObjectsWithTag("Shrine");
+    const auto shrines = engine::GameObject::FindGameObjectsWithTag(game::tags::kShrine);
     EXPECT_EQ(shrines.size(), before + 1);
     return *shrines.back()->GetComponent<game::Shrine>();
   }
@@ -275,7 +276,7 @@ TEST_F(RoomShrineTest, ARoomThatDrawsItsShrinesStandsThemOnItsFloorEachWithASton
   ASSERT_TRUE(UI()->devConsole->RunCommand("force shrines"));
   ASSERT_TRUE(gametest::TakeExit(harness(), lc, true));
   std::vector<game::Shrine*> shrines;
-  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Shrine")) {
+  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(game::tags::kShrine)) {
     if (go->transform()->IsChildOf(lc.currentLevelContainer->transform())) {
       shrines.push_back(go->GetComponent<game::Shrine>());
     }

@@ -11,6 +11,7 @@
 #include "engine/render/ScreenText.h"
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/HeroCollectablesText.h"
 #include "game/hud/MyUI.h"
@@ -94,7 +95,7 @@ TEST_F(SoulTest, TheSoulsOfASlainMonsterReachEveryHero) {
   StartWithHeroes(2);
   const auto heroes = Heroes();
   engine::GameObject* go = engine::GameObject::Create("Monster");
-  go->SetTag("Monster");
+  go->SetTag(game::tags::kMonster);
   go->transform()->SetPosition(At(heroes[0]) + engine::Vector3{4.0f, 1.0f, 0.0f});
   auto* monster = go->AddComponent<game::Monster>();
   monster->hero = heroes[0];

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/core/HeroStats.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
@@ -73,7 +74,7 @@ class TreasureChestTest : public gametest::GameSceneTest {
     challenges_ = game::ChallengeManager::Get();
     if (!challenges_) {
       engine::GameObject* manager = engine::GameObject::Create("ChallengeManager");
-      manager->SetTag("ChallengeManager");
+      manager->SetTag(game::tags::kChallengeManager);
       challenges_ = manager->AddComponent<game::ChallengeManager>();
     }
   }
@@ -132,21 +133,24 @@ TEST_F(TreasureChestTest, LootFollowsTheChallengeThePunishmentsAndTheLock) {
        false, false, nullptr, [](const engine::GameObject& l) { return !IsWeapon(l); }},
       {"a katana challenge holds katanas among its weapons", ChallengeType::KatanaChallenge, false,
        false, false, nullptr,
-       [](const engine::GameObject& l) { return !IsWeapon(l) || l.CompareTag("Katana"); }},
+       [](const engine::GameObject& l) {
+         return !IsWeapon(l) || l.CompareTag(game::tags::kKatana);
+       }},
       {"a level-up owes a weapon", ChallengeType::None, true, false, false, nullptr,
        [](const engine::GameObject& l) { return IsWeapon(l); }},
       {"a level-up in the katana challenge owes a katana", ChallengeType::KatanaChallenge, true,
-       false, false, nullptr, [](const engine::GameObject& l) { return l.CompareTag("Katana"); }},
+       false, false, nullptr,
+       [](const engine::GameObject& l) { return l.CompareTag(game::tags::kKatana); }},
       {"a boss chest holds gear", ChallengeType::None, false, true, false, nullptr,
        [](const engine::GameObject& l) { return IsEquipment(l); }},
       {"an elite chest holds gear", ChallengeType::None, false, false, true, nullptr,
        [](const engine::GameObject& l) { return IsEquipment(l); }},
       {"no healing potions under the punishment", ChallengeType::None, false, false, false,
        [](game::Punishments& p) { p.noHealingPotions = true; },
-       [](const engine::GameObject& l) { return !l.CompareTag("HealthPotion"); }},
+       [](const engine::GameObject& l) { return !l.CompareTag(game::tags::kHealthPotion); }},
       {"no healing potions in the hundred-health challenge",
        ChallengeType::OneHundredHealthChallenge, false, false, false, nullptr,
-       [](const engine::GameObject& l) { return !l.CompareTag("HealthPotion"); }},
+       [](const engine::GameObject& l) { return !l.CompareTag(game::tags::kHealthPotion); }},
   };
   for (const LootRuleCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,7 +229,7 @@ TEST_F(TreasureChestTest, TheConsolesRuleWinsAndAPoolWithNothingThatFitsGivesAnE
   TreasureChest& katana = PlaceChest();
   console.spawnChestWithKatana = false;
   ASSERT_TRUE(katana.loot);
-  EXPECT_TRUE(katana.loot->CompareTag("Katana"));
+  EXPECT_TRUE(katana.loot->CompareTag(game::tags::kKatana));
 
   // Nothing in the pool fits: the chest stays empty instead of drawing for ever.
   TreasureChest& potionsOnly = MakeChest(true, false);
@@ -302,7 +306,7 @@ TEST_F(TreasureChestTest, APotionTakenFromAChestCanBeDrunk) {
     ASSERT_FALSE(chest.loot);
     game::Consumable* stack = nullptr;
     for (const engine::Ref<game::InventoryItem>& item : pack.items) {
-      if (item && item->CompareTag("HealthPotion"))
+      if (item && item->CompareTag(game::tags::kHealthPotion))
         stack = dynamic_cast<game::Consumable*>(item.get());
     }
     ASSERT_NE(stack, nullptr);
@@ -331,7 +335,7 @@ TEST_F(TreasureChestTest, APotionTakenFromAChestCanBeDrunk) {
 }
 
 TEST_F(TreasureChestTest, ABetterCopyOfTheWeaponInHandIsPutInHand) {
-  ASSERT_TRUE(hero_->inventory->equippedItem->CompareTag("Axe"));
+  ASSERT_TRUE(hero_->inventory->equippedItem->CompareTag(game::tags::kAxe));
   game::DevConsole& console = *game::DevConsole::Global;
   console.spawnChestWithAxe = true;
   console.forceItemRarity = 7;
@@ -354,7 +358,7 @@ TEST_F(TreasureChestTest, AnEliteChestStaysShutUntilItsEliteDies) {
   ASSERT_TRUE(game::DevConsole::Global->RunCommand("spawn ogre"));
   harness().Step(1);
   game::Monster* elite = nullptr;
-  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Monster")) {
+  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(game::tags::kMonster)) {
     if (auto* m = go->GetComponent<game::Monster>()) elite = m;
   }
   ASSERT_NE(elite, nullptr);

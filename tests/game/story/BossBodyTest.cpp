@@ -12,6 +12,7 @@
 #include "game/core/HeroStats.h"
 #include "game/core/Layers.h"
 #include "game/core/PoolManager.h"
+#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/TreasureChest.h"
@@ -50,7 +51,7 @@ class BossBodyTest : public gametest::AxeTest {
   void SetUp() override {
     AxeTest::SetUp();
     engine::GameObject* root = engine::GameObject::Create("Boss");
-    root->SetTag("Boss");
+    root->SetTag(game::tags::kBoss);
     root->transform()->SetPosition({HeroAt().x + kInReach, HeroAt().y + 1.0f, 0.0f});
     boss_ = root->AddComponent<RecordingBoss>();
     boss_->hero = &hero();

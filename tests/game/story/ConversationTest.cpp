@@ -14,6 +14,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/testing/VirtualPad.h"
 #include "game/core/ElementType.h"
+#include "game/core/Tags.h"
 #include "game/hud/CombatLog.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
@@ -56,7 +57,8 @@ class TownTalkTest : public gametest::GameSceneTest {
     StartGameScene();
     BuildTheTown();
     engine::GameObject* talk = nullptr;
-    for (engine::GameObject* each : engine::GameObject::FindGameObjectsWithTag("Conversation")) {
+    for (engine::GameObject* each :
+         engine::GameObject::FindGameObjectsWithTag(game::tags::kConversation)) {
       if (each->name() == talkName) talk = each;
     }
     ASSERT_NE(talk, nullptr);
@@ -104,7 +106,7 @@ TEST_F(TownTalkTest, PressingEStartsTheTalkWithItsFirstCharacterAndHoldsTheHero)
   EXPECT_EQ(shown(), "D") << "the E press itself does not hurry the line";
   EXPECT_EQ(talk().nextSentence, 1);
   EXPECT_EQ(talk().exclamationMark.get(), nullptr) << "the mark goes when the talk starts";
-  EXPECT_TRUE(bubble()->gameObject()->CompareTag("SpeechBubble"));
+  EXPECT_TRUE(bubble()->gameObject()->CompareTag(game::tags::kSpeechBubble));
 
   // Hidden in its first frame, then over the speaker's head.
   EXPECT_LT(bubble()->text->GetScreenRect().x, 0.0f);

@@ -23,6 +23,7 @@
 #include "game/core/Hero.h"
 #include "game/core/HeroStats.h"
 #include "game/core/Layers.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
@@ -121,7 +122,7 @@ TEST_F(DidorTest, DamageEntersOnlyThroughItsThreePartsAndBruisesShowAsHealthFall
     if (c->gameObject()->layer() != game::layers::kBossBodies) continue;
     ++bossColliders;
     EXPECT_TRUE(c->gameObject()->GetComponent<game::DidorBossBody>()) << c->gameObject()->name();
-    EXPECT_TRUE(c->gameObject()->CompareTag("BossBody"));
+    EXPECT_TRUE(c->gameObject()->CompareTag(game::tags::kBossBody));
   }
   EXPECT_EQ(bossColliders, 3);
   EXPECT_EQ(didor.GetComponent<engine::Collider2D>(), nullptr) << "the root takes no hits";

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "game/core/Language.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomPrefab.h"
 #include "game/monsters/Leaper.h"
@@ -36,9 +37,10 @@ TEST_P(FinaleCCTest, TheLadysLastWordsBringOneWaveOfSixElitesOnSixPoints) {
   Console().RunCommand("slay all monsters");
   harness().StepSeconds(1.0f);
   if (Console().cheatLines) Console().cheatLines->SetActive(false);
-  auto* finale = engine::GameObject::FindWithTag("FinaleCC")->GetComponent<game::FinaleCC>();
-  auto* manager =
-      engine::GameObject::FindWithTag("FinaleManager")->GetComponent<game::FinaleManager>();
+  auto* finale =
+      engine::GameObject::FindWithTag(game::tags::kFinaleCC)->GetComponent<game::FinaleCC>();
+  auto* manager = engine::GameObject::FindWithTag(game::tags::kFinaleManager)
+                      ->GetComponent<game::FinaleManager>();
   ASSERT_TRUE(finale->ladyA && finale->oldMan);
   ASSERT_EQ(manager->monsterSpawnPoints.size(), 6u);
 
@@ -83,7 +85,8 @@ TEST_P(FinaleCCTest, TheLadysLastWordsBringOneWaveOfSixElitesOnSixPoints) {
     EXPECT_NEAR(spawnFrames[i] - spawnFrames[i - 1], 12, 1) << "spawn " << i;
   }
   std::set<game::MonsterType> kinds;
-  for (engine::GameObject* each : engine::GameObject::FindGameObjectsWithTag("Monster")) {
+  for (engine::GameObject* each :
+       engine::GameObject::FindGameObjectsWithTag(game::tags::kMonster)) {
     auto* monster = each->GetComponent<game::Monster>();
     if (!monster || !monster->isAlive) continue;
     EXPECT_TRUE(monster->isElite && monster->isForFinale);

@@ -17,6 +17,7 @@
 #include "engine/storage/PersistentFiles.h"
 #include "game/core/FileLoader.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreatorRoom.h"
@@ -54,7 +55,7 @@ class GiveLaxativeToBiggunsCCTest : public gametest::StorySceneTest {
     if (!resources.HasTemplate(game::templates::kRhinoCatBoss)) {
       resources.RegisterTemplate(game::templates::kRhinoCatBoss, [] {
         engine::GameObject* root = engine::GameObject::Create("RhinoCatBossStandIn");
-        root->SetTag("Boss");
+        root->SetTag(game::tags::kBoss);
         root->AddComponent<game::RhinoCat>()->SetEnabled(false);
         root->AddComponent<game::RhinoCatBoss>()->SetEnabled(false);
         return root;
@@ -68,7 +69,7 @@ class GiveLaxativeToBiggunsCCTest : public gametest::StorySceneTest {
         game::PrefabMaster::GetPrefabMaster()->giveLaxativeToBiggunsCC();
     auto* scene =
         engine::Instantiate(prefab->gameObject())->GetComponent<game::GiveLaxativeToBiggunsCC>();
-    auto* request = engine::GameObject::FindWithTag("GoGetLaxativeFromTownCC")
+    auto* request = engine::GameObject::FindWithTag(game::tags::kGoGetLaxativeFromTownCC)
                         ->GetComponent<game::GoGetLaxativeFromTownCC>();
     scene->ladyA = request->ladyA;
     scene->humanCage = request->humanCage;
@@ -97,7 +98,7 @@ TEST_F(GiveLaxativeToBiggunsCCTest,
   ASSERT_EQ(lc.CurrentRoom()->prefab, game::LevelCreatorRoomPrefab::KidnappingBoss);
   game::HomeTownManager& story = *UI()->homeTownManager;
   game::Hero* hero = Hero1();
-  auto* request = engine::GameObject::FindWithTag("GoGetLaxativeFromTownCC")
+  auto* request = engine::GameObject::FindWithTag(game::tags::kGoGetLaxativeFromTownCC)
                       ->GetComponent<game::GoGetLaxativeFromTownCC>();
   ASSERT_TRUE(request->mrBigguns && request->ladyA && request->trigger);
   game::RhinoCat& cat = *request->mrBigguns;
@@ -152,13 +153,13 @@ TEST_F(GiveLaxativeToBiggunsCCTest,
   EXPECT_FALSE(story.heroHasLaxativeForBigguns);
   EXPECT_EQ(gametest::CountLive<game::RhinoCatBoss>(harness()), 1);
   game::RhinoCatBoss* boss = nullptr;
-  for (engine::GameObject* each : engine::GameObject::FindGameObjectsWithTag("Boss")) {
+  for (engine::GameObject* each : engine::GameObject::FindGameObjectsWithTag(game::tags::kBoss)) {
     if (auto* found = each->GetComponentInChildren<game::RhinoCatBoss>(true)) boss = found;
   }
   ASSERT_NE(boss, nullptr);
   EXPECT_EQ(boss->ladyA.get(), request->ladyA.get());
   EXPECT_EQ(boss->treasureChests.size(),
-            engine::GameObject::FindGameObjectsWithTag("TreasureChest").size());
+            engine::GameObject::FindGameObjectsWithTag(game::tags::kTreasureChest).size());
   EXPECT_FALSE(boss->treasureChests.empty()) << "the boss-locked chest of the room";
   EXPECT_LT(boss->transform()->localScale().x, 0.0f) << "facing the hero on the left";
   EXPECT_EQ(handOver->mrBigguns->gameObject(), boss->gameObject());

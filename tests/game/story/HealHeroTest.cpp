@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "game/core/Hero.h"
+#include "game/core/Tags.h"
 #include "game/devtools/DevConsole.h"
 #include "game/hud/MyUI.h"
 #include "tests/game/core/GameSceneFixture.h"
@@ -30,7 +31,7 @@ class HealHeroTest : public gametest::GameSceneTest {
     StartGameScene();
     BuildTheTown();
     harness().Step(1);
-    engine::GameObject::Create("LocalAchievements")->SetTag("LOCAL_ACHIEVEMENT_MANAGER");
+    engine::GameObject::Create("LocalAchievements")->SetTag(game::tags::kLocalAchievementManager);
     return *UI()->achievementHelper->AddComponent<HealPleaseCounter>();
   }
 };

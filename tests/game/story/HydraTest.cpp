@@ -20,6 +20,7 @@
 #include "game/core/HeroStats.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomPrefab.h"
@@ -179,7 +180,7 @@ TEST_F(HydraLairTest, TheSequencerBuildsThreeHydrasInDepthWithTheirChestsLocked)
   const float spot3 = HydraNumber(3).head->headSpot->transform()->position().y;
   EXPECT_FLOAT_EQ(spot2 - spot1, 2.0f);
   EXPECT_FLOAT_EQ(spot3 - spot2, 2.0f);
-  auto* pool = engine::GameObject::FindWithTag("HydraManager")
+  auto* pool = engine::GameObject::FindWithTag(game::tags::kHydraManager)
                    ->transform()
                    ->parent()
                    ->gameObject()

@@ -26,6 +26,7 @@
 #include "game/core/ParticleManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/HomeTownManager.h"
@@ -131,7 +132,8 @@ TEST_F(RhinoCatBossTest, TheConsoleLineMakesTheCatTheBossWhereHeSatAndTheFightWa
   ASSERT_NE(cat, nullptr);
   const engine::Vector3 sat = cat->transform()->position();
   const engine::Ref<engine::GameObject> talkingCat = cat->gameObject();
-  const size_t chests = engine::GameObject::FindGameObjectsWithTag("TreasureChest").size();
+  const size_t chests =
+      engine::GameObject::FindGameObjectsWithTag(game::tags::kTreasureChest).size();
   ASSERT_TRUE(Console().RunCommand("spawn boss rhinocat"));
   EXPECT_FALSE(Console().RunCommand("spawn boss rhinocat")) << "one boss only";
   harness().Step();
@@ -142,7 +144,7 @@ TEST_F(RhinoCatBossTest, TheConsoleLineMakesTheCatTheBossWhereHeSatAndTheFightWa
   EXPECT_TRUE(boss->hasBeenInitialised);
   EXPECT_TRUE(boss->isAlive);
   EXPECT_EQ(boss->gameObject()->name(), "Ve Zavizaz");
-  EXPECT_TRUE(boss->gameObject()->CompareTag("Boss"));
+  EXPECT_TRUE(boss->gameObject()->CompareTag(game::tags::kBoss));
   EXPECT_NEAR(boss->startingPosition.x, sat.x, 0.01f);
   EXPECT_LT(boss->transform()->localScale().x, 0.0f) << "mirrored, as the scene leaves him";
   EXPECT_EQ(boss->maxHealth, lc.biggunsStats.health) << "one hero";

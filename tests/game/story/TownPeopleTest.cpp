@@ -21,6 +21,7 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/Tags.h"
 #include "game/devtools/VersionChecker.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
@@ -77,7 +78,8 @@ class TownPeopleTest : public gametest::GameSceneTest {
   }
 
   static game::Conversation* TalkNamed(const std::string& name) {
-    for (engine::GameObject* each : engine::GameObject::FindGameObjectsWithTag("Conversation")) {
+    for (engine::GameObject* each :
+         engine::GameObject::FindGameObjectsWithTag(game::tags::kConversation)) {
       if (each->name() == name && each->activeInHierarchy()) {
         return each->GetComponent<game::Conversation>();
       }
@@ -425,7 +427,7 @@ TEST_F(TownPeopleTest, TheFlagBroughtBackToTheLadyPaysItsSouls) {
       UI()->prefabMaster->ctfRoom()->GetComponent<game::LevelCreatorRoom>();
   ASSERT_TRUE(gametest::TakeExit(harness(), lc, true));
   ASSERT_EQ(lc.CurrentRoom()->prefab, game::LevelCreatorRoomPrefab::CTF);
-  engine::GameObject* flag = engine::GameObject::FindWithTag("FlagBanner");
+  engine::GameObject* flag = engine::GameObject::FindWithTag(game::tags::kFlagBanner);
   ASSERT_NE(flag, nullptr) << "the flag room holds the flag";
   game::Hero* hero = Hero1();
   auto* banner = flag->GetComponentInParent<game::FlagBanner>();
@@ -497,7 +499,7 @@ TEST_P(RunSequencesTest, FortyRoomsMeetEachSequenceAtMostOnceAndTheJailedMerchan
       }
     }
     if (kind == game::LevelCreatorRoomPrefab::CTF) {
-      EXPECT_TRUE(engine::GameObject::FindWithTag("FlagBanner")) << "room " << room;
+      EXPECT_TRUE(engine::GameObject::FindWithTag(game::tags::kFlagBanner)) << "room " << room;
     }
     Hero1()->health = Hero1()->maxHealth;
   }
