@@ -26,7 +26,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -36,7 +35,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Hero.h"
@@ -170,14 +168,6 @@ void AddParticleSystems(Run& run, int count = kParticleSystems, float rate = kPa
   }
 }
 
-// Milliseconds of one thread's processor time: on a shared machine, wall time also counts
-// the time other programs held the core.
-double ThreadCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
 struct FrameTimes {
   std::vector<double> ms;
   void Add(double took) { ms.push_back(took); }
@@ -198,11 +188,29 @@ struct FrameTimes {
 // One frame, timed on the wall clock and in processor time.
 void TimeOneFrame(Run& run, FrameTimes& wall, FrameTimes& cpu) {
   const auto start = std::chrono::steady_clock::now();
-  const double cpuStart = ThreadCpuMs();
+  const double cpuStart = bench::ThreadCpuMs();
   run.harness().Step(1);
-  cpu.Add(ThreadCpuMs() - cpuStart);
+  cpu.Add(bench::ThreadCpuMs() - cpuStart);
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   wall.Add(took.count());
+}
+
+// With the passages closed and the room settled, the benchmark's frames, each timed.
+void TimeFramesInRoom(benchmark::State& state, Run& run, FrameTimes& wall, FrameTimes& cpu) {
+  run.ClosePassages();
+  run.harness().Step(kSettleFrames);
+  const engine::GameObject* room = run.lc().currentLevelContainer.get();
+  for (auto _ : state) TimeOneFrame(run, wall, cpu);
+  if (run.lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
+}
+
+// The frames' figures on the wall clock and in processor time.
+void ReportFrames(benchmark::State& state, const FrameTimes& wall, const FrameTimes& cpu) {
+  state.counters["mean_ms"] = wall.Mean();
+  state.counters["p95_ms"] = wall.Percentile(0.95);
+  state.counters["worst_ms"] = wall.Percentile(1.0);
+  state.counters["cpu_mean_ms"] = cpu.Mean();
+  state.counters["cpu_worst_ms"] = cpu.Percentile(1.0);
 }
 
 void BM_BusyRoom(benchmark::State& state) {
@@ -211,22 +219,14 @@ void BM_BusyRoom(benchmark::State& state) {
   if (!run || !DropPickups(state, *run, kPickups)) return;
   AddMonsters(*run, kMonsters - run->MonstersInRoom());
   AddParticleSystems(*run);
-  run->ClosePassages();
-  run->harness().Step(kSettleFrames);
-  const engine::GameObject* room = run->lc().currentLevelContainer.get();
   FrameTimes frames;
   FrameTimes cpu;
-  for (auto _ : state) TimeOneFrame(*run, frames, cpu);
-  if (run->lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
+  TimeFramesInRoom(state, *run, frames, cpu);
   state.counters["heroes"] = static_cast<double>(Run::Party().size());
   state.counters["monsters"] = run->MonstersInRoom();
   state.counters["cells"] = static_cast<double>(PickupSpots(*run).size());
   state.counters["objects"] = static_cast<double>(run->ObjectCount());
-  state.counters["mean_ms"] = frames.Mean();
-  state.counters["p95_ms"] = frames.Percentile(0.95);
-  state.counters["worst_ms"] = frames.Percentile(1.0);
-  state.counters["cpu_mean_ms"] = cpu.Mean();
-  state.counters["cpu_worst_ms"] = cpu.Percentile(1.0);
+  ReportFrames(state, frames, cpu);
   state.counters["goal_met"] =
       frames.Mean() < kFrameBudgetMs && frames.Percentile(1.0) <= kWorstFrameBudgetMs ? 1 : 0;
 }
@@ -274,33 +274,17 @@ void BM_DeepRoom(benchmark::State& state) {
   const float rate = static_cast<float>(std::max(kDeepParticles - particles, 0)) /
                      static_cast<float>(std::max(toAdd, 1)) / kMeanParticleLifetime;
   AddParticleSystems(*run, toAdd, rate);
-  run->ClosePassages();
-  run->harness().Step(kSettleFrames);
-  const engine::GameObject* room = run->lc().currentLevelContainer.get();
   FrameTimes frames;
   FrameTimes cpu;
-  for (auto _ : state) TimeOneFrame(*run, frames, cpu);
-  if (run->lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
+  TimeFramesInRoom(state, *run, frames, cpu);
   state.counters["monsters"] = run->MonstersInRoom();
   state.counters["particle_systems"] = PlayingParticleSystems(*run, &particles);
   state.counters["particles"] = particles;
   state.counters["objects"] = static_cast<double>(run->ObjectCount());
-  // What the physics steps over: bodies in the simulation, those awake, and their contacts.
-  b2World& box2d = run->harness().engine().physics().box2d();
-  int awake = 0;
-  for (const b2Body* body = box2d.GetBodyList(); body; body = body->GetNext()) {
-    awake += body->IsAwake() && body->GetType() != b2_staticBody ? 1 : 0;
-  }
-  state.counters["bodies"] = box2d.GetBodyCount();
-  state.counters["awake_bodies"] = awake;
-  state.counters["contacts"] = box2d.GetContactCount();
-  state.counters["mean_ms"] = frames.Mean();
-  state.counters["p95_ms"] = frames.Percentile(0.95);
-  state.counters["worst_ms"] = frames.Percentile(1.0);
-  state.counters["cpu_mean_ms"] = cpu.Mean();
+  bench::CountBodies(state, *run);
+  ReportFrames(state, frames, cpu);
   state.counters["cpu_median_ms"] = cpu.Percentile(0.5);
   state.counters["cpu_p95_ms"] = cpu.Percentile(0.95);
-  state.counters["cpu_worst_ms"] = cpu.Percentile(1.0);
   state.counters["goal_met"] =
       cpu.Mean() < kDeepFrameBudgetMs && cpu.Percentile(1.0) <= kWorstFrameBudgetMs ? 1 : 0;
 }

@@ -10,20 +10,14 @@
 // "awake_bodies_200" and "contacts_200" are what the physics steps over in room 200.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <box2d/box2d.h>
-
 #include "bench/GameRun.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/dungeon/LevelCreator.h"
-#include "game/dungeon/RoomDemolisher.h"
 
 namespace {
 
@@ -35,9 +29,6 @@ constexpr double kFrameBudgetMs = 2.0;
 constexpr double kAllowedMemoryRatio = 1.5;
 // A second of play in each room of a band, after the room change (chosen).
 constexpr int kFramesInRoom = 60;
-// Time for the room left behind to be taken apart before memory is read (the cap only stops a
-// broken run; chosen).
-constexpr int kMaxFramesToTakeApart = 600;
 
 struct Band {
   const char* name;
@@ -47,30 +38,11 @@ struct Band {
   double worstRoomMs = 0.0;
 };
 
-double ThreadCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
-double HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd);
-}
-
-bool WaitForTheOldRoomToGo(Run& run) {
-  const auto* demolisher = run.lc().GetComponent<game::RoomDemolisher>();
-  for (int i = 0; demolisher && demolisher->piecesLeft() > 0 && i < kMaxFramesToTakeApart; ++i) {
-    run.harness().Step(1);
-  }
-  return !demolisher || demolisher->piecesLeft() == 0;
-}
-
 // One frame's processor time, in milliseconds.
 double CpuFrameMs(Run& run) {
-  const double start = ThreadCpuMs();
+  const double start = bench::ThreadCpuMs();
   run.harness().Step(1);
-  return ThreadCpuMs() - start;
+  return bench::ThreadCpuMs() - start;
 }
 
 // Steps the party into the right exit and times every frame until the first frame in the next
@@ -98,9 +70,6 @@ void BM_DeepRun(benchmark::State& state) {
   double memoryMany = 0.0;
   double objectsFew = 0.0;
   double objectsMany = 0.0;
-  int bodies = 0;
-  int awake = 0;
-  int contacts = 0;
   for (auto _ : state) {
     auto run = std::make_unique<Run>();
     if (!run->ok()) {
@@ -129,22 +98,14 @@ void BM_DeepRun(benchmark::State& state) {
         }
       }
       if (room == kFewRooms || room == kRooms) {
-        if (!WaitForTheOldRoomToGo(*run)) {
+        if (!bench::WaitForTheOldRoomToGo(*run)) {
           state.SkipWithError("the room left behind was never taken apart");
           return;
         }
-        (room == kFewRooms ? memoryFew : memoryMany) = HeapInUse();
+        (room == kFewRooms ? memoryFew : memoryMany) = bench::HeapInUse();
         (room == kFewRooms ? objectsFew : objectsMany) = static_cast<double>(run->ObjectCount());
       }
-      if (room == kRooms) {
-        // What the physics steps over in the last room: its bodies, those awake, their contacts.
-        b2World& box2d = run->harness().engine().physics().box2d();
-        for (const b2Body* body = box2d.GetBodyList(); body; body = body->GetNext()) {
-          awake += body->IsAwake() && body->GetType() != b2_staticBody ? 1 : 0;
-        }
-        bodies = box2d.GetBodyCount();
-        contacts = box2d.GetContactCount();
-      }
+      if (room == kRooms) bench::CountBodies(state, *run, "_200");
     }
   }
   bool met = memoryFew > 0.0 && memoryMany <= kAllowedMemoryRatio * memoryFew;
@@ -158,9 +119,6 @@ void BM_DeepRun(benchmark::State& state) {
   state.counters["memory_ratio"] = memoryFew > 0.0 ? memoryMany / memoryFew : 0.0;
   state.counters["objects_10"] = objectsFew;
   state.counters["objects_200"] = objectsMany;
-  state.counters["bodies_200"] = bodies;
-  state.counters["awake_bodies_200"] = awake;
-  state.counters["contacts_200"] = contacts;
   state.counters["goal_met"] = met ? 1 : 0;
 }
 BENCHMARK(BM_DeepRun)->Iterations(1)->Unit(benchmark::kSecond);
