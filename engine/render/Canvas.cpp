@@ -25,11 +25,17 @@ void Canvas::SetReferenceResolution(Vector2 resolution, float matchWidthOrHeight
   match_ = Mathf::Clamp01(matchWidthOrHeight);
 }
 
+void Canvas::SetSmallestScale(float scale, Vector2 smallestLayout) {
+  smallestScale_ = scale > 0.0f ? scale : 0.0f;
+  smallestLayout_ = smallestLayout;
+}
+
 float Canvas::scaleFactor() const {
   if (referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) return scaleFactor_;
   Vector2 screen = ScreenElement::PixelScreenSize();
   if (screen.x <= 0.0f || screen.y <= 0.0f) return scaleFactor_;
-  return ScreenScaler::ScaleFor(screen, referenceResolution_, match_);
+  return ScreenScaler::AtLeast(ScreenScaler::ScaleFor(screen, referenceResolution_, match_), screen,
+                               smallestScale_, smallestLayout_);
 }
 
 Rect Canvas::rect() const {

@@ -25,6 +25,9 @@ class Canvas : public Behaviour {
   // the width, 1 the height, between blends the two.
   void SetReferenceResolution(Vector2 resolution, float matchWidthOrHeight);
   void ClearReferenceResolution() { referenceResolution_ = Vector2::zero(); }
+  // With a reference resolution: never drawn smaller than `scale` while a layout of
+  // `smallestLayout` canvas units still fits on the screen (the screen scaler's rule).
+  void SetSmallestScale(float scale, Vector2 smallestLayout);
 
   // The canvas in its own units: the screen divided by the scale factor.
   Rect rect() const;
@@ -43,6 +46,8 @@ class Canvas : public Behaviour {
   float scaleFactor_ = 1.0f;
   Vector2 referenceResolution_;
   float match_ = 0.0f;
+  float smallestScale_ = 0.0f;
+  Vector2 smallestLayout_;
   RenderListing listing_;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/render/ScreenElement.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderWorld.h"
@@ -30,6 +33,14 @@ Vector2 ScreenElement::PixelScreenSize() {
 float ScreenElement::PixelScale() {
   Engine* e = Engine::Current();
   return e ? e->render().screenLayerScale() : 1.0f;
+}
+
+int ScreenElement::FontSizeDrawnAtLeast(int pixels) {
+  const float scale = PixelScale();
+  if (scale <= 0.0f) return pixels;
+  int size = std::max(1, static_cast<int>(std::floor(static_cast<float>(pixels) / scale)));
+  while (std::lround(static_cast<float>(size) * scale) < pixels) ++size;
+  return size;
 }
 
 Vector2 ScreenElement::ScreenSize() {

@@ -35,6 +35,9 @@ class ScreenElement : public Behaviour {
   static Vector2 PixelScreenSize();
   // Screen pixels per layout pixel.
   static float PixelScale();
+  // The smallest font size, in layout pixels, that is drawn at least `pixels` high on the
+  // screen now: a scaled layer draws a text at its size times the scale, rounded.
+  static int FontSizeDrawnAtLeast(int pixels);
   // Between screen points (a camera's WorldToScreenPoint, touches, the mouse) and layout points.
   static Vector2 PixelsToLayout(Vector2 screenPoint);
   static Vector2 LayoutToPixels(Vector2 layoutPoint);

@@ -35,14 +35,18 @@ void ScreenScaler::SetSmallestScale(float scale, Vector2 smallestLayout) {
   scaledValid_ = false;
 }
 
+float ScreenScaler::AtLeast(float scale, Vector2 screen, float smallestScale,
+                            Vector2 smallestLayout) {
+  if (scale >= smallestScale || smallestLayout.x <= 0.0f || smallestLayout.y <= 0.0f) return scale;
+  const float fits = std::min(screen.x / smallestLayout.x, screen.y / smallestLayout.y);
+  return std::max(scale, std::min(smallestScale, fits));
+}
+
 float ScreenScaler::ScaleFactorFor(Vector2 screen) const {
   // The same screen to the bit gives the same factor.
   if (!scaledValid_ || std::bit_cast<uint64_t>(screen) != std::bit_cast<uint64_t>(scaledFor_)) {
-    scaled_ = ScaleFor(screen, referenceResolution_, match_);
-    if (scaled_ < smallestScale_ && smallestLayout_.x > 0.0f && smallestLayout_.y > 0.0f) {
-      const float fits = std::min(screen.x / smallestLayout_.x, screen.y / smallestLayout_.y);
-      scaled_ = std::max(scaled_, std::min(smallestScale_, fits));
-    }
+    scaled_ = AtLeast(ScaleFor(screen, referenceResolution_, match_), screen, smallestScale_,
+                      smallestLayout_);
     scaledFor_ = screen;
     scaledValid_ = true;
   }

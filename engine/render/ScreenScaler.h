@@ -28,6 +28,8 @@ class ScreenScaler : public Behaviour {
   float ScaleFactorFor(Vector2 screen) const;
   // The same rule for anyone who scales by a reference resolution (canvases too).
   static float ScaleFor(Vector2 screen, Vector2 reference, float matchWidthOrHeight);
+  // A scale raised to the smallest scale, where a layout of `smallestLayout` still fits.
+  static float AtLeast(float scale, Vector2 screen, float smallestScale, Vector2 smallestLayout);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -32,6 +32,7 @@
 #include "game/content/GamepadPrompts.h"
 #include "game/content/HeroTemplates.h"
 #include "game/content/HighScoreTable.h"
+#include "game/content/HudScale.h"
 #include "game/content/LocalAchievements.h"
 #include "game/content/LootTemplates.h"
 #include "game/content/MassiveGuiScreen.h"
@@ -261,13 +262,10 @@ void BuildUI(GameInfo* gameInfo, PrefabMaster* prefabMaster, VolumeManager* volu
              PoolManager* pools) {
   engine::GameObject* root = engine::GameObject::Create("UI");
   root->SetTag(tags::kUI);
-  // Every screen text and texture of the game scene is laid out at 1280 x 720 and scales with
-  // the window's height.
+  // Every screen text and texture of the game scene scales from one layout.
   auto* scaler = root->AddComponent<engine::ScreenScaler>();
-  scaler->SetReferenceResolution({1280.0f, 720.0f}, 1.0f);
-  // The HUD's and the menu's smallest texts (14 pixels at 720 lines) stay 10 pixels high or
-  // more, as long as their layout, which needs 854 x 480 at least, still fits (chosen).
-  scaler->SetSmallestScale(0.75f, {854.0f, 480.0f});
+  scaler->SetReferenceResolution(kHudReferenceResolution, 1.0f);
+  scaler->SetSmallestScale(kHudSmallestScale, kHudSmallestLayout);
   MyUI* ui = root->AddComponent<MyUI>();
   ui->gameInfo = gameInfo;
   ui->prefabMaster = prefabMaster;

@@ -198,7 +198,8 @@ engine::GameObject* BuildSpikes() {
 
 // His speech hangs over his hat; a hero this close can talk to him; his voice is bright (all
 // chosen).
-constexpr float kMerchantMouthHeight = 2.1f;
+// Over the top of the hat, where a speech bubble starts.
+constexpr float kMerchantMouthHeight = 2.5f;
 constexpr float kMerchantTalkRadius = 1.5f;
 constexpr float kMerchantVoiceFrequency = 260.0f;
 constexpr int kMerchantVocalPlays = 5;

@@ -509,7 +509,8 @@ void AddLeaperParts(engine::GameObject* root, Monster* monster) {
   walk->monster = monster;
   walk->SetEnabled(false);
   leaper->monsterIsWalkingToTarget = walk;
-  MakeTalkingPoint(root, {0.15f, 0.45f, 0.0f}, kLeaperVoice);
+  // Over the head, where a speech bubble starts.
+  MakeTalkingPoint(root, {0.15f, 0.7f, 0.0f}, kLeaperVoice);
   leaper->jumpSparks = Sparks("JumpSparks", root, kSteel);
   leaper->jumpSound = OnDemandSound("JumpSound", root,
                                     {.frequency = 300.0f, .endFrequency = 600.0f, .length = 0.15f});

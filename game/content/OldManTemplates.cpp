@@ -42,7 +42,8 @@ const Color kSkin = Color::FromBytes(226, 184, 150);
 const Color kBeard = Color::FromBytes(238, 238, 238);
 const Color kStaff = Color::FromBytes(120, 84, 48);
 const Color kSoulBlue = Color::FromBytes(138, 239, 254);
-constexpr float kMouthHeight = 1.75f;
+// Over the top of his head (1.975), so that his speech bubble's tail starts there.
+constexpr float kMouthHeight = 2.05f;
 constexpr float kVoiceFrequency = 180.0f;
 // Narrow enough to leave his vials beside him to their own press of E.
 constexpr Vector2 kTalkArea = {1.0f, 2.2f};

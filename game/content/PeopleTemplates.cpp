@@ -282,12 +282,16 @@ engine::GameObject* BuildGuard() {
 
 engine::GameObject* BuildLilWizard() {
   Person p = MakePerson(kWizard, nullptr, "Wizard");
-  Look(Child("Hat", p.root, {0.0f, kWizard.robe.y + kHeadSize * 0.8f, 0.0f}),
-       engine::Sprite::Triangle({0.6f, 0.7f}, kWizard.robeColor)
+  const float kHatBase = kWizard.robe.y + kHeadSize * 0.8f;
+  constexpr float kHatHeight = 0.7f;
+  Look(Child("Hat", p.root, {0.0f, kHatBase, 0.0f}),
+       engine::Sprite::Triangle({0.6f, kHatHeight}, kWizard.robeColor)
            .WithPivot({0.5f, 0.0f})
            .WithOutline(kWizard.trimColor, 0.04f)
            .Named("LilWizardHat"),
        2);
+  // His speech bubble starts over the hat's tip, not over his face.
+  if (p.mouth) p.mouth->transform()->SetLocalPosition({0.0f, kHatBase + kHatHeight + 0.05f, 0.0f});
   auto* wizard = p.root->AddComponent<LilWizard>();
   wizard->conversation = p.talk;
   wizard->talkingPoint = p.mouth;
@@ -387,7 +391,8 @@ engine::GameObject* BuildRhinoCat() {
   root->AddComponent<ObjectAlwaysFacesHero>();
   auto* cat = root->AddComponent<RhinoCat>();
   cat->head = head;
-  TalkingPoint* mouth = MakeTalkingPoint(root, {0.8f, 1.1f - kCatFeet, 0.0f}, 600.0f);
+  // Over the ears, where a speech bubble starts.
+  TalkingPoint* mouth = MakeTalkingPoint(root, {0.8f, 1.25f - kCatFeet, 0.0f}, 600.0f);
   Conversation* talk = MakeConversation(root, "RhinoCat", mouth, 0, 0);
   Box(talk->gameObject(), kTalkArea, {0.0f, kTalkArea.y * 0.5f - kCatFeet}, true);
   cat->conversation = talk;

@@ -50,7 +50,8 @@ constexpr Entry kPunishments[] = {
 // Rows of punishments that are off are greyed; colour chosen.
 constexpr const char* kDeactivatedColor = "#8c8c8c";
 // Where his speech hangs over his head; chosen to sit above the hood.
-constexpr float kMouthHeight = 1.6f;
+// Over the top of the head, where a speech bubble starts.
+constexpr float kMouthHeight = 1.85f;
 // A hero this close to him can talk; his voice is low. Both chosen.
 constexpr float kTalkRadius = 1.5f;
 constexpr float kVoiceFrequency = 140.0f;

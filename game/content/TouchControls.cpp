@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
+#include "game/content/HudScale.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/SavedSettings.h"
@@ -350,14 +351,19 @@ void BuildTouchControls(Hero& hero) {
 
 void BuildTutorial(MyUI& ui) {
   engine::GameObject* canvasObject = engine::GameObject::Create("TutorialCanvas");
-  canvasObject->AddComponent<engine::Canvas>()->SetSortingOrder(kTutorialSortingOrder);
+  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+  canvas->SetSortingOrder(kTutorialSortingOrder);
+  // Laid out and scaled as the HUD is, so the panel keeps its place and size beside it.
+  canvas->SetReferenceResolution(kHudReferenceResolution, 1.0f);
+  canvas->SetSmallestScale(kHudSmallestScale, kHudSmallestLayout);
   auto* tutorial = canvasObject->AddComponent<Tutorial>();
   tutorial->ui = &ui;
   ui.tutorial = tutorial;
 
-  // A plate across the upper middle, under the room's title (sizes chosen).
+  // A plate across the upper middle, hanging just under the HUD's top corners at every size
+  // (sizes chosen).
   engine::GameObject* panel = Node("TutorialPanel", canvasObject);
-  Place(panel, {0.5f, 0.8f}, {0.0f, 0.0f}, {760.0f, 96.0f});
+  Place(panel, {0.5f, 1.0f}, {0.0f, -144.0f}, {760.0f, 96.0f});
   Look(panel, engine::Sprite::RoundedRectangle({1.0f, 1.0f}, 0.1f, engine::Color::white()),
        {0.05f, 0.05f, 0.08f, 0.8f});
   tutorial->canvasGroup = panel->AddComponent<engine::CanvasGroup>();

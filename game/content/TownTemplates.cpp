@@ -83,7 +83,8 @@ const Color kTrim = Color::FromBytes(222, 184, 80);
 const Color kSkin = Color::FromBytes(236, 190, 150);
 const Color kBeard = Color::FromBytes(235, 235, 235);
 const Color kGlass = Color::FromBytes(200, 230, 255);
-constexpr float kKeeperMouthHeight = 2.0f;
+// Over the tip of the hat, where a speech bubble starts.
+constexpr float kKeeperMouthHeight = 2.95f;
 constexpr Vector2 kKeeperTalkArea = {2.0f, 2.2f};
 constexpr size_t kKeeperLines = 3;
 // His voice is higher than the punisher's (chosen), and each line blips a few times.

@@ -14,6 +14,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/StringReplace.h"
 #include "game/core/Tags.h"
+#include "game/dungeon/BigRoomText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/EditControls.h"
 #include "game/input/HeroInput.h"
@@ -108,6 +109,10 @@ std::string Tutorial::ReplaceColors(std::string text) {
 
 void Tutorial::ShowPanel(bool on) {
   if (canvasContainer && canvasContainer->activeSelf() != on) canvasContainer->SetActive(on);
+  // The panel and the room's big title share the upper middle of the screen: the panel, which
+  // waits on the player, takes it.
+  const MyUI* root = ui.get();
+  if (on && root && root->bigRoomText) root->bigRoomText->GiveWay();
 }
 
 void Tutorial::BeginTutorial() {
@@ -309,11 +314,14 @@ void Tutorial::LateUpdate() {
     }
     return;
   }
+  // Out of the way of the menu and of the weapon wheel while it is open, which fill the middle
+  // of the screen. The panel is drawn over every screen text, so it steps aside for the
+  // controls screen too.
   const bool menuActive = root->massiveGui && root->massiveGui->gameObject()->activeSelf();
-  // The panel is drawn over every screen text, so it steps aside for the controls screen too.
+  const bool wheelOpen = root->weaponWheel && root->weaponWheel->IsActive();
   const bool controlsShown =
       root->editControls && root->editControls->gameObject()->activeInHierarchy();
-  if (menuActive || controlsShown) {
+  if (menuActive || wheelOpen || controlsShown) {
     ShowPanel(false);
   } else if (hasStarted) {
     ShowPanel(true);

@@ -77,6 +77,27 @@ void BigRoomText::Hide() {
   SetEnabled(true);
 }
 
+void BigRoomText::GiveWayTo(const engine::Rect& popUp) {
+  if (!gameObject()->activeSelf()) return;
+  for (const engine::ScreenElement* e :
+       {static_cast<const engine::ScreenElement*>(roomTextBackground.get()),
+        static_cast<const engine::ScreenElement*>(roomText.get()),
+        static_cast<const engine::ScreenElement*>(subtitleBackground.get())}) {
+    if (e && e->gameObject()->activeInHierarchy() && e->GetScreenRect().Overlaps(popUp)) {
+      GiveWay();
+      return;
+    }
+  }
+}
+
+void BigRoomText::GiveWay() {
+  if (!gameObject()->activeSelf()) return;
+  CancelInvoke("Hide");
+  isShowing = false;
+  SetEnabled(false);
+  gameObject()->SetActive(false);
+}
+
 void BigRoomText::Update() {
   const float p = engine::Mathf::Clamp01(ssh.GetPercentage());
   ApplyAlpha(isShowing ? engine::Mathf::SmoothStep(0.0f, 1.0f, p)

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "game/core/SmoothStepHelperRealTime.h"
 
 namespace engine {
@@ -46,6 +47,10 @@ class BigRoomText : public engine::Behaviour {
   void Show();
   // Called by name after the hold.
   void Hide();
+  // A box that comes up where the title stands (a shrine's or a chest's pop-up, in layout
+  // pixels) takes the place at once: the title goes without its fade.
+  void GiveWayTo(const engine::Rect& popUp);
+  void GiveWay();
 
  private:
   void ApplyAlpha(float fraction);

@@ -12,6 +12,8 @@
 #include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
+#include "game/dungeon/BigRoomText.h"
+#include "game/hud/MyUI.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"
 #include "game/items/Hat.h"
@@ -281,6 +283,9 @@ void HeroEquipmentText::PlacePointingAt(const engine::Vector3& at, float worldTo
 void HeroEquipmentText::ShowForThisFrame() {
   shownFrame_ = engine::Time::frameCount();
   gameObject()->SetActive(true);
+  // A pop-up is read now; the room's title, still fading, would be drawn over it.
+  MyUI* ui = MyUI::GetUI();
+  if (ui && ui->bigRoomText && background) ui->bigRoomText->GiveWayTo(background->GetScreenRect());
 }
 
 void HeroEquipmentText::HideUnlessShownThisFrame() {

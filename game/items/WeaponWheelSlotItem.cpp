@@ -1,9 +1,11 @@
 #include "game/items/WeaponWheelSlotItem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/ScreenElement.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 
@@ -11,13 +13,14 @@ namespace game {
 namespace {
 
 // The stack size sits under the icon's middle (chosen).
-constexpr engine::Vector2 kQuantityShift{0.0f, -24.0f};
-// The room a name has inside a slot's disc, alone and above a stack size, and how far it
-// moves up for the stack size; never drawn smaller than the game's smallest text (chosen).
-constexpr engine::Vector2 kNameRoom{54.0f, 40.0f};
-constexpr engine::Vector2 kNameRoomOverQuantity{54.0f, 28.0f};
-constexpr engine::Vector2 kNameLiftOverQuantity{0.0f, 7.0f};
-constexpr int kSmallestNameFont = 10;
+constexpr engine::Vector2 kQuantityShift{0.0f, -26.0f};
+// The room a name has inside a slot's plate, between its number and its foot, alone and above
+// a stack size, and how far it moves up for the stack size (chosen).
+constexpr engine::Vector2 kNameRoom{104.0f, 36.0f};
+constexpr engine::Vector2 kNameRoomOverQuantity{104.0f, 32.0f};
+constexpr engine::Vector2 kNameLiftOverQuantity{0.0f, 4.0f};
+// The game's smallest text, in screen pixels.
+constexpr int kSmallestNamePixels = 10;
 
 std::string LongestWord(const std::string& text) {
   std::string longest;
@@ -65,7 +68,8 @@ void WeaponWheelSlotItem::FitName() {
   const std::string text = name->text();
   const std::string word = LongestWord(text);
   const float wrap = name->wrapWidth();
-  for (int size = nameFontSize_; size >= kSmallestNameFont; --size) {
+  const int smallest = engine::ScreenElement::FontSizeDrawnAtLeast(kSmallestNamePixels);
+  for (int size = std::max(nameFontSize_, smallest); size >= smallest; --size) {
     name->SetFontSize(size);
     // The longest word on a line of its own: wider than the room, it would be broken.
     name->SetWrapWidth(0.0f);

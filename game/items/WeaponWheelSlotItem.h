@@ -31,7 +31,7 @@ class WeaponWheelSlotItem : public engine::Behaviour {
   // Moves every screen part of the icon to its place in slot `index`.
   void PlaceInSlot(int index);
   // Sizes the name down, no smaller than the game's smallest text, until it fits inside the
-  // slot's disc without a word broken across two lines.
+  // slot's plate without a word broken across two lines.
   void FitName();
 
  private:

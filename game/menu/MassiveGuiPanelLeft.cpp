@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
+#include "engine/render/ScreenElement.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "game/core/Hero.h"
@@ -48,6 +49,8 @@ constexpr float kPageDotsY = 17.0f;
 constexpr float kPageReserve = 55.25f + 15.0f;
 constexpr float kCutMargin = 7.0f;
 constexpr int kShortestCut = 5;
+// The game's smallest text, in screen pixels.
+constexpr int kSmallestLabelPixels = 10;
 // The comparison marks' size: this build runs on neither of the two desktops that draw them
 // larger.
 constexpr const char* kComparisonMarkSize = "13";
@@ -249,6 +252,15 @@ void MassiveGuiPanelLeft::CutToWidth(MassiveGuiPanelItem& row) {
   if (!row.text || !row.background) return;
   std::string label = row.text->text();
   const float limit = row.background->GetScreenRect().xMax() - kCutMargin;
+  // A long label first takes a smaller font, down to the smallest that still reads, and is
+  // cut only when even that is too wide.
+  const int smallest = engine::ScreenElement::FontSizeDrawnAtLeast(kSmallestLabelPixels);
+  for (int size = row.text->fontSize();
+       size > smallest && row.text->GetScreenRect().xMax() > limit;) {
+    --size;
+    row.text->SetFontSize(size);
+    if (row.textShadow) row.textShadow->SetFontSize(size);
+  }
   while (row.text->GetScreenRect().xMax() > limit && CharacterCount(label) >= kShortestCut) {
     if (EndsWith(label, "...")) {
       for (int i = 0; i < 4; ++i) DropLastCharacter(label);
@@ -257,6 +269,23 @@ void MassiveGuiPanelLeft::CutToWidth(MassiveGuiPanelItem& row) {
     }
     label += "...";
     row.text->SetText(label);
+  }
+}
+
+void MassiveGuiPanelLeft::MatchShownLabelSizes(const MassiveGuiCategory& category, int page) {
+  // One page reads as one list: every label takes the size of the one that shrank most.
+  int size = 0;
+  for (const engine::Ref<MassiveGuiPanelItem>& ref : category.items) {
+    const MassiveGuiPanelItem* row = ref.get();
+    if (!row || row->page != page || !row->text) continue;
+    if (size == 0 || row->text->fontSize() < size) size = row->text->fontSize();
+  }
+  for (const engine::Ref<MassiveGuiPanelItem>& ref : category.items) {
+    MassiveGuiPanelItem* row = ref.get();
+    if (!row || row->page != page) continue;
+    for (engine::ScreenText* t : {row->text.get(), row->textShadow.get()}) {
+      if (t && t->fontSize() > size) t->SetFontSize(size);
+    }
   }
 }
 
@@ -402,6 +431,7 @@ void MassiveGuiPanelLeft::UpdateItemPositions() {
     if (row->text) row->text->SetText(text);
     if (row->textShadow) row->textShadow->SetText(shadow);
   }
+  MatchShownLabelSizes(*category, shownPage);
 
   const int pages =
       category->items.empty() || !category->items.back() ? 1 : category->items.back()->page + 1;

@@ -40,8 +40,11 @@ class MassiveGuiPanelLeft : public MassiveGuiPanel {
                                   MassiveGuiCategory* category, Hero* cgoBelongsToHero);
   // Lays out, pages and labels the current category's rows.
   void UpdateItemPositions();
-  // The label cut with "..." until it ends 7 pixels inside the row's background.
+  // The label on a smaller font, down to the smallest that reads, and then cut with "..."
+  // until it ends 7 pixels inside the row's background.
   static void CutToWidth(MassiveGuiPanelItem& row);
+  // Every label of the shown page on the smallest size any of them took.
+  static void MatchShownLabelSizes(const MassiveGuiCategory& category, int page);
   // The row's label showing the current value of the setting it changes; its own label for
   // rows without one.
   std::string LiveLabel(const MassiveGuiPanelItem& row, const std::string& label) const;

@@ -106,6 +106,15 @@ inline bool TakeExit(engine::testing::Harness& harness, game::LevelCreator& lc, 
 class GameSceneTest : public ::testing::Test {
  protected:
   GameSceneTest() : harness_(Options()) {}
+  explicit GameSceneTest(const engine::testing::HarnessOptions& options) : harness_(options) {}
+
+  // A window of the given size.
+  static engine::testing::HarnessOptions OptionsAt(int width, int height) {
+    engine::testing::HarnessOptions options = Options();
+    options.screenWidth = width;
+    options.screenHeight = height;
+    return options;
+  }
 
   static engine::testing::HarnessOptions Options() {
     engine::testing::HarnessOptions options;

@@ -7,12 +7,19 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
+#include "engine/math/Rect.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/ScreenElement.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/ScreenTexture.h"
 #include "engine/render/UIText.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Hero.h"
 #include "game/core/PrefKeys.h"
+#include "game/dungeon/BigRoomText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/MobileInputType.h"
+#include "game/items/WeaponWheel.h"
 #include "game/menu/MassiveGui.h"
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelItem.h"
@@ -175,5 +182,69 @@ TEST_F(TutorialTest, TheTouchPathTeachesTapsAndRestartsWhenThePlayerTakesUpTouch
   EXPECT_FALSE(tutorial.enabled());
   EXPECT_EQ(engine::PlayerPrefs::GetInt(game::PrefKeys::FinishedTutorial.key), 1);
 }
+
+}  // namespace
+
+namespace {
+
+struct WindowSize {
+  int width;
+  int height;
+};
+
+class TutorialPanelTest : public gametest::GameSceneTest,
+                          public testing::WithParamInterface<WindowSize> {
+ protected:
+  TutorialPanelTest() : GameSceneTest(OptionsAt(GetParam().width, GetParam().height)) {}
+};
+
+// The first instruction comes up on the screen whole, scaled as the HUD is, clear of the HUD's
+// top corners; the room's big title makes way for it, and it makes way for the weapon wheel.
+TEST_P(TutorialPanelTest, ThePanelFitsTheScreenAndKeepsClearOfTheTitleTheCornersAndTheWheel) {
+  StartGameScene();
+  BuildTheTown();
+  game::MyUI& ui = *game::MyUI::GetUI();
+  harness().StepSeconds(0.5f);
+  ASSERT_TRUE(ui.bigRoomText->gameObject()->activeSelf()) << "the town's title is up";
+  harness().StepSeconds(game::Tutorial::kStartDelay);
+  game::Tutorial& tutorial = *ui.tutorial;
+  ASSERT_TRUE(tutorial.canvasContainer->activeInHierarchy());
+  EXPECT_FALSE(ui.bigRoomText->gameObject()->activeSelf()) << "the title made way";
+
+  const WindowSize size = GetParam();
+  const engine::Rect panel =
+      tutorial.canvasContainer->GetComponent<engine::RectTransform>()->GetScreenRect();
+  EXPECT_GE(panel.xMin(), 0.0f);
+  EXPECT_LE(panel.xMax(), static_cast<float>(size.width));
+  EXPECT_GE(panel.yMin(), 0.0f);
+  EXPECT_LE(panel.yMax(), static_cast<float>(size.height));
+  const float scale = tutorial.visibleText->GetComponent<engine::RectTransform>()->screenScale().y;
+  EXPECT_GE(static_cast<float>(tutorial.visibleText->fontSize()) * scale, 14.0f);
+  for (const engine::ScreenElement* corner :
+       {static_cast<const engine::ScreenElement*>(
+            ui.roomName ? ui.roomName->GetComponent<engine::ScreenText>() : nullptr),
+        static_cast<const engine::ScreenElement*>(
+            ui.heroEquipmentText->GetComponentInChildren<engine::ScreenTexture>())}) {
+    if (!corner || !corner->gameObject()->activeInHierarchy()) continue;
+    SCOPED_TRACE(corner->gameObject()->name());
+    EXPECT_FALSE(panel.Overlaps(corner->GetPixelRect()));
+  }
+
+  harness().KeyDown(engine::KeyCode::LeftShift);
+  harness().StepSeconds(0.3f);
+  ASSERT_TRUE(ui.weaponWheel->IsActive());
+  EXPECT_FALSE(tutorial.canvasContainer->activeInHierarchy()) << "the wheel fills the middle";
+  harness().KeyUp(engine::KeyCode::LeftShift);
+  harness().StepSeconds(0.3f);
+  EXPECT_TRUE(tutorial.canvasContainer->activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialPanelTest,
+                         testing::Values(WindowSize{640, 360}, WindowSize{1280, 720},
+                                         WindowSize{2560, 1440}),
+                         [](const testing::TestParamInfo<WindowSize>& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 }  // namespace

@@ -33,6 +33,7 @@ namespace gametest {
 // scene builds, and helpers to put things in reach.
 class AxeTest : public GameSceneTest {
  protected:
+  using GameSceneTest::GameSceneTest;
   static constexpr engine::Vector3 kArena{500.0f, 500.0f, 0.0f};
   static constexpr float kFloorThickness = 1.0f;
   static constexpr int kRoomBuilt = 30;

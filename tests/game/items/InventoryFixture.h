@@ -28,6 +28,7 @@ namespace gametest {
 // back what it carries.
 class InventoryTest : public AxeTest {
  protected:
+  using AxeTest::AxeTest;
   static constexpr int kPrevItemKey = engine::KeyCode::UpArrow;
   static constexpr int kNextItemKey = engine::KeyCode::DownArrow;
 

@@ -10,9 +10,11 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/ScreenElement.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "game/hud/InteractionText.h"
+#include "game/hud/MyUI.h"
 #include "game/items/WeaponWheelMode.h"
 #include "game/items/WeaponWheelSlotItem.h"
 #include "tests/game/items/InventoryFixture.h"
@@ -94,6 +96,7 @@ TEST(WeaponWheelSlotChoiceTest, ArrowsStepAroundTheWheelByItsTable) {
 // in hand, and the wheel's key held open.
 class WeaponWheelTest : public gametest::InventoryTest {
  protected:
+  using InventoryTest::InventoryTest;
   static constexpr int kWheelKey = engine::KeyCode::LeftShift;
   static constexpr int kInteractKey = 'e';
 
@@ -137,44 +140,96 @@ TEST_F(WeaponWheelTest, HoldingTheKeyShowsTheWheelAndLettingGoHidesIt) {
   EXPECT_FALSE(wheel().wheelObject->activeSelf());
 }
 
-// With a slot filled by every kind of weapon, each name reads whole inside its own slot at
-// no less than the game's smallest text, and the lowest slot stays clear of the interaction
-// prompt and the instructions under the wheel.
-TEST_F(WeaponWheelTest, AFullWheelKeepsEveryNameInsideItsSlotAndClearOfTheBoxesBelow) {
+struct WindowSize {
+  int width;
+  int height;
+};
+
+// The same hero on a window of the test's size.
+class WeaponWheelWindowTest : public WeaponWheelTest,
+                              public testing::WithParamInterface<WindowSize> {
+ protected:
+  WeaponWheelWindowTest() : WeaponWheelTest(OptionsAt(GetParam().width, GetParam().height)) {}
+};
+
+// Drawn at this many screen pixels or more.
+bool Readable(const engine::ScreenText& text) {
+  return std::lround(static_cast<float>(text.fontSize()) * engine::ScreenElement::PixelScale()) >=
+         10;
+}
+
+// With a slot filled by every kind of weapon and a ninth item in hand, each name and number
+// reads whole inside its own slot, no slot meets another, and the wheel keeps clear of the
+// interaction prompt and the instructions under it and of the HUD's corners over it; the
+// item in hand shows in the equipped-item box.
+TEST_P(WeaponWheelWindowTest, AFullWheelKeepsEveryNameInsideItsSlotAndClearOfTheBoxesAround) {
   for (const char* path : {game::templates::kRocketLauncher, game::templates::kFlamethrower,
                            game::templates::kSpikedClub, game::templates::kEmeraldDagger,
                            game::templates::kBaseballGrenade}) {
     GiveWeapon(path, 2);
   }
+  game::Consumable* ninth = GivePotion(game::templates::kAntiStunPotion);
+  ASSERT_NE(ninth, nullptr);
+  inventory().Equip(ninth->gameObject(), false);
   harness().Step();
   Open();
+  const engine::Rect screen = engine::ScreenElement::ScreenRect();
   std::vector<engine::Rect> plates;
   for (const auto& slot : wheel().slots) {
     ASSERT_TRUE(slot->slotItem) << "every slot holds an item";
     const auto* plate = slot->GetComponentInChildren<engine::ScreenTexture>();
     ASSERT_NE(plate, nullptr);
     const engine::Rect disc = plate->GetScreenRect();
+    EXPECT_TRUE(screen.Contains(disc.min()) && screen.Contains(disc.max()));
+    for (const engine::Rect& other : plates) EXPECT_FALSE(disc.Overlaps(other));
     plates.push_back(disc);
-    const engine::ScreenText* name = slot->slotItem->nameText.get();
-    if (!name) continue;
-    SCOPED_TRACE(name->text());
-    EXPECT_GE(name->fontSize(), 10);
-    const engine::Rect r = name->GetScreenRect();
-    EXPECT_GE(r.xMin(), disc.xMin());
-    EXPECT_LE(r.xMax(), disc.xMax());
-    EXPECT_GE(r.yMin(), disc.yMin());
-    EXPECT_LE(r.yMax(), disc.yMax());
+    std::vector<const engine::ScreenText*> texts = {slot->slotItem->nameText.get(),
+                                                    slot->slotItem->quantityText.get()};
+    for (const auto* text : slot->gameObject()->GetComponentsInChildren<engine::ScreenText>()) {
+      if (text->gameObject()->name() == "Number") texts.push_back(text);
+    }
+    for (const engine::ScreenText* text : texts) {
+      if (!text || text->text().empty()) continue;
+      SCOPED_TRACE(text->text());
+      EXPECT_TRUE(Readable(*text)) << text->fontSize();
+      const engine::Rect r = text->GetScreenRect();
+      EXPECT_GE(r.xMin(), disc.xMin());
+      EXPECT_LE(r.xMax(), disc.xMax());
+      EXPECT_GE(r.yMin(), disc.yMin());
+      EXPECT_LE(r.yMax(), disc.yMax());
+    }
   }
-  std::vector<engine::Rect> below = {
-      wheel().normalModeBox->GetComponent<engine::ScreenTexture>()->GetScreenRect()};
-  if (game::InteractionText* prompt = hero().interactionText.get();
-      prompt && prompt->gameObject()->activeInHierarchy() && prompt->background) {
-    below.push_back(prompt->background->GetScreenRect());
+  const engine::Rect ring =
+      wheel().wheelObject->GetComponentInChildren<engine::ScreenTexture>()->GetScreenRect();
+  game::MyUI& ui = *game::MyUI::GetUI();
+  std::vector<const engine::ScreenElement*> around = {
+      wheel().normalModeBox->GetComponent<engine::ScreenTexture>(),
+      ui.roomName ? ui.roomName->GetComponent<engine::ScreenText>() : nullptr};
+  if (game::InteractionText* prompt = hero().interactionText.get()) {
+    EXPECT_TRUE(prompt->gameObject()->activeInHierarchy()) << "the prompt to assign the ninth";
+    around.push_back(prompt->background.get());
   }
-  for (const engine::Rect& plate : plates) {
-    for (const engine::Rect& box : below) EXPECT_FALSE(plate.Overlaps(box));
+  ASSERT_TRUE(ui.heroEquipmentText->activeInHierarchy());
+  bool named = false;
+  for (const auto* text : ui.heroEquipmentText->GetComponentsInChildren<engine::ScreenText>()) {
+    around.push_back(text);
+    named = named || text->text().find("Anti-stun Potion") != std::string::npos;
+  }
+  EXPECT_TRUE(named) << "the item in hand, which has no slot, shows in its box";
+  for (const engine::ScreenElement* e : around) {
+    if (!e || !e->gameObject()->activeInHierarchy()) continue;
+    SCOPED_TRACE(e->gameObject()->name());
+    EXPECT_FALSE(ring.Overlaps(e->GetScreenRect()));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WeaponWheelWindowTest,
+                         testing::Values(WindowSize{640, 360}, WindowSize{1280, 720},
+                                         WindowSize{854, 480}, WindowSize{2560, 1440}),
+                         [](const testing::TestParamInfo<WindowSize>& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 TEST_F(WeaponWheelTest, ArrowsSelectSlotsAndABoundSlotIsEquippedAtOnce) {
   Open();
