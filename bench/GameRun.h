@@ -3,11 +3,14 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
@@ -26,6 +30,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorState.h"
 #include "game/dungeon/RoomCreator.h"
+#include "game/dungeon/RoomDemolisher.h"
 #include "game/hud/MyUI.h"
 #include "game/input/LocalCoopSetupJoystickKeycodes.h"
 #include "game/monsters/Monster.h"
@@ -227,6 +232,47 @@ class Run {
   std::unique_ptr<engine::testing::Harness> harness_;
   game::LevelCreator* lc_ = nullptr;
 };
+
+// Milliseconds of this thread's processor time: on a shared machine, wall time also counts
+// the time other programs held the core.
+inline double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// Bytes the allocator holds for the program's data right now.
+inline double HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// Frames for the rooms left behind to be taken apart. A room 200 deep holds some 20,000
+// objects, 80 frames' worth at the demolisher's pace; the cap only stops a broken run (chosen).
+constexpr int kMaxFramesToTakeApart = 600;
+
+// Runs frames until the rooms left behind are taken apart, at most `cap` of them; answers
+// false when some room is still there at the cap.
+inline bool WaitForTheOldRoomToGo(Run& run, int cap = kMaxFramesToTakeApart) {
+  const auto* demolisher = run.lc().GetComponent<game::RoomDemolisher>();
+  for (int i = 0; demolisher && demolisher->piecesLeft() > 0 && i < cap; ++i) {
+    run.harness().Step(1);
+  }
+  return !demolisher || demolisher->piecesLeft() == 0;
+}
+
+// What the physics steps over now, as counters: the bodies in the simulation, those awake that
+// can move, and their contacts; each name ends in `suffix`.
+inline void CountBodies(benchmark::State& state, Run& run, const std::string& suffix = "") {
+  b2World& box2d = run.harness().engine().physics().box2d();
+  int awake = 0;
+  for (const b2Body* body = box2d.GetBodyList(); body; body = body->GetNext()) {
+    awake += body->IsAwake() && body->GetType() != b2_staticBody ? 1 : 0;
+  }
+  state.counters["bodies" + suffix] = box2d.GetBodyCount();
+  state.counters["awake_bodies" + suffix] = awake;
+  state.counters["contacts" + suffix] = box2d.GetContactCount();
+}
 
 // A run that has passed untimed through `rooms` rooms; null, with the benchmark told why,
 // when the town or a room change never finished.

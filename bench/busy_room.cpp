@@ -6,6 +6,12 @@
 //                    frame over 2 ms ("worst_ms"), on the wall clock; "cpu_mean_ms" and
 //                    "cpu_worst_ms" are the same in processor time, which a busy shared machine
 //                    inflates less.
+//   BM_DeepRoom      the same crowd in room 17 of a run as played: the party passes 16
+//                    rooms, each built as the game builds it, and in the 17th room the
+//                    monsters are made up to 39, 150 coins and 150 hearts dropped and particle
+//                    systems added until 61 play. Goal: under 0.6 ms a frame ("cpu_mean_ms"),
+//                    no frame over 2 ms ("cpu_worst_ms"). Rooms passed stay built as the game
+//                    keeps them, so this frame also carries what a deep run holds.
 //   BM_PickupPiles   a room of the same kind twice as big, without monsters or particles,
 //                    with 300 pickups on half its standing cells and then 600 on all of them,
 //                    each less the same room with none. Goal: "ratio" (what 600 cost against
@@ -28,7 +34,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -113,7 +118,8 @@ std::unique_ptr<Run> RunInBigRoom(benchmark::State& state, int monsters,
 
 // Drops the pickups on the standing cells in turn (the first `cells` of them; 0: all), a little
 // apart on each cell.
-bool DropPickups(benchmark::State& state, Run& run, int count, size_t cells = 0) {
+bool DropPickups(benchmark::State& state, Run& run, int count, size_t cells = 0,
+                 int heartEvery = kHeartEvery) {
   std::vector<engine::Vector3> spots = PickupSpots(run);
   if (cells > 0 && cells < spots.size()) spots.resize(cells);
   game::PoolManager* pool = game::PoolManager::Global.get();
@@ -128,7 +134,7 @@ bool DropPickups(benchmark::State& state, Run& run, int count, size_t cells = 0)
     const engine::Vector3 at =
         spots[spot] + engine::Vector3(-1.0f + 0.25f * static_cast<float>(layer % 9),
                                       0.4f * static_cast<float>(layer / 9), 0.0f);
-    if (i % kHeartEvery == 0) {
+    if (i % heartEvery == 0) {
       pool->PutHeartAtPosition(at);
     } else {
       pool->PutCoinAtPosition(at, 1);
@@ -156,9 +162,9 @@ void AddMonsters(Run& run, int count) {
   }
 }
 
-void AddParticleSystems(Run& run) {
+void AddParticleSystems(Run& run, int count = kParticleSystems, float rate = kParticleRate) {
   const std::vector<engine::Vector3> spots = PickupSpots(run);
-  for (int i = 0; i < kParticleSystems && !spots.empty(); ++i) {
+  for (int i = 0; i < count && !spots.empty(); ++i) {
     engine::GameObject* go = engine::GameObject::Create("BusyRoomParticles");
     go->transform()->SetPosition(spots[static_cast<size_t>(i) % spots.size()] +
                                  engine::Vector3(0.0f, 1.0f, 0.0f));
@@ -166,18 +172,10 @@ void AddParticleSystems(Run& run) {
     particles->main().startLifetime = engine::ParticleRange(1.0f, 2.0f);
     particles->main().startSpeed = engine::ParticleRange(1.0f, 3.0f);
     particles->main().startSize = engine::ParticleRange(0.1f, 0.3f);
-    particles->emission().rateOverTime = kParticleRate;
+    particles->emission().rateOverTime = rate;
     particles->Play();
     run.lc().AddToCurrentLevel(go);
   }
-}
-
-// Milliseconds of one thread's processor time: on a shared machine, wall time also counts
-// the time other programs held the core.
-double ThreadCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 struct FrameTimes {
@@ -200,11 +198,29 @@ struct FrameTimes {
 // One frame, timed on the wall clock and in processor time.
 void TimeOneFrame(Run& run, FrameTimes& wall, FrameTimes& cpu) {
   const auto start = std::chrono::steady_clock::now();
-  const double cpuStart = ThreadCpuMs();
+  const double cpuStart = bench::ThreadCpuMs();
   run.harness().Step(1);
-  cpu.Add(ThreadCpuMs() - cpuStart);
+  cpu.Add(bench::ThreadCpuMs() - cpuStart);
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   wall.Add(took.count());
+}
+
+// With the passages closed and the room settled, the benchmark's frames, each timed.
+void TimeFramesInRoom(benchmark::State& state, Run& run, FrameTimes& wall, FrameTimes& cpu) {
+  run.ClosePassages();
+  run.harness().Step(kSettleFrames);
+  const engine::GameObject* room = run.lc().currentLevelContainer.get();
+  for (auto _ : state) TimeOneFrame(run, wall, cpu);
+  if (run.lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
+}
+
+// The frames' figures on the wall clock and in processor time.
+void ReportFrames(benchmark::State& state, const FrameTimes& wall, const FrameTimes& cpu) {
+  state.counters["mean_ms"] = wall.Mean();
+  state.counters["p95_ms"] = wall.Percentile(0.95);
+  state.counters["worst_ms"] = wall.Percentile(1.0);
+  state.counters["cpu_mean_ms"] = cpu.Mean();
+  state.counters["cpu_worst_ms"] = cpu.Percentile(1.0);
 }
 
 void BM_BusyRoom(benchmark::State& state) {
@@ -213,22 +229,14 @@ void BM_BusyRoom(benchmark::State& state) {
   if (!run || !DropPickups(state, *run, kPickups)) return;
   AddMonsters(*run, kMonsters - run->MonstersInRoom());
   AddParticleSystems(*run);
-  run->ClosePassages();
-  run->harness().Step(kSettleFrames);
-  const engine::GameObject* room = run->lc().currentLevelContainer.get();
   FrameTimes frames;
   FrameTimes cpu;
-  for (auto _ : state) TimeOneFrame(*run, frames, cpu);
-  if (run->lc().currentLevelContainer.get() != room) state.SkipWithError("the room changed");
+  TimeFramesInRoom(state, *run, frames, cpu);
   state.counters["heroes"] = static_cast<double>(Run::Party().size());
   state.counters["monsters"] = run->MonstersInRoom();
   state.counters["cells"] = static_cast<double>(PickupSpots(*run).size());
   state.counters["objects"] = static_cast<double>(run->ObjectCount());
-  state.counters["mean_ms"] = frames.Mean();
-  state.counters["p95_ms"] = frames.Percentile(0.95);
-  state.counters["worst_ms"] = frames.Percentile(1.0);
-  state.counters["cpu_mean_ms"] = cpu.Mean();
-  state.counters["cpu_worst_ms"] = cpu.Percentile(1.0);
+  ReportFrames(state, frames, cpu);
   state.counters["goal_met"] =
       frames.Mean() < kFrameBudgetMs && frames.Percentile(1.0) <= kWorstFrameBudgetMs ? 1 : 0;
 }
@@ -240,6 +248,57 @@ BENCHMARK(BM_BusyRoom)
     ->ArgName("heroes")
     ->Iterations(kFramesPerRun)
     ->Unit(benchmark::kMillisecond);
+
+// Room 17 as the issue found it deep in a run (figures of that run).
+constexpr int kDeepRooms = 17;
+constexpr int kDeepMonsters = 39;
+constexpr int kDeepPickups = 300;
+constexpr int kDeepParticleSystems = 61;
+constexpr int kDeepParticles = 2000;
+// The mean of the added systems' particle lifetimes, in seconds.
+constexpr float kMeanParticleLifetime = 1.5f;
+constexpr double kDeepFrameBudgetMs = 0.6;
+
+// Particle systems playing in the current room, and their particles.
+int PlayingParticleSystems(Run& run, int* particles) {
+  int playing = 0;
+  *particles = 0;
+  for (engine::ParticleSystem* system :
+       run.lc().currentLevelContainer->GetComponentsInChildren<engine::ParticleSystem>()) {
+    if (!system->isPlaying() || !system->gameObject()->activeInHierarchy()) continue;
+    ++playing;
+    *particles += system->particleCount();
+  }
+  return playing;
+}
+
+void BM_DeepRoom(benchmark::State& state) {
+  auto run = bench::RunAfterRooms(state, kDeepRooms);
+  if (!run) return;
+  // Half coins, half hearts.
+  if (!DropPickups(state, *run, kDeepPickups, 0, 2)) return;
+  AddMonsters(*run, kDeepMonsters - run->MonstersInRoom());
+  // The systems added make up the particles the room's own do not have.
+  int particles = 0;
+  const int toAdd = kDeepParticleSystems - PlayingParticleSystems(*run, &particles);
+  const float rate = static_cast<float>(std::max(kDeepParticles - particles, 0)) /
+                     static_cast<float>(std::max(toAdd, 1)) / kMeanParticleLifetime;
+  AddParticleSystems(*run, toAdd, rate);
+  FrameTimes frames;
+  FrameTimes cpu;
+  TimeFramesInRoom(state, *run, frames, cpu);
+  state.counters["monsters"] = run->MonstersInRoom();
+  state.counters["particle_systems"] = PlayingParticleSystems(*run, &particles);
+  state.counters["particles"] = particles;
+  state.counters["objects"] = static_cast<double>(run->ObjectCount());
+  bench::CountBodies(state, *run);
+  ReportFrames(state, frames, cpu);
+  state.counters["cpu_median_ms"] = cpu.Percentile(0.5);
+  state.counters["cpu_p95_ms"] = cpu.Percentile(0.95);
+  state.counters["goal_met"] =
+      cpu.Mean() < kDeepFrameBudgetMs && cpu.Percentile(1.0) <= kWorstFrameBudgetMs ? 1 : 0;
+}
+BENCHMARK(BM_DeepRoom)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
 
 int DeepContacts(b2World& world) {
   int deep = 0;

@@ -10,14 +10,12 @@
 // monsters_per_room 0 is the run as played.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cstddef>
 #include <memory>
 
 #include "bench/GameRun.h"
 #include "game/dungeon/LevelCreator.h"
-#include "game/dungeon/RoomDemolisher.h"
 
 namespace {
 
@@ -26,27 +24,6 @@ using bench::Run;
 constexpr int kFewRooms = 10;
 constexpr int kManyRooms = 200;
 constexpr double kAllowedGrowth = 0.10;
-// Each figure is read once the room left behind is taken apart, over the first frames in the
-// new one: read at once, it would count that room in whichever figure. A room 200 deep holds
-// some 20,000 objects, 80 frames' worth at the demolisher's pace; the cap only stops a broken
-// run (chosen).
-constexpr int kMaxFramesToTakeApart = 600;
-
-// Answers false when the room is still there at the cap.
-bool WaitForTheOldRoomToGo(Run& run) {
-  const auto* demolisher = run.lc().GetComponent<game::RoomDemolisher>();
-  for (int i = 0; demolisher && demolisher->piecesLeft() > 0 && i < kMaxFramesToTakeApart; ++i) {
-    run.harness().Step(1);
-  }
-  return !demolisher || demolisher->piecesLeft() == 0;
-}
-
-// Bytes the allocator holds for the program's data right now.
-double HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd);
-}
-
 // Monsters in every room of the fixed-size run: those of the tenth room (chosen).
 constexpr int kMonstersPerRoom = 10;
 
@@ -68,19 +45,21 @@ void BM_RoomMemory(benchmark::State& state) {
         return;
       }
       if (room == kFewRooms) {
-        if (!WaitForTheOldRoomToGo(*run)) {
+        // Read once the room left behind is taken apart, over the first frames in the new one:
+        // read at once, it would count that room in whichever figure.
+        if (!bench::WaitForTheOldRoomToGo(*run)) {
           state.SkipWithError("the room left behind was never taken apart");
           return;
         }
-        few = HeapInUse();
+        few = bench::HeapInUse();
         objectsFew = static_cast<double>(run->ObjectCount());
       }
     }
-    if (!WaitForTheOldRoomToGo(*run)) {
+    if (!bench::WaitForTheOldRoomToGo(*run)) {
       state.SkipWithError("the room left behind was never taken apart");
       return;
     }
-    many = HeapInUse();
+    many = bench::HeapInUse();
     objectsMany = static_cast<double>(run->ObjectCount());
   }
   state.counters["mb_10"] = few / 1e6;

@@ -309,7 +309,7 @@ Collider2D::~Collider2D() {
     physics_->contacts().RemoveCollider(*this, false);
     for (b2Fixture* f : fixtures_) f->GetUserData().pointer = 0;
     DestroyFixtures();
-    if (ownBody_) physics_->box2d().DestroyBody(ownBody_);
+    if (ownBody_) physics_->DestroyLooseStaticBody(ownBody_);
     if (rigidbody_) {
       rigidbody_->DetachCollider(this);
       rigidbody_->ApplyMass();
@@ -410,7 +410,7 @@ void Collider2D::Attach() {
     def.type = b2_staticBody;
     def.position = ToB2(pose.position);
     def.angle = pose.angle;
-    ownBody_ = body_ = physics_->box2d().CreateBody(&def);
+    ownBody_ = body_ = physics_->CreateLooseStaticBody(def);
     chain_.Capture(transform(), nullptr);
   }
   // Only a chain can tell a move; a collider on its body's own object moves with the body.
@@ -429,7 +429,7 @@ void Collider2D::Detach(bool keepContacts) {
   }
   DestroyFixtures();
   if (ownBody_) {
-    physics_->box2d().DestroyBody(ownBody_);
+    physics_->DestroyLooseStaticBody(ownBody_);
     ownBody_ = nullptr;
   } else if (rigidbody_) {
     rigidbody_->DetachCollider(this);

@@ -62,6 +62,11 @@ struct NextBody {
 template struct ListLink<ListHead, &b2World::m_bodyList>;
 template struct ListLink<PreviousBody, &b2Body::m_prev>;
 template struct ListLink<NextBody, &b2Body::m_next>;
+struct BodySweep {
+  using Type = b2Sweep b2Body::*;
+  friend Type Member(BodySweep);
+};
+template struct ListLink<BodySweep, &b2Body::m_sweep>;
 
 b2Body*& Head(b2World& world) {
   return world.*Member(ListHead{});
@@ -71,6 +76,9 @@ b2Body*& Previous(b2Body& body) {
 }
 b2Body*& Next(b2Body& body) {
   return body.*Member(NextBody{});
+}
+b2Sweep& Sweep(b2Body& body) {
+  return body.*Member(BodySweep{});
 }
 
 bool ValidLayer(int layer) {
@@ -135,6 +143,15 @@ PhysicsWorld::~PhysicsWorld() {
   follows_.clear();
   // Box2D's teardown walks its list to free the shapes, the parked bodies' too.
   UnparkAll();
+  for (Collider2D* c : colliders_) {
+    if (b2Body* loose = c->ownBody_) {
+      b2Body* head = Head(*world_);
+      Next(*loose) = head;
+      if (head) Previous(*head) = loose;
+      Head(*world_) = loose;
+    }
+  }
+  looseStatics_ = 0;
   for (Joint2D* j : joints_) j->Orphan();
   for (Collider2D* c : colliders_) c->Orphan();
   for (Rigidbody2D* rb : bodies_) rb->Orphan();
@@ -194,6 +211,7 @@ void PhysicsWorld::FixedStep(float dt) {
   for (Joint2D* j : joints_) j->BeforeStep();
   TidyBodyList();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
+  RewindLooseStatics();
   ++stepCount_;
   // Only a queued body can have been moved by MovePosition.
   for (Rigidbody2D* rb : queued_) {
@@ -263,8 +281,46 @@ void PhysicsWorld::TidyBodyList() {
     assert(!newer || newer->bodySerial_ > rb->bodySerial_);
     newer = rb;
   }
-  assert(linked + static_cast<int32>(parkedBodies_) == world_->GetBodyCount());
+  assert(linked + static_cast<int32>(parkedBodies_ + looseStatics_) == world_->GetBodyCount());
 #endif
+}
+
+b2Body* PhysicsWorld::CreateLooseStaticBody(const b2BodyDef& def) {
+  b2Body* body = world_->CreateBody(&def);
+  // Box2D puts a new body at the head of its list.
+  b2Body* next = Next(*body);
+  Head(*world_) = next;
+  if (next) Previous(*next) = nullptr;
+  Next(*body) = nullptr;
+  ++looseStatics_;
+  return body;
+}
+
+void PhysicsWorld::DestroyLooseStaticBody(b2Body* body) {
+  // Unlinked, Box2D's removal leaves the list alone.
+  world_->DestroyBody(body);
+  --looseStatics_;
+}
+
+std::vector<b2Body*> PhysicsWorld::BodiesInPlay() const {
+  std::vector<b2Body*> bodies;
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
+  for (const Collider2D* c : colliders_) {
+    if (c->ownBody_) bodies.push_back(c->ownBody_);
+  }
+  return bodies;
+}
+
+void PhysicsWorld::RewindLooseStatics() {
+  if (looseStatics_ == 0) return;
+  // Only a contact with a dynamic body awake at the end of the step can have moved a static
+  // body's sweep: the pass wakes what it moves, and nothing falls asleep after it.
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+    if (b->GetType() != b2_dynamicBody || !b->IsAwake()) continue;
+    for (b2ContactEdge* edge = b->GetContactList(); edge; edge = edge->next) {
+      if (edge->other->GetType() == b2_staticBody) Sweep(*edge->other).alpha0 = 0.0f;
+    }
+  }
 }
 
 void PhysicsWorld::Park(Rigidbody2D& rb) {

@@ -18,6 +18,7 @@
 
 struct b2AABB;
 class b2Body;
+struct b2BodyDef;
 class b2Fixture;
 class b2Joint;
 class b2World;
@@ -89,6 +90,14 @@ class PhysicsWorld final : public EngineModule {
 
   // Engine-internal: the Box2D world and a fixed body at the origin for joints to the world.
   b2World& box2d() { return *world_; }
+  // The static body of a collider with no Rigidbody2D above it, and its end. Such a body is
+  // kept out of Box2D's list of bodies: a static body is only ever passed over by the walks of
+  // a step, and a deep room holds thousands (each wall and seam has its own).
+  b2Body* CreateLooseStaticBody(const b2BodyDef& def);
+  void DestroyLooseStaticBody(b2Body* body);
+  // Every Box2D body in the simulation: those of Box2D's list, in its order, then the loose
+  // static bodies. For the checks that set the engine's world against a plain Box2D one.
+  std::vector<b2Body*> BodiesInPlay() const;
   b2Body* groundBody() { return ground_; }
   // Wakes sleeping bodies that touch the box, so a shape appearing or moving onto them is felt.
   void WakeBodiesIn(Vector2 min, Vector2 max);
@@ -201,6 +210,12 @@ class PhysicsWorld final : public EngineModule {
   // Reused by every tidying: the parked bodies going back.
   std::vector<Rigidbody2D*> unparking_;
   uint32_t parkedBodies_ = 0;
+  // Bodies made by CreateLooseStaticBody and not yet destroyed.
+  uint32_t looseStatics_ = 0;
+  // After a step: the time-of-impact pass moves a static body's sweep to the time it reached,
+  // which Box2D sets back at the start of the next pass by its walk of the list. For the loose
+  // ones, it is set back here, through the contacts of the bodies awake.
+  void RewindLooseStatics();
   // Rigidbody2D::bodySerial_ of the next body made.
   uint64_t bodiesMade_ = 0;
   void NoteListChange(Rigidbody2D& rb);

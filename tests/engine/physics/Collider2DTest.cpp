@@ -421,7 +421,7 @@ class BoxShapeTest : public physicstest::PhysicsTest {
 
   std::vector<const b2PolygonShape*> PolygonsOf(const engine::Collider2D* c) {
     std::vector<const b2PolygonShape*> out;
-    for (const b2Body* b = physics().box2d().GetBodyList(); b; b = b->GetNext()) {
+    for (const b2Body* b : physics().BodiesInPlay()) {
       for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
         if (engine::physics_detail::ColliderOf(f) != c) continue;
         if (f->GetType() == b2Shape::e_polygon) {

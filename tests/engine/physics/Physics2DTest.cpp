@@ -636,7 +636,7 @@ std::vector<ShapeHit> EveryShapeAsked(engine::PhysicsWorld& world, Vector2 start
   input.p1 = {start.x, start.y};
   input.p2 = input.p1 + length * b2Vec2(d.x, d.y);
   input.maxFraction = 1.0f;
-  for (b2Body* body = world.box2d().GetBodyList(); body; body = body->GetNext()) {
+  for (b2Body* body : world.BodiesInPlay()) {
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       if (f->IsSensor() && !hitTriggers) continue;
       if (!((mask >> engine::physics_detail::FixtureLayer(*f)) & 1)) continue;

@@ -737,8 +737,16 @@ class BareTwinTest : public PhysicsWorldTest {
 
   Twin& Copy(const std::string& name, GameObject* go) {
     // The default unit box, added last so that its shape is made once, on the body.
-    go->AddComponent<engine::BoxCollider2D>();
-    b2Body* made = physics().box2d().GetBodyList();
+    auto* box = go->AddComponent<engine::BoxCollider2D>();
+    b2Body* made = nullptr;
+    for (b2Body* b : physics().BodiesInPlay()) {
+      const b2Fixture* f = b->GetFixtureList();
+      if (f && engine::physics_detail::ColliderOf(f) == box) made = b;
+    }
+    if (!made) {
+      ADD_FAILURE() << name << " has no body";
+      made = physics().box2d().GetBodyList();
+    }
     b2BodyDef def;
     def.type = made->GetType();
     def.position = made->GetPosition();
@@ -862,6 +870,28 @@ class BareTwinTest : public PhysicsWorldTest {
   std::vector<std::pair<b2Body*, Vector2>> teleports_;
   std::vector<b2Body*> destroyed_;
 };
+
+// Crates fast enough to pass through a floor cell in one step are stopped only by the
+// time-of-impact pass, which moves the sweeps of the cells they meet; the engine keeps those
+// static bodies out of Box2D's list, so it must set them back between steps as Box2D does.
+TEST_F(BareTwinTest, FastBodiesMeetTheFloorAsInAPlainWorld) {
+  auto shoot = [this](const std::string& name, Vector2 at, Vector2 velocity) {
+    Crate(name, at);
+    BodyOf(name)->SetVelocity(velocity);
+    Of(name).bare->SetLinearVelocity({velocity.x, velocity.y});
+  };
+  for (int i = 0; i < 4; ++i) {
+    const float x = 2.0f + 3.5f * static_cast<float>(i);
+    shoot("F" + std::to_string(i), {x, 6.0f + static_cast<float>(i)},
+          {0.7f * static_cast<float>(i), -90.0f});
+  }
+  Step(30, "shot at the floor");
+  // Again onto the same cells, and across the floor into each other and the crates lying.
+  shoot("G0", {4.0f, 9.0f}, {10.0f, -95.0f});
+  shoot("G1", {1.0f, 1.5f}, {80.0f, 0.0f});
+  shoot("G2", {15.0f, 1.5f}, {-80.0f, -5.0f});
+  Step(40, "shot again");
+}
 
 TEST_F(BareTwinTest, BodiesSwitchedOffAndOnStepAsInAPlainWorld) {
   // Two piles, and a row of crates between them on the floor.
