@@ -1,9 +1,15 @@
 #include "game/core/Tutorial.h"
 
+#include <algorithm>
+
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/ScreenText.h"
 #include "engine/render/UIText.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -11,10 +17,12 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PlayerPrefsManager.h"
+#include "game/core/PoolManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/StringReplace.h"
 #include "game/core/Tags.h"
 #include "game/dungeon/BigRoomText.h"
+#include "game/hud/FloatingText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/EditControls.h"
 #include "game/input/HeroInput.h"
@@ -115,6 +123,39 @@ void Tutorial::ShowPanel(bool on) {
   if (on && root && root->bigRoomText) root->bigRoomText->GiveWay();
 }
 
+bool Tutorial::FloatingTextUnderPanel() const {
+  if (!canvasContainer || !canvasContainer->activeInHierarchy()) return false;
+  const auto* frame = canvasContainer->GetComponent<engine::RectTransform>();
+  if (!frame) return false;
+  engine::Rect zone = frame->GetScreenRect();
+  // Texts rise: one this far below the panel reaches it before the panel could fade.
+  zone =
+      engine::Rect::MinMax(zone.xMin(), zone.yMin() - zone.height * 0.5f, zone.xMax(), zone.yMax());
+  const MyUI* root = ui.get();
+  for (const PoolManager* pool :
+       {root ? root->poolManager.get() : nullptr, PoolManager::Global.get()}) {
+    if (!pool) continue;
+    // The texts in flight hang under their pool; the idle ones are switched off.
+    for (const engine::Transform* child : pool->transform()->children()) {
+      const FloatingText* text = child->gameObject()->GetComponent<FloatingText>();
+      if (!text || !text->gameObject()->activeInHierarchy() || !text->thisGuiText) continue;
+      if (text->thisGuiText->text().empty()) continue;
+      if (zone.Overlaps(text->thisGuiText->GetPixelRect())) return true;
+    }
+  }
+  return false;
+}
+
+void Tutorial::StepAsideForFloatingTexts(float fadeAlpha) {
+  const float now = engine::Time::unscaledTime();
+  if (FloatingTextUnderPanel()) lastFloatingTextUnderPanel = now;
+  const bool aside =
+      lastFloatingTextUnderPanel >= 0.0f && now - lastFloatingTextUnderPanel < kGiveWayHold;
+  const float step = engine::Time::unscaledDeltaTime() / kGiveWaySeconds;
+  giveWayAlpha = aside ? std::max(0.0f, giveWayAlpha - step) : std::min(1.0f, giveWayAlpha + step);
+  if (canvasGroup) canvasGroup->SetAlpha(fadeAlpha * giveWayAlpha);
+}
+
 void Tutorial::BeginTutorial() {
   position = 0;
   hasPressedA = false;
@@ -129,6 +170,8 @@ void Tutorial::BeginTutorial() {
   rightClickEndTime = 0.0f;
   rightClickTotalTime = 0.0f;
   ssh = {};
+  giveWayAlpha = 1.0f;
+  lastFloatingTextUnderPanel = -1.0f;
   const Hero* h = HeroOf(ui.get());
   mobileInputType = h ? h->mobileInputType : MobileInputType::None;
   BuildInstructions();
@@ -302,9 +345,7 @@ void Tutorial::LateUpdate() {
   if (canAct && StepDone()) Advance();
   if (fadingOut) {
     if (canAct) {
-      if (canvasGroup) {
-        canvasGroup->SetAlpha(engine::Mathf::SmoothStep(1.0f, 0.0f, ssh.GetPercentage()));
-      }
+      StepAsideForFloatingTexts(engine::Mathf::SmoothStep(1.0f, 0.0f, ssh.GetPercentage()));
       if (ssh.IsDone()) {
         engine::PlayerPrefs::SetInt(PrefKeys::FinishedTutorial.key,
                                     PrefKeys::FinishedTutorial.defaultValue);
@@ -325,12 +366,14 @@ void Tutorial::LateUpdate() {
     ShowPanel(false);
   } else if (hasStarted) {
     ShowPanel(true);
+    StepAsideForFloatingTexts(1.0f);
   }
 }
 
 void Tutorial::DumpFields(engine::Fields& f) const {
   f.Add("position", position);
   f.Add("fadingOut", fadingOut);
+  f.Add("giveWayAlpha", giveWayAlpha);
   f.Add("text", position >= 0 && static_cast<size_t>(position) < instructions.size()
                     ? instructions[static_cast<size_t>(position)]
                     : std::string());
