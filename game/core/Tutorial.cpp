@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/ScreenText.h"
@@ -127,10 +129,8 @@ bool Tutorial::FloatingTextUnderPanel() const {
   if (!canvasContainer || !canvasContainer->activeInHierarchy()) return false;
   const auto* frame = canvasContainer->GetComponent<engine::RectTransform>();
   if (!frame) return false;
-  engine::Rect zone = frame->GetScreenRect();
-  // Texts rise: one this far below the panel reaches it before the panel could fade.
-  zone =
-      engine::Rect::MinMax(zone.xMin(), zone.yMin() - zone.height * 0.5f, zone.xMax(), zone.yMax());
+  const engine::Rect panel = frame->GetScreenRect();
+  const engine::Camera* camera = engine::Camera::main();
   const MyUI* root = ui.get();
   for (const PoolManager* pool :
        {root ? root->poolManager.get() : nullptr, PoolManager::Global.get()}) {
@@ -140,7 +140,21 @@ bool Tutorial::FloatingTextUnderPanel() const {
       const FloatingText* text = child->gameObject()->GetComponent<FloatingText>();
       if (!text || !text->gameObject()->activeInHierarchy() || !text->thisGuiText) continue;
       if (text->thisGuiText->text().empty()) continue;
-      if (zone.Overlaps(text->thisGuiText->GetPixelRect())) return true;
+      engine::Rect reach = text->thisGuiText->GetPixelRect();
+      // Where it will be by the time the panel has faded, at the speed it rises now (it only
+      // slows down from here).
+      if (camera && text->anchor && text->anchorRigidbody2D) {
+        const engine::Vector3 now = text->anchor->transform()->position();
+        const engine::Vector2 v = text->anchorRigidbody2D->velocity() * kGiveWaySeconds;
+        const engine::Vector3 soon = now + engine::Vector3(v.x, v.y, 0.0f);
+        const engine::Vector3 shift =
+            camera->WorldToScreenPoint(soon) - camera->WorldToScreenPoint(now);
+        reach = engine::Rect::MinMax(std::min(reach.xMin(), reach.xMin() + shift.x),
+                                     std::min(reach.yMin(), reach.yMin() + shift.y),
+                                     std::max(reach.xMax(), reach.xMax() + shift.x),
+                                     std::max(reach.yMax(), reach.yMax() + shift.y));
+      }
+      if (panel.Overlaps(reach)) return true;
     }
   }
   return false;

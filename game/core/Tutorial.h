@@ -85,7 +85,8 @@ class Tutorial : public engine::Behaviour {
   // Whether this frame completes the current step.
   bool StepDone();
   void ShowPanel(bool on);
-  // Whether a floating text is under the panel or just below it, rising into it.
+  // Whether a floating text is under the panel, or rises fast enough to reach it before the
+  // panel has faded.
   bool FloatingTextUnderPanel() const;
   // Moves giveWayAlpha towards where the floating texts want it and puts it on the panel, over
   // the end fade's alpha.
