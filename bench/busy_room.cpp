@@ -14,6 +14,14 @@
 //                    twice as high, whose bodies wake each other and rest later, and that
 //                    figure, "ratio_one_floor" (600 on the 300's cells), measures the piles as
 //                    much as the pickups.
+//   BM_PiledPickups  the same sparse room with 600 and then 1,200 pickups dropped on one floor
+//                    of 40 standing cells, each less the room with none, two seconds after
+//                    the drop. Goal: "ratio" (what 1,200 cost against what 600 cost) no more
+//                    than 2.5. Beside it, how many bodies are awake, how many of their
+//                    contacts overlap deeper than Box2D's position pass accepts (such an
+//                    island never sleeps, and each such contact with the floor starts
+//                    time-of-impact events, each of which walks every contact of the world),
+//                    and the 1,200 again after 50 seconds ("ms_1200_50s").
 
 #include <benchmark/benchmark.h>
 
@@ -24,10 +32,14 @@
 #include <memory>
 #include <vector>
 
+#include <box2d/box2d.h>
+
 #include "bench/GameRun.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Hero.h"
@@ -229,10 +241,32 @@ BENCHMARK(BM_BusyRoom)
     ->Iterations(kFramesPerRun)
     ->Unit(benchmark::kMillisecond);
 
+int DeepContacts(b2World& world) {
+  int deep = 0;
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
+    if (!c->GetFixtureA()->GetBody()->IsAwake() && !c->GetFixtureB()->GetBody()->IsAwake())
+      continue;
+    b2WorldManifold manifold;
+    c->GetWorldManifold(&manifold);
+    for (int i = 0; i < c->GetManifold()->pointCount; ++i) {
+      if (manifold.separations[i] < -3.0f * b2_linearSlop) {
+        ++deep;
+        break;
+      }
+    }
+  }
+  return deep;
+}
+
 // Median frame of the sparse room with `pickups` on its first `cells` standing cells, in
 // milliseconds of processor time, and how many bodies were still awake at the end: piles of
 // round pickups that keep rolling cost most.
-double PileFrameMs(benchmark::State& state, int pickups, size_t cells, int* awakeBodies) {
+// `settleFrames` pass before the frames are timed; `deepContacts`, when given, counts the
+// touching contacts of awake bodies left overlapping by more than Box2D's position pass
+// accepts (three linear slops), any one of which keeps its island from sleeping.
+double PileFrameMs(benchmark::State& state, int pickups, size_t cells, int* awakeBodies,
+                   int settleFrames = kSettleFrames, int* deepContacts = nullptr) {
   // A room floored for twice the busy room's monsters, without them, so that the pickups are
   // most of the frame.
   auto run = RunInBigRoom(state, 2 * kMonsters, 2 * kStandingCells);
@@ -244,7 +278,7 @@ double PileFrameMs(benchmark::State& state, int pickups, size_t cells, int* awak
     run->harness().Step(1);
   }
   if (!run || !DropPickups(state, *run, pickups, cells)) return 0.0;
-  run->harness().Step(kSettleFrames);
+  run->harness().Step(settleFrames);
   FrameTimes wall;
   FrameTimes frames;
   for (int i = 0; i < kFramesPerRun; ++i) TimeOneFrame(*run, wall, frames);
@@ -252,6 +286,7 @@ double PileFrameMs(benchmark::State& state, int pickups, size_t cells, int* awak
     const auto* body = o->GetComponent<engine::Rigidbody2D>();
     if (body && o->activeInHierarchy() && body->IsAwake()) ++*awakeBodies;
   }
+  if (deepContacts) *deepContacts = DeepContacts(run->harness().engine().physics().box2d());
   return frames.Percentile(0.5);
 }
 
@@ -288,6 +323,44 @@ void BM_PickupPiles(benchmark::State& state) {
   state.counters["goal_met"] = (many - empty) / cost300 <= 2.0 ? 1 : 0;
 }
 BENCHMARK(BM_PickupPiles)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_PiledPickups(benchmark::State& state) {
+  constexpr int kPiled = 2 * kPickups;
+  constexpr double kPiledGoal = 2.5;
+  // The 1,200 once more after 50 seconds instead of 2, for how the cost falls as the piles
+  // come to rest (chosen: long enough for about half of the bodies to sleep).
+  constexpr int kLongSettleFrames = 3000;
+  FrameTimes emptyRuns, someRuns, doubleRuns, settledRuns;
+  int awakeSome = 0, awakeDouble = 0, awakeSettled = 0;
+  int deepSome = 0, deepDouble = 0, deepSettled = 0;
+  for (auto _ : state) {
+    int awakeEmpty = 0;
+    awakeSome = awakeDouble = awakeSettled = 0;
+    emptyRuns.Add(PileFrameMs(state, 0, 0, &awakeEmpty));
+    someRuns.Add(PileFrameMs(state, kPiled, kStandingCells, &awakeSome, kSettleFrames, &deepSome));
+    doubleRuns.Add(
+        PileFrameMs(state, 2 * kPiled, kStandingCells, &awakeDouble, kSettleFrames, &deepDouble));
+    settledRuns.Add(PileFrameMs(state, 2 * kPiled, kStandingCells, &awakeSettled, kLongSettleFrames,
+                                &deepSettled));
+  }
+  const double empty = emptyRuns.Percentile(0.5);
+  const double some = someRuns.Percentile(0.5);
+  const double doubled = doubleRuns.Percentile(0.5);
+  state.counters["awake_600"] = awakeSome;
+  state.counters["awake_1200"] = awakeDouble;
+  state.counters["awake_1200_50s"] = awakeSettled;
+  state.counters["deep_600"] = deepSome;
+  state.counters["deep_1200"] = deepDouble;
+  state.counters["deep_1200_50s"] = deepSettled;
+  state.counters["ms_0"] = empty;
+  state.counters["ms_600"] = some;
+  state.counters["ms_1200"] = doubled;
+  state.counters["ms_1200_50s"] = settledRuns.Percentile(0.5);
+  const double ratio = (doubled - empty) / std::max(some - empty, 1e-6);
+  state.counters["ratio"] = ratio;
+  state.counters["goal_met"] = ratio <= kPiledGoal ? 1 : 0;
+}
+BENCHMARK(BM_PiledPickups)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
