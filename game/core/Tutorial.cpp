@@ -1,9 +1,17 @@
 #include "game/core/Tutorial.h"
 
+#include <algorithm>
+
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/ScreenText.h"
 #include "engine/render/UIText.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -11,10 +19,12 @@
 #include "game/core/Hero.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/PlayerPrefsManager.h"
+#include "game/core/PoolManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/StringReplace.h"
 #include "game/core/Tags.h"
 #include "game/dungeon/BigRoomText.h"
+#include "game/hud/FloatingText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/EditControls.h"
 #include "game/input/HeroInput.h"
@@ -115,6 +125,51 @@ void Tutorial::ShowPanel(bool on) {
   if (on && root && root->bigRoomText) root->bigRoomText->GiveWay();
 }
 
+bool Tutorial::FloatingTextUnderPanel() const {
+  if (!canvasContainer || !canvasContainer->activeInHierarchy()) return false;
+  const auto* frame = canvasContainer->GetComponent<engine::RectTransform>();
+  if (!frame) return false;
+  const engine::Rect panel = frame->GetScreenRect();
+  const engine::Camera* camera = engine::Camera::main();
+  const MyUI* root = ui.get();
+  for (const PoolManager* pool :
+       {root ? root->poolManager.get() : nullptr, PoolManager::Global.get()}) {
+    if (!pool) continue;
+    // The texts in flight hang under their pool; the idle ones are switched off.
+    for (const engine::Transform* child : pool->transform()->children()) {
+      const FloatingText* text = child->gameObject()->GetComponent<FloatingText>();
+      if (!text || !text->gameObject()->activeInHierarchy() || !text->thisGuiText) continue;
+      if (text->thisGuiText->text().empty()) continue;
+      engine::Rect reach = text->thisGuiText->GetPixelRect();
+      // Where it will be by the time the panel has faded, at the speed it rises now (it only
+      // slows down from here).
+      if (camera && text->anchor && text->anchorRigidbody2D) {
+        const engine::Vector3 now = text->anchor->transform()->position();
+        const engine::Vector2 v = text->anchorRigidbody2D->velocity() * kGiveWaySeconds;
+        const engine::Vector3 soon = now + engine::Vector3(v.x, v.y, 0.0f);
+        const engine::Vector3 shift =
+            camera->WorldToScreenPoint(soon) - camera->WorldToScreenPoint(now);
+        reach = engine::Rect::MinMax(std::min(reach.xMin(), reach.xMin() + shift.x),
+                                     std::min(reach.yMin(), reach.yMin() + shift.y),
+                                     std::max(reach.xMax(), reach.xMax() + shift.x),
+                                     std::max(reach.yMax(), reach.yMax() + shift.y));
+      }
+      if (panel.Overlaps(reach)) return true;
+    }
+  }
+  return false;
+}
+
+void Tutorial::StepAsideForFloatingTexts(float fadeAlpha) {
+  const float now = engine::Time::unscaledTime();
+  if (FloatingTextUnderPanel()) lastFloatingTextUnderPanel = now;
+  const bool aside =
+      lastFloatingTextUnderPanel >= 0.0f && now - lastFloatingTextUnderPanel < kGiveWayHold;
+  const float step = engine::Time::unscaledDeltaTime() / kGiveWaySeconds;
+  giveWayAlpha = aside ? std::max(0.0f, giveWayAlpha - step) : std::min(1.0f, giveWayAlpha + step);
+  if (canvasGroup) canvasGroup->SetAlpha(fadeAlpha * giveWayAlpha);
+}
+
 void Tutorial::BeginTutorial() {
   position = 0;
   hasPressedA = false;
@@ -129,6 +184,8 @@ void Tutorial::BeginTutorial() {
   rightClickEndTime = 0.0f;
   rightClickTotalTime = 0.0f;
   ssh = {};
+  giveWayAlpha = 1.0f;
+  lastFloatingTextUnderPanel = -1.0f;
   const Hero* h = HeroOf(ui.get());
   mobileInputType = h ? h->mobileInputType : MobileInputType::None;
   BuildInstructions();
@@ -302,9 +359,7 @@ void Tutorial::LateUpdate() {
   if (canAct && StepDone()) Advance();
   if (fadingOut) {
     if (canAct) {
-      if (canvasGroup) {
-        canvasGroup->SetAlpha(engine::Mathf::SmoothStep(1.0f, 0.0f, ssh.GetPercentage()));
-      }
+      StepAsideForFloatingTexts(engine::Mathf::SmoothStep(1.0f, 0.0f, ssh.GetPercentage()));
       if (ssh.IsDone()) {
         engine::PlayerPrefs::SetInt(PrefKeys::FinishedTutorial.key,
                                     PrefKeys::FinishedTutorial.defaultValue);
@@ -325,12 +380,14 @@ void Tutorial::LateUpdate() {
     ShowPanel(false);
   } else if (hasStarted) {
     ShowPanel(true);
+    StepAsideForFloatingTexts(1.0f);
   }
 }
 
 void Tutorial::DumpFields(engine::Fields& f) const {
   f.Add("position", position);
   f.Add("fadingOut", fadingOut);
+  f.Add("giveWayAlpha", giveWayAlpha);
   f.Add("text", position >= 0 && static_cast<size_t>(position) < instructions.size()
                     ? instructions[static_cast<size_t>(position)]
                     : std::string());

@@ -33,6 +33,10 @@ class Tutorial : public engine::Behaviour {
   static constexpr float kStartDelay = 2.5f;
   static constexpr float kFadeDelay = 2.5f;
   static constexpr float kFadeSeconds = 1.0f;
+  // The panel sits over the world's floating texts; it steps aside (fades out this fast, real
+  // time) while one rises under it, and comes back once none has been there for kGiveWayHold.
+  static constexpr float kGiveWaySeconds = 0.1f;
+  static constexpr float kGiveWayHold = 0.5f;
 
   engine::Ref<engine::GameObject> canvasContainer;
   engine::Ref<engine::UIText> hiddenText;
@@ -58,6 +62,9 @@ class Tutorial : public engine::Behaviour {
   engine::Ref<InventoryItem> heroLastEquippedItem;
   MobileInputType mobileInputType = MobileInputType::None;
   bool hasStarted = false;
+  // 1 while the panel shows, down to 0 while it steps aside for floating texts.
+  float giveWayAlpha = 1.0f;
+  float lastFloatingTextUnderPanel = -1.0f;
 
   // Starts the tutorial again from its first step.
   void BeginTutorial();
@@ -78,6 +85,12 @@ class Tutorial : public engine::Behaviour {
   // Whether this frame completes the current step.
   bool StepDone();
   void ShowPanel(bool on);
+  // Whether a floating text is under the panel, or rises fast enough to reach it before the
+  // panel has faded.
+  bool FloatingTextUnderPanel() const;
+  // Moves giveWayAlpha towards where the floating texts want it and puts it on the panel, over
+  // the end fade's alpha.
+  void StepAsideForFloatingTexts(float fadeAlpha);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/render/ScreenElement.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
+#include "engine/time/Time.h"
 #include "game/core/Hero.h"
 #include "game/core/LanguageInfoClass.h"
 #include "game/core/LanguageManager.h"
@@ -76,6 +77,15 @@ void DropLastCharacter(std::string& s) {
     s.pop_back();
     if ((c & 0xC0) != 0x80) break;
   }
+}
+
+std::string WithoutFirstCharacters(const std::string& s, int count) {
+  size_t at = 0;
+  for (int dropped = 0; dropped < count && at < s.size(); ++dropped) {
+    ++at;
+    while (at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) ++at;
+  }
+  return s.substr(at);
 }
 
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -403,8 +413,12 @@ void MassiveGuiPanelLeft::UpdateItemPositions() {
     row->gameObject()->SetActive(true);
     SetLabel(*row, row->textOrig);
     CutToWidth(*row);
-    SetLabel(*row, LiveLabel(*row, Label(*row)));
+    const bool ticking = row == selected && tickerShift > 0;
+    const std::string whole = LiveLabel(*row, row->textOrig);
+    const std::string uncut = ticking ? "..." + WithoutFirstCharacters(whole, tickerShift) : whole;
+    SetLabel(*row, ticking ? uncut : LiveLabel(*row, Label(*row)));
     CutToWidth(*row);
+    if (row == selected) selectedLabelCut_ = Label(*row) != uncut;
 
     std::string text = Label(*row);
     std::string shadow = text;
@@ -443,7 +457,34 @@ void MassiveGuiPanelLeft::UpdateItemPositions() {
   }
 }
 
+void MassiveGuiPanelLeft::Update() {
+  const MassiveGui* menu = massiveGui.get();
+  const MassiveGuiCategory* category = menu ? menu->currentCategory.get() : nullptr;
+  MassiveGuiPanelItem* selected = category ? category->selectedItem.get() : nullptr;
+  const float now = engine::Time::unscaledTime();
+  if (selected != tickerRow_.get()) {
+    tickerRow_ = selected;
+    tickerNextStep_ = now + kTickerHoldSeconds;
+    if (tickerShift > 0) {
+      tickerShift = 0;
+      UpdateItemPositions();
+    }
+    return;
+  }
+  if (!selected || now < tickerNextStep_) return;
+  if (selectedLabelCut_) {
+    ++tickerShift;
+    UpdateItemPositions();
+    tickerNextStep_ = now + (selectedLabelCut_ ? kTickerStepSeconds : kTickerEndHoldSeconds);
+  } else if (tickerShift > 0) {
+    tickerShift = 0;
+    UpdateItemPositions();
+    tickerNextStep_ = now + kTickerHoldSeconds;
+  }
+}
+
 void MassiveGuiPanelLeft::DumpFields(engine::Fields& f) const {
+  f.Add("tickerShift", tickerShift);
   f.Add("pageDots", pageIndicator ? pageIndicator->text() : std::string());
   if (background) {
     const engine::Rect r = background->pixelInset();

@@ -49,7 +49,22 @@ class MassiveGuiPanelLeft : public MassiveGuiPanel {
   // rows without one.
   std::string LiveLabel(const MassiveGuiPanelItem& row, const std::string& label) const;
 
+  // A selected row whose label is cut shows it whole by scrolling it, a character at a time,
+  // after a pause, holding its end, then starting over (real time: the menu pauses the game).
+  static constexpr float kTickerHoldSeconds = 1.0f;
+  static constexpr float kTickerStepSeconds = 0.12f;
+  static constexpr float kTickerEndHoldSeconds = 1.5f;
+  // Characters of the selected row's label scrolled out on the left.
+  int tickerShift = 0;
+  void Update() override;
+
   void DumpFields(engine::Fields& f) const override;
+
+ private:
+  engine::Ref<MassiveGuiPanelItem> tickerRow_;
+  float tickerNextStep_ = 0.0f;
+  // The selected row's label, as last laid out, ends cut.
+  bool selectedLabelCut_ = false;
 };
 
 }  // namespace game

@@ -5,18 +5,26 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/ScreenElement.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/UIText.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
 #include "game/core/Hero.h"
+#include "game/core/PoolManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/dungeon/BigRoomText.h"
+#include "game/hud/FloatingText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/MobileInputType.h"
 #include "game/items/WeaponWheel.h"
@@ -236,6 +244,63 @@ TEST_P(TutorialPanelTest, ThePanelFitsTheScreenAndKeepsClearOfTheTitleTheCorners
   EXPECT_FALSE(tutorial.canvasContainer->activeInHierarchy()) << "the wheel fills the middle";
   harness().KeyUp(engine::KeyCode::LeftShift);
   harness().StepSeconds(0.3f);
+  EXPECT_TRUE(tutorial.canvasContainer->activeInHierarchy());
+}
+
+// A fight's floating texts rise from over a hero's head, on a small window under the panel:
+// the panel steps aside while they pass, so past its short fade no text is drawn under it, and
+// comes back once they have gone.
+TEST_P(TutorialPanelTest, ThePanelStepsAsideWhileAFloatingTextRisesUnderIt) {
+  StartGameScene();
+  BuildTheTown();
+  game::MyUI& ui = *game::MyUI::GetUI();
+  harness().StepSeconds(game::Tutorial::kStartDelay + 0.5f);
+  game::Tutorial& tutorial = *ui.tutorial;
+  ASSERT_TRUE(tutorial.canvasContainer->activeInHierarchy());
+  auto* group = tutorial.canvasContainer->GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  ASSERT_FLOAT_EQ(group->alpha(), 1.0f);
+
+  // As a stun over the hero's head and its damage with it, thrice in a busy moment.
+  game::Hero* hero = Hero1();
+  ASSERT_NE(hero, nullptr);
+  const engine::Transform* pool = game::PoolManager::Global->transform();
+  bool steppedAside = false;
+  bool reached = false;
+  for (int hit = 0; hit < 3; ++hit) {
+    const engine::Vector3 head = hero->transform()->position() + engine::Vector3(0.0f, 1.5f, 0.0f);
+    game::FloatingText::CreateFloatingText(head, "Stunned!", engine::Color::magenta(),
+                                           game::FloatingText::StunnedFontSize, hero);
+    game::FloatingText::CreateFloatingText(head, game::FloatingText::FormatDamageForText(5),
+                                           engine::Color::white(),
+                                           game::FloatingText::HeroTookDamageFontSize, hero);
+    for (int frame = 0; frame < 30; ++frame) {
+      harness().Step();
+      const engine::Rect panel =
+          tutorial.canvasContainer->GetComponent<engine::RectTransform>()->GetScreenRect();
+      steppedAside = steppedAside || group->alpha() < 1.0f;
+      for (const engine::Transform* child : pool->children()) {
+        const auto* text = child->gameObject()->GetComponent<game::FloatingText>();
+        if (!text || !text->gameObject()->activeInHierarchy() || !text->thisGuiText) continue;
+        if (!panel.Overlaps(text->thisGuiText->GetPixelRect())) continue;
+        reached = true;
+        // A text born under the panel shows through it only while the panel fades (and the
+        // frame it is seen in).
+        const float age = engine::Time::time() - text->timeStarted;
+        if (age <= game::Tutorial::kGiveWaySeconds + 1.0f / 60.0f) continue;
+        SCOPED_TRACE(text->thisGuiText->text());
+        EXPECT_FLOAT_EQ(group->alpha(), 0.0f) << "hit " << hit << ", frame " << frame;
+      }
+    }
+  }
+  if (GetParam().height <= 360) {
+    EXPECT_TRUE(reached) << "the small window's case";
+  }
+  if (!reached) {
+    EXPECT_FALSE(steppedAside) << "nothing to step aside for";
+  }
+  harness().StepSeconds(game::Tutorial::kGiveWayHold + game::Tutorial::kGiveWaySeconds + 1.0f);
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f) << "back once the texts have gone";
   EXPECT_TRUE(tutorial.canvasContainer->activeInHierarchy());
 }
 

@@ -961,4 +961,65 @@ TEST_F(MassiveGuiActionsTest, EverySettingsRowChangesWhatItsLabelShows) {
   }
 }
 
+class MassiveGuiSmallWindowTest : public gametest::GameSceneTest {
+ protected:
+  MassiveGuiSmallWindowTest() : GameSceneTest(OptionsAt(640, 360)) {}
+};
+
+// On a small window a long label is cut; while its row is selected it scrolls, a character at
+// a time, until its end shows, holds there, and starts over. Every step fits the row, and the
+// row reads cut from its start again once the selection moves on.
+TEST_F(MassiveGuiSmallWindowTest, TheSelectedRowScrollsItsCutLabelThroughToItsEnd) {
+  StartGameScene();
+  BuildTheTown();
+  harness().StepSeconds(1.0f);
+  game::MassiveGui& menu = *UI()->massiveGui;
+  harness().TapKey(engine::KeyCode::Escape);
+  harness().StepSeconds(0.35f);
+  ASSERT_TRUE(menu.IsVisible());
+  const std::string whole = "Auto-equip and Item Comparison...";
+  game::MassiveGuiCategory* page = menu.CreateCategory("Game Options", "Game Options");
+  game::MassiveGuiPanelLeft& panel = *menu.leftPanel;
+  panel.CreateItem(whole, "#ffffff", "", nullptr, page, nullptr);
+  panel.CreateItem("Scorch marks", "#ffffff", "", nullptr, page, nullptr);
+  page->SetAsCurrentCategory();
+  panel.UpdateItemPositions();
+  game::MassiveGuiPanelItem& row = *page->items[0];
+  const auto label = [&row] {
+    const std::string shown = row.text->text();
+    const std::string prefix = "<color=#ffffff>";
+    return shown.substr(prefix.size(), shown.size() - prefix.size() - 8);
+  };
+  const std::string first = label();
+  ASSERT_NE(first, whole) << "the label is cut on this window";
+
+  bool reachedTheEnd = false;
+  bool startedOver = false;
+  std::string last = first;
+  const float limit = row.background->GetScreenRect().xMax() - 7.0f;
+  for (int frame = 0; frame < 60 * 12 && !startedOver; ++frame) {
+    harness().Step();
+    const std::string now = label();
+    EXPECT_LE(row.text->GetScreenRect().xMax(), limit) << now;
+    const bool atTheEnd = now.size() > 3 && whole.find(now.substr(3)) != std::string::npos &&
+                          whole.substr(whole.size() - (now.size() - 3)) == now.substr(3);
+    reachedTheEnd = reachedTheEnd || atTheEnd;
+    startedOver = reachedTheEnd && now == first;
+    if (now != last && !startedOver) {
+      EXPECT_EQ(now.rfind("...", 0), 0u) << "a scrolled label shows where it was cut: " << now;
+    }
+    last = now;
+  }
+  EXPECT_TRUE(reachedTheEnd) << "the label's end shows";
+  EXPECT_TRUE(startedOver) << "and it starts over";
+
+  // Scrolled a while, then the selection moves on: the row reads from its start again.
+  harness().StepSeconds(game::MassiveGuiPanelLeft::kTickerHoldSeconds + 0.5f);
+  ASSERT_NE(label(), first);
+  page->SetSelectedItem(page->items[1].get());
+  harness().Step();
+  EXPECT_EQ(label(), first);
+  EXPECT_EQ(panel.tickerShift, 0);
+}
+
 }  // namespace
