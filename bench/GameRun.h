@@ -25,7 +25,7 @@
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/devtools/DevConsole.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorState.h"

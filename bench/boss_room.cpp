@@ -19,7 +19,7 @@
 #include "bench/GameRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"

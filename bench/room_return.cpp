@@ -20,7 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorPassage.h"
 #include "game/dungeon/LevelCreatorPassageSide.h"

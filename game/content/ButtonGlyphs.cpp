@@ -7,7 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
-#include "game/core/FontManager.h"
+#include "game/core/text/FontManager.h"
 #include "game/hud/MyUI.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAnchor.h"
-#include "game/core/CameraContainer.h"
+#include "game/core/camera/CameraContainer.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/dungeon/IntermissionText.h"

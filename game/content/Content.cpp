@@ -31,7 +31,7 @@
 #include "game/content/TownTemplates.h"
 #include "game/content/TrapTemplates.h"
 #include "game/content/WeaponTemplates.h"
-#include "game/core/PreferenceRanges.h"
+#include "game/core/saves/PreferenceRanges.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/Layers.h"
-#include "game/core/SpriteHitFlasher.h"
+#include "game/core/gore/SpriteHitFlasher.h"
 #include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/story/BossBodyOnFire.h"

@@ -11,7 +11,7 @@
 #include "engine/render/TextAnchor.h"
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/progression/AchievementHelper.h"
 #include "game/progression/LocalAchievementBanner.h"
 #include "game/progression/LocalAchievementManager.h"

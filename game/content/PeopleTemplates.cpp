@@ -21,7 +21,7 @@
 #include "game/content/RhinoCatBossTemplates.h"
 #include "game/content/StoryTemplates.h"
 #include "game/content/TemplateParts.h"
-#include "game/core/Audiophile.h"
+#include "game/core/audio/Audiophile.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"

@@ -19,7 +19,7 @@
 #include "game/content/Effects.h"
 #include "game/content/SpecialWeaponTemplates.h"
 #include "game/content/TemplateParts.h"
-#include "game/core/Gender.h"
+#include "game/core/text/Gender.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"

@@ -4,9 +4,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
-#include "game/core/Language.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/text/Language.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/hud/MyUI.h"
 
 namespace game {

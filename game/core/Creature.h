@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/core/Gender.h"
+#include "game/core/text/Gender.h"
 
 namespace engine {
 class SpriteRenderer;

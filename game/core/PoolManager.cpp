@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Resources.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/PooledObject.h"
 #include "game/core/PooledObjectType.h"
 #include "game/core/PrefabMaster.h"

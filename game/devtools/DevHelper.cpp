@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/PlayerPrefsManager.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/saves/PlayerPrefsManager.h"
+#include "game/core/saves/PrefKeys.h"
 
 namespace game {
 void DevHelper::Awake() {

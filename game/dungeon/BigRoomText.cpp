@@ -6,8 +6,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
-#include "game/core/LanguageManager.h"
-#include "game/core/StringReplace.h"
+#include "game/core/text/LanguageManager.h"
+#include "game/core/text/StringReplace.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 

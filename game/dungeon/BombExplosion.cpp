@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Object.h"
-#include "game/core/OneShotAudioPlayer.h"
+#include "game/core/audio/OneShotAudioPlayer.h"
 
 namespace game {
 

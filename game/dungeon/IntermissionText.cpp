@@ -4,7 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/UIText.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/text/LanguageManager.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/Elevator.h"
 #include "game/dungeon/ElevatorDoor.h"

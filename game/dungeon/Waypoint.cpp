@@ -4,7 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider2D.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"

@@ -15,7 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIImage.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/HighScoresGUI.h"

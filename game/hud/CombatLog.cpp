@@ -7,7 +7,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/CombatLogIconGroup.h"
 #include "game/hud/MyUI.h"
 

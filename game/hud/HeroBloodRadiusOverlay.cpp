@@ -9,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
-#include "game/core/HeroHealthWarning.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/hero/HeroHealthWarning.h"
 
 namespace game {
 namespace {

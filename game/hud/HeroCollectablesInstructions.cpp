@@ -5,7 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
-#include "game/core/VolumeManager.h"
+#include "game/core/audio/VolumeManager.h"
 #include "game/hud/MyUI.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
-#include "game/core/Hero.h"
-#include "game/core/NumberHelper.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/text/NumberHelper.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryItem.h"
 

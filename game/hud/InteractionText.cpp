@@ -8,7 +8,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/input/HeroInput.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
-#include "game/core/NumberHelper.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/text/NumberHelper.h"
 #include "game/items/Consumable.h"
 #include "game/items/Inventory.h"
 

@@ -7,7 +7,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/time/Time.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/TimeScaleHelper.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/PlayerColumn.h"

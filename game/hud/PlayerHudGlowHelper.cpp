@@ -2,7 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/ScreenTexture.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/PlayerHud.h"
 
 namespace game {

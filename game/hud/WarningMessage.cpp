@@ -6,9 +6,9 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
-#include "game/core/LanguageManager.h"
-#include "game/core/StringReplace.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/text/LanguageManager.h"
+#include "game/core/text/StringReplace.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/YouHaveDied.h"
 

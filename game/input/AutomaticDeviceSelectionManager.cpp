@@ -1,8 +1,8 @@
 #include "game/input/AutomaticDeviceSelectionManager.h"
 
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/PlayerPrefsManager.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/saves/PlayerPrefsManager.h"
+#include "game/core/saves/PrefKeys.h"
 
 namespace game {
 

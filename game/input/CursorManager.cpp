@@ -1,8 +1,8 @@
 #include "game/input/CursorManager.h"
 
 #include "engine/device/Cursor.h"
-#include "game/core/SavedSettings.h"
-#include "game/core/SettingsManager.h"
+#include "game/core/saves/SavedSettings.h"
+#include "game/core/saves/SettingsManager.h"
 
 namespace game {
 

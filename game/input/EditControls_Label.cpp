@@ -1,7 +1,7 @@
 #include "game/input/EditControls_Label.h"
 
 #include "engine/render/ScreenText.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/text/LanguageManager.h"
 
 namespace game {
 

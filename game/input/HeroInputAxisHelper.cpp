@@ -9,7 +9,7 @@
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputManager.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/devtools/ThisPlatform.h"
 #include "game/hud/HeroUI.h"

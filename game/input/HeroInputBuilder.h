@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/storage/nrbf/Value.h"
-#include "game/core/OlderFileBuilder.h"
+#include "game/core/saves/OlderFileBuilder.h"
 #include "game/input/HeroInput.h"
 
 namespace game {

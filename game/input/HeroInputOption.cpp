@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
-#include "game/core/Hero.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/core/Tags.h"
 
 namespace game {

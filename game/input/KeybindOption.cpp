@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ScreenText.h"
-#include "game/core/Hero.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/input/EditControls.h"
 #include "game/input/HeroInput.h"
 #include "game/input/HeroInputOption.h"

@@ -9,7 +9,7 @@
 #include "engine/input/InputManager.h"
 #include "engine/input/KeyCode.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"

@@ -1,7 +1,7 @@
 #include "game/input/UserInput.h"
 
 #include "engine/input/Input.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/input/HeroInput.h"
 #include "game/input/MimAction.h"
 

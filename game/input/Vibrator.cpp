@@ -1,5 +1,5 @@
 #include "game/input/Vibrator.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/saves/PrefKeys.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,7 @@
 #include "engine/input/InputDevice.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/items/HasteParticles.h"
 
 #include "engine/core/Transform.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 
 namespace game {
 

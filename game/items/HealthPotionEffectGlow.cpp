@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 

@@ -5,7 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/items/HealthPotionEffectGlow.h"
 
 namespace game {

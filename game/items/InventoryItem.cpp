@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "game/core/Hero.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/items/EquipmentAttributes.h"

@@ -1,7 +1,7 @@
 #include "game/items/RarityAchievement.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/MyUI.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
-#include "game/core/Gender.h"
+#include "game/core/text/Gender.h"
 #include "game/core/Layers.h"
 #include "game/items/ArmToUse.h"
 #include "game/items/IPTBRItem.h"

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ScreenText.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/items/Consumable.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryItem.h"

@@ -12,7 +12,7 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Layers.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"

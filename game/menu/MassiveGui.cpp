@@ -13,7 +13,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/time/Time.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/TimeScaleHelper.h"
 #include "game/core/Tutorial.h"
 #include "game/dungeon/BigRoomText.h"

@@ -8,7 +8,7 @@
 #include "engine/device/Resolution.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/menu/MassiveGuiPanelItemAction.h"
 #include "game/progression/Challenge.h"
 

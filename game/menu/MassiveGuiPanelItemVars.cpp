@@ -1,8 +1,8 @@
 #include "game/menu/MassiveGuiPanelItemVars.h"
 
 #include "engine/core/Log.h"
-#include "game/core/Language.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/text/Language.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/core/Tags.h"
 #include "game/items/Consumable.h"
 #include "game/items/Hat.h"

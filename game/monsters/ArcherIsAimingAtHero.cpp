@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/Archer.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterAttackFeedback.h"

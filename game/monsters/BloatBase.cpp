@@ -6,7 +6,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterAlwaysFacesHero.h"

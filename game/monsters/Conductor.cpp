@@ -14,7 +14,7 @@
 #include "engine/render/ScreenElement.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenTexture.h"
 #include "game/core/Creature.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/PrefabMaster.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"

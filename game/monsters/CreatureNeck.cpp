@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "game/core/Creature.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/story/Conversation.h"
 
 namespace game {

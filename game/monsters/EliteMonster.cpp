@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/HeroUI.h"

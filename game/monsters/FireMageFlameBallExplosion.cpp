@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/monsters/MonsterAttackFeedback.h"
 

@@ -13,7 +13,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/monsters/DamageImpactType.h"

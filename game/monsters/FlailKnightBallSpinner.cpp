@@ -9,7 +9,7 @@
 #include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/FlailKnight.h"
 #include "game/monsters/FlailKnightBall.h"
 #include "game/monsters/MonsterAttackFeedback.h"

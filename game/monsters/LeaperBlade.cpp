@@ -6,7 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/ElementType.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/hud/CombatLog.h"
 #include "game/items/Shield.h"

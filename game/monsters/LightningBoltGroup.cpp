@@ -13,7 +13,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/PrefabMaster.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"

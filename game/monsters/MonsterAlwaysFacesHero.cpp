@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/monsters/CachedSibling.h"
 #include "game/monsters/Monster.h"

@@ -5,7 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/Feeler.h"
 #include "game/monsters/FeelerState.h"
 #include "game/monsters/Monster.h"

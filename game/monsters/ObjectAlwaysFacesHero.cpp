@@ -9,7 +9,7 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/ObjectIsFlipping.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/PoolManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/HeroUI.h"

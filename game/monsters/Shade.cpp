@@ -6,7 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterAlwaysFacesHero.h"
 #include "game/monsters/MonsterIsPatrolling.h"

@@ -18,7 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/core/Game.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PrefabMaster.h"

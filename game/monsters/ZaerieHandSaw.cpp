@@ -13,7 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/core/ElementType.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/hud/CombatLog.h"
 #include "game/items/Shield.h"

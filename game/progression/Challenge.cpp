@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/core/LanguageManager.h"
-#include "game/core/StringManager.h"
-#include "game/core/StringReplace.h"
+#include "game/core/text/LanguageManager.h"
+#include "game/core/text/StringManager.h"
+#include "game/core/text/StringReplace.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/progression/ChallengeKeeper.h"
 
 #include "engine/time/WallClock.h"
-#include "game/core/Hero.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/menu/MassiveGui.h"

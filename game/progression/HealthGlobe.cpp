@@ -8,7 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 
 namespace game {

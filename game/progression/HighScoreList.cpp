@@ -4,7 +4,7 @@
 
 #include "engine/storage/nrbf/FieldReader.h"
 #include "engine/storage/nrbf/ObjectBuilder.h"
-#include "game/core/RecordList.h"
+#include "game/core/saves/RecordList.h"
 
 namespace game {
 

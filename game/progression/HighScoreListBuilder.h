@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/storage/nrbf/Primitives.h"
-#include "game/core/OlderFileBuilder.h"
+#include "game/core/saves/OlderFileBuilder.h"
 #include "game/progression/HighScoreList.h"
 
 namespace game {

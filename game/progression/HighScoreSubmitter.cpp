@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/device/PlatformServices.h"
 #include "game/core/Game.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/HeroUI.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/progression/HighScore.h"
 #include "game/progression/HighScoreList.h"
 

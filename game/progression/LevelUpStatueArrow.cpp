@@ -5,7 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/progression/LevelUpStatue.h"
 
 namespace game {

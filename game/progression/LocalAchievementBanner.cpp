@@ -9,7 +9,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/progression/LocalAchievementManager.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/progression/PixelKitten.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/progression/Punishments.h"
 
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/PlayerPrefsManager.h"
+#include "game/core/saves/PlayerPrefsManager.h"
 #include "game/progression/Punisher.h"
 #include "game/progression/Punishment.h"
 

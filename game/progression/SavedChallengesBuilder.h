@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/core/OlderFileBuilder.h"
+#include "game/core/saves/OlderFileBuilder.h"
 #include "game/progression/ChallengeType.h"
 #include "game/progression/SavedChallenges.h"
 

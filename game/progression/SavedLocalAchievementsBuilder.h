@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/core/OlderFileBuilder.h"
+#include "game/core/saves/OlderFileBuilder.h"
 #include "game/progression/SavedLocalAchievements.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/saves/PrefKeys.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/progression/ShrineStone.h"
 
 #include "engine/core/Fields.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/text/LanguageManager.h"
 
 namespace game {
 

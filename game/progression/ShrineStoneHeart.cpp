@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/VolumeManager.h"
+#include "game/core/audio/VolumeManager.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider2D.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LockedBlockTrigger.h"
 #include "game/progression/SoulGroup.h"

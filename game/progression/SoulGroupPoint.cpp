@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 
 namespace game {
 

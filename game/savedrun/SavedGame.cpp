@@ -10,7 +10,7 @@
 #include "engine/storage/nrbf/NodeArena.h"
 #include "engine/storage/nrbf/Object.h"
 #include "engine/storage/nrbf/SystemTypes.h"
-#include "game/core/RecordList.h"
+#include "game/core/saves/RecordList.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/OlderFileBuilder.h"
+#include "game/core/saves/OlderFileBuilder.h"
 #include "game/savedrun/SavedGame.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/storage/nrbf/ClassInfo.h"
 #include "engine/storage/nrbf/FieldReader.h"
 #include "engine/storage/nrbf/Object.h"
-#include "game/core/RecordList.h"
+#include "game/core/saves/RecordList.h"
 
 namespace game {
 namespace {

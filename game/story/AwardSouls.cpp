@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/SmallKey.h"

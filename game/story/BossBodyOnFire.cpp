@@ -5,8 +5,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
-#include "game/core/HeroStats.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/hero/HeroStats.h"
 #include "game/story/Boss.h"
 #include "game/story/BossBody.h"
 

@@ -1,7 +1,7 @@
 #include "game/story/CatLady.h"
 
 #include "engine/core/Transform.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"

@@ -7,7 +7,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LockedBlockTrigger.h"
 #include "game/hud/HeroCollectablesText.h"
 #include "game/monsters/ObjectAlwaysFacesHero.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "game/core/Hero.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/story/Conversation.h"
 #include "game/story/ExclamationMark.h"
 

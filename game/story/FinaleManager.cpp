@@ -8,7 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"

@@ -9,7 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ScreenText.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/hud/FadeOutTextAndBackground.h"

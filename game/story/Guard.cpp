@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/monsters/ObjectAlwaysFacesHero.h"
 #include "game/monsters/ObjectAlwaysFacesObject.h"
 #include "game/story/Conversation.h"

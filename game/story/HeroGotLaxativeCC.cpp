@@ -3,7 +3,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/HeroItemGet.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryItem.h"

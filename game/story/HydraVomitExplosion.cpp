@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/VolumeManager.h"
+#include "game/core/audio/VolumeManager.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 
 namespace game {

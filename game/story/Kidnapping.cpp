@@ -11,7 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/HomeTownManager.h"

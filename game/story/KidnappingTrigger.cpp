@@ -2,7 +2,7 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/story/CutsceneController.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/MyUI.h"

@@ -1,6 +1,6 @@
 #include "game/story/OldMan1PrepareConvo.h"
 
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/HomeTownManager.h"
 #include "game/hud/HeroCollectablesInstructions.h"
 #include "game/hud/HeroCollectablesText.h"

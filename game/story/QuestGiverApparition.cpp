@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/story/Conversation.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/story/Conversation.h"
 #include "game/story/ConversationLines.h"
 

@@ -6,7 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/Tags.h"
 #include "game/dungeon/HomeTownManager.h"

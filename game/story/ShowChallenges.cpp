@@ -1,6 +1,6 @@
 #include "game/story/ShowChallenges.h"
 
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 #include "game/menu/MassiveGui.h"

@@ -11,7 +11,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/storage/Utf8.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/MyUI.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/menu/MassiveGui.h"

@@ -1,7 +1,7 @@
 #include "game/story/Vuvozized.h"
 
-#include "game/core/LanguageManager.h"
-#include "game/core/StringReplace.h"
+#include "game/core/text/LanguageManager.h"
+#include "game/core/text/StringReplace.h"
 #include "game/devtools/VersionChecker.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/story/Conversation.h"

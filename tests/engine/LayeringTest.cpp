@@ -120,15 +120,15 @@ class LayeringCheckTest : public ::testing::Test {
 TEST_F(LayeringCheckTest, AGameIncludeInAnEngineFileIsFound) {
   Write("physics/Body.cpp",
         "#include \"engine/core/Log.h\"\n"
-        "// see game/core/Hero.h\n"
-        "  #  include <game/core/Hero.h>\n");
+        "// see game/core/hero/Hero.h\n"
+        "  #  include <game/core/hero/Hero.h>\n");
   Write("Clean.h",
         "#include \"engine/math/Vector2.h\"\n"
-        "const char* kPath = \"game/core/Hero.h\";\n");
+        "const char* kPath = \"game/core/hero/Hero.h\";\n");
   Write("Leak.h", "#include \"game/monsters/Monster.h\"\n");
   EXPECT_EQ(GameIncludesUnder(root_),
             (std::vector<std::string>{"Leak.h:1 game/monsters/Monster.h",
-                                      "physics/Body.cpp:3 game/core/Hero.h"}));
+                                      "physics/Body.cpp:3 game/core/hero/Hero.h"}));
 }
 
 TEST_F(LayeringCheckTest, AGameFileIncludingAnEngineInternalIsFoundUnlessAllowed) {

@@ -10,7 +10,7 @@
 #include "engine/storage/nrbf/ObjectBuilder.h"
 #include "engine/storage/nrbf/SystemTypes.h"
 #include "engine/storage/nrbf/Writer.h"
-#include "game/core/SavedSettings.h"
+#include "game/core/saves/SavedSettings.h"
 #include "game/input/HeroInput.h"
 #include "game/progression/HighScoreList.h"
 #include "game/progression/SavedChallenges.h"

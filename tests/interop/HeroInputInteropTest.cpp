@@ -8,7 +8,7 @@
 
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/input/HeroInput.h"
 #include "tests/interop/MonoPeerTest.h"
 

@@ -10,7 +10,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 // The game scene's cameras between them draw a thing in the world once, whatever its depth:

@@ -12,7 +12,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
-#include "game/core/GibContainer.h"
+#include "game/core/gore/GibContainer.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/monsters/Bloat.h"

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/Audiophile.h"
+#include "game/core/audio/Audiophile.h"
 #include "game/monsters/ObjectAlwaysFacesHero.h"
 #include "game/story/Conversation.h"
 #include "game/story/TalkingPoint.h"

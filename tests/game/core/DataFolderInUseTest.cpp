@@ -10,7 +10,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
-#include "game/core/FileLoader.h"
+#include "game/core/saves/FileLoader.h"
 #include "game/savedrun/GameSaver.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/core/GameSceneFixture.h"

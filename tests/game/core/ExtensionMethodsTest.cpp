@@ -1,13 +1,13 @@
-#include "game/core/ExtensionMethods.h"
+#include "game/core/text/ExtensionMethods.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
-#include "game/core/Gender.h"
-#include "game/core/Language.h"
-#include "game/core/LanguageManager.h"
-#include "game/core/SettingsManager.h"
+#include "game/core/text/Gender.h"
+#include "game/core/text/Language.h"
+#include "game/core/text/LanguageManager.h"
+#include "game/core/saves/SettingsManager.h"
 
 namespace {
 

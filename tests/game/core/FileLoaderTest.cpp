@@ -1,4 +1,4 @@
-#include "game/core/FileLoader.h"
+#include "game/core/saves/FileLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@
 #include "engine/storage/nrbf/ObjectBuilder.h"
 #include "engine/storage/nrbf/Writer.h"
 #include "engine/testing/Harness.h"
-#include "game/core/Hero.h"
-#include "game/core/SaveLoad.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/saves/SaveLoad.h"
 #include "game/progression/HighScoreListBuilder.h"
 #include "game/savedrun/GameSaver.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/FontManager.h"
+#include "game/core/text/FontManager.h"
 
 #include <gtest/gtest.h>
 

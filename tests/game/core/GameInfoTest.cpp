@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
-#include "game/core/HeroStats.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/hero/HeroStats.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/MyUI.h"
 #include "game/items/WeaponWheel.h"

@@ -1,4 +1,4 @@
-#include "game/core/Gib.h"
+#include "game/core/gore/Gib.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/Decal.h"
-#include "game/core/DecalFader.h"
-#include "game/core/GibContainer.h"
-#include "game/core/GibOnFire.h"
-#include "game/core/Hero.h"
+#include "game/core/gore/Decal.h"
+#include "game/core/gore/DecalFader.h"
+#include "game/core/gore/GibContainer.h"
+#include "game/core/gore/GibOnFire.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/PrefabMaster.h"
-#include "game/core/SettingsManager.h"
+#include "game/core/saves/SettingsManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/monsters/DamageImpactType.h"

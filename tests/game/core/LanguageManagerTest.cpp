@@ -1,4 +1,4 @@
-#include "game/core/LanguageManager.h"
+#include "game/core/text/LanguageManager.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -16,8 +16,8 @@
 #include "engine/device/SystemLanguage.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
-#include "game/core/Language.h"
-#include "game/core/SettingsManager.h"
+#include "game/core/text/Language.h"
+#include "game/core/saves/SettingsManager.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/LayerVerticalOffset.h"
+#include "game/core/camera/LayerVerticalOffset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/NumberHelper.h"
+#include "game/core/text/NumberHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
-#include "game/core/Language.h"
-#include "game/core/LanguageManager.h"
-#include "game/core/SettingsManager.h"
+#include "game/core/text/Language.h"
+#include "game/core/text/LanguageManager.h"
+#include "game/core/saves/SettingsManager.h"
 
 namespace {
 

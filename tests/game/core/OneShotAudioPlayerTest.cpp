@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "game/core/OneShotAudioPlayer.h"
+#include "game/core/audio/OneShotAudioPlayer.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/PlayerPrefsManager.h"
+#include "game/core/saves/PlayerPrefsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefsStore.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/saves/PrefKeys.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {

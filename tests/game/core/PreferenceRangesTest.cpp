@@ -1,4 +1,4 @@
-#include "game/core/PreferenceRanges.h"
+#include "game/core/saves/PreferenceRanges.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/SaveLoad.h"
+#include "game/core/saves/SaveLoad.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/SettingsManager.h"
+#include "game/core/saves/SettingsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PersistentFiles.h"
-#include "game/core/FileLoader.h"
-#include "game/core/SaveLoad.h"
+#include "game/core/saves/FileLoader.h"
+#include "game/core/saves/SaveLoad.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {

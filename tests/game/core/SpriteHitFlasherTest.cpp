@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
-#include "game/core/SpriteHitFlasher.h"
+#include "game/core/gore/SpriteHitFlasher.h"
 
 namespace {
 

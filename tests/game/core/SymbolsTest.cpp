@@ -1,4 +1,4 @@
-#include "game/core/Symbols.h"
+#include "game/core/text/Symbols.h"
 
 #include <gtest/gtest.h>
 

@@ -11,11 +11,11 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
-#include "game/core/LanguageManager.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/text/LanguageManager.h"
+#include "game/core/saves/PrefKeys.h"
 #include "game/core/Tags.h"
-#include "game/core/TitleLoadingBar.h"
-#include "game/core/TitleLogo.h"
+#include "game/core/title/TitleLoadingBar.h"
+#include "game/core/title/TitleLogo.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace {

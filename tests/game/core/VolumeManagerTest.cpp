@@ -10,8 +10,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/AudioSourceHelper.h"
-#include "game/core/VolumeManager.h"
+#include "game/core/audio/AudioSourceHelper.h"
+#include "game/core/audio/VolumeManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "tests/game/core/GameSceneFixture.h"
 

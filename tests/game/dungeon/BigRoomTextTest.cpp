@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ScreenText.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/RoomCreator.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Resources.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/TemplatePaths.h"
 #include "game/dungeon/ElevatorButtonPanel.h"
 #include "game/dungeon/ElevatorDoor.h"

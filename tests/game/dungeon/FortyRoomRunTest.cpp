@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/Bomb.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/items/EquipmentAttributes.h"

@@ -14,7 +14,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ScreenText.h"
 #include "engine/storage/PersistentFiles.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Layers.h"
 #include "game/core/PrefabEnabler.h"
 #include "game/core/PrefabMaster.h"

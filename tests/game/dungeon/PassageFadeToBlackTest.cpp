@@ -17,7 +17,7 @@
 #include "engine/testing/VirtualPad.h"
 #include "game/content/PassageTemplates.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"

@@ -9,7 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/TemplatePaths.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/MyUI.h"

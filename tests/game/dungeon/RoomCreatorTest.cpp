@@ -22,7 +22,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/dungeon/InvisibleCoinWall.h"

@@ -13,7 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Resources.h"
-#include "game/core/ScreenIsShaking.h"
+#include "game/core/camera/ScreenIsShaking.h"
 #include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LockedBlockTrigger.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/TemplatePaths.h"
 #include "game/monsters/Monster.h"
 #include "tests/game/dungeon/TrapSceneFixture.h"

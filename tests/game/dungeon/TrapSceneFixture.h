@@ -11,7 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Resources.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/items/Shield.h"
 #include "game/monsters/Monster.h"

@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
-#include "game/core/HeroIsWaypointing.h"
+#include "game/core/hero/HeroIsWaypointing.h"
 #include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"

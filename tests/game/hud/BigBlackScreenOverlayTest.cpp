@@ -9,7 +9,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/UIImage.h"
 #include "engine/testing/Harness.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/MyUI.h"

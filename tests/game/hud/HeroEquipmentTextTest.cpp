@@ -7,7 +7,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/saves/PrefKeys.h"
 #include "game/hud/MyUI.h"
 #include "game/items/EquipmentAttributeType.h"
 #include "game/progression/TreasureChestPopUp.h"

@@ -11,7 +11,7 @@
 
 #include "engine/render/ScreenText.h"
 #include "engine/testing/VirtualPad.h"
-#include "game/core/FontManager.h"
+#include "game/core/text/FontManager.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {

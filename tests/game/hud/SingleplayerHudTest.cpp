@@ -8,7 +8,7 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/ElementType.h"
-#include "game/core/HeroHealthWarning.h"
+#include "game/core/hero/HeroHealthWarning.h"
 #include "game/core/PoolManager.h"
 #include "game/hud/GuiIconGlow.h"
 #include "game/hud/HeroCollectablesInstructions.h"

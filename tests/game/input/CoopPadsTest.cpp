@@ -6,7 +6,7 @@
 #include "engine/input/InputControlType.h"
 #include "engine/testing/VirtualPad.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/MyUI.h"
 #include "game/input/InputDeviceReassigner.h"
 #include "game/input/LocalCoopSetupJoystickKeycodes.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/Cursor.h"
-#include "game/core/SettingsManager.h"
+#include "game/core/saves/SettingsManager.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/time/Time.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/core/Tutorial.h"
 #include "game/hud/MyUI.h"

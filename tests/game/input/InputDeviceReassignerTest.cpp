@@ -8,7 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GameInfo.h"
 #include "game/core/GameMode.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/MyUI.h"
 #include "game/input/LocalCoopSetupInputType.h"
 #include "game/input/LocalCoopSetupJoystickKeycodes.h"

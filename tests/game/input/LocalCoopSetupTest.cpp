@@ -12,7 +12,7 @@
 #include "engine/testing/VirtualPad.h"
 #include "game/content/Content.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/input/LocalCoopSetup.h"
 #include "game/input/LocalCoopSetupCameraShaker.h"

@@ -11,7 +11,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Shield.h"
 #include "game/items/WeaponWheel.h"

@@ -6,7 +6,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/UIImage.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tutorial.h"
 #include "game/hud/MyUI.h"
 #include "game/menu/MassiveGui.h"

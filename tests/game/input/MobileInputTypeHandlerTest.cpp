@@ -7,7 +7,7 @@
 #include "engine/input/Touch.h"
 #include "engine/testing/VirtualPad.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/MyUI.h"
 #include "game/input/ControllerWasConnectedThisFrame.h"
 #include "game/input/EditControls.h"

@@ -6,8 +6,8 @@
 
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
-#include "game/core/Hero.h"
-#include "game/core/SettingsManager.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/saves/SettingsManager.h"
 #include "game/input/HeroInput.h"
 #include "game/input/MimAction.h"
 #include "tests/game/input/TouchFixture.h"

@@ -3,7 +3,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/input/MobileButtonArea.h"
 #include "game/input/MobileMovementArea.h"
 #include "tests/game/core/GameSceneFixture.h"

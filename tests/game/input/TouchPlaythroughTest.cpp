@@ -11,7 +11,7 @@
 #include "engine/input/Touch.h"
 #include "engine/render/UIImage.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorState.h"
 #include "game/input/MobileButtonArea.h"

@@ -7,7 +7,7 @@
 #include "engine/testing/VirtualPad.h"
 #include "engine/time/Time.h"
 #include "game/core/ElementType.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/time/Time.h"
-#include "game/core/HeroBuffs.h"
+#include "game/core/hero/HeroBuffs.h"
 #include "tests/game/items/InventoryFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Resources.h"
-#include "game/core/FakeGibContainer.h"
+#include "game/core/gore/FakeGibContainer.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"

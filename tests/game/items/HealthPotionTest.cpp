@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/core/HeroStats.h"
+#include "game/core/hero/HeroStats.h"
 #include "game/items/HealthPotionEffect.h"
 #include "game/progression/ChallengeManager.h"
 #include "game/progression/ChallengeType.h"

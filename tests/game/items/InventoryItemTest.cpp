@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/MyUI.h"
 #include "game/items/Consumable.h"
 #include "game/items/EquipmentAttributes.h"

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/input/InputState.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/saves/PrefKeys.h"
 #include "game/hud/HeroEquipmentText.h"
 #include "tests/game/items/InventoryFixture.h"
 

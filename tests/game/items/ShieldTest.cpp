@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/core/Hero.h"
-#include "game/core/HeroStats.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/hero/HeroStats.h"
 #include "game/items/EquipmentManager.h"
 #include "game/items/HeroIsStealthed.h"
 #include "game/items/ShieldBlockSpark.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/ArcherArrow.h"
 #include "game/monsters/Monster.h"
 #include "tests/game/monsters/MonsterFightFixture.h"

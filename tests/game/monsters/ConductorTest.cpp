@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/ConductorGradient.h"
 #include "game/monsters/LightningBoltGroup.h"
 #include "game/monsters/Monster.h"

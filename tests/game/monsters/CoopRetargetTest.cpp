@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Resources.h"
 #include "game/core/GameInfo.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/monsters/Monster.h"
 #include "tests/game/core/GameSceneFixture.h"

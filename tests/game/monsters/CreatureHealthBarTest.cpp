@@ -6,7 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/scene/Resources.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/Monster.h"
 #include "tests/game/monsters/MonsterFightFixture.h"
 

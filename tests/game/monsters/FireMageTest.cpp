@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/FireMageFlameBall.h"
 #include "game/monsters/FireMageIsRaisingArms.h"
 #include "game/monsters/Monster.h"

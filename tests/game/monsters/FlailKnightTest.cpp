@@ -7,8 +7,8 @@
 
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
-#include "game/core/HeroStats.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/hero/HeroStats.h"
 #include "game/items/Shield.h"
 #include "game/monsters/FlailKnightBall.h"
 #include "game/monsters/FlailKnightBallSpinner.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterIsPatrolling.h"
 #include "tests/game/monsters/MonsterFightFixture.h"

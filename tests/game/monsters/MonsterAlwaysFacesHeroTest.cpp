@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/ObjectIsFlipping.h"
 #include "game/core/Tags.h"
 #include "game/monsters/Monster.h"

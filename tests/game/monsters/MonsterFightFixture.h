@@ -16,7 +16,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Resources.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/CombatLog.h"

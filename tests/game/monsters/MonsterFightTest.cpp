@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/Random.h"
-#include "game/core/HeroStats.h"
+#include "game/core/hero/HeroStats.h"
 #include "game/monsters/Monster.h"
 
 namespace {

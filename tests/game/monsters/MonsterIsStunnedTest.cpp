@@ -8,7 +8,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/Archer.h"
 #include "game/monsters/Conductor.h"
 #include "game/monsters/FireMage.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/Hero.h"
-#include "game/core/HeroStats.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/hero/HeroStats.h"
 #include "game/items/Shield.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/OgreBottle.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterIsStunned.h"
 #include "tests/game/monsters/MonsterFightFixture.h"

@@ -7,8 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/core/Hero.h"
-#include "game/core/HeroStats.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/hero/HeroStats.h"
 #include "game/hud/CombatLog.h"
 #include "game/progression/Coin.h"
 #include "tests/game/progression/LootSceneFixture.h"

@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
-#include "game/core/Hero.h"
-#include "game/core/HeroStats.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/hero/HeroStats.h"
 #include "game/progression/HealthGlobe.h"
 #include "tests/game/progression/LootSceneFixture.h"
 

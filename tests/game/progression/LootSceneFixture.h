@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameInfo.h"
 #include "game/core/GameMode.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/PoolManager.h"
 #include "game/hud/CombatLog.h"
 #include "game/hud/CombatLogEvent.h"

@@ -8,8 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "game/core/Hero.h"
-#include "game/core/LanguageManager.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefsStore.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/PrefabMaster.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/MyUI.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Resources.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LockedBlockTrigger.h"
 #include "game/monsters/ObjectAlwaysFacesHero.h"

@@ -17,7 +17,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
-#include "game/core/HeroStats.h"
+#include "game/core/hero/HeroStats.h"
 #include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
 #include "game/devtools/DevConsole.h"

@@ -10,7 +10,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/storage/PersistentFiles.h"
 #include "engine/testing/Harness.h"
-#include "game/core/FileLoader.h"
+#include "game/core/saves/FileLoader.h"
 
 namespace {
 

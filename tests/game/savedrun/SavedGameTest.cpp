@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/Harness.h"
-#include "game/core/DataLocation.h"
-#include "game/core/FileLoader.h"
-#include "game/core/SaveLoad.h"
+#include "game/core/saves/DataLocation.h"
+#include "game/core/saves/FileLoader.h"
+#include "game/core/saves/SaveLoad.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
-#include "game/core/HeroStats.h"
+#include "game/core/hero/HeroStats.h"
 #include "game/core/Layers.h"
 #include "game/core/PoolManager.h"
 #include "game/core/Tags.h"

@@ -11,7 +11,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/render/ScreenTexture.h"
 #include "engine/testing/VirtualPad.h"
-#include "game/core/CameraContainer.h"
+#include "game/core/camera/CameraContainer.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/story/Cutscene.h"
 #include "tests/game/core/GameSceneFixture.h"

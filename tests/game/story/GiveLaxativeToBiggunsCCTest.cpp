@@ -15,7 +15,7 @@
 #include "engine/render/ScreenText.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/PersistentFiles.h"
-#include "game/core/FileLoader.h"
+#include "game/core/saves/FileLoader.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
-#include "game/core/Hero.h"
+#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/devtools/DevConsole.h"
 #include "game/hud/MyUI.h"
