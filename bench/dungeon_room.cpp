@@ -37,8 +37,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/testing/Harness.h"
 #include "game/content/Content.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/TemplatePaths.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/RoomDemolisher.h"
 

@@ -7,11 +7,21 @@ namespace engine {
 Fields::Fields() : impl_(std::make_unique<Impl>()) {}
 Fields::~Fields() = default;
 
-void Fields::Add(std::string_view name, bool v) { impl_->json[std::string(name)] = v; }
-void Fields::Add(std::string_view name, int v) { impl_->json[std::string(name)] = v; }
-void Fields::Add(std::string_view name, long long v) { impl_->json[std::string(name)] = v; }
-void Fields::Add(std::string_view name, float v) { impl_->json[std::string(name)] = v; }
-void Fields::Add(std::string_view name, double v) { impl_->json[std::string(name)] = v; }
+void Fields::Add(std::string_view name, bool v) {
+  impl_->json[std::string(name)] = v;
+}
+void Fields::Add(std::string_view name, int v) {
+  impl_->json[std::string(name)] = v;
+}
+void Fields::Add(std::string_view name, long long v) {
+  impl_->json[std::string(name)] = v;
+}
+void Fields::Add(std::string_view name, float v) {
+  impl_->json[std::string(name)] = v;
+}
+void Fields::Add(std::string_view name, double v) {
+  impl_->json[std::string(name)] = v;
+}
 void Fields::Add(std::string_view name, const char* v) {
   impl_->json[std::string(name)] = std::string(v ? v : "");
 }

@@ -11,9 +11,12 @@ LogSink& LogSink::Get() {
 
 const char* LogSink::LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "INFO";
-    case LogLevel::Warning: return "WARNING";
-    case LogLevel::Error: return "ERROR";
+    case LogLevel::Info:
+      return "INFO";
+    case LogLevel::Warning:
+      return "WARNING";
+    case LogLevel::Error:
+      return "ERROR";
   }
   return "INFO";
 }
@@ -29,7 +32,9 @@ void LogSink::Write(LogLevel level, std::string_view text) {
   }
 }
 
-bool LogSink::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogSink::Contains(std::string_view text) const {
+  return Count(text) > 0;
+}
 
 size_t LogSink::Count(std::string_view text) const {
   size_t n = 0;
@@ -50,8 +55,14 @@ void LogSink::CloseFile() {
   file_ = nullptr;
 }
 
-void Log(std::string_view text) { LogSink::Get().Write(LogLevel::Info, text); }
-void LogWarning(std::string_view text) { LogSink::Get().Write(LogLevel::Warning, text); }
-void LogError(std::string_view text) { LogSink::Get().Write(LogLevel::Error, text); }
+void Log(std::string_view text) {
+  LogSink::Get().Write(LogLevel::Info, text);
+}
+void LogWarning(std::string_view text) {
+  LogSink::Get().Write(LogLevel::Warning, text);
+}
+void LogError(std::string_view text) {
+  LogSink::Get().Write(LogLevel::Error, text);
+}
 
 }  // namespace engine

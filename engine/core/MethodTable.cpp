@@ -16,7 +16,9 @@ bool Take(const MessageArg& arg, T& out) {
 
 }  // namespace
 
-bool ConvertMessageArg(const MessageArg& arg, bool& out) { return Take(arg, out); }
+bool ConvertMessageArg(const MessageArg& arg, bool& out) {
+  return Take(arg, out);
+}
 
 bool ConvertMessageArg(const MessageArg& arg, int& out) {
   if (const float* f = std::get_if<float>(&arg)) {
@@ -34,9 +36,15 @@ bool ConvertMessageArg(const MessageArg& arg, float& out) {
   return Take(arg, out);
 }
 
-bool ConvertMessageArg(const MessageArg& arg, std::string& out) { return Take(arg, out); }
-bool ConvertMessageArg(const MessageArg& arg, std::vector<int>& out) { return Take(arg, out); }
-bool ConvertMessageArg(const MessageArg& arg, std::vector<float>& out) { return Take(arg, out); }
+bool ConvertMessageArg(const MessageArg& arg, std::string& out) {
+  return Take(arg, out);
+}
+bool ConvertMessageArg(const MessageArg& arg, std::vector<int>& out) {
+  return Take(arg, out);
+}
+bool ConvertMessageArg(const MessageArg& arg, std::vector<float>& out) {
+  return Take(arg, out);
+}
 bool ConvertMessageArg(const MessageArg& arg, std::vector<std::string>& out) {
   return Take(arg, out);
 }

@@ -16,8 +16,8 @@ struct Bounds {
   Vector3 min() const { return center - extents; }
   Vector3 max() const { return center + extents; }
   bool Contains(Vector3 p) const {
-    return p.x >= min().x && p.x <= max().x && p.y >= min().y && p.y <= max().y &&
-           p.z >= min().z && p.z <= max().z;
+    return p.x >= min().x && p.x <= max().x && p.y >= min().y && p.y <= max().y && p.z >= min().z &&
+           p.z <= max().z;
   }
   bool Intersects(const Bounds& o) const {
     return min().x <= o.max().x && max().x >= o.min().x && min().y <= o.max().y &&

@@ -15,7 +15,9 @@ int HexDigit(char c) {
   return -1;
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+  return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
 
 }  // namespace
 
@@ -42,12 +44,12 @@ std::optional<Color> Color::FromName(std::string_view name) {
     const char* hex;
   };
   static constexpr Named kNames[] = {
-      {"aqua", "00ffff"},    {"black", "000000"},  {"blue", "0000ff"},   {"brown", "a52a2a"},
-      {"cyan", "00ffff"},    {"darkblue", "0000a0"}, {"fuchsia", "ff00ff"}, {"green", "008000"},
-      {"grey", "808080"},    {"gray", "808080"},   {"lightblue", "add8e6"}, {"lime", "00ff00"},
-      {"magenta", "ff00ff"}, {"maroon", "800000"}, {"navy", "000080"},   {"olive", "808000"},
-      {"orange", "ffa500"},  {"purple", "800080"}, {"red", "ff0000"},    {"silver", "c0c0c0"},
-      {"teal", "008080"},    {"white", "ffffff"},  {"yellow", "ffff00"},
+      {"aqua", "00ffff"},    {"black", "000000"},    {"blue", "0000ff"},      {"brown", "a52a2a"},
+      {"cyan", "00ffff"},    {"darkblue", "0000a0"}, {"fuchsia", "ff00ff"},   {"green", "008000"},
+      {"grey", "808080"},    {"gray", "808080"},     {"lightblue", "add8e6"}, {"lime", "00ff00"},
+      {"magenta", "ff00ff"}, {"maroon", "800000"},   {"navy", "000080"},      {"olive", "808000"},
+      {"orange", "ffa500"},  {"purple", "800080"},   {"red", "ff0000"},       {"silver", "c0c0c0"},
+      {"teal", "008080"},    {"white", "ffffff"},    {"yellow", "ffff00"},
   };
   for (const Named& n : kNames) {
     if (name == n.name) return FromHex(n.hex);
@@ -67,10 +69,18 @@ std::string Color::ToHex() const {
   return buf;
 }
 
-uint8_t Color::r8() const { return ToByte(r); }
-uint8_t Color::g8() const { return ToByte(g); }
-uint8_t Color::b8() const { return ToByte(b); }
-uint8_t Color::a8() const { return ToByte(a); }
+uint8_t Color::r8() const {
+  return ToByte(r);
+}
+uint8_t Color::g8() const {
+  return ToByte(g);
+}
+uint8_t Color::b8() const {
+  return ToByte(b);
+}
+uint8_t Color::a8() const {
+  return ToByte(a);
+}
 
 bool Color::operator==(const Color& o) const {
   return std::fabs(r - o.r) < 1e-4f && std::fabs(g - o.g) < 1e-4f && std::fabs(b - o.b) < 1e-4f &&

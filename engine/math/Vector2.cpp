@@ -9,7 +9,9 @@ namespace engine {
 
 Vector2::Vector2(const Vector3& v) : x(v.x), y(v.y) {}
 
-Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
+  return a + (b - a) * Mathf::Clamp01(t);
+}
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
   Vector2 d = target - current;

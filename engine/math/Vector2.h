@@ -41,14 +41,28 @@ struct Vector2 {
   constexpr Vector2 operator-() const { return {-x, -y}; }
   constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-  Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-  Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-  Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+  Vector2& operator+=(Vector2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vector2& operator-=(Vector2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  Vector2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   // Equal when closer than 1e-5, as engines of this kind compare vectors.
   bool operator==(Vector2 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
   bool operator!=(Vector2 o) const { return !(*this == o); }
 };
 
-inline constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+inline constexpr Vector2 operator*(float s, Vector2 v) {
+  return v * s;
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+  return a + (b - a) * Mathf::Clamp01(t);
+}
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
   Vector3 d = target - current;

@@ -52,10 +52,9 @@ struct TextLayout {
 
 // The same settings to the last bit, as the layouter's cache tells them apart.
 inline bool SameSettings(const TextSettings& a, const TextSettings& b) {
-  return a.font == b.font && a.fontSize == b.fontSize &&
-         SameBits(a.lineSpacing, b.lineSpacing) && a.richText == b.richText &&
-         a.alignment == b.alignment && SameBits(a.wrapWidth, b.wrapWidth) &&
-         SameBits(a.markupScale, b.markupScale);
+  return a.font == b.font && a.fontSize == b.fontSize && SameBits(a.lineSpacing, b.lineSpacing) &&
+         a.richText == b.richText && a.alignment == b.alignment &&
+         SameBits(a.wrapWidth, b.wrapWidth) && SameBits(a.markupScale, b.markupScale);
 }
 
 }  // namespace engine

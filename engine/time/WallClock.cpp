@@ -16,7 +16,9 @@ void WallClock::Set(int64_t unixSeconds) {
   Pinned() = unixSeconds - static_cast<int64_t>(Time::realtimeSinceStartup());
 }
 
-void WallClock::Unset() { Pinned().reset(); }
+void WallClock::Unset() {
+  Pinned().reset();
+}
 
 int64_t WallClock::UnixTime() {
   if (Pinned()) return *Pinned() + static_cast<int64_t>(Time::realtimeSinceStartup());

@@ -11,10 +11,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/scene/Resources.h"
-#include "game/core/gore/Decal.h"
-#include "game/core/text/NewsParser.h"
 #include "game/core/Tags.h"
 #include "game/core/TemplatePaths.h"
+#include "game/core/gore/Decal.h"
+#include "game/core/text/NewsParser.h"
 #include "game/hud/CombatLogIconGroup.h"
 #include "game/hud/FloatingText.h"
 

@@ -1,8 +1,8 @@
 #include "game/content/TextServices.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/text/LanguageManager.h"
 #include "game/core/saves/SettingsManager.h"
+#include "game/core/text/LanguageManager.h"
 
 namespace game {
 

@@ -10,11 +10,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/Tags.h"
 #include "game/core/gore/Decal.h"
 #include "game/core/hero/Hero.h"
 #include "game/core/saves/PrefKeys.h"
 #include "game/core/saves/SettingsManager.h"
-#include "game/core/Tags.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 

@@ -18,7 +18,9 @@ float SmoothStepHelper::GetPercentage() const {
   return engine::Mathf::Clamp01((engine::Time::time() - startTime) / (endTime - startTime));
 }
 
-bool SmoothStepHelper::IsDone() const { return engine::Time::time() >= endTime; }
+bool SmoothStepHelper::IsDone() const {
+  return engine::Time::time() >= endTime;
+}
 
 void SmoothStepHelper::ExtendDuration(float seconds) {
   startTime += seconds;

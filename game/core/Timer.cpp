@@ -18,6 +18,8 @@ float Timer::PercentageDone() const {
   return engine::Mathf::Clamp01((engine::Time::time() - startTime) / (endTime - startTime));
 }
 
-bool Timer::IsDone() const { return engine::Time::time() >= endTime; }
+bool Timer::IsDone() const {
+  return engine::Time::time() >= endTime;
+}
 
 }  // namespace game

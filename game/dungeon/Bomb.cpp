@@ -18,10 +18,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/core/ElementType.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/Layers.h"
-#include "game/core/audio/OneShotAudioPlayer.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/audio/OneShotAudioPlayer.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/DamageImpactType.h"
 #include "game/monsters/Monster.h"
 

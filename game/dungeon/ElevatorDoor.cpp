@@ -6,8 +6,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GameInfo.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/audio/VolumeManager.h"
+#include "game/core/hero/Hero.h"
 #include "game/input/Vibrator.h"
 
 namespace game {

@@ -14,10 +14,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenText.h"
 #include "engine/time/Time.h"
-#include "game/core/hero/Hero.h"
-#include "game/core/text/LanguageManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PooledObject.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/core/text/StringReplace.h"
 #include "game/hud/MyUI.h"
 

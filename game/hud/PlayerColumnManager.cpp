@@ -7,8 +7,8 @@
 #include "engine/render/ScreenTexture.h"
 #include "engine/time/Time.h"
 #include "game/core/GameInfo.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/TimeScaleHelper.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/MyUI.h"
 #include "game/hud/PlayerColumn.h"
 

@@ -6,8 +6,8 @@
 #include "engine/render/ScreenText.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefsStore.h"
-#include "game/core/text/LanguageManager.h"
 #include "game/core/saves/SaveLoad.h"
+#include "game/core/text/LanguageManager.h"
 
 namespace game {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/audio/VolumeManager.h"
+#include "game/core/hero/Hero.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "game/core/Tags.h"
 #include "game/core/hero/Hero.h"
 #include "game/core/text/LanguageManager.h"
-#include "game/core/Tags.h"
 
 namespace game {
 namespace {

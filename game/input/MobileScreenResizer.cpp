@@ -8,9 +8,9 @@
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/Tags.h"
 #include "game/core/saves/PlayerPrefsManager.h"
 #include "game/core/saves/PrefKeys.h"
-#include "game/core/Tags.h"
 #include "game/input/ScreenSizeInfo.h"
 
 namespace game {

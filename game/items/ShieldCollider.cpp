@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
+#include "game/core/hero/Hero.h"
 #include "game/items/Shield.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
-#include "game/core/text/LanguageManager.h"
 #include "game/core/audio/VolumeManager.h"
+#include "game/core/text/LanguageManager.h"
 
 namespace game::massive_gui {
 

@@ -1,9 +1,9 @@
 #include "game/menu/MassiveGuiPanelItemVars.h"
 
 #include "engine/core/Log.h"
+#include "game/core/Tags.h"
 #include "game/core/text/Language.h"
 #include "game/core/text/LanguageManager.h"
-#include "game/core/Tags.h"
 #include "game/items/Consumable.h"
 #include "game/items/Hat.h"
 #include "game/items/Outfit.h"

@@ -11,8 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenTexture.h"
 #include "game/core/Creature.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
 

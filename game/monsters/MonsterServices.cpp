@@ -2,10 +2,10 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/GameInfo.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/audio/VolumeManager.h"
+#include "game/core/hero/Hero.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"

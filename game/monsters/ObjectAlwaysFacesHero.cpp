@@ -9,8 +9,8 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameInfo.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/ObjectIsFlipping.h"
+#include "game/core/hero/Hero.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/PooledObject.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/MonsterAttackFeedback.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collision2D.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/core/audio/VolumeManager.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/Coin.h"
 

@@ -10,9 +10,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/Layers.h"
 #include "game/core/PrefabMaster.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/DamageImpactType.h"
 #include "game/monsters/Monster.h"
 

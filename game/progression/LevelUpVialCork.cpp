@@ -1,8 +1,8 @@
 #include "game/progression/LevelUpVialCork.h"
 
 #include "engine/audio/AudioSource.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/audio/VolumeManager.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/MyUI.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/audio/VolumeManager.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/MyUI.h"
 #include "game/progression/SoulLevelUpExplosion.h"
 

@@ -7,8 +7,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/audio/VolumeManager.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/MyUI.h"
 
 namespace game {

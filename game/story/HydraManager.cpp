@@ -5,9 +5,9 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/core/audio/VolumeManager.h"
+#include "game/core/hero/Hero.h"
 #include "game/story/Hydra.h"
 
 namespace game {

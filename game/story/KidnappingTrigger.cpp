@@ -2,8 +2,8 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
+#include "game/core/hero/Hero.h"
 #include "game/story/CutsceneController.h"
 
 namespace game {

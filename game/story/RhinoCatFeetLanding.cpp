@@ -5,9 +5,9 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameInfo.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
 #include "game/core/audio/VolumeManager.h"
+#include "game/core/hero/Hero.h"
 #include "game/input/Vibrator.h"
 #include "game/story/RhinoCatBoss.h"
 

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
-#include "game/core/audio/AudiophileMood.h"
 #include "game/core/SmoothStepHelper.h"
+#include "game/core/audio/AudiophileMood.h"
 #include "game/story/ConversationSentence.h"
 
 namespace engine {

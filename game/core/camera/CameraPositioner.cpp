@@ -3,9 +3,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/Tags.h"
 #include "game/core/camera/CameraContainer.h"
 #include "game/core/hero/Hero.h"
-#include "game/core/Tags.h"
 #include "game/hud/MyUI.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/audio/VolumeManager.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/MyUI.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/core/Game.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
+#include "game/core/hero/Hero.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/audio/VolumeManager.h"
 #include "game/core/hero/Hero.h"
 #include "game/core/hero/HeroIsWalking.h"
-#include "game/core/audio/VolumeManager.h"
 #include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/MyUI.h"
 

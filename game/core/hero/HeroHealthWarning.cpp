@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/audio/VolumeManager.h"
+#include "game/core/hero/Hero.h"
 #include "game/hud/HeroBloodRadiusOverlay.h"
 #include "game/hud/MyUI.h"
 

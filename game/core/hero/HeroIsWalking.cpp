@@ -10,10 +10,10 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/core/audio/VolumeManager.h"
+#include "game/core/hero/Hero.h"
 #include "game/items/Shield.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/storage/nrbf/Value.h"
-#include "game/core/text/Language.h"
 #include "game/core/hero/MobileMovementTouchType.h"
+#include "game/core/text/Language.h"
 
 namespace engine::nrbf {
 class FieldReader;

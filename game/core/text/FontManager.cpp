@@ -20,14 +20,14 @@ void FontManager::Start() {
 GlyphMaterial FontManager::XboxTwin(const GlyphMaterial& material) const {
   if (!material) return material;
   const std::pair<const GlyphMaterial*, const GlyphMaterial*> twins[] = {
-      {&ps3UpMaterial, &xboxUpMaterial},         {&ps3DownMaterial, &xboxDownMaterial},
-      {&ps3LeftMaterial, &xboxLeftMaterial},     {&ps3RightMaterial, &xboxRightMaterial},
-      {&ps3SelectMaterial, &xboxBackMaterial},   {&ps3StartMaterial, &xboxStartMaterial},
-      {&ps3TriangleMaterial, &xboxYMaterial},    {&ps3CircleMaterial, &xboxBMaterial},
-      {&ps3CrossMaterial, &xboxAMaterial},       {&ps3SquareMaterial, &xboxXMaterial},
-      {&ps3L1Material, &xboxLBMaterial},         {&ps3L2Material, &xboxLTMaterial},
-      {&ps3L3Material, &xboxL3Material},         {&ps3R1Material, &xboxRBMaterial},
-      {&ps3R2Material, &xboxRTMaterial},         {&ps3R3Material, &xboxR3Material},
+      {&ps3UpMaterial, &xboxUpMaterial},       {&ps3DownMaterial, &xboxDownMaterial},
+      {&ps3LeftMaterial, &xboxLeftMaterial},   {&ps3RightMaterial, &xboxRightMaterial},
+      {&ps3SelectMaterial, &xboxBackMaterial}, {&ps3StartMaterial, &xboxStartMaterial},
+      {&ps3TriangleMaterial, &xboxYMaterial},  {&ps3CircleMaterial, &xboxBMaterial},
+      {&ps3CrossMaterial, &xboxAMaterial},     {&ps3SquareMaterial, &xboxXMaterial},
+      {&ps3L1Material, &xboxLBMaterial},       {&ps3L2Material, &xboxLTMaterial},
+      {&ps3L3Material, &xboxL3Material},       {&ps3R1Material, &xboxRBMaterial},
+      {&ps3R2Material, &xboxRTMaterial},       {&ps3R3Material, &xboxR3Material},
   };
   for (const auto& [playStation, xbox] : twins) {
     if (*playStation && *playStation == material) return *xbox;

@@ -76,15 +76,16 @@ TEST_F(SpriteRendererTest, ABoxIsTheBoxOfItsFourCornersToTheLastBit) {
   auto* sprite = go->AddComponent<SpriteRenderer>();
   constexpr int kCases = 20000;
   for (int i = 0; i < kCases; ++i) {
-    sprite->SetSprite(
-        engine::Sprite::Rectangle({pick(sizes), pick(sizes)}, engine::Color::white())
-            .WithPivot({pick(pivots), pick(pivots)}));
+    sprite->SetSprite(engine::Sprite::Rectangle({pick(sizes), pick(sizes)}, engine::Color::white())
+                          .WithPivot({pick(pivots), pick(pivots)}));
     sprite->SetFlipX(random() % 2 == 0);
     sprite->SetFlipY(random() % 4 == 0);
-    parent->transform()->SetLocalPosition({pick(coordinates), pick(coordinates), pick(coordinates)});
+    parent->transform()->SetLocalPosition(
+        {pick(coordinates), pick(coordinates), pick(coordinates)});
     parent->transform()->SetLocalRotation(random() % 3 == 0 ? pick(rotations)
                                                             : Quaternion::identity());
-    go->transform()->SetLocalScale({pick(scales), pick(scales), random() % 4 ? 1.0f : pick(scales)});
+    go->transform()->SetLocalScale(
+        {pick(scales), pick(scales), random() % 4 ? 1.0f : pick(scales)});
     go->transform()->SetLocalPosition({pick(coordinates), pick(coordinates), 0.0f});
     ASSERT_EQ(Bits(sprite->bounds()), Bits(FourCornerBox(*sprite))) << "case " << i;
   }

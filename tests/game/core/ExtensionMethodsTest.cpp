@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "game/core/saves/SettingsManager.h"
 #include "game/core/text/Gender.h"
 #include "game/core/text/Language.h"
 #include "game/core/text/LanguageManager.h"
-#include "game/core/saves/SettingsManager.h"
 
 namespace {
 

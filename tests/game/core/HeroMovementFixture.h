@@ -4,9 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
+#include "game/core/hero/Hero.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace gametest {

@@ -15,9 +15,9 @@
 #include "engine/render/TextLayouter.h"
 #include "engine/storage/Utf8.h"
 #include "engine/testing/Harness.h"
+#include "game/core/saves/SettingsManager.h"
 #include "game/core/text/Language.h"
 #include "game/core/text/LanguageManager.h"
-#include "game/core/saves/SettingsManager.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "engine/device/SystemLanguage.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
-#include "game/core/text/Language.h"
 #include "game/core/saves/SettingsManager.h"
+#include "game/core/text/Language.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace {

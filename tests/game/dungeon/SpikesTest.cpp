@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/TemplatePaths.h"
+#include "game/core/hero/Hero.h"
 #include "game/monsters/Monster.h"
 #include "tests/game/dungeon/TrapSceneFixture.h"
 

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
+#include "game/core/hero/Hero.h"
 #include "game/progression/CoinCollisionHandler.h"
 #include "tests/game/progression/LootSceneFixture.h"
 

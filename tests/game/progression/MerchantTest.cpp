@@ -8,10 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "game/core/hero/Hero.h"
-#include "game/core/text/LanguageManager.h"
 #include "game/core/PrefabMaster.h"
 #include "game/core/Tags.h"
+#include "game/core/hero/Hero.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/hud/MyUI.h"
 #include "game/items/EquipmentAttributes.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
-#include "game/core/hero/Hero.h"
 #include "game/core/Tags.h"
+#include "game/core/hero/Hero.h"
 #include "game/devtools/DevConsole.h"
 #include "game/hud/MyUI.h"
 #include "tests/game/core/GameSceneFixture.h"
