@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -50,6 +51,7 @@
 #include "game/dungeon/HomeTownManager.h"
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
+#include "game/dungeon/LevelCreatorRoomSequence.h"
 #include "game/dungeon/SmallKey.h"
 #include "game/hud/HeroUI.h"
 #include "game/hud/MyUI.h"
@@ -1054,6 +1056,18 @@ void DevConsole::SetUpcomingRooms(Hero* forHero, const std::vector<LevelCreatorR
   for (LevelCreatorRoom* room : rooms) {
     if (room) lc->upcomingRoomsToCreate.emplace_back(room);
   }
+  // A sequence queued by hand is used up as if the run had drawn it: it leaves the pool (and
+  // the finale its waiting place), so the run cannot deal the same rooms a second time.
+  auto queued = [&rooms](const engine::Ref<LevelCreatorRoomSequence>& sequence) {
+    if (!sequence) return false;
+    return std::any_of(sequence->rooms.begin(), sequence->rooms.end(),
+                       [&rooms](const engine::Ref<LevelCreatorRoom>& room) {
+                         return room &&
+                                std::find(rooms.begin(), rooms.end(), room.get()) != rooms.end();
+                       });
+  };
+  std::erase_if(lc->roomSequences, queued);
+  if (queued(lc->finaleRoomSequence)) lc->finaleRoomSequence = nullptr;
 }
 
 void DevConsole::SetRoomKidnapping(Hero* forHero) {

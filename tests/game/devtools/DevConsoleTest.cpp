@@ -27,6 +27,7 @@
 #include "game/dungeon/LevelCreator.h"
 #include "game/dungeon/LevelCreatorRoom.h"
 #include "game/dungeon/LevelCreatorRoomPrefab.h"
+#include "game/dungeon/LevelCreatorRoomSequence.h"
 #include "game/dungeon/LevelCreatorState.h"
 #include "game/dungeon/RoomCreator.h"
 #include "game/hud/HeroCollectablesText.h"
@@ -517,6 +518,47 @@ TEST_F(DevConsoleTest, ASetRoomCommandChoosesTheNextRoomsAndSkipRoomGoesThere) {
     EXPECT_EQ(InputLine(), "skip room") << "kept";
   }
   EXPECT_EQ(lc.CurrentRoom()->prefab, game::LevelCreatorRoomPrefab::HydraLair);
+}
+
+// A sequence chosen by hand is used up like one the run draws: it leaves the pool, so the exits
+// that follow never deal it again; the others stay.
+TEST_F(DevConsoleTest, ASetRoomCommandTakesItsSequenceOutOfThePool) {
+  const struct {
+    const char* line;
+    const char* sequence;
+  } cases[] = {
+      {"set room kidnapping", "KidnappingRoomSequence"},
+      {"set room hydra", "HydraRoomSequence"},
+      // Straight to the hideout, past the shaft: the shaft's sequence is used up with it.
+      {"set room didor", "DidorRoomSequence"},
+      {"set room vials", "VialsRoomSequence"},
+  };
+  game::LevelCreator& lc = StartInTown();
+  auto names = [&lc] {
+    std::set<std::string> out;
+    for (const auto& sequence : lc.roomSequences) {
+      if (sequence) out.insert(sequence->gameObject()->name());
+    }
+    return out;
+  };
+  std::set<std::string> pool = names();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ASSERT_EQ(pool.count(c.sequence), 1u) << "in the pool before";
+    ASSERT_TRUE(Console().RunCommand(c.line));
+    pool.erase(c.sequence);
+    EXPECT_EQ(names(), pool);
+    ASSERT_TRUE(Console().RunCommand(c.line)) << "a second time it still queues its rooms";
+    EXPECT_FALSE(lc.upcomingRoomsToCreate.empty());
+    EXPECT_EQ(names(), pool);
+  }
+
+  // The story's end, queued before the lady is home, is not offered to the run again.
+  ASSERT_NE(lc.finaleRoomSequence, nullptr);
+  ASSERT_TRUE(Console().RunCommand("set room finale"));
+  EXPECT_EQ(lc.finaleRoomSequence, nullptr);
+  lc.OfferFinaleRoomSequence();
+  EXPECT_EQ(names(), pool);
 }
 
 // The moves a scripted run uses to reach the story's characters: back through the way in,
