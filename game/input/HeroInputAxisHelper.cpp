@@ -1,4 +1,5 @@
 #include "game/input/HeroInputAxisHelper.h"
+#include "game/core/PlatformMarkers.h"
 
 #include <string>
 
@@ -25,10 +26,6 @@ using Type = LocalCoopSetupInputType;
 
 constexpr int kSettingOn = 1;
 
-bool Marker(const char* tag) {
-  return engine::GameObject::FindWithTag(tag) != nullptr;
-}
-
 void SetThreshold(engine::InputDevice& device, InputControlType type, float threshold) {
   if (device.HasControl(type)) device.GetControl(type).SetStateThreshold(threshold);
 }
@@ -41,7 +38,7 @@ void HeroInputAxisHelper::Update() {
   AssignSinglePlayerDevice(*h);
   engine::InputDevice* device = h->inputDevice.get();
   if (!device) return;
-  const bool ios = Marker(tags::kIsIos);
+  const bool ios = MarkerPresent(tags::kIsIos);
   SetStickThresholds(*device, ios ? kIosStickThreshold : kStickThreshold);
   if (ios || ThisPlatform::IsTvOS()) {
     SetThreshold(*device, InputControlType::LeftTrigger, kTvTriggerThreshold);
@@ -67,7 +64,7 @@ void HeroInputAxisHelper::AssignSinglePlayerDevice(Hero& h) {
 
   Type& type = record->playerInputTypes[0];
   const bool automatic = AutomaticDeviceSelectionManager::SettingValue() == kSettingOn;
-  if (isXboxOne || Marker(tags::kIsAmazonFireTv)) {
+  if (isXboxOne || MarkerPresent(tags::kIsAmazonFireTv)) {
     type = Type::Xbox;
     return;
   }

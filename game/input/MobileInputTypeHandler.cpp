@@ -1,4 +1,5 @@
 #include "game/input/MobileInputTypeHandler.h"
+#include "game/core/PlatformMarkers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,12 +26,9 @@
 namespace game {
 namespace {
 
-bool Marker(const char* tag) {
-  return engine::GameObject::FindWithTag(tag) != nullptr;
-}
-
 bool OnATouchDevice() {
-  return Marker(tags::kIsIos) || (Marker(tags::kIsAndroid) && !Marker(tags::kIsAmazonFireTv));
+  return MarkerPresent(tags::kIsIos) ||
+         (MarkerPresent(tags::kIsAndroid) && !MarkerPresent(tags::kIsAmazonFireTv));
 }
 
 GameInfo* Record(const Hero* hero) {

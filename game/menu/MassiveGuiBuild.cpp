@@ -1,3 +1,4 @@
+#include "game/core/PlatformMarkers.h"
 #include "game/menu/MassiveGui.h"
 
 #include <algorithm>
@@ -90,10 +91,6 @@ constexpr float kSmallestFourThreeScreenHeight = 700.0f;
 // The maker's name in the About text (ours to choose).
 constexpr const char* kCreditName = "the Ashcrondel team";
 
-bool Marker(const char* tag) {
-  return engine::GameObject::FindWithTag(tag) != nullptr;
-}
-
 }  // namespace
 
 void MassiveGui::Init(Hero* newHero) {
@@ -115,7 +112,7 @@ void MassiveGui::Init(Hero* newHero) {
             T("MassiveGui_CreateAGameForOnePlayer").c_str(), "MassiveGui_CreateSingleplayerGame",
             "MassiveGui_CreateSingleplayerGame_Caps");
     single->action = Action::CreateNewGame;
-    const bool coopPlatform = Marker(tags::kIsDesktop) || ThisPlatform::IsWiiU() ||
+    const bool coopPlatform = MarkerPresent(tags::kIsDesktop) || ThisPlatform::IsWiiU() ||
                               ThisPlatform::IsTvOS() || ThisPlatform::IsIOS();
     if (coopPlatform) {
       const std::string intro = T("MassiveGui_CreateLocalGameForTwoThreeOrFourPlayers") + "\n\n" +
@@ -240,11 +237,11 @@ void MassiveGui::BuildMainMenu() {
       (T("MassiveGui_SavingAndLoadingIsHandledAutomatically") + bullets).c_str(), nullptr, nullptr);
   Row(main, T("MassiveGui_NewGame_Dots").c_str(), T("MassiveGui_SelectWhichGameMode").c_str(),
       "MassiveGui_ChooseAGameType", "MassiveGui_ChooseGameType");
-  if (Marker(tags::kIsDesktop) || Marker(tags::kIsAndroid)) {
-    const std::string platform = Marker(tags::kIsAmazonFireTv) ? std::string("Amazon Fire TV")
-                                 : Marker(tags::kIsAndroid)
-                                     ? T("MassiveGui_Platform_AndroidEnvironment")
-                                     : T("MassiveGui_Platform_Desktop");
+  if (MarkerPresent(tags::kIsDesktop) || MarkerPresent(tags::kIsAndroid)) {
+    const std::string platform =
+        MarkerPresent(tags::kIsAmazonFireTv) ? std::string("Amazon Fire TV")
+        : MarkerPresent(tags::kIsAndroid)    ? T("MassiveGui_Platform_AndroidEnvironment")
+                                             : T("MassiveGui_Platform_Desktop");
     const std::string detail =
         ReplaceAll(T("MassiveGui_ExitTheDungeonsAndReturn"), "%PLATFORM%", platform) + "\n\n" +
         T("MassiveGui_Note") + " - " + T("MassiveGui_SavingAndLoadingIsHandledAutomatically") +
@@ -260,7 +257,7 @@ void MassiveGui::BuildMainMenu() {
 void MassiveGui::BuildOptions(bool touch) {
   const bool english =
       !LanguageManager::Global || LanguageManager::Global->currentLanguage == Language::English;
-  const bool desktop = Marker(tags::kIsDesktop);
+  const bool desktop = MarkerPresent(tags::kIsDesktop);
   MassiveGuiCategory* options = CreateCategory(T("MassiveGui_Options"), T("MassiveGui_Options"));
   options->parentCategory = mainCat;
   languagesCat = CreateCategory(T("Language_Language"), T("Language_Language"));
@@ -475,10 +472,10 @@ void MassiveGui::BuildGameOptions(MassiveGuiCategory* game) {
 
 void MassiveGui::BuildInputOptions(bool touch) {
   MassiveGuiCategory* input = inputOptionsCat.get();
-  const bool fireTv = Marker(tags::kIsAmazonFireTv);
+  const bool fireTv = MarkerPresent(tags::kIsAmazonFireTv);
   const bool apple = ThisPlatform::IsIOS() || ThisPlatform::IsTvOS() || ThisPlatform::IsWiiU();
   engine::GameObject* newGameInfo = engine::GameObject::Find("/NewGameInfo");
-  if (!apple && !touch && !Marker(tags::kKeyboardCoop) && !fireTv && newGameInfo) {
+  if (!apple && !touch && !MarkerPresent(tags::kKeyboardCoop) && !fireTv && newGameInfo) {
     MassiveGuiCategory* assign = CreateCategory(T("MassiveGui_InputDeviceAssignment_Caps"),
                                                 T("MassiveGui_InputDeviceAssignment_Caps"));
     assign->parentCategory = input;
@@ -561,7 +558,7 @@ void MassiveGui::CreateTouchRows() {
 void MassiveGui::CreatePanelItemForEditControls() {
   MassiveGuiCategory* input = inputOptionsCat.get();
   if (!input) return;
-  if (Marker(tags::kKeyboardCoop)) {
+  if (MarkerPresent(tags::kKeyboardCoop)) {
     keyboardCoopControls_ChoosePlayerCat =
         CreateCategory(T("MassiveGui_Controls"), T("MassiveGui_Controls"));
     Row(input, T("MassiveGui_EditControls_Dots").c_str(),
@@ -584,7 +581,7 @@ void MassiveGui::CreatePanelItemForEditControls() {
     }
     return;
   }
-  if (Marker(tags::kIsDesktop)) {
+  if (MarkerPresent(tags::kIsDesktop)) {
     std::string detail = T("MassiveGui_ChooseBetween");
     for (const char* id : {"MassiveGui_KeyboardAndMouse", "MassiveGui_XboxGamepad",
                            "MassiveGui_PlayStationGamepad"}) {
@@ -595,8 +592,9 @@ void MassiveGui::CreatePanelItemForEditControls() {
         ->categoryToActivate = inputTypeCat;
   }
   Row(input, T("MassiveGui_EditControls_Dots").c_str(),
-      T(Marker(tags::kIsAmazonFireTv) ? "MassiveGui_EditYourFireGameControllerButtonActions"
-                                      : "MassiveGui_EditYourKeyBindingsOrGamepadButtonActions")
+      T(MarkerPresent(tags::kIsAmazonFireTv)
+            ? "MassiveGui_EditYourFireGameControllerButtonActions"
+            : "MassiveGui_EditYourKeyBindingsOrGamepadButtonActions")
           .c_str(),
       "MassiveGui_EditControls_Small", "MassiveGui_EditControls")
       ->action = Action::EditControls;
@@ -631,7 +629,8 @@ void MassiveGui::BuildMobileScreenSizeRows(MassiveGuiCategory* resolutions) {
 }
 
 bool MassiveGui::AllowVideoOptionsOnMobile() const {
-  return (Marker(tags::kIsAndroid) && !Marker(tags::kIsAmazonFireTv)) || Marker(tags::kIsIos);
+  return (MarkerPresent(tags::kIsAndroid) && !MarkerPresent(tags::kIsAmazonFireTv)) ||
+         MarkerPresent(tags::kIsIos);
 }
 
 bool MassiveGui::ScreenIsFourThree() {

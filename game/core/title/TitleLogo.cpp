@@ -1,4 +1,5 @@
 #include "game/core/title/TitleLogo.h"
+#include "game/core/PlatformMarkers.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -37,10 +38,6 @@ constexpr float kLoadingBarDelay = 1.0f;
 constexpr float kSoulRotatorDelay = 1.5f;
 // The indicator stays at least this long once shown.
 constexpr float kIndicatorHold = 1.0f;
-
-bool Marker(const char* tag) {
-  return engine::GameObject::FindWithTag(tag) != nullptr;
-}
 
 bool DevTesting() {
   return engine::GameObject::Find("/IS_FOR_DEV_TESTING") != nullptr;
@@ -185,7 +182,7 @@ void TitleLogo::StartLoadingGameScene() {
   }
   asyncOperation = engine::SceneManager::LoadSceneAsync(kGameScene);
   if (asyncOperation) asyncOperation->allowSceneActivation = !DevTesting();
-  if (Marker(tags::kIsAndroid) &&
+  if (MarkerPresent(tags::kIsAndroid) &&
       engine::PlayerPrefs::HasKey(PrefKeys::TitleLoadingTimerDuration)) {
     Invoke("ShowLoadingBar", kLoadingBarDelay);
   } else {
@@ -198,8 +195,8 @@ void TitleLogo::ShowLoadingBar() {
 }
 
 void TitleLogo::ShowSoulRotator() {
-  if (soulRotator && !soulRotator->activeSelf() && androidLoadingText && Marker(tags::kIsAndroid) &&
-      !Marker(tags::kIsAmazonFireTv)) {
+  if (soulRotator && !soulRotator->activeSelf() && androidLoadingText &&
+      MarkerPresent(tags::kIsAndroid) && !MarkerPresent(tags::kIsAmazonFireTv)) {
     androidLoadingText->SetActive(true);
   }
   ShowIndicator(soulRotator.get());
