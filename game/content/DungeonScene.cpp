@@ -375,7 +375,11 @@ void AddRoomSequences(LevelCreator& levelCreator) {
 void SetUpLevelCreator(LevelCreator& levelCreator) {
   // Start values, chosen: the raise at creation adds a few points to each, so the first rooms
   // hold monsters that die to two to five axe blows and hit for a tenth of a fresh hero; the
-  // bosses take a long fight; trap health is never used.
+  // hydra and Didor take a long fight; trap health is never used. The pool can deal the
+  // kidnapping as the run's first sequence, so Ve Zavizaz starts where the raise's own rule puts
+  // a boss for a hero who has not levelled (50): a fresh hero who swings with care wins with
+  // about half his health left, one who swings without pause dies. Every level the hero gains
+  // then lifts the boss by the rule's steps.
   levelCreator.archerStats = {12, 2};
   levelCreator.conductorStats = {14, 3};
   levelCreator.fireMageStats = {12, 3};
@@ -387,7 +391,7 @@ void SetUpLevelCreator(LevelCreator& levelCreator) {
   levelCreator.bloatStats = {10, 4};
   levelCreator.hydraStats = {300, 4};
   levelCreator.didorStats = {400, 5};
-  levelCreator.biggunsStats = {350, 4};
+  levelCreator.biggunsStats = {50, 4};
   levelCreator.poisonTrapStats = {0, 1};
   levelCreator.spikeTrapStats = {0, 2};
   levelCreator.pinwheelStats = {0, 2};
