@@ -371,12 +371,15 @@ void Tutorial::LateUpdate() {
   }
   // Out of the way of the menu and of the weapon wheel while it is open, which fill the middle
   // of the screen. The panel is drawn over every screen text, so it steps aside for the
-  // controls screen too.
+  // controls screen too, and for a story scene's black bars, where it would lie over the top
+  // bar and teach keys the scene does not take.
   const bool menuActive = root->massiveGui && root->massiveGui->gameObject()->activeSelf();
   const bool wheelOpen = root->weaponWheel && root->weaponWheel->IsActive();
   const bool controlsShown =
       root->editControls && root->editControls->gameObject()->activeInHierarchy();
-  if (menuActive || wheelOpen || controlsShown) {
+  const bool sceneBarsShown =
+      root->cutsceneBlackBars && root->cutsceneBlackBars->activeInHierarchy();
+  if (menuActive || wheelOpen || controlsShown || sceneBarsShown) {
     ShowPanel(false);
   } else if (hasStarted) {
     ShowPanel(true);

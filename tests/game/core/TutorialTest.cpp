@@ -24,6 +24,7 @@
 #include "game/core/hero/Hero.h"
 #include "game/core/saves/PrefKeys.h"
 #include "game/dungeon/BigRoomText.h"
+#include "game/hud/BigBlackScreenOverlay.h"
 #include "game/hud/FloatingText.h"
 #include "game/hud/MyUI.h"
 #include "game/input/MobileInputType.h"
@@ -32,6 +33,7 @@
 #include "game/menu/MassiveGuiCategory.h"
 #include "game/menu/MassiveGuiPanelItem.h"
 #include "game/menu/MassiveGuiPanelItemAction.h"
+#include "game/story/Cutscene.h"
 #include "tests/game/input/TouchFixture.h"
 
 namespace {
@@ -245,6 +247,33 @@ TEST_P(TutorialPanelTest, ThePanelFitsTheScreenAndKeepsClearOfTheTitleTheCorners
   harness().KeyUp(engine::KeyCode::LeftShift);
   harness().StepSeconds(0.3f);
   EXPECT_TRUE(tutorial.canvasContainer->activeInHierarchy());
+}
+
+// A story scene's black bars take the top and bottom of the screen: the panel, drawn over every
+// screen text, would lie over the top bar, so it is away while the bars show and back after.
+TEST_P(TutorialPanelTest, ThePanelIsAwayWhileAStorySceneShowsItsBlackBars) {
+  StartGameScene();
+  BuildTheTown();
+  game::MyUI& ui = *game::MyUI::GetUI();
+  harness().StepSeconds(game::Tutorial::kStartDelay + 0.5f);
+  game::Tutorial& tutorial = *ui.tutorial;
+  ASSERT_TRUE(tutorial.canvasContainer->activeInHierarchy());
+  const engine::Rect panel =
+      tutorial.canvasContainer->GetComponent<engine::RectTransform>()->GetScreenRect();
+
+  ui.cutscene->StartCutscene();
+  harness().Step(2);
+  ASSERT_TRUE(ui.cutsceneBlackBars->activeInHierarchy());
+  EXPECT_TRUE(panel.Overlaps(ui.cutscene->blackBarTop->GetPixelRect()))
+      << "where the panel stands, the top bar covers it";
+  EXPECT_FALSE(tutorial.canvasContainer->activeInHierarchy()) << "away while the bars show";
+  EXPECT_TRUE(tutorial.enabled()) << "the tutorial goes on after the scene";
+
+  ui.cutscene->EndCutscene();
+  harness().StepSeconds(game::BigBlackScreenOverlay::quickCutsceneDuration +
+                        game::Cutscene::kFadeMargin + 0.2f);
+  ASSERT_FALSE(ui.cutsceneBlackBars->activeInHierarchy());
+  EXPECT_TRUE(tutorial.canvasContainer->activeInHierarchy()) << "back once the bars have gone";
 }
 
 // A fight's floating texts rise from over a hero's head, on a small window under the panel:
