@@ -206,6 +206,16 @@ class TutorialPanelTest : public gametest::GameSceneTest,
                           public testing::WithParamInterface<WindowSize> {
  protected:
   TutorialPanelTest() : GameSceneTest(OptionsAt(GetParam().width, GetParam().height)) {}
+
+  // The town of a first run, its tutorial panel up with the first step.
+  game::Tutorial& ShowTheFirstStep() {
+    StartGameScene();
+    BuildTheTown();
+    harness().StepSeconds(game::Tutorial::kStartDelay + 0.5f);
+    game::Tutorial& tutorial = *game::MyUI::GetUI()->tutorial;
+    EXPECT_TRUE(tutorial.canvasContainer->activeInHierarchy());
+    return tutorial;
+  }
 };
 
 // The first instruction comes up on the screen whole, scaled as the HUD is, clear of the HUD's
@@ -252,12 +262,9 @@ TEST_P(TutorialPanelTest, ThePanelFitsTheScreenAndKeepsClearOfTheTitleTheCorners
 // A story scene's black bars take the top and bottom of the screen: the panel, drawn over every
 // screen text, would lie over the top bar, so it is away while the bars show and back after.
 TEST_P(TutorialPanelTest, ThePanelIsAwayWhileAStorySceneShowsItsBlackBars) {
-  StartGameScene();
-  BuildTheTown();
-  game::MyUI& ui = *game::MyUI::GetUI();
-  harness().StepSeconds(game::Tutorial::kStartDelay + 0.5f);
-  game::Tutorial& tutorial = *ui.tutorial;
+  game::Tutorial& tutorial = ShowTheFirstStep();
   ASSERT_TRUE(tutorial.canvasContainer->activeInHierarchy());
+  game::MyUI& ui = *game::MyUI::GetUI();
   const engine::Rect panel =
       tutorial.canvasContainer->GetComponent<engine::RectTransform>()->GetScreenRect();
 
@@ -280,11 +287,7 @@ TEST_P(TutorialPanelTest, ThePanelIsAwayWhileAStorySceneShowsItsBlackBars) {
 // the panel steps aside while they pass, so past its short fade no text is drawn under it, and
 // comes back once they have gone.
 TEST_P(TutorialPanelTest, ThePanelStepsAsideWhileAFloatingTextRisesUnderIt) {
-  StartGameScene();
-  BuildTheTown();
-  game::MyUI& ui = *game::MyUI::GetUI();
-  harness().StepSeconds(game::Tutorial::kStartDelay + 0.5f);
-  game::Tutorial& tutorial = *ui.tutorial;
+  game::Tutorial& tutorial = ShowTheFirstStep();
   ASSERT_TRUE(tutorial.canvasContainer->activeInHierarchy());
   auto* group = tutorial.canvasContainer->GetComponent<engine::CanvasGroup>();
   ASSERT_NE(group, nullptr);
