@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <type_traits>
 
@@ -60,8 +61,13 @@ class SizePools {
   // hero, a camera) are few and go to the allocator (chosen).
   static constexpr size_t kGrain = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
   static constexpr size_t kLargest = 2048;
-  // Bytes per slab (chosen: a few dozen components).
+  // Bytes of a size's first slab and of every slab once it has doubled up to there (chosen: a
+  // few dozen components). Most sizes only ever hold a handful of objects (one kind of
+  // component each), so a size starts small and grows only as it fills.
+  static constexpr size_t kFirstSlabBytes = 1024;
   static constexpr size_t kSlabBytes = 16384;
+  static constexpr uint8_t kDoublings = 4;
+  static_assert(kFirstSlabBytes << kDoublings == kSlabBytes);
   // A slot on a free list holds the next one in its own bytes.
   struct FreeSlot {
     FreeSlot* next;
@@ -69,13 +75,16 @@ class SizePools {
   static size_t ClassOf(size_t size) { return (size + kGrain - 1) / kGrain; }
   void Grow(size_t sizeClass) {
     const size_t bytes = sizeClass * kGrain;
-    const size_t count = std::max<size_t>(kSlabBytes / bytes, 4);
+    uint8_t& doublings = doublings_[sizeClass];
+    const size_t count = std::max<size_t>((kFirstSlabBytes << doublings) / bytes, 1);
+    if (doublings < kDoublings) ++doublings;
     auto* slab = static_cast<std::byte*>(::operator new(bytes* count));
     for (size_t i = count; i-- > 0;) {
       free_[sizeClass] = new (slab + i * bytes) FreeSlot{free_[sizeClass]};
     }
   }
   FreeSlot* free_[kLargest / kGrain + 1] = {};
+  uint8_t doublings_[kLargest / kGrain + 1] = {};
 };
 
 // Never destroyed (constinit, trivially destructible): usable before and after everything.

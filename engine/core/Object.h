@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -14,8 +15,10 @@ class Object;
 struct RefBlock {
   Object* target = nullptr;
   uint32_t refs = 0;
-  // The name the target had when it was destroyed, for the message of a dead handle used.
-  std::string lastName;
+  // The name the target had when it was destroyed while other handles still named it, for the
+  // message of a dead handle used; null otherwise. Kept apart, since most blocks never need it
+  // and every object and component has a block.
+  std::unique_ptr<std::string> lastName;
   // While a tree that holds the target is being copied, the block reserved for the copy of
   // the target (see CloneContext); null otherwise.
   RefBlock* copy = nullptr;

@@ -25,7 +25,7 @@ void DeadRefUsed(const std::type_info& type, const RefBlock* block) {
     std::fprintf(stderr, "%s used while empty: it was never given an object.\n", what.c_str());
   } else {
     std::fprintf(stderr, "%s used after its object \"%s\" was destroyed.\n", what.c_str(),
-                 block->lastName.c_str());
+                 block->lastName ? block->lastName->c_str() : "");
   }
   std::fflush(stderr);
   std::abort();

@@ -675,12 +675,13 @@ void World::DestroyNow(GameObject* go) {
 
 void World::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject();
-  c->block_->lastName = go->name();
   if (c->IsBehaviour()) {
     auto* b = static_cast<Behaviour*>(c);
     EndLife(b);
     Forget({b});
   }
+  // A handle that outlives the component tells whose it was when it is used.
+  if (c->block_->refs > 1) c->block_->lastName = std::make_unique<std::string>(go->name());
   auto& list = go->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
@@ -748,7 +749,7 @@ void World::SweepDead() {
     if (const size_t at = list->RemoveFrom(o, from); at != TagList::kNotListed) from = at;
     // A handle that outlives its object tells whose it was when it is used.
     auto remember = [&](const Object& dying) {
-      if (dying.block_->refs > 1) dying.block_->lastName = o->name_;
+      if (dying.block_->refs > 1) dying.block_->lastName = std::make_unique<std::string>(o->name_);
     };
     remember(*o);
     for (const auto& c : o->components_) remember(*c);

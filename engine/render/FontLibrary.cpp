@@ -116,8 +116,20 @@ const FontLibrary::MappedFile& FontLibrary::Mapped(const std::string& path) {
 }
 
 void FontLibrary::Close(std::map<FontKey, OpenFont>::iterator it) {
-  if (it->second.font) TTF_CloseFont(it->second.font);
+  if (FileFont* file = it->second.file; file && --file->users == 0) {
+    TTF_CloseFont(file->font);
+    std::erase_if(files_, [file](const auto& entry) { return &entry.second == file; });
+  }
   open_.erase(it);
+}
+
+TTF_Font* FontLibrary::Sized(OpenFont& open) {
+  FileFont* file = open.file;
+  if (!file) return nullptr;
+  if (file->size != open.size && TTF_SetFontSize(file->font, open.size) == 0) {
+    file->size = open.size;
+  }
+  return file->font;
 }
 
 void FontLibrary::AdvanceFrame() {
@@ -214,12 +226,12 @@ const std::string& FontLibrary::PathFor(const Face& face, bool bold, bool italic
 
 TTF_Font* FontLibrary::Get(const FontKey& key) {
   OpenFont* open = Open(key);
-  return open ? open->font : nullptr;
+  return open ? Sized(*open) : nullptr;
 }
 
 FontHold FontLibrary::Hold(const FontKey& key) {
   OpenFont* open = Open(key);
-  return open && open->font ? open->hold : nullptr;
+  return open && open->file ? open->hold : nullptr;
 }
 
 FontLibrary::OpenFont* FontLibrary::Open(const FontKey& wanted) {
@@ -237,15 +249,25 @@ FontLibrary::OpenFont* FontLibrary::Open(const FontKey& wanted) {
   FontKey fallback = key;
   fallback.face = kDefaultFace;
   if (key.face != kDefaultFace && unopenable_.contains(path)) return Open(fallback);
-  TTF_Font* font = nullptr;
-  if (const MappedFile& file = Mapped(path); file.data) {
-    SDL_RWops* rw = SDL_RWFromConstMem(file.data, static_cast<int>(file.size));
-    if (rw) font = TTF_OpenFontRW(rw, 1, key.size);
+  FileFont* file = nullptr;
+  if (auto it = files_.find({path, emulated}); it != files_.end()) {
+    file = &it->second;
   } else {
-    font = TTF_OpenFont(path.c_str(), key.size);
+    TTF_Font* font = nullptr;
+    if (const MappedFile& mapped = Mapped(path); mapped.data) {
+      SDL_RWops* rw = SDL_RWFromConstMem(mapped.data, static_cast<int>(mapped.size));
+      if (rw) font = TTF_OpenFontRW(rw, 1, key.size);
+    } else {
+      font = TTF_OpenFont(path.c_str(), key.size);
+    }
+    if (font) {
+      if (emulated != TTF_STYLE_NORMAL) TTF_SetFontStyle(font, emulated);
+      file = &files_[{path, emulated}];
+      *file = FileFont{font, key.size, 0};
+    }
   }
-  if (font) {
-    if (emulated != TTF_STYLE_NORMAL) TTF_SetFontStyle(font, emulated);
+  if (file) {
+    ++file->users;
   } else if (key.face != kDefaultFace) {
     // Not kept under this key: the default face's font is closed on its own schedule.
     unopenable_.insert(path);
@@ -256,7 +278,11 @@ FontLibrary::OpenFont* FontLibrary::Open(const FontKey& wanted) {
     LogError("No text font can be opened (" + path + "): texts will have no glyphs.");
   }
   OpenFont& opened = open_[key];
-  opened = OpenFont{font, frame_, std::make_shared<const char>('\0')};
+  opened = OpenFont{file, key.size, key.size, key.size, frame_, std::make_shared<const char>('\0')};
+  if (TTF_Font* font = Sized(opened)) {
+    opened.lineSkip = TTF_FontLineSkip(font);
+    opened.ascent = TTF_FontAscent(font);
+  }
   return &opened;
 }
 
@@ -266,7 +292,7 @@ TTF_Font* FontLibrary::CoverageProbe(int face) {
   constexpr int kProbeSize = 16;
   for (auto it = open_.lower_bound({face, 0, false, false});
        it != open_.end() && it->first.face == face; ++it) {
-    if (!it->first.bold && !it->first.italic && it->second.font) return it->second.font;
+    if (!it->first.bold && !it->first.italic && it->second.file) return it->second.file->font;
   }
   return Get({face, kProbeSize, false, false});
 }
@@ -305,13 +331,13 @@ int FontLibrary::Width(const FontKey& key, std::string_view utf8) {
 }
 
 int FontLibrary::LineSkip(const FontKey& key) {
-  TTF_Font* font = Get(key);
-  return font ? TTF_FontLineSkip(font) : key.size;
+  OpenFont* open = Open(key);
+  return open && open->file ? open->lineSkip : key.size;
 }
 
 int FontLibrary::Ascent(const FontKey& key) {
-  TTF_Font* font = Get(key);
-  return font ? TTF_FontAscent(font) : key.size;
+  OpenFont* open = Open(key);
+  return open && open->file ? open->ascent : key.size;
 }
 
 }  // namespace engine

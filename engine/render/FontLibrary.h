@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/render/FontKey.h"
@@ -19,12 +20,16 @@ namespace engine {
 // Noto CJK, when installed, stands in for characters DejaVu lacks. A font that cannot be found
 // is reported once and replaced by DejaVu Sans.
 //
-// Every size of a face is a font of its own, and each holds its own copy of the face's tables
-// and shaping data (about 180 KB for DejaVu Sans): a damage number growing from 1 to 17 pixels
-// opens seventeen. Fonts nobody asked for in a while are therefore closed again, and reopened,
-// measuring exactly as before, when next asked for. Reopening is cheap, but the first text
-// measured on a fresh font builds its shaping tables again (about 1 M instructions): so a font
-// held by a living layout (Hold) stays open, and only fonts no layout holds close for idleness.
+// Each font file (with its emulated style) is opened once, and every size of it is that one
+// font set to the size when it is used: a font holds its own copy of the face's tables and
+// shaping data (about 180 KB for DejaVu Sans), which a font per size would repeat for every size
+// a text grows through. A size switched to measures and draws exactly as a font opened at that
+// size; its glyphs are loaded again after each switch (about 0.1 ms for a short text), which the
+// width cache keeps to the texts not measured before.
+//
+// Sizes nobody asked for in a while are closed again, and reopened when next asked for; a size
+// held by a living layout (Hold) stays open, and only sizes no layout holds close for idleness.
+// A file's font closes with its last open size.
 class FontLibrary {
  public:
   FontLibrary();
@@ -40,7 +45,8 @@ class FontLibrary {
   // A face by name ("DejaVuSans", "DejaVuSansMono", a file name in the system font folders, or
   // a path); the default face, with a warning, when there is no such font.
   int FaceFor(std::string_view name);
-  // Null only when no font can be opened at all. Valid until the next AdvanceFrame.
+  // Null only when no font can be opened at all. Set to the key's size until the next call
+  // that names another size of the same file: use it at once.
   TTF_Font* Get(const FontKey& key);
   // Opens the font like Get and keeps it open while the answer (or a copy) lives. Null only when
   // no font can be opened at all.
@@ -78,17 +84,33 @@ class FontLibrary {
     size_t operator()(const WidthKey& k) const;
   };
 
+  // One font file opened in one emulated style, shared by all its open sizes.
+  struct FileFont {
+    TTF_Font* font = nullptr;
+    // The size the font is set to now.
+    int size = 0;
+    // Open sizes using it.
+    int users = 0;
+  };
+  using FileKey = std::pair<std::string, int>;
+
   struct OpenFont {
     // Null when even the default face cannot be opened (asked again each time, once reported).
-    TTF_Font* font = nullptr;
+    FileFont* file = nullptr;
+    int size = 0;
+    // The size's metrics, read once when it is opened.
+    int lineSkip = 0;
+    int ascent = 0;
     uint64_t lastUsed = 0;
-    // Handed out by Hold; the font is held while anyone but this entry has a copy.
+    // Handed out by Hold; the size is held while anyone but this entry has a copy.
     FontHold hold;
     bool held() const { return hold.use_count() > 1; }
   };
 
-  // The open font for the key, opened if need be; null before TTF_Init succeeded.
+  // The open size for the key, opened if need be; null before TTF_Init succeeded.
   OpenFont* Open(const FontKey& key);
+  // The size's font, set to its size; null when no font could be opened.
+  static TTF_Font* Sized(OpenFont& open);
   // A font of the face to look its glyph coverage up in.
   TTF_Font* CoverageProbe(int face);
   int AddFace(Face face);
@@ -109,6 +131,7 @@ class FontLibrary {
   bool reportedNoFont_ = false;
   std::vector<Face> faces_;
   int cjkFace_ = -1;
+  std::map<FileKey, FileFont> files_;
   std::map<FontKey, OpenFont> open_;
   uint64_t frame_ = 0;
   std::unordered_map<std::string, int> faceByName_;

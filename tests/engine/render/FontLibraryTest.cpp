@@ -228,6 +228,27 @@ TEST_F(FontLibraryTest, AFontFileThatCannotBeOpenedIsDrawnWithTheDefaultFace) {
   }
 }
 
+TEST_F(FontLibraryTest, SizesSharingOneFontMeasureAsAFontOpenedAtEachSizeAlone) {
+  // Sizes asked for back and forth, as a shrinking menu label and a growing damage number do,
+  // in plain, bold and emulated bold italic.
+  const std::vector<int> sizes = {16, 10, 32, 11, 16, 1, 17, 10, 24};
+  const std::vector<std::string> texts = {"Auto-equip and Item Comparison...", "-1234", "AVAWAV"};
+  engine::FontLibrary shared;
+  for (const bool bold : {false, true}) {
+    for (const bool italic : {false, true}) {
+      for (const int size : sizes) {
+        const FontKey key{engine::FontLibrary::kDefaultFace, size, bold, italic};
+        engine::FontLibrary alone;
+        for (const std::string& t : texts) {
+          EXPECT_EQ(shared.Width(key, t), alone.Width(key, t)) << t << " at " << size;
+        }
+        EXPECT_EQ(shared.LineSkip(key), alone.LineSkip(key)) << size;
+        EXPECT_EQ(shared.Ascent(key), alone.Ascent(key)) << size;
+      }
+    }
+  }
+}
+
 TEST_F(FontLibraryTest, ALayoutNobodyAsksForIsDroppedAndBuiltAlikeWhenAskedAgain) {
   engine::TextSettings damage;
   damage.fontSize = 17;
