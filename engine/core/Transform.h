@@ -76,6 +76,13 @@ class Transform final : public Component {
     SetLocalEulerAngles(euler);
   }
 
+  // Both parts of the pose in one change: the same pose as setting the position and then the
+  // rotation, counted and followed as one change. A position that is not a number is refused
+  // (logged) as SetLocalPosition refuses it, and the rotation is still set; returns whether
+  // the position was taken.
+  bool SetLocalPositionAndRotation(Vector3 local, Quaternion localRotation);
+  bool SetPositionAndRotation(Vector3 world, Quaternion worldRotation);
+
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 scale);
   // World scale, ignoring any skew a rotated parent would add.
@@ -148,6 +155,11 @@ class Transform final : public Component {
   void InvalidateWorldPose(uint8_t holds = 0);
   // InvalidateWorldPose's walk over the subtree, once the change is counted.
   void InvalidateSubtree(uint8_t holds);
+  // The same walk over the children alone.
+  void InvalidateChildren(uint8_t holds);
+  // What the walk does to each transform: its kept values let go of, its version moved on,
+  // its followers told.
+  static void Forget(Transform* t, uint8_t holds);
   void CachePosition() const;
   void CacheRotation() const;
   void CacheScale() const;
@@ -165,6 +177,8 @@ class Transform final : public Component {
   void UpdateLocalShape();
   // Its kShiftStep alone, after a write of the local position only.
   void UpdateShiftStep();
+  // Takes a new local position unless it is not a number (logged); returns whether it did.
+  bool TakeLocalPosition(Vector3 local);
 
   Vector3 localPosition_;
   Quaternion localRotation_;
