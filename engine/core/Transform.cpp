@@ -32,11 +32,6 @@ bool IsFinite(Vector3 v) {
   return IsFinite(v.x) && IsFinite(v.y) && IsFinite(v.z);
 }
 
-// A position that is not a number is refused, and said so each time.
-[[gnu::cold, gnu::noinline]] void WarnNotANumber(const Transform& t) {
-  LogWarning("Transform position of " + t.gameObject()->name() + " set to NaN; ignored.");
-}
-
 // The walk up the chain by the formula alone, with the turn taken at every step.
 Vector3 TransformPointTurningEveryStep(const Transform* t, Vector3 p) {
   for (; t; t = t->parent()) {
@@ -96,12 +91,6 @@ void Transform::CachePosition() const {
       (plain(q.x) && plain(q.y) && plain(q.z) && plain(q.w) ? kPlainRotation : 0));
 }
 
-[[gnu::always_inline]] inline void Transform::UpdateShiftStep() {
-  const bool shift = (localShape_ & kTurnsNothing) && !IsNegativeZero(localPosition_.x) &&
-                     !IsNegativeZero(localPosition_.y) && !IsNegativeZero(localPosition_.z);
-  localShape_ = static_cast<uint8_t>(shift ? localShape_ | kShiftStep : localShape_ & ~kShiftStep);
-}
-
 [[gnu::always_inline]] inline void Transform::UpdateLocalShape() {
   localShape_ = ShapeOf(localRotation_);
   UpdateShiftStep();
@@ -110,13 +99,7 @@ void Transform::CachePosition() const {
 [[gnu::always_inline]] inline void Transform::Forget(Transform* t, uint8_t holds) {
   t->valid_ &= holds;
   ++t->poseVersion_;
-  for (size_t k = 0; k < kFollowerKinds; ++k) {
-    PoseFollowers* followers = t->followers_[k];
-    if (followers && t->notedRound_[k] != followers->round_) {
-      t->notedRound_[k] = followers->round_;
-      followers->noted_.push_back(t->followerSlot_[k]);
-    }
-  }
+  for (size_t k = 0; k < kFollowerKinds; ++k) t->Note(k);
 }
 
 // parent * local leaves out the product where it gives one factor back to the last bit. When
@@ -179,9 +162,13 @@ void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
+void Transform::RefusePosition() const {
+  LogWarning("Transform position of " + gameObject()->name() + " set to NaN; ignored.");
+}
+
 [[gnu::always_inline]] inline bool Transform::TakeLocalPosition(Vector3 local) {
   if (std::isnan(local.x) || std::isnan(local.y) || std::isnan(local.z)) [[unlikely]] {
-    WarnNotANumber(*this);
+    RefusePosition();
     return false;
   }
   localPosition_ = local;
@@ -189,16 +176,7 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 void Transform::SetLocalPosition(Vector3 local) {
-  if (!TakeLocalPosition(local)) return;
-  // The rotation stays, and with it what its shape lets a step leave out.
-  UpdateShiftStep();
-  // A move turns and scales nothing, here or below: only positions are worked out again. The
-  // invalidation as InvalidateWorldPose does it, without the call: every moved body's
-  // write-back after every physics step comes through here.
-  constexpr uint8_t holds = kRotationValid | kScaleValid;
-  ++poseChanges_;
-  Forget(this, holds);
-  if (!children_.empty()) InvalidateChildren(holds);
+  (void)WriteLocalPosition(local);
 }
 
 // What SetLocalPosition and then SetLocalRotation leave, to the last bit, with one walk over

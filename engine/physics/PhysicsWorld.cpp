@@ -178,7 +178,8 @@ PhysicsWorld::~PhysicsWorld() {
 // call: it runs for every moved body after every step.
 [[gnu::always_inline]] inline bool Rigidbody2D::AfterStep(Transform& t, bool& wasAwake,
                                                           bool& movedChildren) {
-  if (!body_ || !bodyEnabled_) return false;
+  // Only bodies in the simulation come here (FixedStep's slots of enabled bodies).
+  assert(body_ && bodyEnabled_);
   // A body moved in the step if it was awake at its start. Box2D only lets a body fall asleep
   // after half a second awake, and any wake-up in between starts that count again, so one
   // asleep at the end of the last step has not moved unless it is awake now.
@@ -203,13 +204,13 @@ PhysicsWorld::~PhysicsWorld() {
   // A write refused (a position that is not a number, logged each time) is not one to repeat.
   bool positionWritten;
   if (angle == syncedAngle_) {
-    const uint32_t versionBefore = t.poseVersion();
     if (root) {
-      t.SetLocalPosition(world);
+      positionWritten = t.WriteLocalPosition(world);
     } else {
+      const uint32_t versionBefore = t.poseVersion();
       t.SetPosition(world);
+      positionWritten = t.poseVersion() != versionBefore;
     }
-    positionWritten = t.poseVersion() != versionBefore;
   } else {
     // A turning body writes both in one change.
     const Quaternion turn =
@@ -222,7 +223,7 @@ PhysicsWorld::~PhysicsWorld() {
   written_ = positionWritten;
   writtenVersion_ = t.poseVersion();
   writtenPosition_ = world;
-  movedChildren = movedChildren || t.childCount() > 0;
+  if (!t.children().empty()) movedChildren = true;
   return awake;
 }
 
