@@ -11,7 +11,7 @@
 //                    in blocks of steps, since a resting world can be stepped for as long as
 //                    one likes. Each ratio is the median of the runs' own ratios, in processor
 //                    time of this thread: a shared machine's other programs then move it
-//                    least. Goal: both ratios at most 1.1.
+//                    least. Goal: both ratios at most 1.05.
 //   BM_DeepRoomStep  the same room as it stands deep in a run: all of it below the room's
 //                    container, two objects below each body, four rooms kept switched off
 //                    behind it and ten platforms moved by code every step; "ratio_awake"
@@ -68,7 +68,7 @@ constexpr int kRuns = 9;
 // Five seconds to come to rest (chosen). A few bodies in the piles keep rocking for much
 // longer, in both worlds alike, so every body is then put to sleep in both.
 constexpr int kSettleSteps = 250;
-constexpr double kGoal = 1.1;
+constexpr double kGoal = 1.05;
 
 // Where things go, shared by both builds so they are the same scene.
 struct Layout {

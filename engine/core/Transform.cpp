@@ -82,6 +82,26 @@ void Transform::CachePosition() const {
   valid_ |= kPositionValid;
 }
 
+// The helpers of the writes, each a few instructions: taken into the writes without a call.
+[[gnu::always_inline]] inline uint8_t Transform::ShapeOf(Quaternion q) {
+  auto plain = [](float f) { return IsFinite(f) && !IsNegativeZero(f); };
+  const bool turnsNothing = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
+  return static_cast<uint8_t>(
+      (turnsNothing ? kTurnsNothing : 0) |
+      (plain(q.x) && plain(q.y) && plain(q.z) && plain(q.w) ? kPlainRotation : 0));
+}
+
+[[gnu::always_inline]] inline void Transform::UpdateLocalShape() {
+  localShape_ = ShapeOf(localRotation_);
+  UpdateShiftStep();
+}
+
+[[gnu::always_inline]] inline void Transform::Forget(Transform* t, uint8_t holds) {
+  t->valid_ &= holds;
+  ++t->poseVersion_;
+  for (size_t k = 0; k < kFollowerKinds; ++k) t->Note(k);
+}
+
 // parent * local leaves out the product where it gives one factor back to the last bit. When
 // one factor turns nothing, each part of the product is a part of the other factor times 1,
 // with zeros added and taken away (its other parts times the zero parts). A finite number that
@@ -114,48 +134,24 @@ void Transform::CacheScale() const {
   valid_ |= kScaleValid;
 }
 
-uint8_t Transform::ShapeOf(Quaternion q) {
-  auto plain = [](float f) { return IsFinite(f) && !IsNegativeZero(f); };
-  const bool turnsNothing = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
-  return static_cast<uint8_t>(
-      (turnsNothing ? kTurnsNothing : 0) |
-      (plain(q.x) && plain(q.y) && plain(q.z) && plain(q.w) ? kPlainRotation : 0));
-}
-
-void Transform::UpdateLocalShape() {
-  localShape_ = ShapeOf(localRotation_);
-  UpdateShiftStep();
-}
-
-void Transform::UpdateShiftStep() {
-  const bool shift = (localShape_ & kTurnsNothing) && !IsNegativeZero(localPosition_.x) &&
-                     !IsNegativeZero(localPosition_.y) && !IsNegativeZero(localPosition_.z);
-  localShape_ = static_cast<uint8_t>(shift ? localShape_ | kShiftStep : localShape_ & ~kShiftStep);
-}
-
 // One change counted for the whole subtree: readers of poseChanges() only ask whether it moved.
+// Most transforms written are leaves (a body's object without children): those take no call.
 void Transform::InvalidateWorldPose(uint8_t holds) {
   ++poseChanges_;
-  InvalidateSubtree(holds);
+  Forget(this, holds);
+  if (!children_.empty()) InvalidateChildren(holds);
 }
 
 void Transform::InvalidateSubtree(uint8_t holds) {
-  auto forget = [holds](Transform* t) {
-    t->valid_ &= holds;
-    ++t->poseVersion_;
-    for (size_t k = 0; k < kFollowerKinds; ++k) {
-      PoseFollowers* followers = t->followers_[k];
-      if (followers && t->notedRound_[k] != followers->round_) {
-        t->notedRound_[k] = followers->round_;
-        followers->noted_.push_back(t->followerSlot_[k]);
-      }
-    }
-  };
-  forget(this);
+  Forget(this, holds);
+  InvalidateChildren(holds);
+}
+
+void Transform::InvalidateChildren(uint8_t holds) {
   // Most children have none of their own: those are forgotten here, without a call.
   for (Transform* child : children_) {
     if (child->children_.empty()) {
-      forget(child);
+      Forget(child, holds);
     } else {
       child->InvalidateSubtree(holds);
     }
@@ -166,16 +162,41 @@ void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-void Transform::SetLocalPosition(Vector3 local) {
-  if (std::isnan(local.x) || std::isnan(local.y) || std::isnan(local.z)) {
-    LogWarning("Transform position of " + gameObject()->name() + " set to NaN; ignored.");
-    return;
+void Transform::RefusePosition() const {
+  LogWarning("Transform position of " + gameObject()->name() + " set to NaN; ignored.");
+}
+
+[[gnu::always_inline]] inline bool Transform::TakeLocalPosition(Vector3 local) {
+  if (std::isnan(local.x) || std::isnan(local.y) || std::isnan(local.z)) [[unlikely]] {
+    RefusePosition();
+    return false;
   }
   localPosition_ = local;
-  // The rotation stays, and with it what its shape lets a step leave out.
-  UpdateShiftStep();
-  // A move turns and scales nothing, here or below: only positions are worked out again.
-  InvalidateWorldPose(kRotationValid | kScaleValid);
+  return true;
+}
+
+void Transform::SetLocalPosition(Vector3 local) {
+  (void)WriteLocalPosition(local);
+}
+
+// What SetLocalPosition and then SetLocalRotation leave, to the last bit, with one walk over
+// the subtree instead of two: the turning bodies' write-back after every physics step.
+bool Transform::SetLocalPositionAndRotation(Vector3 local, Quaternion localRotation) {
+  const bool taken = TakeLocalPosition(local);
+  localRotation_ = localRotation.normalized();
+  UpdateLocalShape();
+  ++poseChanges_;
+  Forget(this, kScaleValid);
+  if (!children_.empty()) InvalidateChildren(kScaleValid);
+  return taken;
+}
+
+// The parent does not move with its child, so both local values are worked out from it as the
+// two separate writes would.
+bool Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) {
+  if (!parent_) return SetLocalPositionAndRotation(world, worldRotation);
+  return SetLocalPositionAndRotation(parent_->InverseTransformPoint(world),
+                                     Quaternion::Inverse(parent_->rotation()) * worldRotation);
 }
 
 void Transform::SetRotation(Quaternion world) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -57,6 +59,26 @@ class Transform final : public Component {
   void SetPosition(Vector3 world);
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 local);
+  // SetLocalPosition, here in the header so that a loop moving many transforms takes it without
+  // a call (the physics' write-back of every moved body after every step); returns whether the
+  // position was taken. A position that is not a number is refused and logged.
+  bool WriteLocalPosition(Vector3 local) {
+    if (std::isnan(local.x) || std::isnan(local.y) || std::isnan(local.z)) [[unlikely]] {
+      RefusePosition();
+      return false;
+    }
+    localPosition_ = local;
+    // The rotation stays, and with it what its shape lets a step leave out.
+    UpdateShiftStep();
+    // A move turns and scales nothing, here or below: only positions are worked out again.
+    constexpr uint8_t holds = kRotationValid | kScaleValid;
+    ++poseChanges_;
+    valid_ &= holds;
+    ++poseVersion_;
+    for (size_t k = 0; k < kFollowerKinds; ++k) Note(k);
+    if (!children_.empty()) InvalidateChildren(holds);
+    return true;
+  }
 
   Quaternion rotation() const {
     if (!(valid_ & kRotationValid)) CacheRotation();
@@ -75,6 +97,13 @@ class Transform final : public Component {
     euler.z = deg;
     SetLocalEulerAngles(euler);
   }
+
+  // Both parts of the pose in one change: the same pose as setting the position and then the
+  // rotation, counted and followed as one change. A position that is not a number is refused
+  // (logged) as SetLocalPosition refuses it, and the rotation is still set; returns whether
+  // the position was taken.
+  bool SetLocalPositionAndRotation(Vector3 local, Quaternion localRotation);
+  bool SetPositionAndRotation(Vector3 world, Quaternion worldRotation);
 
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 scale);
@@ -148,6 +177,21 @@ class Transform final : public Component {
   void InvalidateWorldPose(uint8_t holds = 0);
   // InvalidateWorldPose's walk over the subtree, once the change is counted.
   void InvalidateSubtree(uint8_t holds);
+  // The same walk over the children alone.
+  void InvalidateChildren(uint8_t holds);
+  // What the walk does to each transform: its kept values let go of, its version moved on,
+  // its followers told.
+  static void Forget(Transform* t, uint8_t holds);
+  // Has the follower list of kind k note this transform, once between two of its Clear()s.
+  void Note(size_t k) {
+    PoseFollowers* followers = followers_[k];
+    if (followers && notedRound_[k] != followers->round_) {
+      notedRound_[k] = followers->round_;
+      followers->noted_.push_back(followerSlot_[k]);
+    }
+  }
+  // Logs a position refused for not being a number.
+  [[gnu::cold]] void RefusePosition() const;
   void CachePosition() const;
   void CacheRotation() const;
   void CacheScale() const;
@@ -164,7 +208,17 @@ class Transform final : public Component {
   // Works out localShape_; after every write of the local pose.
   void UpdateLocalShape();
   // Its kShiftStep alone, after a write of the local position only.
-  void UpdateShiftStep();
+  void UpdateShiftStep() {
+    // Without a branch per coordinate: every moved body's write-back after every step does this.
+    auto negativeZero = [](float f) { return std::bit_cast<uint32_t>(f) == 0x80000000u; };
+    const bool anyNegativeZero = negativeZero(localPosition_.x) | negativeZero(localPosition_.y) |
+                                 negativeZero(localPosition_.z);
+    const bool shift = (localShape_ & kTurnsNothing) && !anyNegativeZero;
+    localShape_ =
+        static_cast<uint8_t>(shift ? localShape_ | kShiftStep : localShape_ & ~kShiftStep);
+  }
+  // Takes a new local position unless it is not a number (logged); returns whether it did.
+  bool TakeLocalPosition(Vector3 local);
 
   Vector3 localPosition_;
   Quaternion localRotation_;

@@ -20,6 +20,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
@@ -169,6 +172,59 @@ PhysicsWorld::~PhysicsWorld() {
   world_->SetContactFilter(nullptr);
   world_->SetDestructionListener(nullptr);
   world_.reset();
+}
+
+// Kept here, beside its only caller, so that it joins the loop over the moved bodies without a
+// call: it runs for every moved body after every step.
+[[gnu::always_inline]] inline bool Rigidbody2D::AfterStep(Transform& t, bool& wasAwake,
+                                                          bool& movedChildren) {
+  // Only bodies in the simulation come here (FixedStep's slots of enabled bodies).
+  assert(body_ && bodyEnabled_);
+  // A body moved in the step if it was awake at its start. Box2D only lets a body fall asleep
+  // after half a second awake, and any wake-up in between starts that count again, so one
+  // asleep at the end of the last step has not moved unless it is awake now.
+  const bool awake = body_->IsAwake();
+  const bool awakeBefore = wasAwake;
+  wasAwake = awake;
+  if (body_->GetType() == b2_staticBody || (!awakeBefore && !awake)) return awake;
+  // At the root the world pose is the local one: read and written without working out a world
+  // pose that the write is about to replace.
+  const b2Vec2 p = body_->GetPosition();
+  const float angle = body_->GetAngle();
+  const bool root = !t.parent();
+  const Vector3 world{p.x, p.y, root ? t.localPosition().z : t.position().z};
+  // An awake body that stayed where it was (a monster standing still, a platform waiting):
+  // nothing wrote the transform or a parent since the last write-back, which had the same
+  // values, so writing again would give the same pose to the last bit. Left out, the pose
+  // keeps its version and nothing below it is worked out again.
+  if (written_ && angle == syncedAngle_ && t.poseVersion() == writtenVersion_ &&
+      SameBits(world, writtenPosition_)) {
+    return awake;
+  }
+  // A write refused (a position that is not a number, logged each time) is not one to repeat.
+  bool positionWritten;
+  if (angle == syncedAngle_) {
+    if (root) {
+      positionWritten = t.WriteLocalPosition(world);
+    } else {
+      const uint32_t versionBefore = t.poseVersion();
+      t.SetPosition(world);
+      positionWritten = t.poseVersion() != versionBefore;
+    }
+  } else {
+    // A turning body writes both in one change.
+    const Quaternion turn =
+        Quaternion::AngleAxis((angle - syncedAngle_) * Mathf::Rad2Deg, Vector3::forward());
+    positionWritten = root ? t.SetLocalPositionAndRotation(world, turn * t.localRotation())
+                           : t.SetPositionAndRotation(world, turn * t.rotation());
+    syncedAngle_ = angle;
+  }
+  chain_.RecaptureFirst();
+  written_ = positionWritten;
+  writtenVersion_ = t.poseVersion();
+  writtenPosition_ = world;
+  if (!t.children().empty()) movedChildren = true;
+  return awake;
 }
 
 void PhysicsWorld::FixedStep(float dt) {

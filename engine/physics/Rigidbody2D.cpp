@@ -275,55 +275,6 @@ void Rigidbody2D::RestoreVelocity() {
   body_->SetAngularVelocity(savedAngularVelocity_);
 }
 
-bool Rigidbody2D::AfterStep(Transform& t, bool& wasAwake, bool& movedChildren) {
-  if (!body_ || !bodyEnabled_) return false;
-  // A body moved in the step if it was awake at its start. Box2D only lets a body fall asleep
-  // after half a second awake, and any wake-up in between starts that count again, so one
-  // asleep at the end of the last step has not moved unless it is awake now.
-  const bool awake = body_->IsAwake();
-  const bool awakeBefore = wasAwake;
-  wasAwake = awake;
-  if (body_->GetType() == b2_staticBody || (!awakeBefore && !awake)) return awake;
-  // At the root the world pose is the local one: read and written without working out a world
-  // pose that the write is about to replace.
-  const b2Vec2 p = body_->GetPosition();
-  const float angle = body_->GetAngle();
-  const bool root = !t.parent();
-  const Vector3 world{p.x, p.y, root ? t.localPosition().z : t.position().z};
-  // An awake body that stayed where it was (a monster standing still, a platform waiting):
-  // nothing wrote the transform or a parent since the last write-back, which had the same
-  // values, so writing again would give the same pose to the last bit. Left out, the pose
-  // keeps its version and nothing below it is worked out again.
-  if (written_ && angle == syncedAngle_ && t.poseVersion() == writtenVersion_ &&
-      SameBits(world, writtenPosition_)) {
-    return awake;
-  }
-  const uint32_t versionBefore = t.poseVersion();
-  if (root) {
-    t.SetLocalPosition(world);
-  } else {
-    t.SetPosition(world);
-  }
-  // A write refused (a position that is not a number, logged each time) is not one to repeat.
-  const bool positionWritten = t.poseVersion() != versionBefore;
-  if (angle != syncedAngle_) {
-    const Quaternion turn =
-        Quaternion::AngleAxis((angle - syncedAngle_) * Mathf::Rad2Deg, Vector3::forward());
-    if (root) {
-      t.SetLocalRotation(turn * t.localRotation());
-    } else {
-      t.SetRotation(turn * t.rotation());
-    }
-    syncedAngle_ = angle;
-  }
-  chain_.RecaptureFirst();
-  written_ = positionWritten;
-  writtenVersion_ = t.poseVersion();
-  writtenPosition_ = world;
-  movedChildren = movedChildren || t.childCount() > 0;
-  return awake;
-}
-
 void Rigidbody2D::OnTransformParentChanged() {
   // Capture the new chain now: the old parent may be destroyed before the next step.
   chain_.Capture(transform(), nullptr);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -463,6 +464,63 @@ TEST_F(TransformTest, RandomHierarchiesReadAsTheirFormulaToTheLastBit) {
     if (random() % 2 == 0) (void)chain[1 + random() % 2]->position();
     ASSERT_EQ(Bits(chain.back()->position()), Bits(FormulaPosition(*chain.back())))
         << "zero chain " << i;
+  }
+}
+
+// Setting position and rotation in one change leaves every pose of the object and of what
+// lies below it as the two separate writes would, to the last bit: at the root and under a
+// turned, scaled chain, through world and local values, for a -0 and for a position that is
+// not a number (refused, the rotation still taken).
+TEST_F(TransformTest, PositionAndRotationInOneChangeLeaveThePoseOfTwoWrites) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    bool underChain;
+    bool world;
+    Vector3 position;
+    float turnDeg;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"root, local", false, false, {3.25f, -1.5f, 0.5f}, 37.0f, true},
+      {"root, world, -0", false, true, {-0.0f, 2.0f, -0.0f}, -12.5f, true},
+      {"chain, local", true, false, {0.75f, 4.0f, 0.0f}, 181.0f, true},
+      {"chain, world", true, true, {-6.0f, 0.125f, 1.0f}, 0.001f, true},
+      {"chain, world, not a number", true, true, {nan, 1.0f, 0.0f}, 90.0f, false},
+  };
+  for (const Case& c : cases) {
+    const Chain apart = MakeChain(std::string(c.name) + " apart ");
+    const Chain together = MakeChain(std::string(c.name) + " together ");
+    auto target = [&c](const Chain& chain) {
+      return c.underChain ? chain.middle->transform() : chain.top->transform();
+    };
+    Transform* a = target(apart);
+    Transform* b = target(together);
+    // Read first, so that kept world values have to be let go of.
+    (void)apart.leaf->transform()->position();
+    (void)together.leaf->transform()->position();
+    const Quaternion turn = Quaternion::AngleAxis(c.turnDeg, Vector3::forward());
+    bool taken;
+    if (c.world) {
+      const Quaternion rotation = turn * a->rotation();
+      a->SetPosition(c.position);
+      a->SetRotation(rotation);
+      taken = b->SetPositionAndRotation(c.position, turn * b->rotation());
+    } else {
+      const Quaternion rotation = turn * a->localRotation();
+      a->SetLocalPosition(c.position);
+      a->SetLocalRotation(rotation);
+      taken = b->SetLocalPositionAndRotation(c.position, turn * b->localRotation());
+    }
+    EXPECT_EQ(taken, c.taken) << c.name;
+    EXPECT_EQ(Bits(b->localPosition()), Bits(a->localPosition())) << c.name;
+    EXPECT_EQ(Bits(b->localRotation()), Bits(a->localRotation())) << c.name;
+    for (auto [x, y] :
+         {std::pair{a, b}, std::pair{apart.leaf->transform(), together.leaf->transform()}}) {
+      EXPECT_EQ(Bits(y->position()), Bits(x->position())) << c.name;
+      EXPECT_EQ(Bits(y->rotation()), Bits(x->rotation())) << c.name;
+      ExpectFormulaPose(*y, {0.5f, -0.25f, 0.0f}, c.name);
+    }
   }
 }
 

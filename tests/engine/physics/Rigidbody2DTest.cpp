@@ -6,13 +6,18 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
+
+#include <box2d/box2d.h>
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PoseChain.h"
+#include "tests/engine/core/PoseFormulas.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 using engine::ForceMode2D;
@@ -427,6 +432,141 @@ TEST(PoseAngleTest, TheUnturnedShortcutGivesWhatTheTurnGives) {
               std::bit_cast<uint32_t>(general(q)))
         << q.x << " " << q.y << " " << q.z << " " << q.w;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// On its first collision: moves its own object under `newParent`, keeping the world pose, and
+// destroys `victim`, as game code in a callback may.
+class ReparentOnHit : public engine::Behaviour {
+  ENGINE_COMPONENT(ReparentOnHit)
+
+ public:
+  engine::Transform* newParent = nullptr;
+  GameObject* victim = nullptr;
+  int hits = 0;
+  void OnCollisionEnter2D(const engine::Collision2D&) override {
+    if (hits++ > 0) return;
+    transform()->SetParent(newParent);
+    engine::Object::Destroy(victim);
+  }
+};
+
+// A tumbling body's transform, read after every step, holds the very bits of the write-back it
+// always had: the position set, then the step's turn put on the rotation, as two separate
+// writes. Each body has a plain twin object beside it, written so by hand from the Box2D body:
+// at the root, under a turned and scaled parent, with a child of its own, and one that its own
+// contact callback moves under a turned parent (the twin follows it there), which also destroys
+// another tumbling body.
+TEST_F(Rigidbody2DTest, TumblingBodiesHoldThePoseOfTwoSeparateWritesEveryStep) {
+  using engine::Quaternion;
+  using engine::Transform;
+  using engine::Vector3;
+  using posetest::Bits;
+  Box(Make("Ground", {0.0f, -1.0f}), {40.0f, 1.0f});
+  GameObject* turned = Make("Turned", {1.0f, 0.5f});
+  turned->transform()->SetLocalRotation(Quaternion::AngleAxis(20.0f, Vector3::forward()));
+  turned->transform()->SetLocalScale({1.5f, 0.75f, 1.0f});
+  GameObject* shelf = Make("Shelf", {-3.0f, 0.25f});
+  shelf->transform()->SetLocalRotation(Quaternion::AngleAxis(-35.0f, Vector3::forward()));
+
+  struct Tumbler {
+    GameObject* object;
+    GameObject* twin;
+    b2Body* body = nullptr;
+    float lastAngle = 0.0f;
+  };
+  std::vector<Tumbler> tumblers;
+  auto add = [&](const std::string& name, Vector2 at, GameObject* parent, float spin) {
+    Tumbler t{Make(name, at, parent), Make(name + " twin", at, parent)};
+    for (GameObject* go : {t.object, t.twin}) go->transform()->SetLocalPosition({at.x, at.y, 0.5f});
+    Box(t.object, {0.6f, 0.9f});
+    Rigidbody2D* rb = Body(t.object);
+    rb->SetVelocity({spin * 0.01f, 1.0f});
+    rb->SetAngularVelocity(spin);
+    tumblers.push_back(t);
+  };
+  add("Root", {0.0f, 3.0f}, nullptr, 200.0f);
+  add("Under a turn", {4.0f, 2.0f}, turned, -150.0f);
+  add("With a child", {-6.0f, 4.0f}, nullptr, 90.0f);
+  for (GameObject* go : {tumblers[2].object, tumblers[2].twin}) {
+    Make("Sprite", {0.0f, 0.0f}, go)->transform()->SetLocalPosition({0.25f, 0.1f, -0.0f});
+  }
+  add("Doomed", {8.0f, 5.0f}, nullptr, -300.0f);
+  add("Reparented", {-2.0f, 1.5f}, nullptr, 120.0f);
+  Tumbler& doomed = tumblers[3];
+  Tumbler& reparented = tumblers[4];
+  auto* mover = reparented.object->AddComponent<ReparentOnHit>();
+  mover->newParent = shelf->transform();
+  mover->victim = doomed.object;
+  for (b2Body* b = physics().box2d().GetBodyList(); b; b = b->GetNext()) {
+    for (Tumbler& t : tumblers) {
+      if (b->GetUserData().pointer ==
+          reinterpret_cast<uintptr_t>(t.object->GetComponent<Rigidbody2D>())) {
+        t.body = b;
+        t.lastAngle = b->GetAngle();
+      }
+    }
+  }
+
+  bool moved = false;
+  for (int step = 0; step < 150; ++step) {
+    const long long before = physics().stepCount();
+    StepFixed();
+    ASSERT_EQ(physics().stepCount(), before + 1);
+    // The callback ran after this step's write-back, and the doomed body is gone with the frame.
+    const bool movedNow = !moved && mover->hits > 0;
+    if (movedNow) doomed.twin = nullptr;
+    for (Tumbler& t : tumblers) {
+      if (!t.twin) continue;
+      Transform* twin = t.twin->transform();
+      const b2Vec2 p = t.body->GetPosition();
+      const float angle = t.body->GetAngle();
+      const bool root = !twin->parent();
+      const Vector3 world{p.x, p.y, root ? twin->localPosition().z : twin->position().z};
+      if (root) {
+        twin->SetLocalPosition(world);
+      } else {
+        twin->SetPosition(world);
+      }
+      if (angle != t.lastAngle) {
+        const Quaternion turn = Quaternion::AngleAxis(
+            (angle - t.lastAngle) * engine::Mathf::Rad2Deg, Vector3::forward());
+        if (root) {
+          twin->SetLocalRotation(turn * twin->localRotation());
+        } else {
+          twin->SetRotation(turn * twin->rotation());
+        }
+        t.lastAngle = angle;
+      }
+    }
+    if (movedNow) {
+      moved = true;
+      reparented.twin->transform()->SetParent(shelf->transform());
+      // The moved body is put where its transform now stands before the next step, and counts
+      // its turns from there.
+      reparented.lastAngle = engine::PoseChain::WorldPose(*reparented.twin->transform()).angle;
+    }
+    for (const Tumbler& t : tumblers) {
+      if (!t.twin) continue;
+      const Transform* own = t.object->transform();
+      const Transform* twin = t.twin->transform();
+      const std::string what = t.object->name() + ", step " + std::to_string(step);
+      ASSERT_EQ(own->parent(), twin->parent()) << what;
+      ASSERT_EQ(Bits(own->localPosition()), Bits(twin->localPosition())) << what;
+      ASSERT_EQ(Bits(own->localRotation()), Bits(twin->localRotation())) << what;
+      ASSERT_EQ(Bits(own->position()), Bits(twin->position())) << what;
+      ASSERT_EQ(Bits(own->rotation()), Bits(twin->rotation())) << what;
+      for (int i = 0; i < own->childCount(); ++i) {
+        ASSERT_EQ(Bits(own->GetChild(i)->position()), Bits(twin->GetChild(i)->position())) << what;
+        ASSERT_EQ(Bits(own->GetChild(i)->rotation()), Bits(twin->GetChild(i)->rotation())) << what;
+      }
+    }
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(shelf->transform()->childCount(), 2);
 }
 
 }  // namespace
