@@ -14,25 +14,19 @@ class Fields;
 class GameObject;
 class Transform;
 
-// The hook's bit unless Owner reaches Behaviour's own, which does nothing. Where the hook can't
-// be named (hidden in a base, overloaded) the class counts as having it.
-#define ENGINE_FRAME_HOOK_BIT(Owner, Hook, Bit)                   \
-  [] {                                                            \
-    if constexpr (requires { &Owner::Hook; }) {                   \
-      return ::engine::OwnFrameHook(&Owner::Hook) ? int{Bit} : 0; \
-    } else {                                                      \
-      return int{Bit};                                            \
-    }                                                             \
+// The hook's bit unless Own(&Owner::Hook) says Owner reaches a base's own, which does nothing.
+// Where the hook can't be named (hidden in a base, overloaded) the class counts as having it.
+#define ENGINE_HOOK_BIT(Owner, Hook, Bit, Own)           \
+  [] {                                                   \
+    if constexpr (requires { &Owner::Hook; }) {          \
+      return ::engine::Own(&Owner::Hook) ? int{Bit} : 0; \
+    } else {                                             \
+      return int{Bit};                                   \
+    }                                                    \
   }()
-// The same for a contact or trigger hook, which Collider2D's final empty ones do not count for.
-#define ENGINE_CONTACT_HOOK_BIT(Owner, Hook, Bit)                   \
-  [] {                                                              \
-    if constexpr (requires { &Owner::Hook; }) {                     \
-      return ::engine::OwnContactHook(&Owner::Hook) ? int{Bit} : 0; \
-    } else {                                                        \
-      return int{Bit};                                              \
-    }                                                               \
-  }()
+#define ENGINE_FRAME_HOOK_BIT(Owner, Hook, Bit) ENGINE_HOOK_BIT(Owner, Hook, Bit, OwnFrameHook)
+// Collider2D's final empty contact hooks do not count either.
+#define ENGINE_CONTACT_HOOK_BIT(Owner, Hook, Bit) ENGINE_HOOK_BIT(Owner, Hook, Bit, OwnContactHook)
 #define ENGINE_CONTACT_HOOKS(Owner)                                                    \
   (ENGINE_CONTACT_HOOK_BIT(Owner, OnCollisionEnter2D, ::engine::kCollisionEnterHook) | \
    ENGINE_CONTACT_HOOK_BIT(Owner, OnCollisionStay2D, ::engine::kCollisionStayHook) |   \
