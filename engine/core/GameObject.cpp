@@ -98,8 +98,17 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  contactHooks_ = kContactHooksUnknown;
   if (!isTemplate_ && registeredInWorld_) Engine::Current()->world().OnComponentAdded(c);
   return c;
+}
+
+uint8_t GameObject::GatherContactHooks() const {
+  uint8_t hooks = 0;
+  for (const auto& c : components_) {
+    if (c->IsBehaviour()) hooks |= c->ContactHooks();
+  }
+  return hooks;
 }
 
 void GameObject::SendMessage(std::string_view method, const MessageArg& arg,

@@ -62,6 +62,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The contact and trigger hooks (ContactHook bits) that some behaviour here may have, so
+  // that a delivery no one here answers passes the object by without a look at each part.
+  // Worked out when first asked after a component joined; one that leaves only makes it
+  // answer more than it needs to.
+  uint8_t contactHooks() const {
+    if (contactHooks_ == kContactHooksUnknown) contactHooks_ = GatherContactHooks();
+    return contactHooks_;
+  }
 
   // Calls the named method on every behaviour of this object that registers it.
   void SendMessage(std::string_view method, const MessageArg& arg = {},
@@ -86,6 +94,7 @@ class GameObject final : public Object {
   // components yet.
   GameObject(const GameObject& source, bool isTemplate, std::string_view suffix = {});
 
+  uint8_t GatherContactHooks() const;
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -100,6 +109,9 @@ class GameObject final : public Object {
   bool registeredInWorld_ = false;
   bool deferredQueued_ = false;
   bool dead_ = false;
+  // contactHooks() as last worked out, or kContactHooksUnknown since a component joined.
+  static constexpr uint8_t kContactHooksUnknown = 0x80;
+  mutable uint8_t contactHooks_ = kContactHooksUnknown;
   uint64_t creationSeq_ = 0;
   // Its place in the world's list of objects.
   size_t worldIndex_ = 0;

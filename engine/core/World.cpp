@@ -191,6 +191,7 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
         if (c.get() == src->transform()) go->transform_ = static_cast<Transform*>(clone.get());
         go->components_.push_back(std::move(clone));
       }
+      go->contactHooks_ = GameObject::kContactHooksUnknown;
       if (parentCopy) {
         go->transform_->parent_ = parentCopy->transform_;
         parentCopy->transform_->children_.push_back(go->transform_);

@@ -270,6 +270,19 @@ void ContactTracker::DeliverSide(GameObject* receiver, const Event& e, const Col
   // callback can do that, so the object is looked at again after each one.
   auto gone = [receiver] { return receiver->IsDestroying() || !receiver->activeInHierarchy(); };
   if (gone()) return;
+  // No behaviour here has the hook: its parts are not looked at.
+  auto hookOf = [&e]() -> uint8_t {
+    switch (e.kind) {
+      case Kind::Enter:
+        return e.trigger ? kTriggerEnterHook : kCollisionEnterHook;
+      case Kind::Stay:
+        return e.trigger ? kTriggerStayHook : kCollisionStayHook;
+      case Kind::Exit:
+        return e.trigger ? kTriggerExitHook : kCollisionExitHook;
+    }
+    return kAllContactHooks;
+  };
+  if (!(receiver->contactHooks() & hookOf())) return;
   // Index loop: a callback may add components (the list may grow and move).
   const auto& components = receiver->components();
   // Neither the transform nor the pair's own collider, whose hooks do nothing (they are final

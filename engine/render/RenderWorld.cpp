@@ -257,15 +257,43 @@ void RenderWorld::Unfollow(Renderer* r) {
 }
 
 void RenderWorld::TakeMoves() {
-  // Each is looked at now, while its line is at hand: working an answer out tells no one, so
-  // the order does not matter, and the walk then finds that it holds.
-  for (const uint32_t slot : moved_.noted()) {
-    for (Renderer* r = follows_[slot].renderers; r; r = r->nextFollower_) {
+  // Each is looked at now: working an answer out tells no one, so the order does not matter,
+  // and the walk then finds that it holds. In a deep room thousands of parts move each frame,
+  // scattered over the heap: what each look reads (its slot, the renderer, its place in the
+  // lists, its object and transform) is asked for a few renderers ahead, so that the misses
+  // overlap instead of coming one after another.
+  const std::vector<uint32_t>& noted = moved_.noted();
+  const size_t slots = noted.size();
+  movedPlaces_.clear();
+  for (size_t k = 0; k < slots; ++k) {
+    if (k + 2 * kLookAhead < slots) __builtin_prefetch(&follows_[noted[k + 2 * kLookAhead]]);
+    if (k + kLookAhead < slots) {
+      if (const Renderer* ahead = follows_[noted[k + kLookAhead]].renderers) {
+        __builtin_prefetch(&ahead->nextFollower_);
+      }
+    }
+    for (Renderer* r = follows_[noted[k]].renderers; r; r = r->nextFollower_) {
       // Where it was last found, unless the list settled since.
       size_t i = r->listedAt_;
       if (i >= renderers_.size() || renderers_[i] != r) i = PlaceOf(r);
-      if (i < renderers_.size()) LookAgain(i);
+      if (i < renderers_.size()) movedPlaces_.push_back(static_cast<uint32_t>(i));
     }
+  }
+  const size_t moved = movedPlaces_.size();
+  for (size_t k = 0; k < moved; ++k) {
+    if (k + 2 * kLookAhead < moved) {
+      const size_t i = movedPlaces_[k + 2 * kLookAhead];
+      __builtin_prefetch(&watches_[i]);
+      __builtin_prefetch(&holds_[i]);
+    }
+    if (k + kLookAhead < moved) {
+      const size_t i = movedPlaces_[k + kLookAhead];
+      const Watch& w = watches_[i];
+      __builtin_prefetch(w.object);
+      __builtin_prefetch(w.transform);
+      __builtin_prefetch(&renderers_[i]->boundsCache_);
+    }
+    LookAgain(movedPlaces_[k]);
   }
   moved_.Clear();
 }
@@ -680,6 +708,7 @@ void RenderWorld::BuildDrawList() {
 void RenderWorld::AppendCameras() {
   // Visibility leaves seen_ up to date, callbacks and all; it has not looked only when the
   // list is asked for before the first frame was drawn.
+  const bool runsTellSeen = seenValid_ && !afresh_;
   if (!seenValid_) {
     RefreshViews();
     SettleRenderers();
@@ -701,14 +730,22 @@ void RenderWorld::AppendCameras() {
       seenCount += seen_[i] != 0 ? size_t{1} : size_t{0};
     }
   };
-  constexpr size_t kBlock = 8;
-  size_t block = 0;
-  for (; block + kBlock <= seen_.size(); block += kBlock) {
-    uint64_t any = 0;
-    for (size_t i = block; i < block + kBlock; ++i) any |= seen_[i];
-    if (any != 0) take(block, block + kBlock);
+  // Once visibility has walked, a renderer some camera sees is shown, and so is its run: a run
+  // without kShown holds nothing seen, and only the others' places are read.
+  if (runsTellSeen) {
+    for (size_t run = 0, from = 0; from < seen_.size(); ++run, from += kRun) {
+      if (runs_[run].flags & kShown) take(from, std::min(seen_.size(), from + kRun));
+    }
+  } else {
+    constexpr size_t kBlock = 8;
+    size_t block = 0;
+    for (; block + kBlock <= seen_.size(); block += kBlock) {
+      uint64_t any = 0;
+      for (size_t i = block; i < block + kBlock; ++i) any |= seen_[i];
+      if (any != 0) take(block, block + kBlock);
+    }
+    take(block, seen_.size());
   }
-  take(block, seen_.size());
   const std::span<const uint32_t> seenAt(seenAt_.data(), seenCount);
   // Depth order, creation order among equals; each keeps its place in cameras_.
   std::vector<size_t>& order = cameraOrder_;

@@ -237,6 +237,10 @@ class RenderWorld final : public EngineModule {
   std::vector<FollowSlot> follows_;
   std::vector<uint32_t> freeFollows_;
   PoseFollowers moved_;
+  // TakeMoves' list of the places of the renderers that moved, kept for its room, and how many
+  // renderers ahead it asks for what the next looks read.
+  std::vector<uint32_t> movedPlaces_;
+  static constexpr size_t kLookAhead = 6;
   // While the visibility callbacks run, the place the walk has reached, and those that left
   // from places still ahead of it (by handle: one may join again before the walk gets there,
   // and is then told as if it had stayed). Should the list be settled meanwhile, the rest of

@@ -281,6 +281,68 @@ TEST_F(KeptVisibilityTest, AGrowingSpriteThatStandsStillIsSeenOnceItReachesTheVi
   EXPECT_FALSE(banner->isVisible()) << "a new layer is looked at again";
 }
 
+// A crowd as a deep room has it: many creatures of several parts each, all moving every frame,
+// most of them far out of view; some parts change hands, some creatures go and others come,
+// some switch off and on. Every part is seen exactly where it is, every frame.
+TEST_F(KeptVisibilityTest, ACrowdOfMovingPartsIsSeenWhereEachPartIsEveryFrame) {
+  engine::Camera* camera = rendertest::MakeCamera({0.0f, 0.0f, -10.0f}, 3.0f);
+  std::vector<engine::Ref<GameObject>> bodies;
+  auto makeBody = [&bodies](float x) {
+    GameObject* body = GameObject::Create("Body");
+    body->transform()->SetPosition({x, 0.0f, 0.0f});
+    for (int p = 0; p < 4; ++p) {
+      SpriteRenderer* part =
+          rendertest::MakeSprite("Part", {0.0f, 0.0f, 0.0f}, engine::Color::white(), {0.4f, 0.3f});
+      part->transform()->SetParent(body->transform(), false);
+      part->transform()->SetLocalPosition({0.3f * static_cast<float>(p), 0.2f, 0.0f});
+      if (p == 3) {
+        SpriteRenderer* tip =
+            rendertest::MakeSprite("Tip", {0.0f, 0.0f, 0.0f}, engine::Color::red(), {0.2f, 0.2f});
+        tip->transform()->SetParent(part->transform(), false);
+        tip->transform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
+      }
+    }
+    bodies.emplace_back(body);
+  };
+  for (int i = 0; i < 40; ++i) makeBody(-30.0f + 1.5f * static_cast<float>(i));
+  for (int frame = 0; frame < 300; ++frame) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      GameObject* body = bodies[i].get();
+      if (!body) continue;
+      const float wave = std::sin(0.05f * static_cast<float>(frame) + static_cast<float>(i));
+      body->transform()->SetPosition(
+          {-30.0f + 1.5f * static_cast<float>(i) + 8.0f * wave, 0.5f * wave, 0.0f});
+      if (i % 3 == 0) body->transform()->SetEulerAngles({0.0f, 0.0f, 40.0f * wave});
+      // A part moves within its creature, not with it.
+      body->transform()->GetChild(0)->SetLocalPosition({0.0f, 0.4f * wave, 0.0f});
+    }
+    if (frame % 37 == 5) {
+      // A part changes hands: it jumps to another creature's place.
+      GameObject* from = bodies[static_cast<size_t>(frame) % bodies.size()].get();
+      GameObject* to = bodies[(static_cast<size_t>(frame) * 7 + 3) % bodies.size()].get();
+      if (from && to && from != to && from->transform()->childCount() > 1) {
+        from->transform()->GetChild(1)->SetParent(to->transform(), false);
+      }
+    }
+    if (frame % 53 == 11) {
+      engine::Object::Destroy(bodies[static_cast<size_t>(frame) % bodies.size()].get());
+      makeBody(-5.0f + static_cast<float>(frame % 10));
+    }
+    if (GameObject* blinker = bodies[20].get()) blinker->SetActive(frame % 29 < 20);
+    h.Step();
+    for (const engine::Ref<GameObject>& ref : bodies) {
+      const GameObject* body = ref.get();
+      if (!body) continue;
+      for (const SpriteRenderer* part : body->GetComponentsInChildren<SpriteRenderer>(true)) {
+        const bool expected = body->activeInHierarchy() && FreshLook(camera, part);
+        ASSERT_EQ(part->isVisible(), expected)
+            << "frame " << frame << ", part at " << part->transform()->position().x << ", "
+            << part->transform()->position().y;
+      }
+    }
+  }
+}
+
 // Moves another sprite into the view when its own sprite comes into view.
 class BringsAFriend : public engine::Behaviour {
   ENGINE_COMPONENT(BringsAFriend)
