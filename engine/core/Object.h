@@ -31,6 +31,10 @@ struct RefBlock {
   static void Release(RefBlock* b) {
     if (b && --b->refs == 0) Free(b);
   }
+  // As its target dies: a handle that outlives it will tell whose it was when it is used.
+  void RememberName(const std::string& name) {
+    if (refs > 1) lastName = std::make_unique<std::string>(name);
+  }
 
  private:
   static void Free(RefBlock* b);

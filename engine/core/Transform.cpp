@@ -96,12 +96,6 @@ void Transform::CachePosition() const {
   UpdateShiftStep();
 }
 
-[[gnu::always_inline]] inline void Transform::Forget(Transform* t, uint8_t holds) {
-  t->valid_ &= holds;
-  ++t->poseVersion_;
-  for (size_t k = 0; k < kFollowerKinds; ++k) t->Note(k);
-}
-
 // parent * local leaves out the product where it gives one factor back to the last bit. When
 // one factor turns nothing, each part of the product is a part of the other factor times 1,
 // with zeros added and taken away (its other parts times the zero parts). A finite number that
@@ -134,14 +128,6 @@ void Transform::CacheScale() const {
   valid_ |= kScaleValid;
 }
 
-// One change counted for the whole subtree: readers of poseChanges() only ask whether it moved.
-// Most transforms written are leaves (a body's object without children): those take no call.
-void Transform::InvalidateWorldPose(uint8_t holds) {
-  ++poseChanges_;
-  Forget(this, holds);
-  if (!children_.empty()) InvalidateChildren(holds);
-}
-
 void Transform::InvalidateSubtree(uint8_t holds) {
   Forget(this, holds);
   InvalidateChildren(holds);
@@ -166,15 +152,6 @@ void Transform::RefusePosition() const {
   LogWarning("Transform position of " + gameObject()->name() + " set to NaN; ignored.");
 }
 
-[[gnu::always_inline]] inline bool Transform::TakeLocalPosition(Vector3 local) {
-  if (std::isnan(local.x) || std::isnan(local.y) || std::isnan(local.z)) [[unlikely]] {
-    RefusePosition();
-    return false;
-  }
-  localPosition_ = local;
-  return true;
-}
-
 void Transform::SetLocalPosition(Vector3 local) {
   (void)WriteLocalPosition(local);
 }
@@ -185,9 +162,7 @@ bool Transform::SetLocalPositionAndRotation(Vector3 local, Quaternion localRotat
   const bool taken = TakeLocalPosition(local);
   localRotation_ = localRotation.normalized();
   UpdateLocalShape();
-  ++poseChanges_;
-  Forget(this, kScaleValid);
-  if (!children_.empty()) InvalidateChildren(kScaleValid);
+  InvalidateWorldPose(kScaleValid);
   return taken;
 }
 

@@ -63,20 +63,11 @@ class Transform final : public Component {
   // a call (the physics' write-back of every moved body after every step); returns whether the
   // position was taken. A position that is not a number is refused and logged.
   bool WriteLocalPosition(Vector3 local) {
-    if (std::isnan(local.x) || std::isnan(local.y) || std::isnan(local.z)) [[unlikely]] {
-      RefusePosition();
-      return false;
-    }
-    localPosition_ = local;
+    if (!TakeLocalPosition(local)) return false;
     // The rotation stays, and with it what its shape lets a step leave out.
     UpdateShiftStep();
     // A move turns and scales nothing, here or below: only positions are worked out again.
-    constexpr uint8_t holds = kRotationValid | kScaleValid;
-    ++poseChanges_;
-    valid_ &= holds;
-    ++poseVersion_;
-    for (size_t k = 0; k < kFollowerKinds; ++k) Note(k);
-    if (!children_.empty()) InvalidateChildren(holds);
+    InvalidateWorldPose(kRotationValid | kScaleValid);
     return true;
   }
 
@@ -173,15 +164,26 @@ class Transform final : public Component {
   void NotifyScaleChanged();
   void NotifyParentChanged();
   // Forgets the cached world pose of this transform and everything under it, but for the parts
-  // in `holds` (kRotationValid, kScaleValid), which the change leaves as they were.
-  void InvalidateWorldPose(uint8_t holds = 0);
+  // in `holds` (kRotationValid, kScaleValid), which the change leaves as they were. One change
+  // is counted for the whole subtree: readers of poseChanges() only ask whether it moved. Most
+  // transforms written are leaves (a body's object without children): those take no call. Here
+  // in the header, with the small steps below, for WriteLocalPosition.
+  void InvalidateWorldPose(uint8_t holds = 0) {
+    ++poseChanges_;
+    Forget(this, holds);
+    if (!children_.empty()) InvalidateChildren(holds);
+  }
   // InvalidateWorldPose's walk over the subtree, once the change is counted.
   void InvalidateSubtree(uint8_t holds);
   // The same walk over the children alone.
   void InvalidateChildren(uint8_t holds);
   // What the walk does to each transform: its kept values let go of, its version moved on,
   // its followers told.
-  static void Forget(Transform* t, uint8_t holds);
+  static void Forget(Transform* t, uint8_t holds) {
+    t->valid_ &= holds;
+    ++t->poseVersion_;
+    for (size_t k = 0; k < kFollowerKinds; ++k) t->Note(k);
+  }
   // Has the follower list of kind k note this transform, once between two of its Clear()s.
   void Note(size_t k) {
     PoseFollowers* followers = followers_[k];
@@ -218,7 +220,14 @@ class Transform final : public Component {
         static_cast<uint8_t>(shift ? localShape_ | kShiftStep : localShape_ & ~kShiftStep);
   }
   // Takes a new local position unless it is not a number (logged); returns whether it did.
-  bool TakeLocalPosition(Vector3 local);
+  bool TakeLocalPosition(Vector3 local) {
+    if (std::isnan(local.x) || std::isnan(local.y) || std::isnan(local.z)) [[unlikely]] {
+      RefusePosition();
+      return false;
+    }
+    localPosition_ = local;
+    return true;
+  }
 
   Vector3 localPosition_;
   Quaternion localRotation_;

@@ -681,8 +681,7 @@ void World::DestroyComponentNow(Component* c) {
     EndLife(b);
     Forget({b});
   }
-  // A handle that outlives the component tells whose it was when it is used.
-  if (c->block_->refs > 1) c->block_->lastName = std::make_unique<std::string>(go->name());
+  c->block_->RememberName(go->name());
   auto& list = go->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
@@ -748,12 +747,8 @@ void World::SweepDead() {
       from = 0;
     }
     if (const size_t at = list->RemoveFrom(o, from); at != TagList::kNotListed) from = at;
-    // A handle that outlives its object tells whose it was when it is used.
-    auto remember = [&](const Object& dying) {
-      if (dying.block_->refs > 1) dying.block_->lastName = std::make_unique<std::string>(o->name_);
-    };
-    remember(*o);
-    for (const auto& c : o->components_) remember(*c);
+    o->block_->RememberName(o->name_);
+    for (const auto& c : o->components_) c->block_->RememberName(o->name_);
   }
   if (list) list->CloseHolesIfHalf();
   // Only once none of them can be found any more.
